@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds Quorvel on Debian 12 and either starts it or runs every test.
+#   scripts/dev.sh run    install what is missing, build, start the program
+#   scripts/dev.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-run}"
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libzip-dev libxlsxwriter-dev
+          fonts-wqy-microhei locales clang)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# One test run proves that numbers ignore a comma-decimal locale; it needs that locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
+fi
+
+fuzz=OFF
+command -v clang++ >/dev/null && fuzz=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
+cmake --build build
+if [ "$fuzz" = ON ]; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_WERROR=ON >/dev/null
+fi
+
+case "$mode" in
+  run)
+    exec build/quorvel "${@:2}"
+    ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen
+    if [ "$fuzz" = ON ] && [ -f fuzz/CMakeLists.txt ]; then
+      cmake --build build-fuzz --target fuzz_targets
+    fi
+    cd build
+    ctest --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac

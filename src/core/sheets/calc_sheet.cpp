@@ -1,0 +1,218 @@
+#include "core/sheets/calc_sheet.h"
+
+#include "core/sheets/number_text.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+SheetData SheetData::blank(int rows, int cols, int colWidth) {
+    SheetData d;
+    d.rows = std::max(rows, 0);
+    d.cols = std::max(cols, 0);
+    d.cells.assign(static_cast<std::size_t>(d.rows * d.cols), SheetCell{});
+    d.rowHeights.assign(static_cast<std::size_t>(d.rows), kDataRowHeight);
+    d.rowHidden.assign(static_cast<std::size_t>(d.rows), false);
+    d.colWidths.assign(static_cast<std::size_t>(d.cols), colWidth);
+    d.colHidden.assign(static_cast<std::size_t>(d.cols), false);
+    return d;
+}
+
+bool SheetData::consistent() const {
+    return rows >= 0 && cols >= 0 && cells.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols) &&
+           rowHeights.size() == static_cast<std::size_t>(rows) && rowHidden.size() == static_cast<std::size_t>(rows) &&
+           colWidths.size() == static_cast<std::size_t>(cols) && colHidden.size() == static_cast<std::size_t>(cols);
+}
+
+CalcSheet::CalcSheet(int index, QObject *parent) : QObject(parent), m_index(index) {
+    setObjectName(QStringLiteral("fa_%1").arg(index));
+}
+
+void CalcSheet::setRows(int rows) {
+    rows = std::max(rows, 0);
+    if (rows == m_data.rows) return;
+    if (rows > m_data.rows) {
+        const int first = m_data.rows;
+        emit rowsAboutToBeInserted(first, rows - 1);
+        m_data.cells.resize(static_cast<std::size_t>(rows * m_data.cols));
+        m_data.rowHeights.resize(static_cast<std::size_t>(rows), kDataRowHeight);
+        m_data.rowHidden.resize(static_cast<std::size_t>(rows), false);
+        m_data.rows = rows;
+        emit rowsInserted(first, rows - 1);
+    } else {
+        const int last = m_data.rows - 1;
+        emit rowsAboutToBeRemoved(rows, last);
+        m_data.cells.resize(static_cast<std::size_t>(rows * m_data.cols));
+        m_data.rowHeights.resize(static_cast<std::size_t>(rows));
+        m_data.rowHidden.resize(static_cast<std::size_t>(rows));
+        m_data.rows = rows;
+        emit rowsRemoved(rows, last);
+    }
+}
+
+void CalcSheet::setCols(int cols, int newColWidth) {
+    cols = std::max(cols, 0);
+    if (cols == m_data.cols) return;
+    emit aboutToReset();
+    std::vector<SheetCell> cells(static_cast<std::size_t>(m_data.rows * cols));
+    const int keep = std::min(cols, m_data.cols);
+    for (int r = 0; r < m_data.rows; ++r)
+        for (int c = 0; c < keep; ++c)
+            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cell(r, c));
+    m_data.cells = std::move(cells);
+    m_data.colWidths.resize(static_cast<std::size_t>(cols), newColWidth);
+    m_data.colHidden.resize(static_cast<std::size_t>(cols), false);
+    m_data.cols = cols;
+    emit reset();
+}
+
+QString CalcSheet::text(int row, int col) const { return inside(row, col) ? cell(row, col).text : QString(); }
+
+void CalcSheet::setText(int row, int col, const QString &text) {
+    if (!inside(row, col)) return;
+    SheetCell &c = cell(row, col);
+    if (c.text == text) return;
+    c.text = text;
+    touch(row, col, row, col);
+}
+
+double CalcSheet::number(int row, int col) const { return LeadingNumber(text(row, col)); }
+
+std::optional<Rgb> CalcSheet::background(int row, int col) const {
+    return inside(row, col) ? cell(row, col).background : std::nullopt;
+}
+
+void CalcSheet::setBackground(int top, int left, int bottom, int right, std::optional<Rgb> colour) {
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, m_data.rows - 1);
+    right = std::min(right, m_data.cols - 1);
+    if (top > bottom || left > right) return;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) cell(r, c).background = colour;
+    touch(top, left, bottom, right);
+}
+
+bool CalcSheet::bold(int row, int col) const { return inside(row, col) && cell(row, col).bold; }
+
+void CalcSheet::setBold(int top, int left, int bottom, int right, bool bold) {
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, m_data.rows - 1);
+    right = std::min(right, m_data.cols - 1);
+    if (top > bottom || left > right) return;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) cell(r, c).bold = bold;
+    touch(top, left, bottom, right);
+}
+
+int CalcSheet::rowHeight(int row) const {
+    return row >= 0 && row < m_data.rows ? m_data.rowHeights[static_cast<std::size_t>(row)] : 0;
+}
+
+void CalcSheet::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= m_data.rows) return;
+    m_data.rowHeights[static_cast<std::size_t>(row)] = std::max(twips, 0);
+    emit rowGeometryChanged(row);
+}
+
+void CalcSheet::setAllRowHeights(int twips) {
+    for (int r = 0; r < m_data.rows; ++r) setRowHeight(r, twips);
+}
+
+bool CalcSheet::rowHidden(int row) const {
+    return row >= 0 && row < m_data.rows && m_data.rowHidden[static_cast<std::size_t>(row)];
+}
+
+void CalcSheet::setRowHidden(int row, bool hidden) {
+    if (row < 0 || row >= m_data.rows || m_data.rowHidden[static_cast<std::size_t>(row)] == hidden) return;
+    m_data.rowHidden[static_cast<std::size_t>(row)] = hidden;
+    emit rowGeometryChanged(row);
+}
+
+int CalcSheet::colWidth(int col) const {
+    return col >= 0 && col < m_data.cols ? m_data.colWidths[static_cast<std::size_t>(col)] : 0;
+}
+
+void CalcSheet::setColWidth(int col, int twips) {
+    if (col < 0 || col >= m_data.cols) return;
+    m_data.colWidths[static_cast<std::size_t>(col)] = std::max(twips, 0);
+    emit colGeometryChanged(col);
+}
+
+void CalcSheet::setAllColWidths(int twips) {
+    for (int c = 0; c < m_data.cols; ++c) setColWidth(c, twips);
+}
+
+bool CalcSheet::colHidden(int col) const {
+    return col >= 0 && col < m_data.cols && m_data.colHidden[static_cast<std::size_t>(col)];
+}
+
+void CalcSheet::setColHidden(int col, bool hidden) {
+    if (col < 0 || col >= m_data.cols || m_data.colHidden[static_cast<std::size_t>(col)] == hidden) return;
+    m_data.colHidden[static_cast<std::size_t>(col)] = hidden;
+    emit colGeometryChanged(col);
+}
+
+void CalcSheet::insertRow(int row) {
+    if (row < 0 || row > m_data.rows) return;
+    emit rowsAboutToBeInserted(row, row);
+    const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
+    m_data.cells.insert(m_data.cells.begin() + at, static_cast<std::size_t>(m_data.cols), SheetCell{});
+    m_data.rowHeights.insert(m_data.rowHeights.begin() + row, kDataRowHeight);
+    m_data.rowHidden.insert(m_data.rowHidden.begin() + row, false);
+    ++m_data.rows;
+    emit rowsInserted(row, row);
+}
+
+void CalcSheet::removeRow(int row) {
+    if (row < 0 || row >= m_data.rows) return;
+    emit rowsAboutToBeRemoved(row, row);
+    const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
+    m_data.cells.erase(m_data.cells.begin() + at, m_data.cells.begin() + at + m_data.cols);
+    m_data.rowHeights.erase(m_data.rowHeights.begin() + row);
+    m_data.rowHidden.erase(m_data.rowHidden.begin() + row);
+    --m_data.rows;
+    emit rowsRemoved(row, row);
+}
+
+void CalcSheet::appendRow() { insertRow(m_data.rows); }
+
+void CalcSheet::clearColumns(int firstCol, int lastCol) {
+    Batch batch(*this);
+    for (int r = 1; r < m_data.rows; ++r)
+        for (int c = std::max(firstCol, 0); c <= lastCol && c < m_data.cols; ++c) setText(r, c, QString());
+}
+
+void CalcSheet::setData(SheetData data) {
+    if (!data.consistent()) return;
+    emit aboutToReset();
+    m_data = std::move(data);
+    emit reset();
+}
+
+void CalcSheet::touch(int top, int left, int bottom, int right) {
+    if (m_batchDepth == 0) {
+        emit cellsChanged(top, left, bottom, right);
+        return;
+    }
+    if (!m_dirty) {
+        m_dirty = true;
+        m_dirtyTop = top, m_dirtyLeft = left, m_dirtyBottom = bottom, m_dirtyRight = right;
+        return;
+    }
+    m_dirtyTop = std::min(m_dirtyTop, top);
+    m_dirtyLeft = std::min(m_dirtyLeft, left);
+    m_dirtyBottom = std::max(m_dirtyBottom, bottom);
+    m_dirtyRight = std::max(m_dirtyRight, right);
+}
+
+CalcSheet::Batch::Batch(CalcSheet &sheet) : m_sheet(sheet) { ++m_sheet.m_batchDepth; }
+
+CalcSheet::Batch::~Batch() {
+    if (--m_sheet.m_batchDepth > 0 || !m_sheet.m_dirty) return;
+    m_sheet.m_dirty = false;
+    emit m_sheet.cellsChanged(m_sheet.m_dirtyTop, m_sheet.m_dirtyLeft, m_sheet.m_dirtyBottom, m_sheet.m_dirtyRight);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,158 @@
+#pragma once
+
+// One calculation sheet: a grid of text cells with their formatting. Row 0 holds the
+// headings and column 0 the row numbers; data starts at row 1, column 1, and every
+// interface here uses that numbering, so "column 14 of row 3" reads as the program says.
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quorvel {
+
+// A background colour as red, green and blue.
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+// Computed columns (&HD0D0D0) and per-segment inputs with a special role (&HEFE0E0).
+inline constexpr Rgb ComputedCellColor{208, 208, 208};
+inline constexpr Rgb ChoiceCellColor{224, 224, 239};
+inline constexpr Rgb WhiteCellColor{255, 255, 255};
+
+// Sizes are in twips (1440 per inch), as the program stores them.
+inline constexpr int kHeadingRowHeight = 600;
+inline constexpr int kDataRowHeight = 280;
+
+struct SheetCell {
+    QString text;
+    std::optional<Rgb> background;  // empty: the grid's normal background
+    bool bold = false;
+    friend bool operator==(const SheetCell &, const SheetCell &) = default;
+};
+
+// Everything a sheet holds, as a plain value: what a document stores, what an undo
+// snapshot copies, and what a loaded document replaces in one step.
+struct SheetData {
+    int rows = 0;
+    int cols = 0;
+    std::vector<SheetCell> cells;  // row-major, rows * cols
+    std::vector<int> rowHeights;
+    std::vector<bool> rowHidden;
+    std::vector<int> colWidths;
+    std::vector<bool> colHidden;
+    friend bool operator==(const SheetData &, const SheetData &) = default;
+
+    // A sheet of the given shape with empty cells and the standard sizes.
+    static SheetData blank(int rows, int cols, int colWidth = 990);
+    // True when the vectors fit rows and cols.
+    bool consistent() const;
+};
+
+class CalcSheet : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CalcSheet(int index, QObject *parent = nullptr);
+
+    // The sheet's number, 0 to 15 ("fa(index)").
+    int index() const { return m_index; }
+
+    int rows() const { return m_data.rows; }
+    int cols() const { return m_data.cols; }
+    // Data rows are rows 1 .. rows() - 1.
+    int lastRow() const { return m_data.rows - 1; }
+
+    // Changing the counts keeps the texts and formatting of the cells that remain;
+    // new rows get the data-row height, new columns the given width.
+    void setRows(int rows);
+    void setCols(int cols, int newColWidth = 990);
+
+    // Out-of-range cells read as empty text; writes to them are ignored.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString &text);
+    bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }
+    // The cell's leading number (0 for empty or non-numeric text).
+    double number(int row, int col) const;
+
+    std::optional<Rgb> background(int row, int col) const;
+    // Colour over a rectangle of cells (inclusive bounds, clipped to the sheet).
+    void setBackground(int top, int left, int bottom, int right, std::optional<Rgb> colour);
+    bool bold(int row, int col) const;
+    void setBold(int top, int left, int bottom, int right, bool bold);
+
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    void setAllRowHeights(int twips);
+    bool rowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    void setAllColWidths(int twips);
+    bool colHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    // Shown on screen: not hidden and wider than 0.
+    bool colShown(int col) const { return !colHidden(col) && colWidth(col) > 0; }
+
+    // Row commands: an empty row at `row` (later rows move down), removal, append.
+    void insertRow(int row);
+    void removeRow(int row);
+    void appendRow();
+
+    // Empties the texts of columns first..last in every data row.
+    void clearColumns(int firstCol, int lastCol);
+
+    const SheetData &data() const { return m_data; }
+    // Replaces the whole sheet (document loading, undo); the value must be consistent.
+    void setData(SheetData data);
+
+    // Gathers the change signals of many cell writes into one (RAII).
+    class Batch {
+    public:
+        explicit Batch(CalcSheet &sheet);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        CalcSheet &m_sheet;
+    };
+
+signals:
+    // Texts or formatting of a rectangle of cells changed (inclusive bounds).
+    void cellsChanged(int top, int left, int bottom, int right);
+    // A row's height or hidden flag, or a column's width or hidden flag, changed.
+    void rowGeometryChanged(int row);
+    void colGeometryChanged(int col);
+    // Structural changes. A reset means: re-read everything.
+    void rowsAboutToBeInserted(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsAboutToBeRemoved(int first, int last);
+    void rowsRemoved(int first, int last);
+    void aboutToReset();
+    void reset();
+
+private:
+    bool inside(int row, int col) const {
+        return row >= 0 && col >= 0 && row < m_data.rows && col < m_data.cols;
+    }
+    SheetCell &cell(int row, int col) { return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)]; }
+    const SheetCell &cell(int row, int col) const {
+        return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)];
+    }
+    void touch(int top, int left, int bottom, int right);
+
+    int m_index;
+    SheetData m_data;
+    int m_batchDepth = 0;
+    bool m_dirty = false;
+    int m_dirtyTop = 0, m_dirtyLeft = 0, m_dirtyBottom = 0, m_dirtyRight = 0;
+};
+
+}  // namespace quorvel

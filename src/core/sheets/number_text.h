@@ -1,0 +1,44 @@
+#pragma once
+
+// How every cell and box text is read as a number and how numbers go back into
+// cells. The decimal point is always ".", whatever the machine's regional settings.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace quorvel {
+
+// The number at the start of a text, 0 when there is none. Blanks, tabs and line feeds
+// are skipped wherever they stand, then an optional sign, digits with at most one
+// point, and an optional exponent are read; reading stops at the first other character.
+// So "10(min)" reads 10, "60~100" 60, "1.2.3" 1.2, and "DN25", "-" or "" read 0.
+// A number too large for a double ("1E999") reads 0, never infinity, so that the
+// calculations meet it as a missing input and report it in their own words.
+double LeadingNumber(QStringView text);
+
+// The plain text of a number: no leading zero before the point (".5", "-.25"), whole
+// numbers without a point, at most 15 significant digits, no blanks or separators.
+QString NumberText(double value);
+// The same for a single-precision value: at most 7 significant digits.
+QString NumberText(float value);
+
+// Cell text of a value that its caller has already rounded: fractions get their
+// leading zero back ("0.5", "-0.25"), everything else is NumberText.
+QString zf(double value);
+QString zf(float value);
+
+// Rounds to `decimals` places; a value that is exactly half-way in its shortest
+// decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).
+double RoundHalfEven(double value, int decimals);
+
+// A selection bound kept off the heading row and the row-number column: 0 becomes 1.
+std::int16_t it(std::int16_t bound);
+
+// atan(x / sqrt(1 - x^2)); no value at |x| >= 1.
+std::optional<double> arcsin(double x);
+// ln(x) / ln(10); no value at x <= 0.
+std::optional<double> Log10(double x);
+
+}  // namespace quorvel

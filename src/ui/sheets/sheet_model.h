@@ -1,0 +1,37 @@
+#pragma once
+
+// The item model over a CalcSheet. Sheet row 0 (headings) and column 0 (row numbers)
+// are the view's header sections, so they stay in place while the data scrolls: model
+// row r is sheet row r + 1, model column c is sheet column c + 1.
+
+#include <QAbstractTableModel>
+
+namespace quorvel {
+
+class CalcSheet;
+
+class SheetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit SheetModel(CalcSheet &sheet, QObject *parent = nullptr);
+
+    CalcSheet &sheet() const { return m_sheet; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    QModelIndex indexOfCell(int sheetRow, int sheetCol) const { return index(sheetRow - 1, sheetCol - 1); }
+
+private:
+    void onCellsChanged(int top, int left, int bottom, int right);
+
+    CalcSheet &m_sheet;
+    bool m_resetting = false;  // a structural change is being mapped to a reset
+};
+
+}  // namespace quorvel

@@ -1,0 +1,358 @@
+#include "ui/sheets/sheet_view.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "ui/sheets/sheet_model.h"
+#include "ui/sheets/twips.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+struct CodedItem {
+    QString code;
+    QString name;
+};
+
+// "#0;雨水斗立管|#1;悬吊管" -> {("0", "雨水斗立管"), ("1", "悬吊管")}
+QList<CodedItem> parseComboList(const QString &list) {
+    QList<CodedItem> items;
+    for (const QString &item : list.split(u'|', Qt::SkipEmptyParts)) {
+        QString body = item.startsWith(u'#') ? item.mid(1) : item;
+        const qsizetype semi = body.indexOf(u';');
+        if (semi < 0)
+            items.push_back({body, body});
+        else
+            items.push_back({body.left(semi), body.mid(semi + 1)});
+    }
+    return items;
+}
+
+class SheetDelegate : public QStyledItemDelegate {
+public:
+    explicit SheetDelegate(SheetView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!m_view->currentCellFrame() || index != m_view->currentIndex()) return;
+        // Black frame: 1 pixel left and top, 2 pixels right and bottom.
+        const QRect r = option.rect;
+        painter->save();
+        painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        painter->fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), Qt::black);
+        painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), Qt::black);
+        painter->restore();
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const QString list = m_view->columnComboList(index.column() + 1);
+        if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *combo = new QComboBox(parent);
+        for (const CodedItem &item : parseComboList(list)) combo->addItem(item.name, item.code);
+        return combo;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const int i = combo->findData(index.data(Qt::EditRole).toString());
+            combo->setCurrentIndex(std::max(i, 0));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            model->setData(index, combo->currentData().toString());
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+        if (!m_view->highlight()) option->state &= ~QStyle::State_Selected;
+        const QString list = m_view->columnComboList(index.column() + 1);
+        if (!list.isEmpty()) {
+            for (const CodedItem &item : parseComboList(list))
+                if (item.code == option->text) option->text = item.name;
+        }
+    }
+
+private:
+    SheetView *m_view;
+};
+
+QFont sheetFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei")});
+    f.setPointSize(9);
+    return f;
+}
+
+}  // namespace
+
+SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
+    : QTableView(parent), m_sheet(sheet), m_model(new SheetModel(sheet, this)) {
+    setObjectName(sheet.objectName());
+    setFont(sheetFont());
+    setModel(m_model);
+    setItemDelegate(new SheetDelegate(this));
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setSelectionMode(ContiguousSelection);
+    setMouseTracking(true);
+    setWordWrap(false);
+
+    QHeaderView *h = horizontalHeader();
+    h->setMinimumSectionSize(1);
+    // Headings wrap inside their 600-twip row, as the program shows them.
+    h->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    h->setSectionResizeMode(QHeaderView::Interactive);
+    h->setHighlightSections(false);
+    QHeaderView *v = verticalHeader();
+    v->setMinimumSectionSize(1);
+    v->setDefaultAlignment(Qt::AlignCenter);
+    v->setSectionResizeMode(QHeaderView::Fixed);
+    v->setHighlightSections(false);
+
+    connect(&sheet, &CalcSheet::rowGeometryChanged, this, &SheetView::applyRowGeometry);
+    connect(&sheet, &CalcSheet::colGeometryChanged, this, &SheetView::applyColGeometry);
+    connect(&sheet, &CalcSheet::reset, this, &SheetView::applyGeometry);
+    connect(&sheet, &CalcSheet::rowsInserted, this, [this](int first, int last) {
+        for (int r = first; r <= last; ++r) applyRowGeometry(r);
+    });
+    // A column resized by dragging its heading is kept by the sheet.
+    connect(h, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
+        if (newSize > 0 && !m_applying) {
+            const int twips = static_cast<int>(std::lround(pixelsToTwips(newSize, logicalDpiX())));
+            const QSignalBlocker block(&m_sheet);
+            m_sheet.setColWidth(section + 1, twips);
+        }
+    });
+    applyGeometry();
+}
+
+SheetView::~SheetView() = default;
+
+int SheetView::row() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int SheetView::col() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
+void SheetView::setCurrentCell(int row, int col) {
+    const QModelIndex i = m_model->indexOfCell(row, col);
+    if (i.isValid()) setCurrentIndex(i);
+}
+
+QRect SheetView::cellRect(int row, int col) const {
+    const int x = col == 0 ? 0 : verticalHeader()->width() + columnViewportPosition(col - 1) + frameWidth();
+    const int y = row == 0 ? 0 : horizontalHeader()->height() + rowViewportPosition(row - 1) + frameWidth();
+    const int w = col == 0 ? verticalHeader()->width() : columnWidth(col - 1);
+    const int h = row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
+    return {x, y, w, h};
+}
+
+QPoint SheetView::toGrid(const QPoint &viewportPos) const { return viewportPos + viewport()->geometry().topLeft(); }
+
+int SheetView::rowAt(const QPoint &gridPos) const {
+    const QRect vp = viewport()->geometry();
+    if (gridPos.y() < vp.top()) return gridPos.y() >= 0 ? 0 : -1;
+    const int r = QTableView::rowAt(gridPos.y() - vp.top());
+    return r < 0 ? -1 : r + 1;
+}
+
+int SheetView::colAt(const QPoint &gridPos) const {
+    const QRect vp = viewport()->geometry();
+    if (gridPos.x() < vp.left()) return gridPos.x() >= 0 ? 0 : -1;
+    const int c = QTableView::columnAt(gridPos.x() - vp.left());
+    return c < 0 ? -1 : c + 1;
+}
+
+int SheetView::mouseRow() const { return rowAt(mapFromGlobal(QCursor::pos())); }
+int SheetView::mouseCol() const { return colAt(mapFromGlobal(QCursor::pos())); }
+
+void SheetView::setEditable(bool editable) {
+    m_editable = editable;
+    setEditTriggers(editable ? (DoubleClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
+}
+
+void SheetView::selectRange(int top, int left, int bottom, int right) {
+    const QModelIndex a = m_model->indexOfCell(std::max(top, 1), std::max(left, 1));
+    const QModelIndex b = m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
+    if (!a.isValid() || !b.isValid()) return;
+    selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
+}
+
+QRect SheetView::selectedRange() const {
+    const QModelIndexList sel = selectionModel()->selectedIndexes();
+    if (sel.isEmpty()) return {col(), row(), 1, 1};
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    for (const QModelIndex &i : sel) {
+        top = std::min(top, i.row());
+        left = std::min(left, i.column());
+        bottom = std::max(bottom, i.row());
+        right = std::max(right, i.column());
+    }
+    return QRect(QPoint(left + 1, top + 1), QPoint(right + 1, bottom + 1));
+}
+
+void SheetView::setHighlight(bool on) {
+    m_highlight = on;
+    viewport()->update();
+}
+
+QString SheetView::clipText() const {
+    const QRect r = selectedRange();
+    QStringList lines;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        QStringList cells;
+        for (int c = r.left(); c <= r.right(); ++c) cells << m_sheet.text(row, c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+void SheetView::setClipText(const QString &text) {
+    const QRect r = selectedRange();
+    QString body = text;
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (body.endsWith(u'\n')) body.chop(1);
+    const QStringList lines = body.split(u'\n');
+    CalcSheet::Batch batch(m_sheet);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = r.top() + i;
+        if (row > m_sheet.lastRow()) break;
+        const QStringList cells = lines[i].split(u'\t');
+        for (int j = 0; j < cells.size(); ++j) {
+            const int c = r.left() + j;
+            if (c >= m_sheet.cols()) break;
+            m_sheet.setText(row, c, cells[j]);
+        }
+    }
+}
+
+void SheetView::setCurrentCellFrame(bool on) {
+    m_frame = on;
+    viewport()->update();
+}
+
+void SheetView::setColumnComboList(int col, const QString &list) {
+    if (list.isEmpty())
+        m_comboLists.remove(col);
+    else
+        m_comboLists.insert(col, list);
+    viewport()->update();
+}
+
+QString SheetView::columnComboList(int col) const { return m_comboLists.value(col); }
+
+void SheetView::applyGeometry() {
+    horizontalHeader()->setFixedHeight(twipsToPixelsY(this, m_sheet.rowHeight(0)));
+    verticalHeader()->setFixedWidth(twipsToPixelsX(this, m_sheet.colWidth(0)));
+    for (int r = 1; r < m_sheet.rows(); ++r) applyRowGeometry(r);
+    for (int c = 1; c < m_sheet.cols(); ++c) applyColGeometry(c);
+}
+
+void SheetView::applyRowGeometry(int row) {
+    if (row == 0) {
+        horizontalHeader()->setFixedHeight(twipsToPixelsY(this, m_sheet.rowHeight(0)));
+        return;
+    }
+    setRowHidden(row - 1, m_sheet.rowHidden(row));
+    verticalHeader()->resizeSection(row - 1, twipsToPixelsY(this, m_sheet.rowHeight(row)));
+}
+
+void SheetView::applyColGeometry(int col) {
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(twipsToPixelsX(this, m_sheet.colWidth(0)));
+        return;
+    }
+    const bool shown = m_sheet.colShown(col);
+    m_applying = true;
+    setColumnHidden(col - 1, !shown);
+    if (shown) horizontalHeader()->resizeSection(col - 1, twipsToPixelsX(this, m_sheet.colWidth(col)));
+    m_applying = false;
+}
+
+void SheetView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    if (!m_events) return;
+    if (previous.isValid()) m_events->leaveCell(*this, previous.row() + 1, previous.column() + 1);
+    if (current.isValid()) m_events->enterCell(*this, current.row() + 1, current.column() + 1);
+}
+
+void SheetView::mousePressEvent(QMouseEvent *event) {
+    m_pressed = true;
+    if (event->button() != Qt::RightButton) QTableView::mousePressEvent(event);
+    if (m_events) m_events->mouseDown(*this, event->button(), toGrid(event->position().toPoint()));
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent *event) {
+    QTableView::mouseReleaseEvent(event);
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (!m_events) return;
+    m_events->mouseUp(*this, event->button(), toGrid(event->position().toPoint()));
+    if (wasPressed && event->button() == Qt::LeftButton) m_events->click(*this);
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent *event) {
+    QTableView::mouseMoveEvent(event);
+    if (m_events) m_events->mouseMove(*this, toGrid(event->position().toPoint()));
+}
+
+void SheetView::mouseDoubleClickEvent(QMouseEvent *event) {
+    const QPoint grid = toGrid(event->position().toPoint());
+    const int r = rowAt(grid);
+    const int c = colAt(grid);
+    if (m_events && r > 0 && c > 0 && m_events->doubleClick(*this, r, c)) return;
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void SheetView::keyPressEvent(QKeyEvent *event) {
+    if (m_events && m_events->keyDown(*this, event)) return;
+    QTableView::keyPressEvent(event);
+}
+
+void SheetView::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    if (m_events) m_events->gotFocus(*this);
+}
+
+bool SheetView::viewportEvent(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (m_toolTip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), m_toolTip, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    if (trigger != NoEditTriggers && trigger != CurrentChanged && !m_editable) return false;
+    if (index.isValid() && (trigger & editTriggers()) && m_events &&
+        !m_events->beforeEdit(*this, index.row() + 1, index.column() + 1))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+}  // namespace quorvel

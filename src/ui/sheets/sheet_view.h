@@ -1,0 +1,130 @@
+#pragma once
+
+// The grid on screen: a QTableView over one CalcSheet. Sheet row 0 and column 0 are
+// the header sections, so headings and row numbers stay put while the data scrolls.
+// Every position this class takes or gives is in the sheet's own numbering (row 0
+// headings, column 0 row numbers), and sizes are kept in twips by the sheet.
+
+#include <QPointer>
+#include <QTableView>
+
+namespace quorvel {
+
+class CalcSheet;
+class SheetModel;
+class SheetView;
+
+// The grid's events, in one handler for a whole family of grids (the main window
+// serves all sheets with one). Defaults do nothing.
+class SheetEvents {
+public:
+    virtual ~SheetEvents() = default;
+    // The current cell changed: first the cell left, then the cell entered.
+    virtual void leaveCell(SheetView &, int /*row*/, int /*col*/) {}
+    virtual void enterCell(SheetView &, int /*row*/, int /*col*/) {}
+    // A mouse click (press and release) on the grid.
+    virtual void click(SheetView &) {}
+    // Return true when the double-click was handled and no cell editor may open.
+    virtual bool doubleClick(SheetView &, int /*row*/, int /*col*/) { return false; }
+    virtual void mouseDown(SheetView &, Qt::MouseButton, const QPoint & /*pos*/) {}
+    virtual void mouseUp(SheetView &, Qt::MouseButton, const QPoint & /*pos*/) {}
+    virtual void mouseMove(SheetView &, const QPoint & /*pos*/) {}
+    // Return true when the key was handled and the grid must not see it.
+    virtual bool keyDown(SheetView &, QKeyEvent *) { return false; }
+    virtual void gotFocus(SheetView &) {}
+    // Return false to keep the cell from being edited.
+    virtual bool beforeEdit(SheetView &, int /*row*/, int /*col*/) { return true; }
+};
+
+class SheetView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit SheetView(CalcSheet &sheet, QWidget *parent = nullptr);
+    ~SheetView() override;
+
+    CalcSheet &sheet() const { return m_sheet; }
+    SheetModel *sheetModel() const { return m_model; }
+
+    void setEventHandler(SheetEvents *handler) { m_events = handler; }
+
+    // Current cell (0 when there is none).
+    int row() const;
+    int col() const;
+    void setCurrentCell(int row, int col);
+
+    // Cell geometry in pixels relative to the grid's top-left corner, headers included.
+    QRect cellRect(int row, int col) const;
+    // The cell under a point of the grid (relative to the grid): row 0 / column 0 over
+    // the headings, -1 where the point is over no row or column.
+    int rowAt(const QPoint &gridPos) const;
+    int colAt(const QPoint &gridPos) const;
+    // The cell under the mouse pointer now.
+    int mouseRow() const;
+    int mouseCol() const;
+
+    // The whole grid editable by keyboard and mouse, or not.
+    void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
+
+    // Selecting a rectangle of data cells (inclusive, sheet numbering).
+    void selectRange(int top, int left, int bottom, int right);
+    // Bounds of the current selection, or the current cell when nothing is selected.
+    QRect selectedRange() const;  // x = col, y = row
+    // Whether the selection is drawn highlighted while the grid has the focus.
+    void setHighlight(bool on);
+    bool highlight() const { return m_highlight; }
+
+    // The selection as text: columns separated by tabs, rows by line breaks.
+    QString clipText() const;
+    // Writes such text into the selection from its top-left cell; nothing beyond the
+    // sheet's last row or column is written.
+    void setClipText(const QString &text);
+
+    // The frame drawn around the current cell, in pixels (left, top, right, bottom).
+    void setCurrentCellFrame(bool on);
+    bool currentCellFrame() const { return m_frame; }
+
+    // A drop-down of coded items for one column: "#0;name|#1;name". The cell keeps the code.
+    void setColumnComboList(int col, const QString &list);
+    QString columnComboList(int col) const;
+
+    // The text that the grid shows as its tooltip.
+    void setGridToolTip(const QString &text) { m_toolTip = text; }
+    QString gridToolTip() const { return m_toolTip; }
+
+    // Re-reads every size and hidden flag from the sheet.
+    void applyGeometry();
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+public:
+    using QTableView::edit;
+
+private:
+    void applyRowGeometry(int row);
+    void applyColGeometry(int col);
+    QPoint toGrid(const QPoint &viewportPos) const;
+
+    CalcSheet &m_sheet;
+    SheetModel *m_model;
+    SheetEvents *m_events = nullptr;
+    bool m_editable = true;
+    bool m_highlight = true;
+    bool m_frame = false;
+    bool m_pressed = false;
+    bool m_applying = false;  // sizes come from the sheet, not from the user
+    QString m_toolTip;
+    QHash<int, QString> m_comboLists;
+};
+
+}  // namespace quorvel

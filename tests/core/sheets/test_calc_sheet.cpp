@@ -1,0 +1,85 @@
+// The sheet as a data structure: its shape changes keep cells in place, writes out of
+// range are ignored, and a batch of writes arrives as one change.
+
+#include "core/sheets/calc_sheet.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quorvel;
+
+class TestCalcSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsKeepTheirCells() {
+        CalcSheet s(0);
+        s.setCols(5);
+        s.setRows(4);
+        s.setText(1, 1, QStringLiteral("a"));
+        s.setText(2, 1, QStringLiteral("b"));
+        s.setText(3, 4, QStringLiteral("c"));
+        s.insertRow(2);
+        QCOMPARE(s.rows(), 5);
+        QCOMPARE(s.text(1, 1), QStringLiteral("a"));
+        QCOMPARE(s.text(2, 1), QString());
+        QCOMPARE(s.text(3, 1), QStringLiteral("b"));
+        QCOMPARE(s.text(4, 4), QStringLiteral("c"));
+        s.removeRow(1);
+        QCOMPARE(s.text(2, 1), QStringLiteral("b"));
+        s.setCols(3);
+        QCOMPARE(s.text(2, 1), QStringLiteral("b"));
+        QCOMPARE(s.text(3, 4), QString());
+        QVERIFY(s.data().consistent());
+    }
+
+    void outOfRangeIsHarmless() {
+        CalcSheet s(0);
+        s.setCols(3);
+        s.setRows(3);
+        s.setText(5, 1, QStringLiteral("x"));
+        s.setText(-1, 0, QStringLiteral("x"));
+        s.setBackground(-3, -3, 99, 99, ComputedCellColor);
+        QCOMPARE(s.text(5, 1), QString());
+        QVERIFY(s.background(2, 2) == ComputedCellColor);
+        QCOMPARE(s.number(9, 9), 0.0);
+    }
+
+    void batchSendsOneChange() {
+        CalcSheet s(0);
+        s.setCols(10);
+        s.setRows(10);
+        QSignalSpy spy(&s, &CalcSheet::cellsChanged);
+        {
+            CalcSheet::Batch batch(s);
+            s.setText(2, 3, QStringLiteral("1"));
+            s.setText(7, 1, QStringLiteral("2"));
+            s.setText(4, 8, QStringLiteral("3"));
+            QCOMPARE(spy.count(), 0);
+        }
+        QCOMPARE(spy.count(), 1);
+        const QList<QVariant> args = spy.takeFirst();
+        QCOMPARE(args.at(0).toInt(), 2);
+        QCOMPARE(args.at(1).toInt(), 1);
+        QCOMPARE(args.at(2).toInt(), 7);
+        QCOMPARE(args.at(3).toInt(), 8);
+        s.setText(2, 3, QStringLiteral("1"));  // unchanged text: no signal
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void setDataRefusesInconsistentValue() {
+        CalcSheet s(0);
+        s.setCols(2);
+        s.setRows(2);
+        SheetData bad = SheetData::blank(3, 3);
+        bad.cells.pop_back();
+        s.setData(bad);
+        QCOMPARE(s.rows(), 2);
+        s.setData(SheetData::blank(4, 6));
+        QCOMPARE(s.rows(), 4);
+        QCOMPARE(s.cols(), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalcSheet)
+#include "test_calc_sheet.moc"

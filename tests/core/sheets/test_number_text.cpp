@@ -1,0 +1,193 @@
+// Reading and writing numbers in cells: the leading-number rule, the plain text of a
+// number, the leading-zero cell text, half-even rounding and the three small routines.
+// The suite also runs under a comma-decimal locale (see tests/CMakeLists.txt).
+
+#include "core/sheets/number_text.h"
+
+#include <QLocale>
+#include <QTest>
+#include <clocale>
+#include <cmath>
+#include <numbers>
+
+using namespace quorvel;
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsSet("QUORVEL_COMMA_LOCALE")) {
+            // Prove that the machine's regional settings reach none of the routines.
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr, "de_DE.UTF-8 locale not installed");
+            QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+            QCOMPARE(*std::localeconv()->decimal_point, ',');
+        }
+    }
+
+    void leadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("unit suffix min") << "10(min)" << 10.0;
+        QTest::newRow("unit suffix m/s") << "5.0(m/s)" << 5.0;
+        QTest::newRow("quota") << "130(L/人.d)" << 130.0;
+        QTest::newRow("metres") << "1.0(m)" << 1.0;
+        QTest::newRow("0.00m") << "0.00m" << 0.0;
+        QTest::newRow("range") << "60~100" << 60.0;
+        QTest::newRow("flow") << "12.5(L/s)" << 12.5;
+        QTest::newRow("all fraction") << ".5" << 0.5;
+        QTest::newRow("negative fraction") << "-.25" << -0.25;
+        QTest::newRow("leading blanks") << "  12" << 12.0;
+        QTest::newRow("blank between digits") << "1 000" << 1000.0;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2;
+        QTest::newRow("comma ends") << "1,5" << 1.0;
+        QTest::newRow("exponent") << "5E-1" << 0.5;
+        QTest::newRow("lower-case exponent") << "2e3" << 2000.0;
+        QTest::newRow("DN label") << "DN25" << 0.0;
+        QTest::newRow("De label") << "De110" << 0.0;
+        QTest::newRow("d label") << "d75" << 0.0;
+        QTest::newRow("dash alone") << "-" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("blanks only") << "   " << 0.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
+        QTest::newRow("minus blank five") << "- 5" << -5.0;
+        QTest::newRow("tab and line feed skipped") << "\t1\n2" << 12.0;
+        QTest::newRow("carriage return ends") << "1\r2" << 1.0;
+        QTest::newRow("exponent without digits") << "5E" << 5.0;
+        QTest::newRow("exponent sign only") << "5E-" << 5.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("trailing point") << "3." << 3.0;
+        QTest::newRow("E without mantissa") << "E5" << 0.0;
+        // Too large for a double: read as no number, never as infinity.
+        QTest::newRow("overflow") << "1E999" << 0.0;
+        QTest::newRow("negative overflow") << "-1E999" << 0.0;
+        QTest::newRow("underflow") << "1E-999" << 0.0;
+    }
+
+    void leadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const double got = LeadingNumber(text);
+        QVERIFY(std::isfinite(got));
+        QCOMPARE(got, value);
+    }
+
+    void numberText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half") << 0.5 << ".5";
+        QTest::newRow("minus half") << -0.5 << "-.5";
+        QTest::newRow("minus quarter") << -0.25 << "-.25";
+        QTest::newRow("trailing zero") << 2.50 << "2.5";
+        QTest::newRow("whole") << 3.0 << "3";
+        QTest::newRow("150") << 150.0 << "150";
+        QTest::newRow("-2") << -2.0 << "-2";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("15 significant digits") << 0.1 + 0.2 << ".3";
+        QTest::newRow("small fraction") << 0.000123 << ".000123";
+        QTest::newRow("large whole") << 123456789012.0 << "123456789012";
+        QTest::newRow("mixed") << 1386.25 << "1386.25";
+    }
+
+    void numberText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText(value), text);
+    }
+
+    void numberTextSingle() {
+        // A single-precision value shows 7 significant digits, not its binary tail.
+        QCOMPARE(NumberText(0.1f), QStringLiteral(".1"));
+        QCOMPARE(NumberText(1.2345678f), QStringLiteral("1.234568"));
+        QCOMPARE(zf(0.64f), QStringLiteral("0.64"));
+    }
+
+    void zfText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("1") << 1.0 << "1";
+        QTest::newRow("0.999") << 0.999 << "0.999";
+        QTest::newRow("0.5") << 0.5 << "0.5";
+        QTest::newRow("0.05") << 0.05 << "0.05";
+        QTest::newRow("-0.05") << -0.05 << "-0.05";
+        QTest::newRow("-0.25") << -0.25 << "-0.25";
+        QTest::newRow("-1") << -1.0 << "-1";
+        QTest::newRow("-1.5") << -1.5 << "-1.5";
+        QTest::newRow("12.345") << 12.345 << "12.345";
+    }
+
+    void zfText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(zf(value), text);
+    }
+
+    void roundHalfEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.5 to 0") << 2.5 << 0 << "2";
+        QTest::newRow("3.5 to 0") << 3.5 << 0 << "4";
+        QTest::newRow("0.125 to 2") << 0.125 << 2 << "0.12";
+        QTest::newRow("0.135 to 2") << 0.135 << 2 << "0.14";
+        QTest::newRow("2.675 as typed") << 2.675 << 2 << "2.68";
+        QTest::newRow("not half-way") << 0.12501 << 2 << "0.13";
+        QTest::newRow("below half") << 1.58444 << 2 << "1.58";
+        QTest::newRow("carry") << 9.995 << 2 << "10";
+        QTest::newRow("carry odd") << 0.9996 << 3 << "1";
+        QTest::newRow("negative half") << -0.125 << 2 << "-0.12";
+        QTest::newRow("negative up") << -1.236 << 2 << "-1.24";
+        QTest::newRow("tiny to zero") << 0.004 << 2 << "0";
+        QTest::newRow("half of last place to zero") << 0.005 << 2 << "0";
+        QTest::newRow("far below") << 0.00004 << 2 << "0";
+        QTest::newRow("no digits to drop") << 1.5 << 3 << "1.5";
+        QTest::newRow("six decimals") << 0.0001234565 << 6 << "0.000123";
+        QTest::newRow("to tens of thousands") << 626.244 << 2 << "626.24";
+    }
+
+    void roundHalfEven() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(zf(RoundHalfEven(value, decimals)), text);
+    }
+
+    void itBound_data() {
+        QTest::addColumn<int>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("37") << 37 << 37;
+        QTest::newRow("-1") << -1 << -1;
+    }
+
+    void itBound() {
+        QFETCH(int, in);
+        QFETCH(int, out);
+        QCOMPARE(int(it(static_cast<std::int16_t>(in))), out);
+    }
+
+    void arcsinDomain() {
+        const auto a = arcsin(0.5);
+        QVERIFY(a.has_value());
+        QVERIFY(std::fabs(*a - std::numbers::pi / 6) < 1e-15);
+        QCOMPARE(arcsin(0.0).value(), 0.0);
+        QVERIFY(!arcsin(1.0).has_value());
+        QVERIFY(!arcsin(-1.0).has_value());
+        QVERIFY(!arcsin(-1.2).has_value());
+        QVERIFY(!arcsin(std::nan("")).has_value());
+    }
+
+    void log10Domain() {
+        QCOMPARE(Log10(100).value(), 2.0);
+        QCOMPARE(Log10(1).value(), 0.0);
+        QVERIFY(!Log10(0).has_value());
+        QVERIFY(!Log10(-5).has_value());
+        QVERIFY(!Log10(std::numeric_limits<double>::infinity()).has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "test_number_text.moc"
