@@ -1,0 +1,42 @@
+#pragma once
+
+// The outdoor parameter boxes ys(0) to ys(28) by role, and how the shared click
+// handlers of the list arrays Comboys1, Comboys2 and Comboys find the branch to run.
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+namespace ys {
+inline constexpr int A = 0;
+inline constexpr int C = 1;
+inline constexpr int B = 3;
+inline constexpr int Roughness = 6;  // Manning's n of the storm pipe
+inline constexpr int N = 9;
+inline constexpr int AverageFlow = 11;  // sewage quota or typed flow
+inline constexpr int PeakFactor = 12;   // Kz
+inline constexpr int NetworkCoefficient = 17;
+inline constexpr int NodeCount = 18;
+inline constexpr int SegmentCount = 19;
+inline constexpr int RoofHazenWilliams = 23;
+inline constexpr int RoofReturnPeriod = 24;  // P
+inline constexpr int RoofDuration = 25;      // t
+inline constexpr int RoofDesignIntensity = 28;
+inline constexpr int Count = 29;
+}  // namespace ys
+
+// A shared click handler compares the text of the list that was clicked with the texts
+// of the array's lists in this order and runs the branch of the first that matches.
+inline constexpr std::array<int, 2> kComboys1Branches{0, 1};     // province, sewage standard
+inline constexpr std::array<int, 3> kComboys2Branches{3, 0, 1};  // formula, city, sewage mode
+inline constexpr std::array<int, 3> kComboysBranches{2, 0, 3};   // network, storm, roof material
+
+// The element whose branch runs, given the current text of every list of the array
+// (texts[i] for element i) and the element that was clicked; none when no branch
+// matches (the sewage material Comboys(1), the precision Comboys2(2)).
+std::optional<int> listBranch(std::span<const QString> texts, int clicked, std::span<const int> order);
+
+}  // namespace quorvel

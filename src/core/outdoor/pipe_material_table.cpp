@@ -1,0 +1,67 @@
+#include "core/outdoor/pipe_material_table.h"
+
+namespace quorvel {
+
+namespace {
+
+template <std::size_t N>
+QStringList itemsOf(const MaterialCoefficientRow (&rows)[N]) {
+    QStringList items;
+    for (const MaterialCoefficientRow &row : rows) items << QString::fromUtf8(row.material);
+    return items;
+}
+
+QStringList itemsOf(std::span<const char *const> texts) {
+    QStringList items;
+    for (const char *text : texts) items << QString::fromUtf8(text);
+    return items;
+}
+
+bool isHazenWilliams(QStringView formula) { return formula == QString::fromUtf8(kHazenWilliamsFormula); }
+
+}  // namespace
+
+QStringList stormMaterialItems() { return itemsOf(kStormRoughnessTable); }
+QStringList roofMaterialItems() { return itemsOf(kRoofHazenWilliamsTable); }
+QStringList sewageMaterialItems() { return itemsOf(kSewageMaterials); }
+QStringList networkFormulaItems() { return itemsOf(kNetworkFormulas); }
+QStringList networkPrecisionItems() { return itemsOf(kNetworkPrecisions); }
+
+QStringList networkMaterialItems() {
+    QStringList items;
+    for (const NetworkCoefficientRow &row : kNetworkMaterialTable) items << QString::fromUtf8(row.material);
+    return items;
+}
+
+std::optional<QString> stormRoughnessText(QStringView material) {
+    for (const MaterialCoefficientRow &row : kStormRoughnessTable)
+        if (material == QString::fromUtf8(row.material)) return QString::fromUtf8(row.coefficient);
+    return std::nullopt;
+}
+
+QString roofHazenWilliamsText(QStringView material) {
+    for (const MaterialCoefficientRow &row : kRoofHazenWilliamsTable)
+        if (material == QString::fromUtf8(row.material)) return QString::fromUtf8(row.coefficient);
+    return QStringLiteral("140");
+}
+
+std::optional<QString> networkCoefficientForMaterial(QStringView material, QStringView formula) {
+    for (const NetworkCoefficientRow &row : kNetworkMaterialTable) {
+        if (material != QString::fromUtf8(row.material)) continue;
+        const char *text = isHazenWilliams(formula) ? row.hazenWilliams : row.pavlovsky;
+        if (!text) return std::nullopt;
+        return QString::fromUtf8(text);
+    }
+    return std::nullopt;
+}
+
+QString networkCoefficientForFormula(QStringView formula, QStringView material) {
+    // Only plastic has coefficients of its own here; every other material, concrete
+    // included, takes those of steel and cast iron.
+    const NetworkCoefficientRow &plastic = kNetworkMaterialTable[0];
+    const NetworkCoefficientRow &steel = kNetworkMaterialTable[2];
+    const NetworkCoefficientRow &row = material == QString::fromUtf8(plastic.material) ? plastic : steel;
+    return QString::fromUtf8(isHazenWilliams(formula) ? row.hazenWilliams : row.pavlovsky);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,42 @@
+#include "core/outdoor/storm_formula.h"
+
+#include "core/sheets/number_text.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+std::optional<double> stormIntensity(const StormFormulaInputs &in) {
+    const std::optional<double> lgP = Log10(in.p);
+    const double base = in.t + in.b;
+    if (!lgP || !(base > 0)) return std::nullopt;
+    const double q = in.a * (1 + in.c * *lgP) / std::pow(base, in.n);
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
+    StormFormulaInputs in;
+    in.a = LeadingNumber(texts.a);
+    in.c = LeadingNumber(texts.c);
+    in.p = LeadingNumber(texts.p);
+    in.t = LeadingNumber(texts.t);
+    in.b = LeadingNumber(texts.b);
+    in.n = LeadingNumber(texts.n);
+    return in;
+}
+
+std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
+    const std::optional<double> q = stormIntensity(in);
+    if (!q) return std::nullopt;
+    // zf keeps the leading zero of a fraction, so a tiny intensity reads "0.139", not ".139".
+    return zf(RoundHalfEven(*q, 3)) + QStringLiteral("(L/s/ha)");
+}
+
+QString roofDesignIntensityText(const StormFormulaTexts &texts) {
+    return stormIntensityText(stormFormulaInputs(texts)).value_or(intensityNoValueText());
+}
+
+QString intensityNoValueText() { return QStringLiteral("无法计算"); }
+
+}  // namespace quorvel
