@@ -34,6 +34,10 @@ std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
 }
 
 QString roofDesignIntensityText(const StormFormulaTexts &texts) {
+    // A place without known parameters leaves its boxes empty; reading them as 0 would
+    // show an intensity of 0 beside it.
+    for (const QString *box : {&texts.a, &texts.c, &texts.p, &texts.t, &texts.b, &texts.n})
+        if (box->trimmed().isEmpty()) return intensityNoValueText();
     return stormIntensityText(stormFormulaInputs(texts)).value_or(intensityNoValueText());
 }
 

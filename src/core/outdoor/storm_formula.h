@@ -38,7 +38,7 @@ StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts);
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in);
 
 // What the design-intensity box ys(28) and its tooltip show: the intensity text, or
-// intensityNoValueText() where the formula has no value.
+// intensityNoValueText() where the formula has no value or a box is empty.
 QString roofDesignIntensityText(const StormFormulaTexts &texts);
 QString intensityNoValueText();
 

@@ -182,6 +182,22 @@ private slots:
         QVERIFY(!intensityNoValueText().contains(QLatin1String("inf")));
     }
 
+    // A place without parameters empties A, b, C and n: no intensity of 0 beside it.
+    void emptyBoxHasNoValue_data() {
+        QTest::addColumn<int>("box");
+        for (int i = 0; i < 6; ++i) QTest::addRow("box %d", i) << i;
+    }
+    void emptyBoxHasNoValue() {
+        QFETCH(int, box);
+        StormFormulaTexts texts = startTexts();
+        QString *boxes[] = {&texts.a, &texts.c, &texts.p, &texts.t, &texts.b, &texts.n};
+        *boxes[box] = QStringLiteral(" ");
+        QCOMPARE(roofDesignIntensityText(texts), intensityNoValueText());
+        StormFormulaTexts cleared = startTexts();
+        cleared.a = cleared.b = cleared.c = cleared.n = QString();
+        QCOMPARE(roofDesignIntensityText(cleared), intensityNoValueText());
+    }
+
     void zeroNumeratorOverZeroDivisorHasNoValue() {
         StormFormulaInputs in;
         in.a = 0;
