@@ -1,15 +1,27 @@
-#include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
-#include "ui/sheets/sheet_view.h"
+// Start-up: the splash while the main window is built, then the main window.
+
+#include "ui/shell/main_window.h"
+#include "ui/shell/program_info.h"
+#include "ui/shell/splash.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    quorvel::CalcSheet sheet(0);
-    quorvel::SetUpSheet(sheet, {});
-    quorvel::SheetView view(sheet);
-    view.resize(1100, 600);
-    view.show();
+    QApplication::setApplicationName(quorvel::kProgramTitle);
+    QApplication::setOrganizationName(quorvel::kProgramTitle);
+
+    auto splash = std::make_unique<quorvel::Splash>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // The controls the windows depend on are linked into the program; there are no
+    // control files to install or register.
+    quorvel::MainWindow window;
+    window.setUp();
+    window.show();
+
+    splash.reset();
     return app.exec();
 }

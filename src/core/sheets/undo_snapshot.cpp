@@ -1,0 +1,27 @@
+#include "core/sheets/undo_snapshot.h"
+
+#include "core/sheets/calc_sheet.h"
+
+namespace quorvel {
+
+UndoSnapshot UndoSnapshot::take(const CalcSheet &sheet, std::vector<int> columns) {
+    UndoSnapshot s;
+    s.sheet = sheet.index();
+    s.columns = std::move(columns);
+    for (int c : s.columns) {
+        QStringList texts;
+        for (int r = 1; r < sheet.rows(); ++r) texts << sheet.text(r, c);
+        s.texts.push_back(texts);
+    }
+    return s;
+}
+
+void UndoSnapshot::restore(CalcSheet &sheet) const {
+    CalcSheet::Batch batch(sheet);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QStringList &t = texts[i];
+        for (int r = 1; r < sheet.rows() && r - 1 < t.size(); ++r) sheet.setText(r, columns[i], t[r - 1]);
+    }
+}
+
+}  // namespace quorvel

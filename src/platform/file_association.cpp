@@ -1,0 +1,72 @@
+#include "platform/file_association.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quorvel {
+
+namespace {
+
+bool writeText(const QString &path, const QByteArray &text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.exists()) {
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == text) return false;  // unchanged
+        f.close();
+    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.write(text);
+    return true;
+}
+
+void refresh(const char *tool, const QString &folder) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (!exe.isEmpty()) QProcess::startDetached(exe, {folder});
+}
+
+}  // namespace
+
+QString desktopExecLine(const QString &programPath) {
+    // Inside double quotes the desktop entry format escapes ", `, $ and \ with a backslash,
+    // and a backslash in a string value is itself written twice.
+    QString quoted;
+    for (const QChar ch : programPath) {
+        if (ch == u'"' || ch == u'`' || ch == u'$' || ch == u'\\') quoted += u'\\';
+        quoted += ch;
+        if (ch == u'%') quoted += u'%';  // a literal percent sign is not a field code
+    }
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + QStringLiteral("\" %f");
+}
+
+void writeFileAssociation(const QString &programPath) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return;
+
+    const QByteArray mime =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-zotvr-document\">\n"
+        "    <comment>zotvr Document</comment>\n"
+        "    <glob pattern=\"*.tvr\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n";
+    const QByteArray desktop = "[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Name=Quorvel\n"
+                               "Comment=zotvr Document\n"
+                               "Exec=" + desktopExecLine(programPath).toUtf8() + "\n"
+                               "MimeType=application/x-zotvr-document;\n"
+                               "Terminal=false\n"
+                               "Categories=Engineering;Science;\n";
+
+    const QString mimeFolder = data + QStringLiteral("/mime");
+    const QString appFolder = data + QStringLiteral("/applications");
+    if (writeText(mimeFolder + QStringLiteral("/packages/quorvel-tvr.xml"), mime))
+        refresh("update-mime-database", mimeFolder);
+    if (writeText(appFolder + QStringLiteral("/quorvel.desktop"), desktop)) refresh("update-desktop-database", appFolder);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,19 @@
+#pragma once
+
+// Registers the ".tvr" document type with the desktop: a shared-mime-info package and a
+// .desktop entry in the user's XDG data folder, whose open command passes the document's
+// path to the program as one argument.
+
+#include <QString>
+
+namespace quorvel {
+
+// Writes both files for the program at programPath (written at every start, so a moved
+// program is found again). Failures are ignored: the association is a convenience.
+void writeFileAssociation(const QString &programPath);
+
+// The Exec line of the .desktop entry: the program path quoted for the desktop entry
+// format, then the placeholder that passes one local file.
+QString desktopExecLine(const QString &programPath);
+
+}  // namespace quorvel

@@ -1,0 +1,91 @@
+#include "ui/drainage/drainage_panel.h"
+
+#include "ui/shell/clear_all.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/panel_controls.h"
+#include "ui/shell/panel_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+const QString kHomeToilets = QStringLiteral("住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间");
+}
+
+void buildDrainagePanel(MainContext &context) {
+    PanelControls &c = context.controls();
+    QGridLayout *g = nullptr;
+    QFrame *p = makePanel(QStringLiteral("Frameps1"), &g);
+    c.Frameps1 = p;
+
+    c.Combops1[0] = makeList(p, QStringLiteral("Combops1_0"),
+                             {kHomeToilets, QStringLiteral("集体宿舍、旅馆和其他公共建筑的公共盥洗室和厕所间")});
+    c.Textps[0] = makeBox(p, QStringLiteral("Textps_0"), QStringLiteral("1.5"), 600, 3);
+    c.Combops1[1] = makeList(p, QStringLiteral("Combops1_1"),
+                             {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"),
+                              QStringLiteral("有专用通气立管或主通气立管")});
+    c.Checkps = makeCheck(p, QStringLiteral("Checkps"), QStringLiteral("排出管放大一号"), true);
+    c.Combops1[3] = makeList(p, QStringLiteral("Combops1_3"),
+                             {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
+                              QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
+    c.Combops1[2] = makeList(p, QStringLiteral("Combops1_2"),
+                             {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
+                              QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
+    c.Textps[1] = makeBox(p, QStringLiteral("Textps_1"), QStringLiteral("2.0"), 600, 4);
+    c.Commandps[0] = makeButton(p, QStringLiteral("Commandps_0"), QStringLiteral("计算"));
+    c.Commandps[1] = makeButton(p, QStringLiteral("Commandps_1"), QStringLiteral("全部删除"));
+    c.Labelps[0] = makeLabel(p, QStringLiteral("立管工作高度"), QStringLiteral("Labelps_0"));
+    c.Labelps[1] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_1"));
+    c.Labelps[2] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_2"));
+    c.Labelps[3] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_3"));
+    c.Labelps[4] = makeLabel(p, QStringLiteral("α    值"), QStringLiteral("Labelps_4"));
+    c.Labelps[5] = makeLabel(p, QStringLiteral("最大一个卫生器具的排水流量"), QStringLiteral("Labelps_5"));
+
+    // Three lines: building and α; vent type, outlet and stack height; material, the
+    // largest fixture discharge and the buttons.
+    g->addWidget(c.Labelps[1], 0, 0);
+    g->addWidget(c.Combops1[0], 0, 1, 1, 3);
+    g->addWidget(c.Labelps[4], 0, 4);
+    g->addWidget(c.Textps[0], 0, 5);
+    g->addWidget(c.Labelps[2], 1, 0);
+    g->addWidget(c.Combops1[1], 1, 1);
+    g->addWidget(c.Checkps, 1, 2);
+    g->addWidget(c.Labelps[0], 1, 3);
+    g->addWidget(c.Combops1[3], 1, 4, 1, 2);
+    g->addWidget(c.Labelps[3], 2, 0);
+    g->addWidget(c.Combops1[2], 2, 1);
+    g->addWidget(c.Labelps[5], 2, 2, 1, 2);
+    g->addWidget(c.Textps[1], 2, 4);
+    g->addWidget(new QLabel(QStringLiteral("L/s"), p), 2, 5);
+    g->addWidget(c.Commandps[0], 2, 6);
+    g->addWidget(c.Commandps[1], 2, 7);
+    g->setColumnStretch(8, 1);
+
+    for (int i = 0; i < 4; ++i)
+        onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
+    QObject::connect(c.Commandps[1], &QPushButton::clicked, p, [&context] {
+        clearAllAfterAsking(context, QStringLiteral("child21"), 3, {1, 2, 3, 4, 5, 9, 12}, 1, 14);
+    });
+}
+
+void combops1Click(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    const QString text = c.Combops1[static_cast<std::size_t>(index)]->currentText();
+    if (text == c.Combops1[0]->currentText()) {
+        c.Textps[0]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));
+    } else if (text == c.Combops1[1]->currentText()) {
+        const bool unvented = text == QLatin1String("无通气管");
+        c.Combops1[3]->setEnabled(unvented);
+        c.Labelps[0]->setEnabled(unvented);
+    }
+}
+
+}  // namespace quorvel

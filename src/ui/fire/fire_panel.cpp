@@ -1,0 +1,149 @@
+#include "ui/fire/fire_panel.h"
+
+#include "core/fire/fire_presets.h"
+#include "ui/shell/clear_all.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/panel_controls.h"
+#include "ui/shell/panel_widgets.h"
+#include "ui/water/water_panels.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+template <std::size_t N>
+QStringList items(const std::array<const char *, N> &texts) {
+    QStringList out;
+    for (const char *t : texts) out << QString::fromUtf8(t);
+    return out;
+}
+
+}  // namespace
+
+void buildFirePanel(MainContext &context) {
+    PanelControls &c = context.controls();
+    QGridLayout *g = nullptr;
+    QFrame *p = makePanel(QStringLiteral("Frame14"), &g);
+    c.Frame14 = p;
+
+    QStringList hazards, purposes;
+    for (const HazardClassPreset &h : kHazardClassPresets) hazards << QString::fromUtf8(h.hazardClass);
+    for (const SprayPurposePreset &s : kSprayPurposePresets) purposes << QString::fromUtf8(s.purpose);
+    c.Combo3[3] = makeList(p, QStringLiteral("Combo3_3"), items(kSprinklerVelocityLimits));
+    c.Combo3[4] = makeList(p, QStringLiteral("Combo3_4"), items(kSprinklerDensities));
+    c.Combo3[5] = makeList(p, QStringLiteral("Combo3_5"), hazards);
+    c.Combo3[6] = makeList(p, QStringLiteral("Combo3_6"), items(kSprinklerAreas));
+    c.Combo3[7] = makeList(p, QStringLiteral("Combo3_7"), items(kSprayDurations));
+    c.Combo3[8] = makeList(p, QStringLiteral("Combo3_8"), purposes);
+    c.Combo3[9] = makeList(p, QStringLiteral("Combo3_9"), items(kSprayDensities));
+    c.Textzp[0] = makeBox(p, QStringLiteral("Textzp_0"), QString(), 1100, 15);
+    c.Textzp[1] = makeBox(p, QStringLiteral("Textzp_1"), QStringLiteral("200"), 900, 10);
+    c.Textzp[2] = makeBox(p, QStringLiteral("Textzp_2"), QStringLiteral("0.35MPa"), 1100, 15);
+    c.Textzp[3] = makeBox(p, QStringLiteral("Textzp_3"), QStringLiteral("80"), 900, 10);
+    for (int i : {4, 5, 6, 7, 8, 9})
+        c.Label2[static_cast<std::size_t>(i)] = makeLabel(p, QString(), arrayName("Label2", i));
+    c.Label2[4]->setText(QStringLiteral("控制流速"));
+    c.Label2[6]->setText(QStringLiteral("特性系数"));
+    c.Label2[8]->setText(QStringLiteral("末端压力"));
+    c.Commandzp[0] = makeButton(p, QStringLiteral("Commandzp_0"), QStringLiteral("计算"));
+    c.Commandzp[1] = makeButton(p, QStringLiteral("Commandzp_1"), QStringLiteral("清除数据"));
+
+    // The water-spray sub-panel.
+    auto *sub = new QFrame(p);
+    sub->setObjectName(QStringLiteral("Frame1_2"));
+    c.Frame1[2] = sub;
+    auto *row = new QHBoxLayout(sub);
+    row->setContentsMargins(0, 0, 0, 0);
+    c.Textzp[4] = makeBox(sub, QStringLiteral("Textzp_4"), QStringLiteral("200"), 800);
+    c.Textzp[5] = makeBox(sub, QStringLiteral("Textzp_5"), QStringLiteral("0.35(MPa)"), 1100);
+    c.Textzp[6] = makeBox(sub, QStringLiteral("Textzp_6"), QString(), 1100);
+    c.Textzp[6]->setStyleSheet(QStringLiteral("background: rgb(208, 208, 208);"));
+    row->addWidget(makeLabel(sub, QStringLiteral("保护面积(㎡)")));
+    row->addWidget(c.Textzp[4]);
+    row->addWidget(makeLabel(sub, QStringLiteral("工作压力(Pi)")));
+    row->addWidget(c.Textzp[5]);
+    row->addWidget(makeLabel(sub, QStringLiteral("喷头计算数量(N)")));
+    row->addWidget(c.Textzp[6]);
+    row->addStretch();
+
+    // Each sprinkler control stands at the place of its water-spray partner.
+    g->addWidget(c.Label2[4], 0, 0);
+    g->addWidget(c.Combo3[3], 0, 1);
+    g->addWidget(c.Label2[7], 0, 2);
+    g->addWidget(c.Combo3[5], 0, 3);
+    g->addWidget(c.Combo3[8], 0, 3);
+    g->addWidget(c.Label2[5], 1, 0);
+    g->addWidget(c.Combo3[4], 1, 1);
+    g->addWidget(c.Combo3[9], 1, 1);
+    g->addWidget(c.Label2[9], 1, 2);
+    g->addWidget(c.Combo3[6], 1, 3);
+    g->addWidget(c.Combo3[7], 1, 3);
+    g->addWidget(c.Label2[8], 0, 4);
+    g->addWidget(c.Textzp[0], 0, 5);
+    g->addWidget(c.Textzp[2], 0, 5);
+    g->addWidget(c.Label2[6], 1, 4);
+    g->addWidget(c.Textzp[1], 1, 5);
+    g->addWidget(c.Textzp[3], 1, 5);
+    g->addWidget(sub, 2, 0, 1, 6);
+    g->addWidget(c.Commandzp[0], 0, 6);
+    g->addWidget(c.Commandzp[1], 1, 6);
+    g->setColumnStretch(7, 1);
+    setFireLayout(context, false);
+
+    for (int i = 3; i <= 9; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] { combo3Click(context, i); });
+    QObject::connect(c.Commandzp[1], &QPushButton::clicked, p, [&context] {
+        const bool spray = context.moduleKey() == QLatin1String("child42");
+        clearAllAfterAsking(context, spray ? QStringLiteral("child42") : QStringLiteral("child41"), spray ? 13 : 7,
+                            {1, 2, 3, 4, 5, 6, 7}, 1, 17);
+    });
+}
+
+void hazardClassClick(MainContext &context) {
+    PanelControls &c = context.controls();
+    const QString text = c.Combo3[5]->currentText();
+    for (const HazardClassPreset &h : kHazardClassPresets) {
+        if (text != QString::fromUtf8(h.hazardClass)) continue;
+        setListText(c.Combo3[4], QString::fromUtf8(h.density));
+        setListText(c.Combo3[6], QString::fromUtf8(h.area));
+        c.Textzp[0]->setText(QString::fromUtf8(h.endPressure));
+        c.Textzp[1]->setText(QString::fromUtf8(h.coefficient));
+    }
+}
+
+void sprayPurposeClick(MainContext &context) {
+    PanelControls &c = context.controls();
+    const QString text = c.Combo3[8]->currentText();
+    for (const SprayPurposePreset &s : kSprayPurposePresets) {
+        if (text != QString::fromUtf8(s.purpose)) continue;
+        setListText(c.Combo3[9], QString::fromUtf8(s.density));
+        setListText(c.Combo3[7], QString::fromUtf8(s.duration));
+        c.Textzp[2]->setText(QString::fromUtf8(s.endPressure));
+        c.Textzp[3]->setText(QString::fromUtf8(s.coefficient));
+    }
+}
+
+void setFireLayout(MainContext &context, bool waterSpray) {
+    PanelControls &c = context.controls();
+    c.Label2[7]->setText(waterSpray ? QStringLiteral("防护目的") : QStringLiteral("危险等级"));
+    c.Label2[5]->setText(waterSpray ? QStringLiteral("设计强度") : QStringLiteral("喷水强度"));
+    c.Label2[9]->setText(waterSpray ? QStringLiteral("持续时间") : QStringLiteral("作用面积"));
+    for (int i : {5, 4, 6}) c.Combo3[static_cast<std::size_t>(i)]->setVisible(!waterSpray);
+    for (int i : {8, 9, 7}) c.Combo3[static_cast<std::size_t>(i)]->setVisible(waterSpray);
+    c.Textzp[0]->setVisible(!waterSpray);
+    c.Textzp[1]->setVisible(!waterSpray);
+    c.Textzp[2]->setVisible(waterSpray);
+    c.Textzp[3]->setVisible(waterSpray);
+    c.Frame1[2]->setVisible(waterSpray);
+    c.Frame14->update();
+}
+
+}  // namespace quorvel

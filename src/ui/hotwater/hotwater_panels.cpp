@@ -1,0 +1,212 @@
+#include "ui/hotwater/hotwater_panels.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "ui/shell/clear_all.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/modal.h"
+#include "ui/shell/panel_controls.h"
+#include "ui/shell/panel_widgets.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quorvel {
+
+namespace {
+
+QStringList materials() {
+    return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
+}
+
+const std::pair<const char *, const char *> kBuildingAlpha[] = {
+    {"幼儿园、托儿所、养老院", "1.2"},        {"门诊部、诊疗所", "1.4"},
+    {"办公楼、商场", "1.5"},                  {"学校", "1.8"},
+    {"医院、疗养院、修养所", "2.0"},          {"集体宿舍、旅馆、招待所、宾馆", "2.5"},
+    {"客运站、会展中心、公共厕所", "3.0"},
+};
+
+QFrame *subFrame(QWidget *parent, const QString &name) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    auto *row = new QHBoxLayout(f);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    return f;
+}
+
+void addPair(QFrame *frame, QLabel *label, QWidget *box) {
+    frame->layout()->addWidget(label);
+    frame->layout()->addWidget(box);
+}
+
+}  // namespace
+
+void buildHotWaterPanels(MainContext &context) {
+    PanelControls &c = context.controls();
+
+    // Probability method.
+    QGridLayout *g = nullptr;
+    QFrame *p = makePanel(QStringLiteral("Frame1_1"), &g);
+    c.Frame1[1] = p;
+    const char *texts[] = {"80", "4.0", "24", "3.5", "60(℃)", "50(℃)", "20(℃)", "0.7", "0.025"};
+    const int limits[] = {3, 3, 2, 0, 10, 10, 0, 4, 5};
+    for (int i = 0; i < 9; ++i)
+        c.textrs[static_cast<std::size_t>(i)] =
+            makeBox(p, arrayName("textrs", i), QString::fromUtf8(texts[i]), i < 4 ? 600 : 700, limits[i]);
+    c.Combors1[0] = makeList(p, QStringLiteral("Combors1_0"), {kHotWaterVelocityText});
+    c.Combors1[1] = makeList(p, QStringLiteral("Combors1_1"), materials());
+    c.Commandrs[0] = makeButton(p, QStringLiteral("Commandrs_0"), QStringLiteral("计算"));
+    c.Commandrs[1] = makeButton(p, QStringLiteral("Commandrs_1"), QStringLiteral("全部删除"));
+    QFrame *modes = subFrame(p, QStringLiteral("Frame15_0"));
+    c.gwsljs = makeOption(modes, QStringLiteral("gwsljs"), QStringLiteral("管网水力计算"), true);
+    c.gwrsjs = makeOption(modes, QStringLiteral("gwrsjs"), QStringLiteral("管网热损计算"), false);
+    modes->layout()->addWidget(c.gwsljs);
+    modes->layout()->addWidget(c.gwrsjs);
+    QFrame *temps = subFrame(p, QStringLiteral("Frame15_1"));
+    QFrame *insul = subFrame(p, QStringLiteral("Frame15_2"));
+    const char *captions[] = {"最高水温", "最低水温", "环境温度", "保温系数", "保温层厚度"};
+    for (int i = 4; i <= 8; ++i) {
+        QLabel *label = makeLabel(p, QString::fromUtf8(captions[i - 4]), arrayName("Labelrs", i + 3));
+        addPair(i <= 6 ? temps : insul, label, c.textrs[static_cast<std::size_t>(i)]);
+        label->setEnabled(false);
+        c.textrs[static_cast<std::size_t>(i)]->setEnabled(false);
+    }
+    g->addWidget(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
+    g->addWidget(c.textrs[0], 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("L/人*d"), p), 0, 2);
+    g->addWidget(makeLabel(p, QStringLiteral("变化系数Kh"), QStringLiteral("Labelrs_4")), 0, 3);
+    g->addWidget(c.textrs[1], 0, 4);
+    g->addWidget(makeLabel(p, QStringLiteral("用水小时数T"), QStringLiteral("Labelrs_5")), 0, 5);
+    g->addWidget(c.textrs[2], 0, 6);
+    g->addWidget(makeLabel(p, QStringLiteral("默认每户用水人数"), QStringLiteral("Labelrs_6")), 0, 7);
+    g->addWidget(c.textrs[3], 0, 8);
+    g->addWidget(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Labelrs_1")), 1, 0);
+    g->addWidget(c.Combors1[0], 1, 1, 1, 4);
+    g->addWidget(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelrs_2")), 1, 5);
+    g->addWidget(c.Combors1[1], 1, 6, 1, 3);
+    g->addWidget(modes, 2, 0, 1, 3);
+    g->addWidget(temps, 2, 3, 1, 5);
+    g->addWidget(insul, 2, 8, 1, 3);
+    g->addWidget(c.Commandrs[0], 0, 9);
+    g->addWidget(c.Commandrs[1], 1, 9);
+    g->setColumnStretch(11, 1);
+
+    // Equivalent method.
+    p = makePanel(QStringLiteral("Frame6"), &g);
+    c.Frame6 = p;
+    QStringList buildings;
+    for (const auto &[name, alpha] : kBuildingAlpha) buildings << QString::fromUtf8(name);
+    c.Combors2[0] = makeList(p, QStringLiteral("Combors2_0"), buildings);
+    c.rsaz[0] = makeBox(p, QStringLiteral("rsaz_0"), QString(), 600, 3);
+    c.rsaz[0]->setReadOnly(true);
+    c.Combors2[1] = makeList(p, QStringLiteral("Combors2_1"), {kHotWaterVelocityText});
+    c.Combors2[2] = makeList(p, QStringLiteral("Combors2_2"), materials());
+    c.Command4 = makeButton(p, QStringLiteral("Command4"), QStringLiteral("计算"));
+    QFrame *modes6 = subFrame(p, QStringLiteral("Frame11_0"));
+    c.rssljs2 = makeOption(modes6, QStringLiteral("rssljs2"), QStringLiteral("水力计算"), true);
+    c.rsrsjs2 = makeOption(modes6, QStringLiteral("rsrsjs2"), QStringLiteral("热损计算"), false);
+    modes6->layout()->addWidget(c.rssljs2);
+    modes6->layout()->addWidget(c.rsrsjs2);
+    QFrame *temps6 = subFrame(p, QStringLiteral("Frame11_1"));
+    QFrame *insul6 = subFrame(p, QStringLiteral("Frame11_2"));
+    const char *texts6[] = {"60(℃)", "50(℃)", "20(℃)", "0.7", "0.025"};
+    const int limits6[] = {5, 5, 5, 3, 5};
+    const char *labels6[][2] = {{"labelzgsw2", "最高水温"},
+                                {"labelzdsw2", "最低水温"},
+                                {"labelhjwd2", "环境温度"},
+                                {"Labelbwxs2", "保温系数"},
+                                {"Labelbwhd2", "保温厚度"}};
+    for (int i = 1; i <= 5; ++i) {
+        c.rsaz[static_cast<std::size_t>(i)] =
+            makeBox(p, arrayName("rsaz", i), QString::fromUtf8(texts6[i - 1]), 700, limits6[i - 1]);
+        QLabel *label = makeLabel(p, QString::fromUtf8(labels6[i - 1][1]), QString::fromLatin1(labels6[i - 1][0]));
+        addPair(i <= 3 ? temps6 : insul6, label, c.rsaz[static_cast<std::size_t>(i)]);
+        label->setEnabled(false);
+        c.rsaz[static_cast<std::size_t>(i)]->setEnabled(false);
+    }
+    g->addWidget(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label28")), 0, 0);
+    g->addWidget(c.Combors2[0], 0, 1);
+    g->addWidget(makeLabel(p, QStringLiteral("α  值"), QStringLiteral("Label29")), 0, 2);
+    g->addWidget(c.rsaz[0], 0, 3);
+    g->addWidget(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Label30")), 1, 0);
+    g->addWidget(c.Combors2[1], 1, 1);
+    g->addWidget(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Label31")), 1, 2);
+    g->addWidget(c.Combors2[2], 1, 3, 1, 2);
+    g->addWidget(modes6, 2, 0, 1, 2);
+    g->addWidget(temps6, 2, 2, 1, 4);
+    g->addWidget(insul6, 0, 5, 2, 1);
+    g->addWidget(c.Command4, 2, 6);
+    g->setColumnStretch(7, 1);
+
+    for (int i = 0; i < 3; ++i) onListClick(c.Combors2[static_cast<std::size_t>(i)], [&context] { combors2Click(context); });
+    for (int i = 0; i < 9; ++i)
+        QObject::connect(c.textrs[static_cast<std::size_t>(i)], &QLineEdit::textChanged, p,
+                         [&context, i] { textrsChange(context, i); });
+    QObject::connect(c.gwrsjs, &QRadioButton::toggled, p, [&context](bool on) {
+        if (on) setProbabilityHeatLossMode(context, true);
+    });
+    QObject::connect(c.gwsljs, &QRadioButton::toggled, p, [&context](bool on) {
+        if (on) setProbabilityHeatLossMode(context, false);
+    });
+    QObject::connect(c.rsrsjs2, &QRadioButton::toggled, p, [&context](bool on) {
+        if (on) setEquivalentHeatLossMode(context, true);
+    });
+    QObject::connect(c.rssljs2, &QRadioButton::toggled, p, [&context](bool on) {
+        if (on) setEquivalentHeatLossMode(context, false);
+    });
+    QObject::connect(c.Commandrs[1], &QPushButton::clicked, p, [&context] {
+        // The hidden auxiliary columns 25 and 26 are cleared with the rest.
+        clearAllAfterAsking(context, QStringLiteral("child31"), 5, {1, 2, 3, 4, 14}, 1, 26);
+    });
+}
+
+void combors2Click(MainContext &context) {
+    PanelControls &c = context.controls();
+    const QString building = c.Combors2[0]->currentText();
+    for (const auto &[name, alpha] : kBuildingAlpha)
+        if (building == QString::fromUtf8(name)) c.rsaz[0]->setText(QString::fromLatin1(alpha));
+}
+
+void textrsChange(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    // The boxes are told apart by their texts, as the program does.
+    const QString text = c.textrs[static_cast<std::size_t>(index)]->text();
+    if (text == c.textrs[7]->text() && LeadingNumber(text) > 1) {
+        if (!context.restoring()) showMessage(context.window(), QStringLiteral("保温系数不可能大于1！"));
+        c.textrs[7]->setText(QStringLiteral("0.7"));
+    } else if (text == c.textrs[8]->text() && LeadingNumber(text) >= 1) {
+        if (!context.restoring()) showMessage(context.window(), QStringLiteral("保温层厚度太厚，以米为单位！"));
+        c.textrs[8]->setText(QStringLiteral("0.025"));
+    }
+}
+
+void setProbabilityHeatLossMode(MainContext &context, bool heatLoss) {
+    PanelControls &c = context.controls();
+    CalcSheet &s = context.sheet(5);
+    for (int col = 17; col <= 24; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
+    for (int col : {5, 6, 7, 8, 9, 10, 12, 13, 15, 16}) s.setColWidth(col, heatLoss ? 0 : (col == 5 ? 500 : 990));
+    for (int i = 4; i <= 8; ++i) {
+        c.textrs[static_cast<std::size_t>(i)]->setEnabled(heatLoss);
+        if (QWidget *label = c.Frame1[1]->findChild<QWidget *>(arrayName("Labelrs", i + 3))) label->setEnabled(heatLoss);
+    }
+}
+
+void setEquivalentHeatLossMode(MainContext &context, bool heatLoss) {
+    PanelControls &c = context.controls();
+    CalcSheet &s = context.sheet(6);
+    for (int col = 12; col <= 19; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
+    for (int col : {4, 5, 7, 8, 10, 11}) s.setColWidth(col, heatLoss ? 0 : 990);
+    for (int i = 1; i <= 5; ++i) c.rsaz[static_cast<std::size_t>(i)]->setEnabled(heatLoss);
+    for (const char *name : {"labelzgsw2", "labelzdsw2", "labelhjwd2", "Labelbwxs2", "Labelbwhd2"})
+        if (QWidget *label = c.Frame6->findChild<QWidget *>(QString::fromLatin1(name))) label->setEnabled(heatLoss);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,224 @@
+// The handlers of the outdoor bars: province and city, sewage standard and mode, pipe
+// materials, the parameter boxes and the roof options. The lists of one array share
+// one handler, which finds the branch to run by comparing texts in the program's order.
+
+#include "core/outdoor/network_counts.h"
+#include "core/outdoor/outdoor_boxes.h"
+#include "core/outdoor/peak_factor.h"
+#include "core/outdoor/pipe_material_table.h"
+#include "core/outdoor/roof_options.h"
+#include "core/outdoor/sewage_mode.h"
+#include "core/outdoor/sewage_quota_table.h"
+#include "core/outdoor/storm_city_table.h"
+#include "core/outdoor/storm_formula.h"
+#include "ui/outdoor/outdoor_panels.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/modal.h"
+#include "ui/shell/panel_controls.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quorvel {
+
+namespace {
+
+template <std::size_t N>
+std::optional<int> branch(const std::array<QComboBox *, N> &lists, int clicked, std::span<const int> order) {
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i) texts[i] = lists[i] ? lists[i]->currentText() : QString();
+    return listBranch(texts, clicked, order);
+}
+
+void writeStormParameters(PanelControls &c, const StormParameters &p) {
+    c.ys[ys::A]->setText(p.a);
+    c.ys[ys::B]->setText(p.b);
+    c.ys[ys::C]->setText(p.c);
+    c.ys[ys::N]->setText(p.n);
+}
+
+void clearStormParameters(MainContext &context) {
+    PanelControls &c = context.controls();
+    for (int i : {ys::A, ys::B, ys::C, ys::N}) c.ys[static_cast<std::size_t>(i)]->clear();
+    context.statusNote(stormParametersMissingNote());
+}
+
+// The roof module's design intensity follows every box it is computed from.
+void recomputeIntensity(MainContext &context) {
+    PanelControls &c = context.controls();
+    const QString text = roofDesignIntensityText(
+        {c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(),
+         c.ys[ys::RoofDuration]->text(), c.ys[ys::B]->text(), c.ys[ys::N]->text()});
+    c.ys[ys::RoofDesignIntensity]->setText(text);
+    c.ys[ys::RoofDesignIntensity]->setToolTip(text);
+}
+
+void checkAverageFlowBox(MainContext &context) {
+    PanelControls &c = context.controls();
+    const AverageFlowCheck check = checkAverageFlow(c.ys[ys::AverageFlow]->text());
+    if (check.message && !context.restoring())
+        modal().message(context.window(), check.message->text, check.message->title);
+    if (check.averageFlow) c.ys[ys::AverageFlow]->setText(*check.averageFlow);
+    c.ys[ys::PeakFactor]->setText(check.peakFactor);
+}
+
+// Leaving a box and pressing Enter in it run the same step; Enter also goes on to the
+// box's own handling.
+class BoxLeaveFilter : public QObject {
+public:
+    BoxLeaveFilter(MainContext &context, int index, QObject *parent)
+        : QObject(parent), m_context(context), m_index(index) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut) ysLeave(m_context, m_index);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) ysLeave(m_context, m_index);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainContext &m_context;
+    int m_index;
+};
+
+}  // namespace
+
+void connectOutdoorHandlers(MainContext &context) {
+    PanelControls &c = context.controls();
+    for (int i = 0; i < 2; ++i)
+        onListClick(c.Comboys1[static_cast<std::size_t>(i)], [&context, i] { comboys1Click(context, i); });
+    for (int i = 0; i < 4; ++i) {
+        onListClick(c.Comboys2[static_cast<std::size_t>(i)], [&context, i] { comboys2Click(context, i); });
+        onListClick(c.Comboys[static_cast<std::size_t>(i)], [&context, i] { comboysClick(context, i); });
+    }
+    for (int i = 0; i < ys::Count; ++i) {
+        QLineEdit *box = c.ys[static_cast<std::size_t>(i)];
+        box->installEventFilter(new BoxLeaveFilter(context, i, box));
+        QObject::connect(box, &QLineEdit::textChanged, box, [&context, i] { ysChange(context, i); });
+    }
+    // Typing a flow shows its peak factor at once; the check itself waits until the box
+    // is left, so that typing "0.5" is not interrupted at its "0".
+    QObject::connect(c.ys[ys::AverageFlow], &QLineEdit::textEdited, c.ys[ys::AverageFlow], [&context](const QString &t) {
+        if (const auto kz = totalPeakFactorText(t)) context.controls().ys[ys::PeakFactor]->setText(*kz);
+    });
+    for (QRadioButton *option : c.yl)
+        QObject::connect(option, &QRadioButton::toggled, option, [&context](bool on) {
+            if (on) ylClick(context);
+        });
+    c.Comboys2[1]->setProperty("appliedMode", QString());
+}
+
+void comboys1Click(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    const auto which = branch(c.Comboys1, index, kComboys1Branches);
+    if (which == 0) {
+        const auto choice = stormProvinceChoice(c.Comboys1[0]->currentText());
+        if (!choice) return;
+        c.Comboys2[0]->clear();
+        c.Comboys2[0]->addItems(choice->cities);
+        if (!choice->cities.isEmpty()) setListText(c.Comboys2[0], choice->cities.first());
+        if (choice->own) {
+            writeStormParameters(c, *choice->own);
+            context.statusNote(QString());
+        }
+        if (choice->missingParameters) clearStormParameters(context);
+        recomputeIntensity(context);
+    } else if (which == 1) {
+        if (const auto quota = sewageQuotaText(c.Comboys1[1]->currentText())) {
+            c.ys[ys::AverageFlow]->setText(*quota);
+            c.ys[ys::PeakFactor]->setText(checkAverageFlow(*quota).peakFactor);
+        }
+    }
+}
+
+void comboys2Click(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    const auto which = branch(c.Comboys2, index, kComboys2Branches);
+    if (which == 3) {
+        c.ys[ys::NetworkCoefficient]->setText(
+            networkCoefficientForFormula(c.Comboys2[3]->currentText(), c.Comboys[2]->currentText()));
+    } else if (which == 0) {
+        const StormCityChoice choice = stormCityChoice(c.Comboys2[0]->currentText());
+        if (choice.action == StormBoxesAction::Write) {
+            writeStormParameters(c, choice.parameters);
+            context.statusNote(QString());
+        } else if (choice.action == StormBoxesAction::Clear) {
+            clearStormParameters(context);
+        }
+        recomputeIntensity(context);
+    } else if (which == 1) {
+        const auto mode = sewageModeOf(c.Comboys2[1]->currentText());
+        if (!mode) return;
+        CalcSheet &sheet = context.sheet(10);
+        if (context.restoring()) {
+            applySewageMode(sheet, *mode, SewageSizeCells::Keep);
+        } else if (sewageModeSwitchNeedsConfirmation(sheet, *mode) &&
+                   modal().message(context.window(), sewageModeSwitchQuestion(), QStringLiteral("提示"),
+                                   MessageButtons::OkCancel) != MessageAnswer::Ok) {
+            // Cancel keeps the mode that was in force and the cells.
+            const QSignalBlocker block(c.Comboys2[1]);
+            c.Comboys2[1]->setCurrentText(c.Comboys2[1]->property("appliedMode").toString());
+            return;
+        } else {
+            applySewageMode(sheet, *mode, SewageSizeCells::Clear);
+        }
+        c.Comboys2[1]->setProperty("appliedMode", c.Comboys2[1]->currentText());
+    }
+}
+
+void comboysClick(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    const auto which = branch(c.Comboys, index, kComboysBranches);
+    if (which == 2) {
+        if (const auto k = networkCoefficientForMaterial(c.Comboys[2]->currentText(), c.Comboys2[3]->currentText()))
+            c.ys[ys::NetworkCoefficient]->setText(*k);
+    } else if (which == 0) {
+        if (const auto n = stormRoughnessText(c.Comboys[0]->currentText())) c.ys[ys::Roughness]->setText(*n);
+    } else if (which == 3) {
+        c.ys[ys::RoofHazenWilliams]->setText(roofHazenWilliamsText(c.Comboys[3]->currentText()));
+    }
+}
+
+void ysChange(MainContext &context, int index) {
+    switch (index) {
+    case ys::A:
+    case ys::B:
+    case ys::C:
+    case ys::N:
+    case ys::RoofReturnPeriod:
+    case ys::RoofDuration:
+        if (!context.restoring()) recomputeIntensity(context);
+        break;
+    default:
+        break;
+    }
+}
+
+void ysLeave(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    recomputeIntensity(context);
+    QLineEdit *box = c.ys[static_cast<std::size_t>(index)];
+    if (index == ys::NodeCount || index == ys::SegmentCount) {
+        const NetworkCount count = networkCount(box->text());
+        box->setText(count.text);
+        resizeNetworkSheet(context.sheet(index == ys::NodeCount ? 11 : 12), count.count);
+    }
+    if (index == ys::AverageFlow && box->isModified()) {
+        box->setModified(false);
+        checkAverageFlowBox(context);
+    }
+}
+
+void ylClick(MainContext &context) {
+    colourRoofSizeColumn(context.sheet(14), context.controls().yl[0]->isChecked());
+}
+
+}  // namespace quorvel

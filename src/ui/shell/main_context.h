@@ -1,0 +1,44 @@
+#pragma once
+
+// What the panels and their handlers need of the main window: the sheets, the selected
+// module, the status bar and the window itself. Panels live in their subsystems'
+// folders and see the main window only through this interface.
+
+#include <QString>
+
+class QWidget;
+
+namespace quorvel {
+
+class CalcSheet;
+class SheetView;
+class UndoStore;
+struct PanelControls;
+
+class MainContext {
+public:
+    virtual ~MainContext() = default;
+
+    virtual QWidget *window() = 0;
+    virtual CalcSheet &sheet(int index) = 0;
+    // The grid of a sheet on screen; nullptr for the hidden parameter sheet.
+    virtual SheetView *sheetView(int index) = 0;
+    // Key of the selected tree node ("child11", "a", ...).
+    virtual QString moduleKey() const = 0;
+    // A note in the status bar's second panel.
+    virtual void statusNote(const QString &text) = 0;
+    virtual PanelControls &controls() = 0;
+    // True while a document is being put back or the window is being set up: handlers
+    // then neither ask questions nor show validation messages.
+    virtual bool restoring() const = 0;
+    virtual UndoStore &undoStore() = 0;
+
+    // The tool dialogs by form name ("gssljs", "setname", ...): shown modally, owned by
+    // the main window; whether one is loaded and visible; unloading one (its settings
+    // are stored then).
+    virtual void showToolDialog(const QString &form) = 0;
+    virtual bool toolDialogVisible(const QString &form) const = 0;
+    virtual void unloadToolDialog(const QString &form) = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,93 @@
+#pragma once
+
+// frmMain: the module tree on the left; on the right the parameter panel of the
+// selected module above its sheet; the menu bar and toolbar above, the status bar below.
+
+#include "ui/shell/main_context.h"
+#include "ui/shell/panel_controls.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace quorvel {
+
+class CalcSheet;
+class CommandBars;
+class PanelHost;
+class SheetArea;
+class SheetView;
+class UndoStore;
+
+class MainWindow : public QMainWindow, public MainContext {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The load handler: association, placement, control defaults, tree, sheets, flag.
+    // "新建(N)" runs it again on the live window.
+    void setUp();
+
+    // MainContext
+    QWidget *window() override { return this; }
+    CalcSheet &sheet(int index) override { return *m_sheets[static_cast<std::size_t>(index)]; }
+    SheetView *sheetView(int index) override;
+    QString moduleKey() const override;
+    void statusNote(const QString &text) override;
+    PanelControls &controls() override { return m_controls; }
+    bool restoring() const override { return m_restoring; }
+    UndoStore &undoStore() override { return *m_undo; }
+    void showToolDialog(const QString &form) override;
+    bool toolDialogVisible(const QString &form) const override;
+    void unloadToolDialog(const QString &form) override;
+
+    CommandBars &commandBars() const { return *m_bars; }
+    QTreeWidget *tree() const { return m_tree; }
+    QSplitter *splitter() const { return m_splitter; }
+    PanelHost *panelHost() const { return m_panelHost; }
+    SheetArea *sheetArea() const { return m_sheetArea; }
+
+    // The module switch, as a click on the tree's selected node runs it.
+    void nodeClick();
+    // Selects the node with this key, as a click would, and runs the switch.
+    void selectModule(const QString &key);
+
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // The status bar's panels (1 to 3), for tests and the switch.
+    QString statusPanelText(int panel) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTree();
+    void setUpSheets();
+    void applyControlDefaults();
+    void restorePlacement();
+    QTreeWidgetItem *itemByKey(const QString &key) const;
+    void showModule(const QString &key);
+
+    CommandBars *m_bars = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QSplitter *m_splitter = nullptr;
+    PanelHost *m_panelHost = nullptr;
+    SheetArea *m_sheetArea = nullptr;
+    std::array<CalcSheet *, 16> m_sheets{};
+    std::array<SheetView *, 15> m_views{};
+    std::array<QLabel *, 3> m_statusPanels{};
+    PanelControls m_controls;
+    std::unique_ptr<UndoStore> m_undo;
+    bool m_modified = false;
+    bool m_restoring = false;
+};
+
+}  // namespace quorvel

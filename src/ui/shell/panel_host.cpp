@@ -1,0 +1,40 @@
+#include "ui/shell/panel_host.h"
+
+#include "ui/sheets/twips.h"
+
+#include <QFrame>
+
+namespace quorvel {
+
+namespace {
+constexpr int kPanelHeight = 1250;  // twips, the probability panel's height decides the host's
+constexpr int kHostHeight = kPanelHeight - 80;
+constexpr int kFixedPanelWidth = 12840;
+}  // namespace
+
+PanelHost::PanelHost(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Picture1"));
+    setFixedHeight(twipsToPixelsY(this, kHostHeight));
+}
+
+void PanelHost::addPanel(QFrame *panel, Width width) {
+    panel->setParent(this);
+    m_panels.push_back({panel, width});
+    place(panel, width);
+}
+
+void PanelHost::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    for (const auto &[panel, width] : m_panels) place(panel, width);
+}
+
+void PanelHost::place(QFrame *panel, Width width) {
+    int w = this->width();
+    if (width == Width::Stretch) w -= twipsToPixelsX(this, 50);
+    if (width == Width::Fixed) w = twipsToPixelsX(this, kFixedPanelWidth);
+    // A narrow window cuts a panel off at its right edge rather than squeezing its
+    // controls over one another.
+    panel->setGeometry(0, 0, std::max(w, panel->minimumSizeHint().width()), height());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,32 @@
+#pragma once
+
+// Picture1: the strip above the sheets that hosts every module's parameter panel. Each
+// panel is a frame at the host's top-left corner; the module switch shows one of them.
+
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+
+namespace quorvel {
+
+class PanelHost : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PanelHost(QWidget *parent = nullptr);
+
+    // Panels that follow the window's width (width = host width - 50 twips, or the host's
+    // width itself for the first panel) or keep their designed width of 12840 twips.
+    enum class Width { Host, Stretch, Fixed };
+    void addPanel(QFrame *panel, Width width);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void place(QFrame *panel, Width width);
+    QList<QPair<QFrame *, Width>> m_panels;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,63 @@
+#include "ui/shell/panel_widgets.h"
+
+#include "ui/sheets/twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quorvel {
+
+QFrame *makePanel(const QString &objectName, QGridLayout **grid) {
+    auto *panel = new QFrame;
+    panel->setObjectName(objectName);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QGridLayout(panel);
+    layout->setContentsMargins(6, 3, 6, 3);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(2);
+    *grid = layout;
+    return panel;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &caption, const QString &objectName) {
+    auto *label = new QLabel(caption, parent);
+    if (!objectName.isEmpty()) label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit *makeBox(QWidget *parent, const QString &objectName, const QString &text, int widthTwips, int maxLength) {
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    if (widthTwips > 0) box->setFixedWidth(twipsToPixelsX(box, widthTwips));
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const QString &objectName, const QString &caption, bool ticked) {
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    box->setChecked(ticked);
+    return box;
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption, bool selected) {
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(objectName);
+    option->setChecked(selected);
+    return option;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,22 @@
+#pragma once
+
+// The program's title, version and support addresses.
+
+#include <QString>
+
+namespace quorvel {
+
+inline const QString kProgramTitle = QStringLiteral("Quorvel");
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+inline const QString kSupportHost = QStringLiteral("www.quorvel.org");
+inline const QString kSupportUrl = QStringLiteral("https://www.quorvel.org/");
+inline const QString kSupportEmail = QStringLiteral("support@quorvel.org");
+
+// The window caption while no document file is named.
+inline QString untitledCaption() { return QStringLiteral("QuorvelV1.0    ") + kSupportHost.toUpper(); }
+// The window caption of a document; the caption is the only record of its path.
+inline QString documentCaption(const QString &path) { return QStringLiteral("QuorvelV1.0 - [") + path + u']'; }
+
+}  // namespace quorvel

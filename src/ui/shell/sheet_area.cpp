@@ -1,0 +1,68 @@
+#include "ui/shell/sheet_area.h"
+
+#include "ui/sheets/sheet_view.h"
+#include "ui/sheets/twips.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace quorvel {
+
+namespace {
+constexpr int kListWidth = 4700;  // twips
+constexpr int kStripWidth = 900;
+constexpr int kPickerInset = 20;
+}  // namespace
+
+SheetArea::SheetArea(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("sheetArea")); }
+
+void SheetArea::setSheet(int index, SheetView *view) {
+    view->setParent(this);
+    m_sheets[static_cast<std::size_t>(index)] = view;
+}
+
+void SheetArea::setPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) {
+    list->setParent(this);
+    strip->setParent(this);
+    m_pickers[static_cast<std::size_t>(picker)] = {list, strip, showButton, sheet};
+}
+
+void SheetArea::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void SheetArea::relayout() {
+    const int w = width();
+    const int h = height();
+    auto px = [this](int twips) { return twipsToPixelsX(this, twips); };
+
+    for (int i : {0, 1, 3, 5, 6, 7, 8, 9, 10, 13, 14})
+        if (SheetView *v = m_sheets[static_cast<std::size_t>(i)]) v->setGeometry(0, 0, w, h);
+
+    const int inset = twipsToPixelsY(this, kPickerInset);
+    for (const Picker &p : m_pickers) {
+        if (!p.list) continue;
+        const bool collapsed = p.showButton && !p.showButton->isHidden();
+        const int listWidth = collapsed ? 0 : px(kListWidth);
+        p.list->setGeometry(0, inset, listWidth, std::max(h - inset, 0));
+        p.strip->setGeometry(listWidth, 0, px(kStripWidth), std::max(h - inset, 0));
+        if (p.sheet >= 0)
+            if (SheetView *v = m_sheets[static_cast<std::size_t>(p.sheet)]) {
+                const int left = listWidth + px(kStripWidth);
+                // A sheet that would get no width keeps its previous one.
+                if (w - left > 0) v->setGeometry(left, inset, w - left, std::max(h - inset, 0));
+            }
+    }
+
+    // The looped network's node and segment sheets side by side.
+    const double n = m_nodeCount ? m_nodeCount() : 0;
+    if (SheetView *nodes = m_sheets[11]) nodes->setGeometry(0, 0, std::max(w / 2 - px(n > 29 ? 900 : 1100), 0), h);
+    if (SheetView *segs = m_sheets[12]) {
+        const int left = w / 2 - px(n > 29 ? 850 : 1080);
+        segs->setGeometry(left, 0, std::max(w - left, 0), h);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,24 @@
+#pragma once
+
+// frmSplash: a borderless picture shown while the main window is being built.
+
+#include <QWidget>
+
+namespace quorvel {
+
+class Splash : public QWidget {
+    Q_OBJECT
+
+public:
+    Splash();
+    // The picture the window is sized to (5280 x 4320 twips).
+    static QPixmap picture(const QWidget *forDpi);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,151 @@
+#include "ui/water/water_panels.h"
+
+#include "ui/fire/fire_panel.h"
+#include "ui/shell/clear_all.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/panel_controls.h"
+#include "ui/shell/panel_widgets.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+QStringList materials() {
+    return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
+}
+
+// Building type -> α, in list order.
+const std::pair<const char *, const char *> kBuildingAlpha[] = {
+    {"幼儿园、托儿所、养老院", "1.2"},        {"门诊部、诊疗所", "1.4"},
+    {"办公楼、商场", "1.5"},                  {"学校", "1.8"},
+    {"医院、疗养院、修养所", "2.0"},          {"集体宿舍、旅馆、招待所、宾馆", "2.5"},
+    {"客运站、会展中心、公共厕所", "3.0"},
+};
+
+QStringList buildingTypes() {
+    QStringList out;
+    for (const auto &[name, alpha] : kBuildingAlpha) out << QString::fromUtf8(name);
+    return out;
+}
+
+// The velocity lists open the water pipe-hydraulics dialog; when it comes back hidden,
+// the list shows the velocity limits again.
+void openHydraulicsFromList(MainContext &context, QComboBox *list) {
+    context.showToolDialog(QStringLiteral("gssljs"));
+    if (!context.toolDialogVisible(QStringLiteral("gssljs"))) setListText(list, kWaterVelocityText);
+}
+
+}  // namespace
+
+void buildWaterPanels(MainContext &context) {
+    PanelControls &c = context.controls();
+
+    QGridLayout *g = nullptr;
+    QFrame *p = makePanel(QStringLiteral("Frame1_0"), &g);
+    c.Frame1[0] = p;
+    c.de[0] = makeBox(p, QStringLiteral("de_0"), QStringLiteral("250"), 600, 3);
+    c.de[1] = makeBox(p, QStringLiteral("de_1"), QStringLiteral("2.8"), 600, 3);
+    c.de[2] = makeBox(p, QStringLiteral("de_2"), QStringLiteral("24"), 600, 2);
+    c.de[3] = makeBox(p, QStringLiteral("de_3"), QStringLiteral("3.5"), 600);
+    c.combo1[1] = makeList(p, QStringLiteral("combo1_1"), {kWaterVelocityText, kCallWaterHydraulics});
+    c.combo1[0] = makeList(p, QStringLiteral("combo1_0"), materials());
+    c.Command1[0] = makeButton(p, QStringLiteral("Command1_0"), QStringLiteral("计算"));
+    c.Command1[1] = makeButton(p, QStringLiteral("Command1_1"), QStringLiteral("全部删除"));
+    g->addWidget(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
+    g->addWidget(c.de[0], 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("L/人*d"), p), 0, 2);
+    g->addWidget(makeLabel(p, QStringLiteral("变化系数Kh")), 0, 3);
+    g->addWidget(c.de[1], 0, 4);
+    g->addWidget(makeLabel(p, QStringLiteral("用水小时数T")), 0, 5);
+    g->addWidget(c.de[2], 0, 6);
+    g->addWidget(makeLabel(p, QStringLiteral("默认每户用水人数")), 0, 7);
+    g->addWidget(c.de[3], 0, 8);
+    g->addWidget(makeLabel(p, QStringLiteral("控制流速")), 1, 0);
+    g->addWidget(c.combo1[1], 1, 1, 1, 4);
+    g->addWidget(makeLabel(p, QStringLiteral("管材类型")), 1, 5);
+    g->addWidget(c.combo1[0], 1, 6, 1, 3);
+    g->addWidget(c.Command1[0], 0, 9);
+    g->addWidget(c.Command1[1], 1, 9);
+    g->setColumnStretch(10, 1);
+
+    p = makePanel(QStringLiteral("Frame2"), &g);
+    c.Frame2 = p;
+    c.Combo3[1] = makeList(p, QStringLiteral("Combo3_1"), buildingTypes());
+    c.az = makeBox(p, QStringLiteral("az"), QString(), 600, 3);
+    c.az->setReadOnly(true);
+    c.Combo3[0] = makeList(p, QStringLiteral("Combo3_0"), {kWaterVelocityText, kCallWaterHydraulics});
+    c.Combo3[2] = makeList(p, QStringLiteral("Combo3_2"), materials());
+    c.Command2[0] = makeButton(p, QStringLiteral("Command2_0"), QStringLiteral("计算"));
+    c.Command2[1] = makeButton(p, QStringLiteral("Command2_1"), QStringLiteral("全部删除"));
+    g->addWidget(makeLabel(p, QStringLiteral("建筑名称")), 0, 0);
+    g->addWidget(c.Combo3[1], 0, 1);
+    g->addWidget(makeLabel(p, QStringLiteral("α  值")), 0, 2);
+    g->addWidget(c.az, 0, 3);
+    g->addWidget(makeLabel(p, QStringLiteral("控制流速")), 1, 0);
+    g->addWidget(c.Combo3[0], 1, 1);
+    g->addWidget(makeLabel(p, QStringLiteral("管材类型")), 1, 2);
+    g->addWidget(c.Combo3[2], 1, 3, 1, 2);
+    g->addWidget(c.Command2[0], 0, 5);
+    g->addWidget(c.Command2[1], 1, 5);
+    g->setColumnStretch(6, 1);
+
+    for (int i = 0; i < 2; ++i) onListClick(c.combo1[static_cast<std::size_t>(i)], [&context, i] { combo1Click(context, i); });
+    for (int i = 0; i < 3; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] { combo3Click(context, i); });
+
+    QObject::connect(c.Command1[1], &QPushButton::clicked, p, [&context] {
+        clearAllAfterAsking(context, QStringLiteral("child11"), 0, {1, 2, 3, 4, 14}, 1, 16);
+    });
+    QObject::connect(c.Command2[1], &QPushButton::clicked, p, [&context] {
+        clearAllAfterAsking(context, QStringLiteral("child12"), 1, {1, 2, 3, 9}, 1, 11);
+    });
+}
+
+void combo1Click(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    const QString text = c.combo1[static_cast<std::size_t>(index)]->currentText();
+    if (text != c.combo1[1]->currentText()) return;  // only the velocity list acts
+    if (text == kCallWaterHydraulics)
+        openHydraulicsFromList(context, c.combo1[1]);
+    else
+        context.unloadToolDialog(QStringLiteral("gssljs"));
+}
+
+void combo3Click(MainContext &context, int index) {
+    PanelControls &c = context.controls();
+    // The array's lists are told apart by their texts, in this order; the first list
+    // whose text equals the changed one acts.
+    const QString text = c.Combo3[static_cast<std::size_t>(index)]->currentText();
+    int which = -1;
+    for (int k : {0, 1, 5, 8})
+        if (c.Combo3[static_cast<std::size_t>(k)] && c.Combo3[static_cast<std::size_t>(k)]->currentText() == text) {
+            which = k;
+            break;
+        }
+    switch (which) {
+    case 0:
+        if (text == kCallWaterHydraulics) openHydraulicsFromList(context, c.Combo3[0]);
+        break;
+    case 1:
+        for (const auto &[name, alpha] : kBuildingAlpha)
+            if (text == QString::fromUtf8(name)) c.az->setText(QString::fromLatin1(alpha));
+        break;
+    case 5:
+        hazardClassClick(context);
+        break;
+    case 8:
+        sprayPurposeClick(context);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace quorvel
