@@ -1,0 +1,48 @@
+#pragma once
+
+// Sizing a cold-water pipe segment from its design flow, its velocity and its
+// Hazen-Williams unit head loss, and the cell texts in which every water-supply
+// calculation writes them, so that all of them write alike.
+
+#include "core/water/supply_pipe_table.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+// The material of a "管材类型" item: the steel text, then the plastic text; any other
+// text, the copper item included, sizes as copper.
+SupplyPipeMaterial supplyPipeMaterialFromText(QStringView text);
+int HazenWilliamsC(SupplyPipeMaterial material);
+
+// The ladder of a material: De for plastic, DN otherwise.
+std::span<const SupplyPipeSize> SupplyPipeTable(SupplyPipeMaterial material);
+
+// The smallest size whose bound covers q (a flow equal to a bound takes that size);
+// empty for a negative flow or one above the largest bound.
+std::optional<SupplyPipeSize> SelectSupplyPipe(double q, SupplyPipeMaterial material);
+
+// m/s from L/s and a bore in mm.
+double SupplyPipeVelocity(double q, double dj);
+
+// kPa/m from the coefficient, the bore in mm and the flow in L/s; computed in double,
+// kept in single precision as the loss columns and their sums expect.
+float HazenWilliamsLoss(int c, float dj, double q);
+
+// What the first five characters of the number's plain text hold: for 0 <= x < 100000
+// a truncation to 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000.
+double FiveCharCut(double x);
+
+// Half-even rounding of a single-precision value, judged on its own seven-digit text:
+// 0.0125f to 3 decimals is a half and gives 0.012, although the float lies a hair
+// above 0.0125 and the double overload would give 0.013.
+double RoundHalfEven(float value, int decimals);
+
+// Cell texts of a sized segment.
+QString supplyVelocityText(double velocity);  // "1.05"
+QString supplyUnitLossText(float loss);       // "0.083"
+
+}  // namespace quorvel
