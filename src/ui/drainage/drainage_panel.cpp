@@ -82,7 +82,7 @@ void combops1Click(MainContext &context, int index) {
     if (text == c.Combops1[0]->currentText()) {
         c.Textps[0]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));
     } else if (text == c.Combops1[1]->currentText()) {
-        const bool unvented = text == QLatin1String("无通气管");
+        const bool unvented = text == QStringLiteral("无通气管");
         c.Combops1[3]->setEnabled(unvented);
         c.Labelps[0]->setEnabled(unvented);
     }

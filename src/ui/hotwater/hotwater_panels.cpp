@@ -2,6 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/water/building_alpha_table.h"
 #include "ui/shell/clear_all.h"
 #include "ui/shell/list_control.h"
 #include "ui/shell/main_context.h"
@@ -25,13 +26,6 @@ namespace {
 QStringList materials() {
     return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
 }
-
-const std::pair<const char *, const char *> kBuildingAlpha[] = {
-    {"幼儿园、托儿所、养老院", "1.2"},        {"门诊部、诊疗所", "1.4"},
-    {"办公楼、商场", "1.5"},                  {"学校", "1.8"},
-    {"医院、疗养院、修养所", "2.0"},          {"集体宿舍、旅馆、招待所、宾馆", "2.5"},
-    {"客运站、会展中心、公共厕所", "3.0"},
-};
 
 QFrame *subFrame(QWidget *parent, const QString &name) {
     auto *f = new QFrame(parent);
@@ -103,7 +97,7 @@ void buildHotWaterPanels(MainContext &context) {
     p = makePanel(QStringLiteral("Frame6"), &g);
     c.Frame6 = p;
     QStringList buildings;
-    for (const auto &[name, alpha] : kBuildingAlpha) buildings << QString::fromUtf8(name);
+    for (const BuildingAlpha &row : BuildingAlphaTable) buildings << QString::fromUtf8(row.building);
     c.Combors2[0] = makeList(p, QStringLiteral("Combors2_0"), buildings);
     c.rsaz[0] = makeBox(p, QStringLiteral("rsaz_0"), QString(), 600, 3);
     c.rsaz[0]->setReadOnly(true);
@@ -170,9 +164,8 @@ void buildHotWaterPanels(MainContext &context) {
 
 void combors2Click(MainContext &context) {
     PanelControls &c = context.controls();
-    const QString building = c.Combors2[0]->currentText();
-    for (const auto &[name, alpha] : kBuildingAlpha)
-        if (building == QString::fromUtf8(name)) c.rsaz[0]->setText(QString::fromLatin1(alpha));
+    // The same building types and α as the water equivalent method.
+    if (const auto alpha = buildingAlpha(c.Combors2[0]->currentText())) c.rsaz[0]->setText(*alpha);
 }
 
 void textrsChange(MainContext &context, int index) {

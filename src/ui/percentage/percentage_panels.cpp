@@ -371,7 +371,7 @@ void combopsClick(MainContext &context, int index) {
         c.Frame5[1]->setVisible(category == PercentCategory::Laboratory);
         fillFixtureList(c.ListViewps, PercentKind::Drainage, category);
     } else if (text == c.Combops[1]->currentText()) {
-        const bool unvented = text == QLatin1String("无通气管");
+        const bool unvented = text == QStringLiteral("无通气管");
         c.Combops[3]->setEnabled(unvented);
         c.Labelps[11]->setEnabled(unvented);
     }

@@ -9,8 +9,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace quorvel {
+
+namespace {
+
+// Limits what the user can type without limiting what the program writes: a box
+// limited to 3 typed characters still shows the "1.50" its handler puts there.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int maxLength, QObject *parent) : QValidator(parent), m_max(maxLength) {}
+    State validate(QString &input, int &) const override { return input.size() <= m_max ? Acceptable : Invalid; }
+
+private:
+    int m_max;
+};
+
+}  // namespace
 
 QFrame *makePanel(const QString &objectName, QGridLayout **grid) {
     auto *panel = new QFrame;
@@ -35,7 +51,7 @@ QLineEdit *makeBox(QWidget *parent, const QString &objectName, const QString &te
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(objectName);
     if (widthTwips > 0) box->setFixedWidth(twipsToPixelsX(box, widthTwips));
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (maxLength > 0) box->setValidator(new TypedLengthValidator(maxLength, box));
     return box;
 }
 

@@ -1,6 +1,10 @@
 #include "ui/water/water_panels.h"
 
+#include "core/water/building_alpha_table.h"
+#include "core/water/equivalent_method.h"
+#include "core/water/probability_method.h"
 #include "ui/fire/fire_panel.h"
+#include "ui/shell/calc_messages_ui.h"
 #include "ui/shell/clear_all.h"
 #include "ui/shell/list_control.h"
 #include "ui/shell/main_context.h"
@@ -13,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
+#include <vector>
 
 namespace quorvel {
 
@@ -22,18 +28,41 @@ QStringList materials() {
     return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
 }
 
-// Building type -> α, in list order.
-const std::pair<const char *, const char *> kBuildingAlpha[] = {
-    {"幼儿园、托儿所、养老院", "1.2"},        {"门诊部、诊疗所", "1.4"},
-    {"办公楼、商场", "1.5"},                  {"学校", "1.8"},
-    {"医院、疗养院、修养所", "2.0"},          {"集体宿舍、旅馆、招待所、宾馆", "2.5"},
-    {"客运站、会展中心、公共厕所", "3.0"},
-};
-
 QStringList buildingTypes() {
     QStringList out;
-    for (const auto &[name, alpha] : kBuildingAlpha) out << QString::fromUtf8(name);
+    for (const BuildingAlpha &row : BuildingAlphaTable) out << QString::fromUtf8(row.building);
     return out;
+}
+
+std::vector<int> columns(std::span<const int> list) { return {list.begin(), list.end()}; }
+
+void runProbability(MainContext &context) {
+    const PanelControls &c = context.controls();
+    ProbabilityParams params;
+    params.quota = c.de[0]->text();
+    params.peakFactor = c.de[1]->text();
+    params.hours = c.de[2]->text();
+    params.personsPerHousehold = c.de[3]->text();
+    params.material = c.combo1[0]->currentText();
+    CalcMessages messages;
+    {
+        WaitCursor wait;
+        messages = runProbabilityMethod(params, context.sheet(0));
+    }
+    showCalcMessages(context.window(), messages);
+}
+
+void runEquivalent(MainContext &context) {
+    const PanelControls &c = context.controls();
+    EquivalentParams params;
+    params.alpha = c.az->text();
+    params.material = c.Combo3[2]->currentText();
+    CalcMessages messages;
+    {
+        WaitCursor wait;
+        messages = runEquivalentMethod(params, context.sheet(1));
+    }
+    showCalcMessages(context.window(), messages);
 }
 
 // The velocity lists open the water pipe-hydraulics dialog; when it comes back hidden,
@@ -100,11 +129,15 @@ void buildWaterPanels(MainContext &context) {
     for (int i = 0; i < 2; ++i) onListClick(c.combo1[static_cast<std::size_t>(i)], [&context, i] { combo1Click(context, i); });
     for (int i = 0; i < 3; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] { combo3Click(context, i); });
 
+    QObject::connect(c.Command1[0], &QPushButton::clicked, p, [&context] { runProbability(context); });
+    QObject::connect(c.Command2[0], &QPushButton::clicked, p, [&context] { runEquivalent(context); });
     QObject::connect(c.Command1[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child11"), 0, {1, 2, 3, 4, 14}, 1, 16);
+        clearAllAfterAsking(context, QStringLiteral("child11"), 0, columns(kProbabilityUndoColumns),
+                            kProbabilityClearFirst, kProbabilityClearLast);
     });
     QObject::connect(c.Command2[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child12"), 1, {1, 2, 3, 9}, 1, 11);
+        clearAllAfterAsking(context, QStringLiteral("child12"), 1, columns(kEquivalentUndoColumns),
+                            kEquivalentClearFirst, kEquivalentClearLast);
     });
 }
 
@@ -134,8 +167,7 @@ void combo3Click(MainContext &context, int index) {
         if (text == kCallWaterHydraulics) openHydraulicsFromList(context, c.Combo3[0]);
         break;
     case 1:
-        for (const auto &[name, alpha] : kBuildingAlpha)
-            if (text == QString::fromUtf8(name)) c.az->setText(QString::fromLatin1(alpha));
+        if (const auto alpha = buildingAlpha(text)) c.az->setText(*alpha);
         break;
     case 5:
         hazardClassClick(context);

@@ -1,0 +1,11 @@
+#include "ui/shell/calc_messages_ui.h"
+
+#include "ui/shell/modal.h"
+
+namespace quorvel {
+
+void showCalcMessages(QWidget *parent, const CalcMessages &messages) {
+    for (const CalcMessage &m : messages) modal().message(parent, m.text, m.title);
+}
+
+}  // namespace quorvel

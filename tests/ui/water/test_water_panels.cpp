@@ -1,0 +1,100 @@
+// The water panels through their controls: "计算" fills the sheet and shows the
+// calculation's messages, "全部删除" asks first and keeps the inputs for undo only
+// when the user answers OK.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/undo_snapshot.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/shell/list_control.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+class TestWaterPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void probabilityRunsFromTheButton() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        const QStringList row{"1", "2", "4", "1"};
+        for (int c = 0; c < 4; ++c) s.setText(1, c + 1, row[c]);
+        s.setText(1, 14, QStringLiteral("5"));
+        control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, 10), QStringLiteral("0.416"));
+        QCOMPARE(s.text(1, 11), QStringLiteral("DN25"));
+        QCOMPARE(s.text(1, 16), QStringLiteral("3.059"));
+
+        // The panel's values are what the calculation reads: plastic pipe sizes as De.
+        setListText(control<QComboBox>(*window, QStringLiteral("combo1_0")), QStringLiteral("各种塑料管、内衬(涂)塑管"));
+        control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
+        QVERIFY(s.text(1, 11).startsWith(QStringLiteral("De")));
+    }
+
+    void messagesReachTheUser() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("请输入第一行数据！")});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+    }
+
+    void equivalentReadsAlphaAndMaterial() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(1);
+        s.setText(1, 1, QStringLiteral("1"));
+        s.setText(1, 2, QStringLiteral("2"));
+        s.setText(1, 3, QStringLiteral("10"));
+        s.setText(1, 9, QStringLiteral("4"));
+        control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
+        QCOMPARE(s.text(1, 5), QStringLiteral("1.581"));  // 0.2 · 2.5 · √10
+        setListText(control<QComboBox>(*window, QStringLiteral("Combo3_1")), QStringLiteral("幼儿园、托儿所、养老院"));
+        control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
+        QCOMPARE(s.text(1, 5), QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
+    }
+
+    void clearAllKeepsSnapshotOnlyOnOk() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        s.setText(2, 1, QStringLiteral("7"));
+        s.setText(2, 14, QStringLiteral("3"));
+        s.setText(2, 10, QStringLiteral("0.5"));
+        auto *clear = control<QPushButton>(*window, QStringLiteral("Command1_1"));
+
+        modal.answers << MessageAnswer::Cancel;
+        clear->click();
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("是否删除所有数据?"));
+        QCOMPARE(s.text(2, 1), QStringLiteral("7"));
+        QVERIFY(!window->undoStore().find(QStringLiteral("child11")));
+
+        modal.answers << MessageAnswer::Ok;
+        clear->click();
+        QCOMPARE(s.text(2, 1), QString());
+        QCOMPARE(s.text(2, 10), QString());
+        const UndoSnapshot *snap = window->undoStore().find(QStringLiteral("child11"));
+        QVERIFY(snap);
+        snap->restore(s);
+        QCOMPARE(s.text(2, 1), QStringLiteral("7"));
+        QCOMPARE(s.text(2, 14), QStringLiteral("3"));
+        QCOMPARE(s.text(2, 10), QString());  // computed columns are not kept
+
+        // A cancelled clear-all later leaves the earlier snapshot as it was.
+        s.setText(2, 1, QStringLiteral("8"));
+        modal.answers << MessageAnswer::Cancel;
+        clear->click();
+        QCOMPARE(window->undoStore().find(QStringLiteral("child11"))->texts[0][1], QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestWaterPanels)
+#include "test_water_panels.moc"
