@@ -11,6 +11,7 @@
 #include "ui/hotwater/hotwater_panels.h"
 #include "ui/outdoor/outdoor_panels.h"
 #include "ui/percentage/percentage_panels.h"
+#include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/twips.h"
 #include "ui/shell/command_bars.h"
@@ -88,9 +89,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_splitter->setStretchFactor(1, 1);
     setCentralWidget(m_splitter);
 
+    m_behaviour = new SheetBehaviour(*this, this);
     for (int i = 0; i < 15; ++i) {
         auto *view = new SheetView(*m_sheets[static_cast<std::size_t>(i)]);
         m_views[static_cast<std::size_t>(i)] = view;
+        m_behaviour->attach(*view);
         m_sheetArea->setSheet(i, view);
         view->setVisible(i == 0);
     }

@@ -21,6 +21,7 @@ class CalcSheet;
 class CommandBars;
 class PanelHost;
 class SheetArea;
+class SheetBehaviour;
 class SheetView;
 class UndoStore;
 
@@ -49,6 +50,7 @@ public:
     void unloadToolDialog(const QString &form) override;
 
     CommandBars &commandBars() const { return *m_bars; }
+    SheetBehaviour &sheetBehaviour() const { return *m_behaviour; }
     QTreeWidget *tree() const { return m_tree; }
     QSplitter *splitter() const { return m_splitter; }
     PanelHost *panelHost() const { return m_panelHost; }
@@ -77,6 +79,7 @@ private:
     void showModule(const QString &key);
 
     CommandBars *m_bars = nullptr;
+    SheetBehaviour *m_behaviour = nullptr;
     QTreeWidget *m_tree = nullptr;
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;
