@@ -19,6 +19,7 @@
 #include "ui/shell/panel_host.h"
 #include "ui/shell/program_info.h"
 #include "ui/shell/sheet_area.h"
+#include "ui/shell/window_layout.h"
 #include "ui/water/water_panels.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,12 +66,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setWindowTitle(untitledCaption());
 
     m_bars = new CommandBars(*this);
+    connect(m_bars, &CommandBars::toolClicked, this, &MainWindow::dispatch);
+    for (const QString &tool : m_bars->toolNames())
+        if (!toolAvailable(tool)) m_bars->setToolEnabled(tool, false);
 
     for (int i = 0; i < kSheetCount; ++i) m_sheets[static_cast<std::size_t>(i)] = new CalcSheet(i, this);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("imgSplitter"));
     m_splitter->setChildrenCollapsible(false);
+    // The bar is dragged as an outline and the layout follows on release, clamped.
+    m_splitter->setOpaqueResize(false);
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this](int pos) { sizeControls(static_cast<int>(std::lround(pixelsToTwips(pos, logicalDpiX())))); });
     m_tree = new QTreeWidget(m_splitter);
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setHeaderHidden(true);
@@ -88,6 +97,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     setCentralWidget(m_splitter);
+    // A drag may take the bar to 500 twips from either edge; the pass clamps it then.
+    m_tree->setMinimumWidth(twipsToPixelsX(this, kDragMargin));
+    right->setMinimumWidth(twipsToPixelsX(this, kDragMargin));
+    setMinimumWidth(twipsToPixelsX(this, kMinWindowWidth));
 
     m_behaviour = new SheetBehaviour(*this, this);
     for (int i = 0; i < 15; ++i) {
@@ -169,6 +182,26 @@ bool MainWindow::toolDialogVisible(const QString &form) const {
 }
 
 void MainWindow::unloadToolDialog(const QString &form) { Q_UNUSED(form); }
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    sizeControls(m_splitterTwips);
+}
+
+void MainWindow::sizeControls(int splitterTwips) {
+    const int outer = static_cast<int>(std::lround(pixelsToTwips(width(), logicalDpiX())));
+    m_splitterTwips = clampSplitter(splitterTwips, outer);
+    const int tree = std::max(twipsToPixelsX(this, m_splitterTwips), 0);
+    const QSignalBlocker block(m_splitter);
+    m_splitter->setSizes({tree, std::max(m_splitter->width() - tree - m_splitter->handleWidth(), 0)});
+    m_sheetArea->relayout();
+}
+
+void MainWindow::setProfileTool(bool moduleAllows) {
+    m_profileModule = moduleAllows;
+    m_bars->setToolEnabled(QStringLiteral("barStandard"), QStringLiteral("todwg"),
+                           moduleAllows && toolAvailable(QStringLiteral("todwg")));
+}
 
 void MainWindow::setUp() {
     writeFileAssociation(QCoreApplication::applicationFilePath());
@@ -315,7 +348,7 @@ void MainWindow::showModule(const QString &key) {
 
     const bool profile = key == QLatin1String("child51") || key == QLatin1String("child52") ||
                          key == QLatin1String("child61");
-    m_bars->setToolEnabled(QStringLiteral("barStandard"), QStringLiteral("todwg"), profile);
+    setProfileTool(profile);
     m_sheetArea->relayout();
 }
 

@@ -67,8 +67,20 @@ public:
     // The status bar's panels (1 to 3), for tests and the switch.
     QString statusPanelText(int panel) const;
 
+    // Runs the command of a menu or toolbar tool, by its name.
+    void dispatch(const QString &tool);
+    // Whether a tool has a command behind it yet; tools without one stay disabled.
+    static bool toolAvailable(const QString &tool);
+
+    // The layout pass: the tree width from a requested splitter position (twips).
+    void sizeControls(int splitterTwips);
+    int splitterTwips() const { return m_splitterTwips; }
+    // Whether the selected module allows the profile drawing ("todwg").
+    bool profileModuleSelected() const { return m_profileModule; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTree();
@@ -77,6 +89,10 @@ private:
     void restorePlacement();
     QTreeWidgetItem *itemByKey(const QString &key) const;
     void showModule(const QString &key);
+    void setProfileTool(bool moduleAllows);
+    void openHelp();
+    void toggleToolBar();
+    void toggleStatusBar();
 
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;
@@ -90,6 +106,8 @@ private:
     PanelControls m_controls;
     std::unique_ptr<UndoStore> m_undo;
     bool m_modified = false;
+    bool m_profileModule = false;
+    int m_splitterTwips = 2175;
     bool m_restoring = false;
 };
 

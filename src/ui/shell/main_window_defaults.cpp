@@ -37,7 +37,7 @@ void MainWindow::applyControlDefaults() {
     setListText(c.Combors32, kHotWaterVelocityText);                                 // 17
     setListText(c.Combors33, steel);                                                 // 18
     setListText(c.Combors31, industrial);                                            // 19
-    m_bars->setToolEnabled(QStringLiteral("barStandard"), QStringLiteral("todwg"), false);  // 20
+    setProfileTool(false);                                                           // 20
     setListText(c.Combops1[0], QStringLiteral("住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"));  // 21
     setListText(c.Combops1[1], QStringLiteral("仅设伸顶通气管"));                    // 22
     setListText(c.Combops1[2], QStringLiteral("排水塑料管"));                        // 23

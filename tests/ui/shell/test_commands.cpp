@@ -1,0 +1,227 @@
+// The menus and the toolbar: every tool reaches its command or stays disabled until
+// it has one; the bar switches; the layout's clamps; the about box.
+
+#include "core/sheets/calc_sheet.h"
+#include "platform/settings_store.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/twips.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/command_bars.h"
+#include "ui/shell/program_info.h"
+#include "ui/shell/window_layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+// Receives the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutOfBands() {
+        const auto window = makeMainWindow();
+        CommandBars &bars = window->commandBars();
+        QStringList titles;
+        for (QAction *a : bars.menuBar()->actions()) titles << a->text().remove(u'&');
+        QCOMPARE(titles, (QStringList{"文件(F)", "编辑(E)", "视图(V)", "表格(I)", "工具(T)", "帮助(H)"}));
+        QStringList file;
+        for (QAction *a : bars.band(QStringLiteral("popFile"))->actions())
+            if (!a->isSeparator() && a->isVisible()) file << a->text().remove(u'&');
+        QCOMPARE(file, (QStringList{"新建(N)", "打开(O)", "保存(S)", "另存为(A)", "数据发送到", "打印设置(S)",
+                                    "打印预览(V)", "打印(P)", "关闭(C)"}));
+        QStringList toolbar;
+        for (QAction *a : bars.toolBar()->actions())
+            if (!a->isSeparator() && a->isVisible()) toolbar << a->toolTip();
+        QCOMPARE(toolbar, (QStringList{"新建", "打开", "保存", "撤销", "重复", "剪切", "复制", "粘贴", "查找", "打印",
+                                       "打印预览", "自动填充", "表格添加一排", "在当前位置插入一排", "数据发送到EXCEL",
+                                       "绘制纵剖面图"}));
+        QVERIFY(!bars.tool(QStringLiteral("barStandard"), QStringLiteral("miSr"))->isVisible());
+        QCOMPARE(bars.tool(QStringLiteral("miFNew"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QVERIFY(!bars.tool(QStringLiteral("miEFind"))->isEnabled());
+        QVERIFY(!bars.tool(QStringLiteral("toword")));
+        QVERIFY(!bars.tool(QStringLiteral("miGl")));
+        QCOMPARE(bars.tool(QStringLiteral("miHAbout"))->text(), QStringLiteral("关于 Quorvel"));
+    }
+
+    // Each tool that has a command, and what shows that it ran.
+    void toolsReachTheirCommands() {
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const auto window = makeMainWindow();
+        CommandBars &bars = window->commandBars();
+
+        // Toolbar and status bar switches keep their check marks in step.
+        bars.tool(QStringLiteral("msvbar"))->trigger();
+        QVERIFY(bars.toolBar()->isHidden());
+        QVERIFY(!bars.isChecked(301));
+        bars.tool(QStringLiteral("msvbar"))->trigger();
+        QVERIFY(!bars.toolBar()->isHidden());
+        QVERIFY(bars.isChecked(301));
+        bars.tool(QStringLiteral("miVStatusBar"))->trigger();
+        QVERIFY(window->statusBar()->isHidden());
+        QVERIFY(!bars.isChecked(302));
+        bars.tool(QStringLiteral("miVStatusBar"))->trigger();
+        QVERIFY(!window->statusBar()->isHidden());
+
+        // The help page is looked for beside the program: the test program has none.
+        for (const char *help : {"miNR", "miSY", "miSS"}) bars.tool(QString::fromLatin1(help))->trigger();
+        QCOMPARE(modal.messageTexts(), QStringList(3, QStringLiteral("程序路径下没有找到帮助文件！")));
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+
+        bars.tool(QStringLiteral("miWeb"))->trigger();
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(kSupportUrl)});
+
+        bars.tool(QStringLiteral("miHAbout"))->trigger();
+        QCOMPARE(modal.shown.last().kind, QStringLiteral("dialog"));
+        QCOMPARE(modal.shown.last().text, QStringLiteral("frmAbout"));
+
+        // Undo writes back what the last confirmed clear-all of the module removed.
+        window->sheet(0).setText(1, 1, QStringLiteral("1"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        QCOMPARE(window->sheet(0).text(1, 1), QString());
+        bars.tool(QStringLiteral("barStandard"), QStringLiteral("miEUndo"))->trigger();
+        QCOMPARE(window->sheet(0).text(1, 1), QStringLiteral("1"));
+
+        // Redo does nothing, and Find cannot be chosen.
+        const int shownBefore = static_cast<int>(modal.shown.size());
+        window->dispatch(QStringLiteral("miERedo"));
+        window->dispatch(QStringLiteral("no such tool"));
+        QCOMPARE(static_cast<int>(modal.shown.size()), shownBefore);
+
+        window->show();
+        QVERIFY(window->isVisible());
+        bars.tool(QStringLiteral("miFExit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void toolsWithoutCommandStayDisabled() {
+        const auto window = makeMainWindow();
+        CommandBars &bars = window->commandBars();
+        int pending = 0;
+        for (const QString &tool : bars.toolNames()) {
+            const bool available = MainWindow::toolAvailable(tool);
+            if (!available) ++pending;
+            for (QAction *copy : bars.tools(tool))
+                if (!available) QVERIFY2(!copy->isEnabled(), qPrintable(tool));
+        }
+        QVERIFY(pending > 0);
+        // The profile drawing follows the module, but stays disabled while it has no command.
+        window->selectModule(QStringLiteral("child51"));
+        QVERIFY(window->profileModuleSelected());
+        QCOMPARE(bars.tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(),
+                 MainWindow::toolAvailable(QStringLiteral("todwg")));
+    }
+
+    void splitterClamps_data() {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("tree");
+        QTest::newRow("below the minimum") << 1000 << 7200 << 2200;
+        QTest::newRow("near the right edge") << 6000 << 7200 << 5000;
+        QTest::newRow("inside") << 3000 << 7200 << 3000;
+        QTest::newRow("narrowest window") << 2175 << 3000 << 800;
+    }
+
+    void splitterClamps() {
+        QFETCH(int, requested);
+        QFETCH(int, outer);
+        QFETCH(int, tree);
+        QCOMPARE(clampSplitter(requested, outer), tree);
+    }
+
+    void windowLayoutFollowsTheClamps() {
+        const auto window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->resize(twipsToPixelsX(window.get(), 7200), window->height());
+        window->sizeControls(1000);
+        QCOMPARE(window->splitterTwips(), 2200);
+        window->sizeControls(6000);
+        QVERIFY(std::abs(window->splitterTwips() - 5000) <= 15);  // one pixel
+        window->resize(twipsToPixelsX(window.get(), 2500), window->height());
+        QApplication::processEvents();
+        QCOMPARE(window->width(), twipsToPixelsX(window.get(), kMinWindowWidth));
+        QVERIFY(std::abs(window->splitterTwips() - 800) <= 15);
+        QCOMPARE(clampDrag(300, 7200), 500);
+        QCOMPARE(clampDrag(7000, 7200), 6700);
+    }
+
+    void aboutBoxCloses_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void aboutBoxCloses() {
+        QFETCH(int, key);
+        AboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::keyClick(&about, static_cast<Qt::Key>(key));
+        QVERIFY(!about.isVisible());
+    }
+
+    void aboutBoxTexts() {
+        AboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("关于 Quorvel"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Quorvel"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本 1.0.0"));
+        const QStringList lines = AboutBox::description().split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[1].endsWith(QStringLiteral("版本号:V1.0")));
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[3], QStringLiteral("主页:"));
+        QVERIFY(about.findChild<QLineEdit *>(QStringLiteral("Text1_0"))->isReadOnly());
+    }
+
+    void systemInformationUnavailable() {
+        QStandardPaths::setTestModeEnabled(true);
+        ScriptedModal modal;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
+        SettingsStore::setValue(kProgramTitle, QStringLiteral("SysInfo"), QStringLiteral("PATH"), QString());
+        AboutBox about;
+        about.startSysInfo();
+        qputenv("PATH", path);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("此时系统信息不可用")});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("Quorvel"));
+
+        // A configured program that cannot be started ends the same way.
+        SettingsStore::setValue(kProgramTitle, QStringLiteral("SysInfo"), QStringLiteral("PATH"),
+                                QStringLiteral("/nonexistent/sysinfo"));
+        about.startSysInfo();
+        QCOMPARE(modal.messageTexts().size(), 2);
+        SettingsStore::remove(kProgramTitle, QStringLiteral("SysInfo"), QStringLiteral("PATH"));
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"
