@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(shown(w, QString::fromLatin1(picker)), alsoShown.contains(QString::fromLatin1(picker)));
         for (const char *never : {"Frame7", "Frame7zj", "ListViewrs", "Check4", "Check10", "Checkzp"})
             QVERIFY(!shown(w, QString::fromLatin1(never)));
-        QCOMPARE(window->commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(), profile);
+        QCOMPARE(window->profileModuleSelected(), profile);
     }
 
     void rootChangesOnlyTheStatus() {
@@ -158,7 +158,7 @@ private slots:
         window->selectModule(QStringLiteral("a"));
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  原始数据"));
         QVERIFY(shown(*window, QStringLiteral("Frameys_0")) && shown(*window, QStringLiteral("fa_8")));
-        QVERIFY(window->commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled());
+        QVERIFY(window->profileModuleSelected());
     }
 
     void stormAndRoofFaces() {
