@@ -1,0 +1,219 @@
+// The outdoor bars through their controls: province and city fill the storm parameters,
+// the roof intensity follows them, the sewage standard and average flow give the peak
+// factor, the materials their coefficients, and the sewage mode asks before it clears.
+
+#include "core/sheets/calc_sheet.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/shell/list_control.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+QString box(const MainWindow &w, int i) { return control<QLineEdit>(w, QStringLiteral("ys_%1").arg(i))->text(); }
+
+QStringList stormBoxes(const MainWindow &w) { return {box(w, 0), box(w, 3), box(w, 1), box(w, 9)}; }
+
+// Types a text into a box and leaves it, as the user does.
+void typeAndLeave(MainWindow &w, int i, const QString &text) {
+    QLineEdit *edit = control<QLineEdit>(w, QStringLiteral("ys_%1").arg(i));
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);  // as typed: the box counts as edited
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TestOutdoorPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void provinceAndCity_data() {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("city");  // empty: the province's first city
+        QTest::addColumn<QStringList>("boxes");  // A, b, C, n
+        QTest::newRow("南昌") << "江西" << "" << QStringList{"1386", "1.4", "0.69", "0.64"};
+        QTest::newRow("北京") << "北京" << "" << QStringList{"2001", "8", "0.811", "0.711"};
+        QTest::newRow("上海") << "上海" << "" << QStringList{"2968.67", "10.472", "0.823", "0.796"};
+        QTest::newRow("海口") << "海南" << "" << QStringList{"2338", "9", "0.4", "0.65"};
+        QTest::newRow("银川") << "宁夏" << "" << QStringList{"242", "0", "0.83", "0.477"};
+        QTest::newRow("西宁") << "青海" << "" << QStringList{"308", "0", "1.39", "0.58"};
+        QTest::newRow("吉林, second item") << "吉林" << "吉林" << QStringList{"860.5", "0", "0.70", "0.60"};
+    }
+
+    void provinceAndCity() {
+        QFETCH(QString, province);
+        QFETCH(QString, city);
+        QFETCH(QStringList, boxes);
+        static const auto window = makeMainWindow();
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), province);
+        if (!city.isEmpty()) {
+            auto *cities = control<QComboBox>(*window, QStringLiteral("Comboys2_0"));
+            // "吉林" lists its namesake twice; both items are the same city.
+            if (province == QLatin1String("吉林")) QCOMPARE(cities->findText(city), 1);
+            cities->setCurrentIndex(6);
+            QCOMPARE(cities->currentText(), city);
+            runListHandler(cities);
+        }
+        QCOMPARE(stormBoxes(*window), boxes);
+    }
+
+    void cityWithoutParametersEmptiesTheBoxes() {
+        const auto window = makeMainWindow();
+        auto *cities = control<QComboBox>(*window, QStringLiteral("Comboys2_0"));
+        setListText(cities, QStringLiteral("庐山"));  // listed, but no parameters in the table
+        QCOMPARE(stormBoxes(*window), QStringList(4, QString()));
+        QVERIFY(window->statusPanelText(2).contains(QStringLiteral("参数")));
+        QVERIFY(box(*window, 28) != QStringLiteral("626.24(L/s/ha)"));
+        setListText(cities, QStringLiteral("南昌"));
+        QCOMPARE(stormBoxes(*window), (QStringList{"1386", "1.4", "0.69", "0.64"}));
+        QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), QStringLiteral("重庆"));
+        QCOMPARE(stormBoxes(*window), QStringList(4, QString()));
+    }
+
+    void roofIntensityFollowsItsBoxes() {
+        const auto window = makeMainWindow();
+        QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));  // 南昌, P 5, t 5
+        window->selectModule(QStringLiteral("child81"));
+        typeAndLeave(*window, 24, QStringLiteral("1"));
+        typeAndLeave(*window, 25, QStringLiteral("10(min)"));
+        QCOMPARE(box(*window, 28), QStringLiteral("291.974(L/s/ha)"));
+        typeAndLeave(*window, 24, QStringLiteral("5"));
+        typeAndLeave(*window, 25, QStringLiteral("5"));
+        // Choosing another city recomputes it: the report never shows 南昌's intensity.
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), QStringLiteral("北京"));
+        QCOMPARE(box(*window, 28), QStringLiteral("506.133(L/s/ha)"));
+        typeAndLeave(*window, 24, QStringLiteral("0"));
+        QVERIFY(!box(*window, 28).contains(QStringLiteral("inf")) && !box(*window, 28).contains(u'('));
+    }
+
+    void averageFlowAndPeakFactor_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("kz");
+        QTest::newRow("5") << "5" << "2.3";
+        QTest::newRow("5.01") << "5.01" << "2.26";
+        QTest::newRow("999") << "999" << "1.26";
+        QTest::newRow("1000") << "1000" << "1.3";
+        QTest::newRow("130 per person") << "130(L/人.d)" << "1.58";
+    }
+
+    void averageFlowAndPeakFactor() {
+        QFETCH(QString, flow);
+        QFETCH(QString, kz);
+        ScriptedModal modal;
+        static const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child61"));
+        typeAndLeave(*window, 11, flow);
+        QCOMPARE(box(*window, 12), kz);
+        QVERIFY(modal.shown.isEmpty());
+    }
+
+    void zeroFlowIsRefusedWhenLeavingTheBox() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child61"));
+        QLineEdit *flow = control<QLineEdit>(*window, QStringLiteral("ys_11"));
+        flow->setFocus();
+        flow->selectAll();
+        // Typing "0.5" is not interrupted at its first "0".
+        QTest::keyClicks(flow, QStringLiteral("0.5"));
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(flow->text(), QStringLiteral("0.5"));
+        QCOMPARE(box(*window, 12), QStringLiteral("2.3"));
+        flow->selectAll();
+        QTest::keyClicks(flow, QStringLiteral("0"));
+        QTest::keyClick(flow, Qt::Key_Return);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("平均日流量不可为0！")});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
+        QCOMPARE(flow->text(), QStringLiteral("200(L/s)"));
+        QCOMPARE(box(*window, 12), QStringLiteral("1.51"));
+    }
+
+    void sewageStandards_data() {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("quota");
+        QTest::addColumn<QString>("kz");
+        QTest::newRow("一区无淋浴") << "一区无淋浴" << "80(L/人.d)" << "1.67";
+        QTest::newRow("三区有淋浴") << "三区有淋浴" << "130(L/人.d)" << "1.58";
+        QTest::newRow("四区有淋浴") << "四区有淋浴" << "140(L/人.d))" << "1.57";
+        QTest::newRow("五区无淋浴") << "五区无淋浴" << "73(L/人.d)" << "1.68";
+    }
+
+    void sewageStandards() {
+        QFETCH(QString, standard);
+        QFETCH(QString, quota);
+        QFETCH(QString, kz);
+        static const auto window = makeMainWindow();
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_1")), standard);
+        QCOMPARE(box(*window, 11), quota);
+        QCOMPARE(box(*window, 12), kz);
+    }
+
+    void materials() {
+        const auto window = makeMainWindow();
+        auto *storm = control<QComboBox>(*window, QStringLiteral("Comboys_0"));
+        setListText(storm, QStringLiteral("双壁波纹管"));
+        QCOMPARE(box(*window, 6), QStringLiteral("0.010"));
+        setListText(storm, QStringLiteral("其他各种塑料管"));
+        QCOMPARE(box(*window, 6), QStringLiteral("0.009"));
+        auto *roof = control<QComboBox>(*window, QStringLiteral("Comboys_3"));
+        setListText(roof, QStringLiteral("不锈钢(SS)管"));
+        QCOMPARE(box(*window, 23), QStringLiteral("130"));
+        setListText(roof, QStringLiteral("铸铁(CI)管"));
+        QCOMPARE(box(*window, 23), QStringLiteral("100"));
+        auto *network = control<QComboBox>(*window, QStringLiteral("Comboys_2"));
+        setListText(network, QStringLiteral("普通钢管、铸铁管"));
+        QCOMPARE(box(*window, 17), QStringLiteral("100"));
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys2_3")), QStringLiteral("巴甫洛夫公式"));
+        QCOMPARE(box(*window, 17), QStringLiteral("0.013"));
+    }
+
+    void sewageModeSwitch() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(10);
+        auto *mode = control<QComboBox>(*window, QStringLiteral("Comboys2_1"));
+
+        // Nothing to clear: no question.
+        setListText(mode, QStringLiteral("流量计算"));
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.colWidth(16), 990);
+        setListText(mode, QStringLiteral("坡度计算"));
+        QCOMPARE(s.colWidth(16), 0);
+
+        s.setText(3, 12, QStringLiteral("300"));
+        s.setText(3, 13, QStringLiteral("0.003"));
+        modal.answers << MessageAnswer::Cancel;
+        setListText(mode, QStringLiteral("流量计算"));
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("切换计算方式将清除第12至14列的数据，是否继续?")});
+        QCOMPARE(mode->currentText(), QStringLiteral("坡度计算"));
+        QCOMPARE(s.text(3, 12), QStringLiteral("300"));
+        QCOMPARE(s.colWidth(16), 0);
+
+        modal.answers << MessageAnswer::Ok;
+        setListText(mode, QStringLiteral("流量计算"));
+        QCOMPARE(s.text(3, 12), QString());
+        QCOMPARE(s.text(3, 13), QString());
+        QCOMPARE(s.colWidth(16), 990);
+    }
+
+    void roofOptionsColourTheSizeColumn() {
+        const auto window = makeMainWindow();
+        control<QRadioButton>(*window, QStringLiteral("yl_0"))->setChecked(true);
+        QVERIFY(window->sheet(14).background(150, 7) == WhiteCellColor);
+        control<QRadioButton>(*window, QStringLiteral("yl_1"))->setChecked(true);
+        QVERIFY(window->sheet(14).background(1, 7) == ComputedCellColor);
+    }
+};
+
+QTEST_MAIN(TestOutdoorPanels)
+#include "test_outdoor_panels.moc"
