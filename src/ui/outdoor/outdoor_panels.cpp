@@ -89,7 +89,7 @@ void buildOutdoorPanels(MainContext &context) {
     for (int i : {0, 2, 9}) ysButton(c, p, i, "计算");
     for (int i : {1, 3, 8}) ysButton(c, p, i, "删除");
 
-    auto put = [g](QWidget *w, int row, int col, int span = 1) { g->addWidget(w, row, col, 1, span); };
+    auto put = [&g](QWidget *w, int row, int col, int span = 1) { g->addWidget(w, row, col, 1, span); };
     put(c.Labelys[0], 0, 0);
     put(c.Comboys1[0], 0, 1);
     put(c.Labelys[3], 0, 2);
