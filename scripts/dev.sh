@@ -25,8 +25,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   locale-gen >/dev/null
 fi
 
+# The fuzz targets need clang's libFuzzer; they are built and run briefly with the tests.
 fuzz=OFF
-command -v clang++ >/dev/null && fuzz=ON
+command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ] && fuzz=ON
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build build
 if [ "$fuzz" = ON ]; then
@@ -40,7 +41,7 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
-    if [ "$fuzz" = ON ] && [ -f fuzz/CMakeLists.txt ]; then
+    if [ "$fuzz" = ON ]; then
       cmake --build build-fuzz --target fuzz_targets
     fi
     cd build
