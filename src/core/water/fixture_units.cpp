@@ -9,8 +9,8 @@ namespace quorvel {
 
 namespace {
 
-// One line of text each, so shorter than the sheets' rows.
-constexpr int kFixtureHeadingHeight = 300;
+// Headings take two lines ("额定流量(L/s)" is wider than its column), rows one.
+constexpr int kFixtureHeadingHeight = 500;
 constexpr int kFixtureRowHeight = 270;
 
 void writeRow(CalcSheet &grid, int row, const QString &name, const QString &units, const QString &count,

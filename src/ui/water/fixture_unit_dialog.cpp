@@ -30,7 +30,8 @@ const QString kApplication = QStringLiteral("zotvr");
 constexpr int kListHeightTwips = 6750;
 constexpr int kListWidthTwips = 7200;
 // Widths of the list's columns: name, flow, units, pipe size, pressure.
-constexpr int kListColTwips[] = {3600, 1350, 1000, 1900, 1900};
+constexpr int kListColTwips[] = {3500, 1500, 1300, 1900, 1900};
+constexpr int kTitleTwips = 420;
 constexpr int kText2MaxLength = 8;
 constexpr int kText3MaxLength = 5;
 constexpr int kEntryRole = Qt::UserRole;
@@ -82,7 +83,12 @@ FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget 
     fillList();
     calculate();
     syncTicks();
-    setFixedSize(sizeHint());
+
+    // The form ends the variant's margin below the list (less the title bar it includes).
+    resize(sizeHint());
+    layout()->activate();
+    const int height = m_list->geometry().bottom() + twipsToPixelsY(this, catalog.heightMarginTwips - kTitleTwips);
+    setFixedSize(sizeHint().width(), std::max(sizeHint().height(), height));
 }
 
 FixtureUnitDialog::~FixtureUnitDialog() {
