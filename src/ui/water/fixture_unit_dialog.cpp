@@ -66,7 +66,7 @@ void setBoxText(QLineEdit *box, int userMax, const QString &text) {
 }  // namespace
 
 FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget *owner)
-    : QDialog(owner), m_catalog(catalog), m_grid(0, this) {
+    : QDialog(owner), m_catalog(catalog), m_grid(0) {
     setObjectName(QString::fromUtf8(catalog.objectName));
     setWindowTitle(QString::fromUtf8(catalog.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
