@@ -6,6 +6,7 @@
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_hydraulics_dialog.h"
 
+#include <QDialog>
 #include <QWidget>
 
 namespace quorvel {
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kUnitsCol = 3;
 constexpr int kHouseholdsCol = 4;
+
+const QString kFixtureUnitsForm = QStringLiteral("setname");
+const QString kHydraulicsForm = QStringLiteral("gssljs");
+const QString kPressureTankForm = QStringLiteral("qygjs");
 
 // A dialog that its close box unloaded is gone; the next use builds a new one.
 template <typename Dialog>
@@ -98,12 +103,61 @@ void WaterToolDialogs::showPressureTank() {
 }
 
 void WaterToolDialogs::unloadAll() {
-    if (m_fixtureUnits) {
-        m_fixtureUnits->unload();
-        delete m_fixtureUnits.data();
+    for (const QString &form : {kFixtureUnitsForm, kHydraulicsForm, kPressureTankForm}) unload(form);
+}
+
+bool WaterToolDialogs::runTool(const QString &tool) {
+    if (tool == u"miGSDLJS") return show(kFixtureUnitsForm);
+    if (tool == u"miGSJS") return show(kHydraulicsForm);
+    if (tool == u"miQYGJS") return show(kPressureTankForm);
+    return false;
+}
+
+bool WaterToolDialogs::show(const QString &form) {
+    if (form == kFixtureUnitsForm)
+        showFixtureUnits();
+    else if (form == kHydraulicsForm)
+        showHydraulics();
+    else if (form == kPressureTankForm)
+        showPressureTank();
+    else
+        return false;
+    return true;
+}
+
+bool WaterToolDialogs::isVisible(const QString &form) const {
+    const QDialog *dialog = nullptr;
+    if (form == kFixtureUnitsForm) dialog = m_fixtureUnits.data();
+    if (form == kHydraulicsForm) dialog = m_hydraulics.data();
+    if (form == kPressureTankForm) dialog = m_pressureTank.data();
+    return dialog && dialog->isVisible();
+}
+
+bool WaterToolDialogs::unload(const QString &form) {
+    if (form == kFixtureUnitsForm) {
+        if (m_fixtureUnits) {
+            m_fixtureUnits->unload();
+            delete m_fixtureUnits.data();
+        }
+    } else if (form == kHydraulicsForm) {
+        unloadHydraulics();
+    } else if (form == kPressureTankForm) {
+        delete m_pressureTank.data();
+    } else {
+        return false;
     }
-    unloadHydraulics();
-    if (m_pressureTank) delete m_pressureTank.data();
+    return true;
+}
+
+bool WaterToolDialogs::sheetDoubleClick(const QString &moduleKey, CalcSheet &moduleSheet, int row, int col) {
+    if (col != kUnitsCol || row < 1) return false;
+    if (moduleKey == u"child11")
+        fixtureUnitsForCell(moduleSheet, row, true);
+    else if (moduleKey == u"child12")
+        fixtureUnitsForCell(moduleSheet, row, false);
+    else
+        return false;
+    return true;
 }
 
 }  // namespace quorvel

@@ -64,6 +64,20 @@ public:
     // The main window closes: every loaded dialog unloads, storing what it keeps.
     void unloadAll();
 
+    // The main window's dispatch, by name. Each returns false, doing nothing, for a name
+    // that is not one of these dialogs'.
+    // Tools "miGSDLJS", "miGSJS" and "miQYGJS".
+    bool runTool(const QString &tool);
+    // Forms "setname", "gssljs" and "qygjs".
+    bool show(const QString &form);
+    bool isVisible(const QString &form) const;  // loaded and shown
+    bool unload(const QString &form);
+    // A double-click on a sheet cell while module `moduleKey` is selected: "child11" and
+    // "child12" with the current cell in column 3 of their sheet open the fixture-unit
+    // dialog and write its result into the current row. True when it acted, so that no
+    // cell editor opens.
+    bool sheetDoubleClick(const QString &moduleKey, CalcSheet &moduleSheet, int row, int col);
+
     // The dialogs while loaded (nullptr when not); tests and the drainage subsystem's
     // sibling owner look at them.
     FixtureUnitDialog *fixtureUnitDialog() const { return m_fixtureUnits; }

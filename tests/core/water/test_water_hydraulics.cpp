@@ -2,6 +2,8 @@
 // Shevelev and Hazen-Williams unit loss, head loss, water hammer, and the velocity band.
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/water/supply_pipe_table.h"
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
 
@@ -97,6 +99,24 @@ private slots:
         }
         QCOMPARE(QString::fromUtf8(plastic[9].label), QStringLiteral("De140"));
         QCOMPARE(QString::fromUtf8(plastic[12].outer), QStringLiteral("200.00"));
+    }
+
+    // The sizes the ladder of the water modules shares with these tables have the same bores.
+    void boresAgreeWithTheSupplyLadder() {
+        auto check = [](const auto &ladder, HydraulicsMaterial material) {
+            QStringList mismatches;
+            int shared = 0;
+            for (const SupplyPipeSize &size : ladder)
+                for (const HydraulicsSizeRow &row : HydraulicsMaterialOf(material).rows)
+                    if (QString::fromUtf8(row.label) == QString::fromUtf8(size.label)) {
+                        ++shared;
+                        if (LeadingNumber(QString::fromUtf8(row.calcInner)) != static_cast<double>(size.dj))
+                            mismatches << QString::fromUtf8(row.label);
+                    }
+            return std::pair{shared, mismatches};
+        };
+        QCOMPARE(check(kDnLadder, HydraulicsMaterial::Steel), std::pair(13, QStringList{}));
+        QCOMPARE(check(kDeLadder, HydraulicsMaterial::Plastic), std::pair(15, QStringList{}));
     }
 
     void shorterTablesKeepTheRowsBelowHidden() {

@@ -116,6 +116,57 @@ private slots:
         QCOMPARE(tools.fixtureUnitDialog() == nullptr, button == u"close");
     }
 
+    void sheetDoubleClick_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("acts");
+        QTest::addColumn<bool>("totalReturn");
+        QTest::newRow("child11 column 3") << "child11" << 3 << true << true;
+        QTest::newRow("child12 column 3") << "child12" << 3 << true << false;
+        QTest::newRow("child11 column 2") << "child11" << 2 << false << false;
+        QTest::newRow("child11 column 4") << "child11" << 4 << false << false;
+        QTest::newRow("child13 column 3") << "child13" << 3 << false << false;
+        QTest::newRow("child21 column 3, drainage") << "child21" << 3 << false << false;
+    }
+
+    void sheetDoubleClick() {
+        QFETCH(QString, module);
+        QFETCH(int, col);
+        QFETCH(bool, acts);
+        ScriptedModal modal;
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        Sheet0 s;
+        bool enabled = false;
+        modal.onDialog = [&](QDialog &d) {
+            enabled = control<QWidget>(&d, "Text3")->isEnabled();
+            pickTwelveAndAHalf(d);
+            press(d, "OKButton1");
+        };
+        QCOMPARE(tools.sheetDoubleClick(module, s.sheet, 4, col), acts);
+        QCOMPARE(modal.shown.size(), acts ? 1 : 0);
+        QCOMPARE(s.sheet.text(4, 3), QString::fromUtf8(acts ? "12.5" : "1"));
+        if (acts) QTEST(enabled, "totalReturn");
+    }
+
+    void toolsByName() {
+        ScriptedModal modal;
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        for (const char *tool : {"miGSDLJS", "miGSJS", "miQYGJS"}) QVERIFY(tools.runTool(QString::fromUtf8(tool)));
+        QVERIFY(!tools.runTool(QStringLiteral("miPSDLJS")));
+        QCOMPARE(modal.shown.size(), 3);
+        QCOMPARE(modal.shown[0].text, QStringLiteral("setname"));
+        QCOMPARE(modal.shown[1].text, QStringLiteral("gssljs"));
+        QCOMPARE(modal.shown[2].text, QStringLiteral("qygjs"));
+        QVERIFY(!tools.isVisible(QStringLiteral("gssljs")));  // hidden, still loaded
+        QVERIFY(tools.hydraulicsDialog());
+        QVERIFY(tools.unload(QStringLiteral("gssljs")));
+        QVERIFY(!tools.hydraulicsDialog());
+        QVERIFY(!tools.unload(QStringLiteral("pssljs")));
+        QVERIFY(!tools.show(QStringLiteral("jzll")));
+    }
+
     void hiddenDialogKeepsItsStateBetweenUses() {
         ScriptedModal modal;
         QWidget owner;
