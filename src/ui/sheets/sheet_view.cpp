@@ -82,6 +82,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~QStyle::State_HasFocus;
+        if (m_view->cellAlignment()) option->displayAlignment = m_view->cellAlignment();
         if (!m_view->highlight()) option->state &= ~QStyle::State_Selected;
         const QString list = m_view->columnComboList(index.column() + 1);
         if (!list.isEmpty()) {
@@ -249,6 +250,11 @@ void SheetView::setClipText(const QString &text) {
 
 void SheetView::setCurrentCellFrame(bool on) {
     m_frame = on;
+    viewport()->update();
+}
+
+void SheetView::setCellAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
     viewport()->update();
 }
 

@@ -89,6 +89,10 @@ public:
     void setColumnComboList(int col, const QString &list);
     QString columnComboList(int col) const;
 
+    // Alignment of every data cell's text; empty: the grid's default (left, centred vertically).
+    void setCellAlignment(Qt::Alignment alignment);
+    Qt::Alignment cellAlignment() const { return m_alignment; }
+
     // The text that the grid shows as its tooltip.
     void setGridToolTip(const QString &text) { m_toolTip = text; }
     QString gridToolTip() const { return m_toolTip; }
@@ -124,6 +128,7 @@ private:
     bool m_pressed = false;
     bool m_applying = false;  // sizes come from the sheet, not from the user
     QString m_toolTip;
+    Qt::Alignment m_alignment;
     QHash<int, QString> m_comboLists;
 };
 

@@ -1,0 +1,107 @@
+#include "core/water/water_hydraulics.h"
+
+#include "core/sheets/number_text.h"
+#include "core/water/water_hydraulics_tables.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double kPi = 3.1415926;            // as the tables were computed
+constexpr double kWaveSpeed = 1435;          // m/s in water
+constexpr double kShevelevHigh = 0.0000107;  // v >= 1.2 m/s, MPa/m
+constexpr double kShevelevLow = 0.00000912;  // v < 1.2 m/s
+constexpr double kShevelevLimit = 1.2;
+
+const QString kNone = QStringLiteral("-");
+
+constexpr VelocityClass kClasses[] = {
+    {"无", nullptr, nullptr},     {"给水管", "0.6", "1.8"},   {"消火栓管", "0.6", "2.5"},
+    {"自动喷淋管", "1.2", "5.0"}, {"其他", nullptr, nullptr},
+};
+
+std::optional<double> finite(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// Unit loss in MPa/m for the velocity as shown (Shevelev) or the flow (Hazen-Williams).
+std::optional<double> unitLoss(const HydraulicsInput &in, double v, double d, double q) {
+    if (in.formula == LossFormula::HazenWilliams) {
+        if (q == 0) return 0.0;
+        return finite(0.105 * std::pow(static_cast<double>(in.hazenC), -1.85) * std::pow(d, -4.87) * std::pow(q, 1.85));
+    }
+    if (v >= kShevelevLimit) return finite(kShevelevHigh * (v * v) / std::pow(d, 1.3));
+    // The low-velocity form tends to 0 with v (as v^1.7), so no flow has no loss.
+    if (v == 0) return 0.0;
+    return finite(kShevelevLow * (v * v) * std::pow(1 + 0.867 / v, 0.3) / std::pow(d, 1.3));
+}
+
+}  // namespace
+
+double HydraulicsFlow(const HydraulicsInput &in) { return in.cubicMetresPerHour ? in.flow / 3600 : in.flow * 0.001; }
+
+HydraulicsCells ComputeHydraulicsRow(const HydraulicsInput &in, QStringView calcInner, QStringView outer) {
+    HydraulicsCells out{kNone, kNone, kNone, kNone};
+    const double dc = LeadingNumber(calcInner);
+    if (!(dc > 0)) return out;  // no bore, no row
+    const double d = dc * 0.001;
+    const double q = HydraulicsFlow(in);
+
+    const auto v = finite(RoundHalfEven(4 * q / (kPi * d * d), 3));
+    if (!v) return out;
+    out.velocity = zf(*v);
+
+    if (const auto i = unitLoss(in, *v, d, q)) {
+        const double shown = RoundHalfEven(*i, 8);
+        out.unitLoss = zf(shown);
+        if (const auto loss = finite(shown * in.length)) out.headLoss = zf(*loss);
+    }
+
+    // The wall thickness comes from the outer diameter; a table without one has no hammer.
+    const double e = (LeadingNumber(outer) - dc) * 0.5;
+    if (e > 0) {
+        const double h = *v * kWaveSpeed * 0.001 / std::sqrt(1 + in.waveFactor * 0.01 * dc / e);
+        if (const auto shown = finite(RoundHalfEven(h, 3))) out.hammer = zf(*shown);
+    }
+    return out;
+}
+
+void RecomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
+    CalcSheet::Batch batch(grid);
+    for (int r = 1; r <= kHydraulicsSizeRows; ++r) {
+        const HydraulicsCells cells =
+            ComputeHydraulicsRow(in, grid.text(r, kHydraulicsCalcInner), grid.text(r, kHydraulicsOuter));
+        grid.setText(r, kHydraulicsVelocity, cells.velocity);
+        grid.setText(r, kHydraulicsUnitLoss, cells.unitLoss);
+        grid.setText(r, kHydraulicsHeadLoss, cells.headLoss);
+        grid.setText(r, kHydraulicsHammer, cells.hammer);
+    }
+}
+
+std::span<const VelocityClass> VelocityClasses() { return kClasses; }
+
+const VelocityClass *VelocityClassOf(QStringView name) {
+    for (const VelocityClass &c : kClasses)
+        if (QString::fromUtf8(c.name) == name) return &c;
+    return nullptr;
+}
+
+void PaintVelocityBand(CalcSheet &grid, bool off, double min, double max) {
+    CalcSheet::Batch batch(grid);
+    if (off) {
+        grid.setBackground(1, 1, kHydraulicsSizeRows, kHydraulicsGridCols - 1, WhiteCellColor);
+        return;
+    }
+    grid.setBackground(1, 1, kHydraulicsSizeRows, kHydraulicsGridCols - 1, ToolGridGrey);
+    for (int r = 1; r <= kHydraulicsSizeRows; ++r) {
+        const QString v = grid.text(r, kHydraulicsVelocity);
+        if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
+        const double speed = LeadingNumber(v);
+        if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kHydraulicsGridCols - 1, InBandColor);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,269 @@
+#include "ui/water/water_hydraulics_dialog.h"
+
+#include "core/sheets/number_text.h"
+#include "platform/settings_store.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/sheets/tool_grid_events.h"
+#include "ui/sheets/twips.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/modal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+const QString kApplication = QStringLiteral("zotvr");
+const QString kSection = QStringLiteral("tool\\gssl");
+
+// Stored inputs and what a missing key reads as.
+struct StoredInput {
+    const char *key;
+    const char *fallback;
+};
+constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"}, {"tx3", "1.8"}};
+constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "给水管"}};
+constexpr StoredInput kStoredFormula{"op0", "True"};
+constexpr StoredInput kStoredCheck{"check", "1"};
+
+constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
+constexpr const char *kLitresPerSecond = "L/s";
+constexpr const char *kFormulaCaptions[] = {"舍维列夫公式", "海登-威廉公式"};
+
+// The window as the program sizes it, less its borders and title.
+constexpr int kClientWidthTwips = 10815 - 120;
+constexpr int kClientHeightTwips = 8565 - 420;
+
+QString stored(const StoredInput &s) {
+    return SettingsStore::value(kApplication, kSection, QString::fromUtf8(s.key), QString::fromUtf8(s.fallback));
+}
+
+// "True"/"False" as written, or a number (0 is false); anything else keeps the default.
+bool readTruth(const QString &text, bool fallback) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok ? n != 0 : fallback;
+}
+
+QLabel *label(const char *text, QWidget *parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+QLineEdit *box(const QString &name, QWidget *parent) {
+    auto *b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setFixedWidth(twipsToPixelsX(b, 800));
+    return b;
+}
+
+}  // namespace
+
+WaterHydraulicsDialog::WaterHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
+    setObjectName(QStringLiteral("gssljs"));
+    setWindowTitle(QStringLiteral("给水水力计算"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_grid.setObjectName(QStringLiteral("fa"));
+    buildControls();
+    load();
+}
+
+WaterHydraulicsDialog::~WaterHydraulicsDialog() {
+    for (QLineEdit *tx : m_tx) tx->removeEventFilter(this);
+    // The view goes first: it watches the grid, which is a member.
+    delete m_fa;
+}
+
+void WaterHydraulicsDialog::buildControls() {
+    for (int i = 0; i < 4; ++i) {
+        m_tx[static_cast<std::size_t>(i)] = box(QStringLiteral("Tx_%1").arg(i), this);
+        m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
+    }
+    QStringList units;
+    for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
+    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
+    QStringList classes;
+    for (const VelocityClass &c : VelocityClasses()) classes << QString::fromUtf8(c.name);
+    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
+
+    auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
+    auto *flowGrid = new QGridLayout(flowFrame);
+    flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
+    flowGrid->addWidget(m_tx[0], 0, 1);
+    flowGrid->addWidget(m_co[0], 0, 2);
+    flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
+    flowGrid->addWidget(m_tx[1], 1, 1);
+    flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
+
+    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
+    auto *bandGrid = new QGridLayout(bandFrame);
+    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
+    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
+    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
+    bandGrid->addWidget(m_tx[2], 1, 1);
+    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
+    bandGrid->addWidget(m_tx[3], 1, 3);
+
+    auto *formulaFrame = new QGroupBox(QStringLiteral("计算公式"), this);
+    auto *formulaBox = new QVBoxLayout(formulaFrame);
+    for (int i = 0; i < 2; ++i) {
+        auto *op = new QRadioButton(QString::fromUtf8(kFormulaCaptions[i]), formulaFrame);
+        m_op[static_cast<std::size_t>(i)] = op;
+        formulaBox->addWidget(op);
+    }
+
+    auto *materialFrame = new QGroupBox(QStringLiteral("管材类型"), this);
+    auto *materialBox = new QVBoxLayout(materialFrame);
+    for (const HydraulicsMaterialInfo &m : HydraulicsMaterials()) {
+        auto *op = new QRadioButton(QString::fromUtf8(m.caption), materialFrame);
+        m_op[static_cast<std::size_t>(m.material)] = op;
+        materialBox->addWidget(op);
+    }
+    materialBox->addStretch(1);
+    m_op[0]->setChecked(true);
+    m_op[static_cast<std::size_t>(HydraulicsMaterial::Steel)]->setChecked(true);
+    for (int i = 0; i < static_cast<int>(m_op.size()); ++i) {
+        QRadioButton *op = m_op[static_cast<std::size_t>(i)];
+        op->setObjectName(QStringLiteral("Op_%1").arg(i));
+        // Choosing an option, by the user or by code, runs the handler.
+        connect(op, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) onOption(i);
+        });
+    }
+
+    m_check1 = new QCheckBox(QStringLiteral("保存当前数据退出"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setChecked(true);
+
+    SetUpHydraulicsGrid(m_grid);
+    m_fa = new SheetView(m_grid, this);
+    m_fa->setObjectName(QStringLiteral("fa"));
+    m_fa->setEditable(false);
+    m_fa->setCellAlignment(Qt::AlignCenter);
+    ToolGridEvents::Options cosmetics;
+    cosmetics.recordSelection = true;
+    m_gridEvents = std::make_unique<ToolGridEvents>(cosmetics);
+    m_gridEvents->onClick = [this] { recompute(); };
+    m_fa->setEventHandler(m_gridEvents.get());
+    int gridTwips = 0;
+    for (int c = 0; c < m_grid.cols(); ++c) gridTwips += m_grid.colWidth(c);
+    int gridHeightTwips = 0;
+    for (int r = 0; r < m_grid.rows(); ++r) gridHeightTwips += m_grid.rowHeight(r);
+    // Room for the frame and a vertical scroll bar.
+    m_fa->setFixedSize(twipsToPixelsX(m_fa, gridTwips) + 24, twipsToPixelsY(m_fa, gridHeightTwips) + 24);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(flowFrame, 0, 0);
+    layout->addWidget(bandFrame, 0, 1);
+    layout->addWidget(formulaFrame, 0, 2);
+    layout->addWidget(materialFrame, 0, 3, 2, 1);
+    layout->addWidget(m_fa, 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_check1, 2, 3, Qt::AlignBottom);
+    layout->setRowStretch(1, 1);
+    const QSize hint = layout->sizeHint();
+    setFixedSize(std::max(hint.width(), twipsToPixelsX(this, kClientWidthTwips)),
+                 std::max(hint.height(), twipsToPixelsY(this, kClientHeightTwips)));
+}
+
+void WaterHydraulicsDialog::load() {
+    for (std::size_t i = 0; i < m_tx.size(); ++i) m_tx[i]->setText(stored(kStoredTx[i]));
+    // A stored item that the list lacks reads as the default.
+    for (std::size_t i = 0; i < m_co.size(); ++i)
+        if (!setListText(m_co[i], stored(kStoredCo[i]))) setListText(m_co[i], QString::fromUtf8(kStoredCo[i].fallback));
+    const bool shevelev = readTruth(stored(kStoredFormula), true);
+    m_check1->setChecked(readTruth(stored(kStoredCheck), true));
+    if (shevelev)
+        m_op[0]->setChecked(true);
+    else
+        m_op[1]->setChecked(true);
+    onOption(static_cast<int>(HydraulicsMaterial::Steel));
+}
+
+HydraulicsInput WaterHydraulicsDialog::input() const {
+    HydraulicsInput in;
+    in.flow = LeadingNumber(m_tx[0]->text());
+    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
+    in.length = LeadingNumber(m_tx[1]->text());
+    in.formula = m_op[0]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
+    in.waveFactor = m_k;
+    in.hazenC = m_c;
+    return in;
+}
+
+void WaterHydraulicsDialog::recompute() { RecomputeHydraulics(m_grid, input()); }
+
+void WaterHydraulicsDialog::highlight() {
+    recompute();
+    PaintVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
+                      LeadingNumber(m_tx[2]->text()), LeadingNumber(m_tx[3]->text()));
+}
+
+void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
+
+void WaterHydraulicsDialog::onList(int index) {
+    recompute();
+    if (index == 1) {
+        const VelocityClass *c = VelocityClassOf(m_co[1]->currentText());
+        if (c && c->min) {
+            m_tx[2]->setText(QString::fromUtf8(c->min));
+            m_tx[3]->setText(QString::fromUtf8(c->max));
+        }
+    }
+    highlight();
+}
+
+void WaterHydraulicsDialog::onOption(int) {
+    // Whichever option was clicked, the table is the chosen material's.
+    for (const HydraulicsMaterialInfo &m : HydraulicsMaterials()) {
+        if (!m_op[static_cast<std::size_t>(m.material)]->isChecked()) continue;
+        m_material = m.material;
+        m_k = m.waveFactor;
+        m_c = m.hazenC;
+        FillHydraulicsTable(m_grid, m.material);
+        break;
+    }
+    recompute();
+    highlight();
+}
+
+void WaterHydraulicsDialog::showModal() { modal().exec(*this); }
+
+void WaterHydraulicsDialog::unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    auto put = [](const StoredInput &s, const QString &value) {
+        SettingsStore::setValue(kApplication, kSection, QString::fromUtf8(s.key), value);
+    };
+    if (m_check1->isChecked()) {
+        for (std::size_t i = 0; i < m_tx.size(); ++i) put(kStoredTx[i], m_tx[i]->text());
+        for (std::size_t i = 0; i < m_co.size(); ++i) put(kStoredCo[i], m_co[i]->currentText());
+        put(kStoredFormula, m_op[0]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+    put(kStoredCheck, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void WaterHydraulicsDialog::closeEvent(QCloseEvent *event) {
+    unload();
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+bool WaterHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusOut && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) onBoxLeft();
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,163 @@
+#include "ui/water/water_tool_dialogs.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "core/water/water_fixture_catalog.h"
+#include "ui/water/fixture_unit_dialog.h"
+#include "ui/water/pressure_tank_dialog.h"
+#include "ui/water/water_hydraulics_dialog.h"
+
+#include <QDialog>
+#include <QWidget>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kUnitsCol = 3;
+constexpr int kHouseholdsCol = 4;
+
+const QString kFixtureUnitsForm = QStringLiteral("setname");
+const QString kHydraulicsForm = QStringLiteral("gssljs");
+const QString kPressureTankForm = QStringLiteral("qygjs");
+
+// A dialog that its close box unloaded is gone; the next use builds a new one.
+template <typename Dialog>
+void dropIfUnloaded(QPointer<Dialog> &dialog) {
+    if (dialog && dialog->isUnloaded()) delete dialog.data();
+}
+
+}  // namespace
+
+bool WriteFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret) {
+    switch (ret.result) {
+        case ToolDialogResult::Result:
+            sheet.setText(row, kUnitsCol, ret.units);
+            return true;
+        case ToolDialogResult::Total: {
+            CalcSheet::Batch batch(sheet);
+            sheet.setText(row, kUnitsCol, ret.total);
+            if (ret.returnMultiplier) sheet.setText(row, kHouseholdsCol, ret.multiplier);
+            return true;
+        }
+        case ToolDialogResult::None:
+        case ToolDialogResult::Cancel:
+            break;
+    }
+    return false;
+}
+
+WaterToolDialogs::WaterToolDialogs(QWidget *owner) : QObject(owner), m_owner(owner) {
+    setObjectName(QStringLiteral("waterToolDialogs"));
+}
+
+WaterToolDialogs::~WaterToolDialogs() { unloadAll(); }
+
+FixtureUnitDialog &WaterToolDialogs::loadFixtureUnits() {
+    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(WaterFixtureCatalog(), m_owner);
+    return *m_fixtureUnits;
+}
+
+FixtureUnitReturn WaterToolDialogs::runFixtureUnits() {
+    FixtureUnitDialog &dialog = loadFixtureUnits();
+    FixtureUnitReturn ret;
+    ret.result = dialog.showModal();
+    if (ret.result != ToolDialogResult::None) {
+        ret.units = dialog.text2();
+        ret.multiplier = dialog.text3();
+        ret.total = dialog.text4();
+        ret.returnMultiplier = dialog.check1Ticked();
+    }
+    dropIfUnloaded(m_fixtureUnits);
+    return ret;
+}
+
+FixtureUnitReturn WaterToolDialogs::showFixtureUnits() { return runFixtureUnits(); }
+
+FixtureUnitReturn WaterToolDialogs::showFixtureUnits(bool totalReturn) {
+    loadFixtureUnits().setTotalReturnEnabled(totalReturn);
+    return runFixtureUnits();
+}
+
+ToolDialogResult WaterToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn) {
+    const FixtureUnitReturn ret = showFixtureUnits(totalReturn);
+    WriteFixtureUnitReturn(sheet, row, ret);
+    return ret.result;
+}
+
+void WaterToolDialogs::showHydraulics() {
+    if (!m_hydraulics) m_hydraulics = new WaterHydraulicsDialog(m_owner);
+    m_hydraulics->showModal();
+    dropIfUnloaded(m_hydraulics);
+}
+
+void WaterToolDialogs::unloadHydraulics() {
+    if (!m_hydraulics) return;
+    m_hydraulics->unload();
+    delete m_hydraulics.data();
+}
+
+void WaterToolDialogs::showPressureTank() {
+    if (!m_pressureTank) m_pressureTank = new PressureTankDialog(m_owner);
+    m_pressureTank->showModal();
+    dropIfUnloaded(m_pressureTank);
+}
+
+void WaterToolDialogs::unloadAll() {
+    for (const QString &form : {kFixtureUnitsForm, kHydraulicsForm, kPressureTankForm}) unload(form);
+}
+
+bool WaterToolDialogs::runTool(const QString &tool) {
+    if (tool == u"miGSDLJS") return show(kFixtureUnitsForm);
+    if (tool == u"miGSJS") return show(kHydraulicsForm);
+    if (tool == u"miQYGJS") return show(kPressureTankForm);
+    return false;
+}
+
+bool WaterToolDialogs::show(const QString &form) {
+    if (form == kFixtureUnitsForm)
+        showFixtureUnits();
+    else if (form == kHydraulicsForm)
+        showHydraulics();
+    else if (form == kPressureTankForm)
+        showPressureTank();
+    else
+        return false;
+    return true;
+}
+
+bool WaterToolDialogs::isVisible(const QString &form) const {
+    const QDialog *dialog = nullptr;
+    if (form == kFixtureUnitsForm) dialog = m_fixtureUnits.data();
+    if (form == kHydraulicsForm) dialog = m_hydraulics.data();
+    if (form == kPressureTankForm) dialog = m_pressureTank.data();
+    return dialog && dialog->isVisible();
+}
+
+bool WaterToolDialogs::unload(const QString &form) {
+    if (form == kFixtureUnitsForm) {
+        if (m_fixtureUnits) {
+            m_fixtureUnits->unload();
+            delete m_fixtureUnits.data();
+        }
+    } else if (form == kHydraulicsForm) {
+        unloadHydraulics();
+    } else if (form == kPressureTankForm) {
+        delete m_pressureTank.data();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool WaterToolDialogs::sheetDoubleClick(const QString &moduleKey, CalcSheet &moduleSheet, int row, int col) {
+    if (col != kUnitsCol || row < 1) return false;
+    if (moduleKey == u"child11")
+        fixtureUnitsForCell(moduleSheet, row, true);
+    else if (moduleKey == u"child12")
+        fixtureUnitsForCell(moduleSheet, row, false);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace quorvel
