@@ -9,6 +9,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/modal.h"
 #include "ui/shell/program_info.h"
+#include "ui/water/water_tool_dialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,9 +30,8 @@ const QStringList kPendingTools{
     QStringLiteral("miFSaveAs"),  QStringLiteral("mnuRecentFile1"), QStringLiteral("mnuRecentFile2"),
     QStringLiteral("mnuRecentFile3"), QStringLiteral("mnuRecentFile4"), QStringLiteral("miprsetup"),
     QStringLiteral("miprint"),    QStringLiteral("miprintp"),    QStringLiteral("toexcel"),
-    QStringLiteral("todwg"),      QStringLiteral("miGSJS"),      QStringLiteral("miPSJS"),
-    QStringLiteral("miGSDLJS"),   QStringLiteral("miPSDLJS"),    QStringLiteral("miRSDLJS"),
-    QStringLiteral("mimhqjs"),    QStringLiteral("miHFCJS"),     QStringLiteral("miQYGJS"),
+    QStringLiteral("todwg"),      QStringLiteral("miPSJS"),      QStringLiteral("miPSDLJS"),
+    QStringLiteral("miRSDLJS"),   QStringLiteral("mimhqjs"),     QStringLiteral("miHFCJS"),
     QStringLiteral("mijzlljs"),
 };
 
@@ -44,6 +44,7 @@ void MainWindow::dispatch(const QString &tool) {
     const std::optional<int> sheet = CurrentSheet(moduleKey());
     SheetBehaviour &edit = *m_behaviour;
 
+    if (m_waterTools->runTool(tool)) return;
     if (tool == QLatin1String("miFExit")) {
         close();
     } else if (tool == QLatin1String("miEUndo")) {

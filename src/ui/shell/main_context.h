@@ -39,6 +39,9 @@ public:
     virtual void showToolDialog(const QString &form) = 0;
     virtual bool toolDialogVisible(const QString &form) const = 0;
     virtual void unloadToolDialog(const QString &form) = 0;
+    // A double-click on a cell of a sheet: the dialogs that fill a cell open from here.
+    // True when a dialog handled it, so that no cell editor opens.
+    virtual bool sheetDoubleClick(int sheet, int row, int col) = 0;
 };
 
 }  // namespace quorvel

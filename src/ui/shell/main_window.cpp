@@ -21,11 +21,13 @@
 #include "ui/shell/sheet_area.h"
 #include "ui/shell/window_layout.h"
 #include "ui/water/water_panels.h"
+#include "ui/water/water_tool_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QHeaderView>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
@@ -103,6 +105,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setMinimumWidth(twipsToPixelsX(this, kMinWindowWidth));
 
     m_behaviour = new SheetBehaviour(*this, this);
+    m_waterTools = new WaterToolDialogs(this);
     for (int i = 0; i < 15; ++i) {
         auto *view = new SheetView(*m_sheets[static_cast<std::size_t>(i)]);
         m_views[static_cast<std::size_t>(i)] = view;
@@ -180,14 +183,33 @@ QString MainWindow::statusPanelText(int panel) const {
     return panel >= 1 && panel <= 3 ? m_statusPanels[static_cast<std::size_t>(panel - 1)]->text() : QString();
 }
 
-void MainWindow::showToolDialog(const QString &form) { Q_UNUSED(form); }
+void MainWindow::showToolDialog(const QString &form) { m_waterTools->show(form); }
 
-bool MainWindow::toolDialogVisible(const QString &form) const {
-    Q_UNUSED(form);
-    return false;
+bool MainWindow::toolDialogVisible(const QString &form) const { return m_waterTools->isVisible(form); }
+
+void MainWindow::unloadToolDialog(const QString &form) { m_waterTools->unload(form); }
+
+bool MainWindow::sheetDoubleClick(int sheet, int row, int col) {
+    return m_waterTools->sheetDoubleClick(moduleKey(), this->sheet(sheet), row, col);
 }
 
-void MainWindow::unloadToolDialog(const QString &form) { Q_UNUSED(form); }
+void MainWindow::closeEvent(QCloseEvent *event) {
+    // Every tool dialog that is still loaded stores its settings as it unloads.
+    m_waterTools->unloadAll();
+    if (!isMinimized()) storePlacement();
+    event->accept();
+}
+
+void MainWindow::storePlacement() {
+    auto store = [](const char *key, double pixels, double dpi) {
+        SettingsStore::setValue(kProgramTitle, QStringLiteral("frmMain"), QString::fromLatin1(key),
+                                QString::number(std::lround(pixelsToTwips(pixels, dpi))));
+    };
+    store("Width", width(), logicalDpiX());
+    store("Height", height(), logicalDpiY());
+    store("Top", y(), logicalDpiY());
+    store("Left", x(), logicalDpiX());
+}
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);

@@ -24,6 +24,7 @@ class SheetArea;
 class SheetBehaviour;
 class SheetView;
 class UndoStore;
+class WaterToolDialogs;
 
 class MainWindow : public QMainWindow, public MainContext {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     void statusNote(const QString &text) override;
     PanelControls &controls() override { return m_controls; }
     bool restoring() const override { return m_restoring; }
+    bool sheetDoubleClick(int sheet, int row, int col) override;
     UndoStore &undoStore() override { return *m_undo; }
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;
@@ -81,12 +83,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTree();
     void setUpSheets();
     void applyControlDefaults();
     void restorePlacement();
+    void storePlacement();
     QTreeWidgetItem *itemByKey(const QString &key) const;
     void showModule(const QString &key);
     void setProfileTool(bool moduleAllows);
@@ -96,6 +100,7 @@ private:
 
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;
+    WaterToolDialogs *m_waterTools = nullptr;
     QTreeWidget *m_tree = nullptr;
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;

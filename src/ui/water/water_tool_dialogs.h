@@ -6,6 +6,9 @@
 // unloaded it, it is deleted after the modal call and the next use builds a new one.
 
 #include "ui/sheets/tool_dialog_result.h"
+#include "ui/water/fixture_unit_dialog.h"
+#include "ui/water/pressure_tank_dialog.h"
+#include "ui/water/water_hydraulics_dialog.h"
 
 #include <QObject>
 #include <QPointer>

@@ -96,6 +96,15 @@ private slots:
         bars.tool(QStringLiteral("miWeb"))->trigger();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl(kSupportUrl)});
 
+        // The water tools open their dialogs, modal, owned by the main window.
+        const QList<QPair<const char *, const char *>> dialogs{
+            {"miGSJS", "gssljs"}, {"miGSDLJS", "setname"}, {"miQYGJS", "qygjs"}};
+        for (const auto &[tool, form] : dialogs) {
+            bars.tool(QString::fromLatin1(tool))->trigger();
+            QCOMPARE(modal.shown.last().kind, QStringLiteral("dialog"));
+            QCOMPARE(modal.shown.last().text, QString::fromLatin1(form));
+        }
+
         bars.tool(QStringLiteral("miHAbout"))->trigger();
         QCOMPARE(modal.shown.last().kind, QStringLiteral("dialog"));
         QCOMPARE(modal.shown.last().text, QStringLiteral("frmAbout"));

@@ -62,6 +62,19 @@ private slots:
         QCOMPARE(s.text(1, 5), QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
     }
 
+    void velocityListsOpenTheHydraulicsDialog() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        for (const char *name : {"combo1_1", "Combo3_0"}) {
+            auto *list = control<QComboBox>(*window, QString::fromLatin1(name));
+            setListText(list, QStringLiteral("调用给水水力计算工具"));
+            QCOMPARE(modal.shown.last().text, QStringLiteral("gssljs"));
+            // The dialog came back hidden: the list shows the velocity limits again.
+            QCOMPARE(list->currentText(),
+                     QStringLiteral("DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s"));
+        }
+    }
+
     void clearAllKeepsSnapshotOnlyOnOk() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
