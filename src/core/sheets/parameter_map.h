@@ -1,0 +1,43 @@
+#pragma once
+
+// The cell map of the parameter sheet (sheet 15): which panel control's value travels
+// in which cell of a project document, and the order in which opening a document puts
+// the values back. The order puts every control after the lists whose change sets it,
+// so that after opening each control holds its own stored value.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+enum class ParameterKind : std::uint8_t {
+    Box,       // a text box: its text exactly as shown, units included ("5(min)")
+    List,      // a drop-down list: the text of its item
+    CheckBox,  // "1" ticked, "0" not
+    Option,    // an option pair: "True" when `control` is selected, "False" selects `partner`
+};
+
+struct ParameterCell {
+    int row;
+    int col;
+    const char *control;  // object name, "(i)" written "_i"
+    ParameterKind kind;
+    const char *partner = nullptr;  // Option only: the button that "False" selects
+};
+
+// Every mapped cell, in the order of putting back. Cells not listed are never written.
+std::span<const ParameterCell> parameterCells();
+
+// The cell of a control, by object name; nullptr when the control is not stored.
+const ParameterCell *parameterCellOf(QStringView control);
+
+// Cell texts of the two-state controls, and their reading back. A text that is none of
+// the two values gives no value: the control cannot take it and is passed over.
+QString checkBoxCellText(bool ticked);
+std::optional<bool> checkBoxFromCell(QStringView text);
+QString optionCellText(bool selected);
+std::optional<bool> optionFromCell(QStringView text);
+
+}  // namespace quorvel

@@ -1,0 +1,332 @@
+#include "core/sheets/sheet_member.h"
+
+#include "core/sheets/sheet_catalog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kParameterSheetSize = 15;
+
+// ---- writing ----
+// Written by hand rather than through QJsonDocument: a full document is some 40 000
+// cells, and building a QJsonValue for each one costs more than the whole save may.
+
+void appendString(QByteArray &out, const QString &text) {
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char ch : utf8) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (u < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+void appendInt(QByteArray &out, int value) { out += QByteArray::number(value); }
+
+template <class T, class F>
+void appendArray(QByteArray &out, const std::vector<T> &values, F appendOne) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        appendOne(values[i]);
+    }
+    out += ']';
+}
+
+QByteArray colourText(Rgb c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    QByteArray s("#000000");
+    const std::uint8_t parts[] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        s[1 + 2 * i] = kHex[parts[i] >> 4];
+        s[2 + 2 * i] = kHex[parts[i] & 0xf];
+    }
+    return s;
+}
+
+// Runs down each column of cells for which `key` gives a value; `emit(col, first, last, value)`.
+template <class Key, class Emit>
+void forEachRun(const SheetData &d, Key key, Emit emitRun) {
+    for (int c = 0; c < d.cols; ++c) {
+        int r = 0;
+        while (r < d.rows) {
+            const auto value = key(d.cells[static_cast<std::size_t>(r * d.cols + c)]);
+            if (!value) {
+                ++r;
+                continue;
+            }
+            int last = r;
+            while (last + 1 < d.rows && key(d.cells[static_cast<std::size_t>((last + 1) * d.cols + c)]) == value)
+                ++last;
+            emitRun(c, r, last, *value);
+            r = last + 1;
+        }
+    }
+}
+
+// ---- reading ----
+
+// A whole number in [lo, hi] written as a JSON number.
+std::optional<int> intIn(const QJsonValue &v, int lo, int hi) {
+    if (!v.isDouble()) return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return std::nullopt;
+    return static_cast<int>(d);
+}
+
+std::optional<Rgb> parseColour(const QJsonValue &v) {
+    const QString s = v.toString();
+    if (!v.isString() || s.size() != 7 || s[0] != QLatin1Char('#')) return std::nullopt;
+    std::uint32_t value = 0;
+    for (int i = 1; i < 7; ++i) {
+        const char16_t ch = s[i].unicode();
+        int digit = -1;
+        if (ch >= u'0' && ch <= u'9') digit = ch - u'0';
+        if (ch >= u'a' && ch <= u'f') digit = ch - u'a' + 10;
+        if (ch >= u'A' && ch <= u'F') digit = ch - u'A' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return Rgb{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+               static_cast<std::uint8_t>(value)};
+}
+
+class Reader {
+public:
+    Reader(const QJsonObject &o, int expectedSheet) : m_o(o), m_sheet(expectedSheet) {}
+
+    SheetReadResult read() {
+        if (m_o.value(QStringLiteral("format")).toString() != QLatin1String(kSheetFormatName))
+            return fail(QStringLiteral("不是本程序的表格数据"));
+        const QJsonValue versionValue = m_o.value(QStringLiteral("version"));
+        const auto version = intIn(versionValue, 1, kSheetFormatVersion);
+        if (!version) {
+            if (versionValue.isDouble() && versionValue.toDouble() > kSheetFormatVersion)
+                return fail(
+                    QStringLiteral("由较新版本的程序保存（格式版本 %1），本程序只能读取格式版本 %2 及以前的文档")
+                        .arg(QString::number(versionValue.toDouble()), QString::number(kSheetFormatVersion)));
+            return fail(QStringLiteral("格式版本缺失或无效"));
+        }
+        const auto sheet = intIn(m_o.value(QStringLiteral("sheet")), 0, kSheetCount - 1);
+        if (!sheet || *sheet != m_sheet) return fail(QStringLiteral("表号不符，应为第 %1 张表").arg(m_sheet));
+        const auto rows = intIn(m_o.value(QStringLiteral("rows")), 0, kMaxSheetRows);
+        const auto cols = intIn(m_o.value(QStringLiteral("cols")), 0, 1000);
+        if (!rows || !cols) return fail(QStringLiteral("行数或列数缺失或不合理"));
+        if (const QString shape = sheetShapeProblem(m_sheet, *rows, *cols); !shape.isEmpty()) return fail(shape);
+
+        m_d.rows = *rows;
+        m_d.cols = *cols;
+        if (!readTexts() || !readSizes(QStringLiteral("rowHeights"), m_d.rows, m_d.rowHeights) ||
+            !readFlags(QStringLiteral("rowHidden"), m_d.rows, m_d.rowHidden) ||
+            !readSizes(QStringLiteral("colWidths"), m_d.cols, m_d.colWidths) ||
+            !readFlags(QStringLiteral("colHidden"), m_d.cols, m_d.colHidden) || !readBackgrounds() || !readBold())
+            return fail(m_error);
+        return {std::move(m_d), {}};
+    }
+
+private:
+    static SheetReadResult fail(const QString &why) { return {std::nullopt, why}; }
+
+    bool problem(const QString &why) {
+        m_error = why;
+        return false;
+    }
+
+    bool readTexts() {
+        const QJsonValue v = m_o.value(QStringLiteral("texts"));
+        if (!v.isArray() || v.toArray().size() != m_d.rows) return problem(QStringLiteral("单元格内容与行数不符"));
+        const QJsonArray rows = v.toArray();
+        m_d.cells.resize(static_cast<std::size_t>(m_d.rows) * static_cast<std::size_t>(m_d.cols));
+        std::size_t i = 0;
+        for (const QJsonValue &rowValue : rows) {
+            if (!rowValue.isArray()) return problem(QStringLiteral("单元格内容与列数不符"));
+            const QJsonArray row = rowValue.toArray();
+            if (row.size() != m_d.cols) return problem(QStringLiteral("单元格内容与列数不符"));
+            for (const QJsonValue &cell : row) {
+                if (!cell.isString()) return problem(QStringLiteral("单元格内容不是文字"));
+                m_d.cells[i++].text = cell.toString();
+            }
+        }
+        return true;
+    }
+
+    bool readSizes(const QString &key, int count, std::vector<int> &out) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isArray() || v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
+        out.reserve(static_cast<std::size_t>(count));
+        for (const QJsonValue &x : v.toArray()) {
+            const auto twips = intIn(x, 0, kMaxSheetTwips);
+            if (!twips) return problem(QStringLiteral("“%1”中有不合理的尺寸").arg(key));
+            out.push_back(*twips);
+        }
+        return true;
+    }
+
+    bool readFlags(const QString &key, int count, std::vector<bool> &out) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isArray() || v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
+        out.reserve(static_cast<std::size_t>(count));
+        for (const QJsonValue &x : v.toArray()) {
+            if (!x.isBool()) return problem(QStringLiteral("“%1”中有无效的值").arg(key));
+            out.push_back(x.toBool());
+        }
+        return true;
+    }
+
+    // Runs [col, firstRow, lastRow, extra...] inside the sheet, in order, not overlapping.
+    template <class Apply>
+    bool readRuns(const QString &key, int extra, Apply apply) {
+        const QJsonValue v = m_o.value(key);
+        if (!v.isArray()) return problem(QStringLiteral("缺少“%1”").arg(key));
+        int prevCol = -1, prevLast = -1;
+        for (const QJsonValue &runValue : v.toArray()) {
+            const QJsonArray run = runValue.toArray();
+            if (!runValue.isArray() || run.size() != 3 + extra)
+                return problem(QStringLiteral("“%1”中有无效的范围").arg(key));
+            const auto col = intIn(run[0], 0, m_d.cols - 1);
+            const auto first = intIn(run[1], 0, m_d.rows - 1);
+            const auto last = intIn(run[2], 0, m_d.rows - 1);
+            if (!col || !first || !last || *first > *last || *col < prevCol || (*col == prevCol && *first <= prevLast))
+                return problem(QStringLiteral("“%1”中有无效的范围").arg(key));
+            if (!apply(run, *col, *first, *last)) return problem(QStringLiteral("“%1”中有无效的值").arg(key));
+            prevCol = *col;
+            prevLast = *last;
+        }
+        return true;
+    }
+
+    bool readBackgrounds() {
+        return readRuns(QStringLiteral("backgrounds"), 1, [this](const QJsonArray &run, int col, int first, int last) {
+            const auto colour = parseColour(run[3]);
+            if (!colour) return false;
+            for (int r = first; r <= last; ++r)
+                m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].background = colour;
+            return true;
+        });
+    }
+
+    bool readBold() {
+        return readRuns(QStringLiteral("bold"), 0, [this](const QJsonArray &, int col, int first, int last) {
+            for (int r = first; r <= last; ++r) m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].bold = true;
+            return true;
+        });
+    }
+
+    const QJsonObject &m_o;
+    int m_sheet;
+    SheetData m_d;
+    QString m_error;
+};
+
+}  // namespace
+
+QString sheetShapeProblem(int sheet, int rows, int cols) {
+    if (sheet == kParameterSheet) {
+        if (rows == kParameterSheetSize && cols == kParameterSheetSize) return {};
+        return QStringLiteral("参数表应为 15 行 15 列，却有 %1 行 %2 列").arg(rows).arg(cols);
+    }
+    const auto columns = sheetColumns(sheet);
+    if (columns.empty()) return QStringLiteral("没有第 %1 张表").arg(sheet);
+    if (cols != static_cast<int>(columns.size()))
+        return QStringLiteral("第 %1 张表应有 %2 列，却有 %3 列").arg(sheet).arg(columns.size()).arg(cols);
+    if (rows < 2 || rows > kMaxSheetRows) return QStringLiteral("第 %1 张表的行数 %2 不合理").arg(sheet).arg(rows);
+    return {};
+}
+
+QByteArray sheetToJson(int sheet, const SheetData &d) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(d.cells.size()) * 8 + 4096);
+    out += "{\"format\":";
+    appendString(out, QString::fromLatin1(kSheetFormatName));
+    out += ",\"version\":";
+    appendInt(out, kSheetFormatVersion);
+    out += ",\"sheet\":";
+    appendInt(out, sheet);
+    out += ",\"rows\":";
+    appendInt(out, d.rows);
+    out += ",\"cols\":";
+    appendInt(out, d.cols);
+
+    out += ",\n\"texts\":[";
+    for (int r = 0; r < d.rows; ++r) {
+        out += r ? ",\n[" : "\n[";
+        for (int c = 0; c < d.cols; ++c) {
+            if (c) out += ',';
+            appendString(out, d.cells[static_cast<std::size_t>(r * d.cols + c)].text);
+        }
+        out += ']';
+    }
+    out += "],\n\"rowHeights\":";
+    appendArray(out, d.rowHeights, [&](int v) { appendInt(out, v); });
+    out += ",\n\"rowHidden\":";
+    appendArray(out, d.rowHidden, [&](bool v) { out += v ? "true" : "false"; });
+    out += ",\n\"colWidths\":";
+    appendArray(out, d.colWidths, [&](int v) { appendInt(out, v); });
+    out += ",\n\"colHidden\":";
+    appendArray(out, d.colHidden, [&](bool v) { out += v ? "true" : "false"; });
+
+    out += ",\n\"backgrounds\":[";
+    bool first = true;
+    forEachRun(
+        d, [](const SheetCell &c) { return c.background; },
+        [&](int col, int top, int bottom, Rgb colour) {
+            out += first ? "[" : ",[";
+            first = false;
+            appendInt(out, col);
+            out += ',';
+            appendInt(out, top);
+            out += ',';
+            appendInt(out, bottom);
+            out += ",\"";
+            out += colourText(colour);
+            out += "\"]";
+        });
+    out += "],\n\"bold\":[";
+    first = true;
+    forEachRun(
+        d, [](const SheetCell &c) { return c.bold ? std::optional<bool>(true) : std::nullopt; },
+        [&](int col, int top, int bottom, bool) {
+            out += first ? "[" : ",[";
+            first = false;
+            appendInt(out, col);
+            out += ',';
+            appendInt(out, top);
+            out += ',';
+            appendInt(out, bottom);
+            out += ']';
+        });
+    out += "]}\n";
+    return out;
+}
+
+SheetReadResult sheetFromJson(const QByteArray &json, int expectedSheet) {
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return {
+            std::nullopt,
+            QStringLiteral("不是有效的 JSON 文本（%1，位置 %2）").arg(parseError.errorString()).arg(parseError.offset)};
+    if (!doc.isObject()) return {std::nullopt, QStringLiteral("不是本程序的表格数据")};
+    const QJsonObject o = doc.object();
+    return Reader(o, expectedSheet).read();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#pragma once
+
+// One sheet as a member of a project document: a UTF-8 JSON text that holds the sheet's
+// cells and formatting, tagged with a format name and version so that a later program
+// can tell an older document from a newer one.
+//
+//   {
+//     "format": "quorvel-sheet", "version": 1, "sheet": 3, "rows": 151, "cols": 15,
+//     "texts":       [["    ", "前节点编号", ...], ...],   rows arrays of cols strings
+//     "rowHeights":  [600, 280, ...],                      rows twips
+//     "rowHidden":   [false, ...],                         rows flags
+//     "colWidths":   [500, 990, ...],                      cols twips
+//     "colHidden":   [false, ...],                         cols flags
+//     "backgrounds": [[col, firstRow, lastRow, "#d0d0d0"], ...],
+//     "bold":        [[col, firstRow, lastRow], ...]
+//   }
+//
+// Backgrounds and bold are stored as runs down each column, ordered by column and then
+// row, never overlapping: a computed column is one run instead of 150 cells. Keys that
+// this version does not know are ignored; a format change that older programs must not
+// misread raises the version, and a reader refuses versions newer than its own.
+
+#include "core/sheets/calc_sheet.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+inline constexpr char kSheetFormatName[] = "quorvel-sheet";
+inline constexpr int kSheetFormatVersion = 1;
+
+// Bounds past which a member is refused as damaged or hostile rather than loaded. No
+// command of the program makes a sheet this long: the row commands add one row at a
+// time to 151, and the looped network's count boxes stop at 9999.
+inline constexpr int kMaxSheetRows = 20000;
+inline constexpr int kMaxSheetTwips = 65535;  // a row height or column width
+
+// The shape a stored sheet must have: the catalogue's column count for sheets 0 to 14
+// with a heading row and at least one data row, and 15 by 15 for the parameter sheet.
+// Empty when the shape fits, else the reason in words.
+QString sheetShapeProblem(int sheet, int rows, int cols);
+
+// The member text of sheet `sheet`; `data` must be consistent.
+QByteArray sheetToJson(int sheet, const SheetData &data);
+
+struct SheetReadResult {
+    std::optional<SheetData> data;  // set exactly when error is empty
+    QString error;
+};
+
+// Reads a member text that must hold sheet `expectedSheet`. Everything is checked
+// before the sheet is built: the JSON, the format name and version, the sheet number,
+// the shape, and that every vector and run fits it.
+SheetReadResult sheetFromJson(const QByteArray &json, int expectedSheet);
+
+}  // namespace quorvel

@@ -1,0 +1,38 @@
+#pragma once
+
+// The panels' values in and out of the parameter sheet (sheet 15), by the cell map of
+// core/sheets/parameter_map.h. Controls are found by object name under a root widget
+// (the main window), so this works on whatever panels stand there.
+
+#include "core/sheets/calc_sheet.h"
+
+#include <QStringList>
+#include <span>
+
+class QWidget;
+
+namespace quorvel {
+
+// Copies the value of every mapped control found under `root` into its cell and
+// touches no other cell. A control that is missing leaves its cell as it was.
+void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
+
+// Puts every mapped cell back into its control, in the map's order:
+// - a list gets its item through setListText, so its handler runs as a user's pick
+//   does and fills the controls it fills; an editable list whose text is none of its
+//   items takes the text as typed, without its handler;
+// - a box gets its text with its signals blocked: its change handler's checks and
+//   messages do not run for a stored value, and whatever such a handler would
+//   recompute is itself a mapped control that follows in the order;
+// - a check box is ticked by "1" and cleared by "0"; an option pair is set by "True"
+//   or "False", and the chosen button is clicked so that its handler runs;
+// - a cell that its control cannot take (a list text that is not an item, a missing
+//   control, a check-box cell other than "0"/"1") is passed over and the rest go on.
+// Handlers may touch the sheets (the sewage mode list clears columns of its sheet); the
+// texts of `keepTexts` are put back as they were before, so a loaded document keeps
+// every cell while the handlers' formatting (widths, colours) stays.
+// Returns the object names of the controls passed over.
+QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet,
+                              std::span<CalcSheet *const> keepTexts = {});
+
+}  // namespace quorvel

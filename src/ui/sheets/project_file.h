@@ -1,0 +1,23 @@
+#pragma once
+
+// Saving and opening a project document file: the document's members (core) in the
+// ZIP container (platform). These are the two calls that the file commands make.
+
+#include "core/sheets/project_document.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvel {
+
+// Writes the document to `path`. Returns an empty text on success, else the reason in
+// words for the user; then the file that was at `path` is left exactly as it was.
+QString SaveProjectFile(const QString &path, const ProjectDocument &document);
+
+// Reads the document at `path`: the whole document, or no document and the reason.
+DocumentReadResult LoadProjectFile(const QString &path);
+
+// The same from the file's bytes (the fuzz target and tests feed these).
+DocumentReadResult ReadProjectBytes(const QByteArray &bytes);
+
+}  // namespace quorvel
