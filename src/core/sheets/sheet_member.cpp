@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -119,10 +120,11 @@ public:
         const QJsonValue versionValue = m_o.value(QStringLiteral("version"));
         const auto version = intIn(versionValue, 1, kSheetFormatVersion);
         if (!version) {
-            if (versionValue.isDouble() && versionValue.toDouble() > kSheetFormatVersion)
+            if (const auto newer = intIn(versionValue, kSheetFormatVersion + 1, std::numeric_limits<int>::max()))
                 return fail(
                     QStringLiteral("由较新版本的程序保存（格式版本 %1），本程序只能读取格式版本 %2 及以前的文档")
-                        .arg(QString::number(versionValue.toDouble()), QString::number(kSheetFormatVersion)));
+                        .arg(*newer)
+                        .arg(kSheetFormatVersion));
             return fail(QStringLiteral("格式版本缺失或无效"));
         }
         const auto sheet = intIn(m_o.value(QStringLiteral("sheet")), 0, kSheetCount - 1);

@@ -1,0 +1,325 @@
+// The document's members: every sheet's cells and formatting come back as they were,
+// members are named and ordered as the container lists them, and a member that is not
+// exactly what this program writes makes the whole document unreadable.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/project_document.h"
+#include "core/sheets/sheet_catalog.h"
+#include "core/sheets/sheet_member.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+// A document as the program holds it after some work: sheets set up, cells typed and
+// computed, colours, bold, hidden rows and columns, changed sizes, an appended row.
+ProjectDocument workedDocument() {
+    ProjectDocument doc;
+    for (int k = 0; k < kSheetCount; ++k) {
+        CalcSheet sheet(k);
+        if (k == kParameterSheet) {
+            sheet.setData(SheetData::blank(15, 15));
+        } else {
+            SetUpSheet(sheet, {});
+        }
+        for (int r = 1; r < sheet.rows(); r += 3)
+            for (int c = 1; c < sheet.cols(); c += 2)
+                sheet.setText(r, c, QStringLiteral("%1.%2").arg(r * 7 + k).arg(c));
+        doc.sheets[static_cast<std::size_t>(k)] = sheet.data();
+    }
+    SheetData &s3 = doc.sheets[3];
+    const auto at = [](SheetData &d, int r, int c) -> SheetCell & {
+        return d.cells[static_cast<std::size_t>(r * d.cols + c)];
+    };
+    at(s3, 2, 1).text = QStringLiteral("引号\"与反斜杠\\，制表\t换行\n回车\r和\x01控制符");
+    at(s3, 2, 2).text = QStringLiteral("DN25");
+    at(s3, 3, 3).text = QStringLiteral("😀 emoji");
+    at(s3, 4, 4).background = Rgb{1, 2, 3};  // inside a tinted column: breaks its run
+    at(s3, 5, 4).background.reset();
+    at(s3, 0, 0).background = WhiteCellColor;
+    at(s3, 7, 6).bold = true;
+    at(s3, 8, 6).bold = true;
+    at(s3, 150, 14).bold = true;
+    s3.rowHidden[51] = true;
+    s3.rowHidden[150] = true;
+    s3.rowHeights[9] = 0;
+    s3.colWidths[14] = 0;
+    s3.colHidden[2] = true;
+
+    // An appended row, as the storm calculation and the row commands make.
+    SheetData &s8 = doc.sheets[8];
+    CalcSheet grown(8);
+    grown.setData(s8);
+    grown.appendRow();
+    grown.setText(151, 0, QStringLiteral("151"));
+    grown.setBackground(151, 5, 151, 5, ComputedCellColor);
+    s8 = grown.data();
+
+    SheetData &p = doc.sheets[kParameterSheet];
+    at(p, 0, 0).text = QStringLiteral("5(min)");
+    at(p, 10, 8).text = QStringLiteral("True");
+    at(p, 14, 14).text = QStringLiteral("末格");
+    return doc;
+}
+
+std::vector<DocumentMember> membersOf(const ProjectDocument &doc) {
+    return documentMembers(doc, QStringLiteral("/home/u/工程/a.tvr"));
+}
+
+QJsonObject objectOf(const DocumentMember &m) { return QJsonDocument::fromJson(m.bytes).object(); }
+
+DocumentMember &memberOfSheet(std::vector<DocumentMember> &members, int sheet) {
+    return members[static_cast<std::size_t>(kSheetCount - 1 - sheet)];
+}
+
+}  // namespace
+
+class TestProjectDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everySheetComesBackWhole() {
+        const ProjectDocument doc = workedDocument();
+        QVERIFY(documentProblem(doc).isEmpty());
+        const DocumentReadResult back = documentFromMembers(membersOf(doc));
+        QVERIFY2(back.document, qPrintable(back.error));
+        QVERIFY(back.error.isEmpty());
+        for (int k = 0; k < kSheetCount; ++k)
+            QVERIFY2(back.document->sheets[static_cast<std::size_t>(k)] == doc.sheets[static_cast<std::size_t>(k)],
+                     qPrintable(QStringLiteral("sheet %1").arg(k)));
+    }
+
+    void membersAreNamedAndListedNewestFirst() {
+        const auto members = membersOf(workedDocument());
+        QCOMPARE(members.size(), std::size_t(kSheetCount));
+        for (int i = 0; i < kSheetCount; ++i) {
+            const int sheet = kSheetCount - 1 - i;
+            QCOMPARE(members[static_cast<std::size_t>(i)].name, QStringLiteral("a.tvr%1").arg(sheet));
+            const QJsonObject o = objectOf(members[static_cast<std::size_t>(i)]);
+            QCOMPARE(o.value(QStringLiteral("format")).toString(), QStringLiteral("quorvel-sheet"));
+            QCOMPARE(o.value(QStringLiteral("version")).toInt(), kSheetFormatVersion);
+            QCOMPARE(o.value(QStringLiteral("sheet")).toInt(), sheet);
+        }
+        // UTF-8 text, not escapes: the headings can be read in the member as they stand.
+        QVERIFY(QString::fromUtf8(members.back().bytes).contains(QStringLiteral("前节点编号")));
+    }
+
+    void memberNamesAreNeverPaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name3");
+        QTest::newRow("full path") << QStringLiteral("/home/u/jobs/a.tvr") << QStringLiteral("a.tvr3");
+        QTest::newRow("bare name") << QStringLiteral("b.tvr") << QStringLiteral("b.tvr3");
+        QTest::newRow("backslash in the name") << QStringLiteral("/x/c\\d.tvr") << QStringLiteral("c_d.tvr3");
+        QTest::newRow("name ending in a digit") << QStringLiteral("/x/job1") << QStringLiteral("job13");
+    }
+    void memberNamesAreNeverPaths() {
+        QFETCH(QString, path);
+        QFETCH(QString, name3);
+        QCOMPARE(documentMemberName(path, 3), name3);
+        // And such a document reads back.
+        const ProjectDocument doc = workedDocument();
+        QVERIFY(documentFromMembers(documentMembers(doc, path)).document);
+    }
+
+    // The whole document is refused when its members are not the sixteen this program
+    // writes, in their order: never a partial or mixed document.
+    void refusesMembersOutOfPlace_data() {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("a member missing") << 0;
+        QTest::newRow("a member too many") << 1;
+        QTest::newRow("a duplicate in place of another") << 2;
+        QTest::newRow("two members swapped") << 3;
+        QTest::newRow("a member of another document") << 4;
+        QTest::newRow("names with a folder") << 5;
+        QTest::newRow("no members") << 6;
+        QTest::newRow("listed oldest first") << 7;
+    }
+    void refusesMembersOutOfPlace() {
+        QFETCH(int, edit);
+        auto members = membersOf(workedDocument());
+        switch (edit) {
+            case 0:
+                members.erase(members.begin() + 4);
+                break;
+            case 1:
+                members.insert(members.begin(), {QStringLiteral("a.tvr16"), members.front().bytes});
+                break;
+            case 2:
+                members[5] = members[6];
+                break;
+            case 3:
+                std::swap(members[2], members[3]);
+                break;
+            case 4:
+                memberOfSheet(members, 7).name = QStringLiteral("b.tvr7");
+                break;
+            case 5:
+                for (int k = 0; k < kSheetCount; ++k)
+                    memberOfSheet(members, k).name = QStringLiteral("d/a.tvr%1").arg(k);
+                break;
+            case 6:
+                members.clear();
+                break;
+            case 7:
+                std::reverse(members.begin(), members.end());
+                break;
+        }
+        const DocumentReadResult r = documentFromMembers(members);
+        QVERIFY(!r.document);
+        QVERIFY(!r.error.isEmpty());
+    }
+
+    // One member's text altered; an undefined value removes the key.
+    void refusesDamagedMember_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        const QJsonValue gone(QJsonValue::Undefined);
+        QTest::newRow("other format") << 3 << "format" << QJsonValue("other-sheet");
+        QTest::newRow("no format") << 3 << "format" << gone;
+        QTest::newRow("newer version") << 3 << "version" << QJsonValue(kSheetFormatVersion + 1);
+        QTest::newRow("version 0") << 3 << "version" << QJsonValue(0);
+        QTest::newRow("version as text") << 3 << "version" << QJsonValue("1");
+        QTest::newRow("version 1.5") << 3 << "version" << QJsonValue(1.5);
+        QTest::newRow("no version") << 3 << "version" << gone;
+        QTest::newRow("other sheet number") << 3 << "sheet" << QJsonValue(4);
+        QTest::newRow("columns of another sheet") << 3 << "cols" << QJsonValue(17);
+        QTest::newRow("heading row only") << 0 << "rows" << QJsonValue(1);
+        QTest::newRow("absurd row count") << 0 << "rows" << QJsonValue(1e9);
+        QTest::newRow("negative row count") << 0 << "rows" << QJsonValue(-1);
+        QTest::newRow("parameter sheet 16 rows") << 15 << "rows" << QJsonValue(16);
+        QTest::newRow("texts missing") << 5 << "texts" << gone;
+        QTest::newRow("texts not rows") << 5 << "texts" << QJsonValue("x");
+        QTest::newRow("texts one row short") << 15 << "texts" << QJsonValue(QJsonArray());
+        QTest::newRow("row heights short") << 1 << "rowHeights" << QJsonValue(QJsonArray{280, 280});
+        QTest::newRow("row hidden not flags")
+            << 15 << "rowHidden" << QJsonValue(QJsonArray{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        QTest::newRow("column widths missing") << 14 << "colWidths" << gone;
+        QTest::newRow("negative width") << 14 << "colWidths"
+                                        << QJsonValue(QJsonArray{500, -1, 1200, 1200, 1200, 1200, 1200, 1200, 1200,
+                                                                 1200, 1200});
+        QTest::newRow("absurd width") << 14 << "colWidths"
+                                      << QJsonValue(QJsonArray{500, 1e12, 1200, 1200, 1200, 1200, 1200, 1200, 1200,
+                                                               1200, 1200});
+        QTest::newRow("column hidden short") << 14 << "colHidden" << QJsonValue(QJsonArray{false});
+        QTest::newRow("backgrounds missing") << 2 << "backgrounds" << gone;
+        QTest::newRow("background outside the columns")
+            << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{15, 1, 2, "#d0d0d0"}});
+        QTest::newRow("background past the last row")
+            << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{1, 1, 151, "#d0d0d0"}});
+        QTest::newRow("background upside down")
+            << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{1, 5, 4, "#d0d0d0"}});
+        QTest::newRow("backgrounds overlapping")
+            << 2 << "backgrounds"
+            << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, "#d0d0d0"}, QJsonArray{1, 5, 6, "#d0d0d0"}});
+        QTest::newRow("bad colour") << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, "#d0d0dg"}});
+        QTest::newRow("colour too long") << 2 << "backgrounds"
+                                         << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, "#d0d0d00"}});
+        QTest::newRow("colour without mark")
+            << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, " d0d0d0"}});
+        QTest::newRow("bold run too long") << 2 << "bold" << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, 6}});
+        QTest::newRow("bold outside") << 2 << "bold" << QJsonValue(QJsonArray{QJsonArray{-1, 1, 5}});
+    }
+    void refusesDamagedMember() {
+        QFETCH(int, sheet);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        auto members = membersOf(workedDocument());
+        DocumentMember &m = memberOfSheet(members, sheet);
+        QJsonObject o = objectOf(m);
+        if (value.isUndefined())
+            o.remove(key);
+        else
+            o.insert(key, value);
+        m.bytes = QJsonDocument(o).toJson();
+        const DocumentReadResult r = documentFromMembers(members);
+        QVERIFY(!r.document);
+        QVERIFY(r.error.contains(m.name));
+    }
+
+    void refusesTextsThatAreNotJsonOrNotASheet_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("PK\x03\x04 binary");
+        QTest::newRow("cut short") << membersOf(workedDocument())[3].bytes.left(500);
+        QTest::newRow("an array") << QByteArray("[1,2,3]");
+        QTest::newRow("a string") << QByteArray("\"quorvel-sheet\"");
+        QTest::newRow("deep nesting") << QByteArray(100000, '[');
+        QTest::newRow("a cell that is a number") << QByteArray();  // filled below
+    }
+    void refusesTextsThatAreNotJsonOrNotASheet() {
+        QFETCH(QByteArray, bytes);
+        auto members = membersOf(workedDocument());
+        DocumentMember &m = memberOfSheet(members, 12);
+        if (QByteArray(QTest::currentDataTag()) == "a cell that is a number") {
+            QJsonObject o = objectOf(m);
+            QJsonArray texts = o.value(QStringLiteral("texts")).toArray();
+            QJsonArray row = texts[1].toArray();
+            row[1] = 42;
+            texts[1] = row;
+            o.insert(QStringLiteral("texts"), texts);
+            bytes = QJsonDocument(o).toJson();
+        }
+        m.bytes = bytes;
+        const DocumentReadResult r = documentFromMembers(members);
+        QVERIFY(!r.document);
+        QVERIFY(!r.error.isEmpty());
+    }
+
+    // A later version may add keys; they do not stop this version from reading.
+    void ignoresKeysItDoesNotKnow() {
+        auto members = membersOf(workedDocument());
+        DocumentMember &m = memberOfSheet(members, 6);
+        QJsonObject o = objectOf(m);
+        o.insert(QStringLiteral("comment"), QStringLiteral("x"));
+        m.bytes = QJsonDocument(o).toJson(QJsonDocument::Indented);
+        QVERIFY(documentFromMembers(members).document);
+    }
+
+    // A save must not write what its own reader would refuse.
+    void documentProblemCatchesUnreadableSheets_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("parameter sheet never set up") << 15 << 0 << 0;
+        QTest::newRow("sheet with a column too many") << 7 << 151 << 19;
+        QTest::newRow("sheet with no data row") << 0 << 1 << 17;
+    }
+    void documentProblemCatchesUnreadableSheets() {
+        QFETCH(int, sheet);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        ProjectDocument doc = workedDocument();
+        doc.sheets[static_cast<std::size_t>(sheet)] = SheetData::blank(rows, cols);
+        QVERIFY(!documentProblem(doc).isEmpty());
+        QVERIFY(!documentFromMembers(membersOf(doc)).document);
+    }
+
+    void loadsIntoTheSheetsWhole() {
+        const ProjectDocument doc = workedDocument();
+        std::array<std::unique_ptr<CalcSheet>, kSheetCount> owned;
+        std::array<CalcSheet *, kSheetCount> sheets{};
+        for (int k = 0; k < kSheetCount; ++k) {
+            owned[static_cast<std::size_t>(k)] = std::make_unique<CalcSheet>(k);
+            sheets[static_cast<std::size_t>(k)] = owned[static_cast<std::size_t>(k)].get();
+        }
+        putDocumentIntoSheets(doc, sheets);
+        QCOMPARE(sheets[3]->text(3, 3), QStringLiteral("😀 emoji"));
+        QVERIFY(sheets[3]->rowHidden(51));
+        QCOMPARE(sheets[8]->rows(), 152);
+        std::array<const CalcSheet *, kSheetCount> constSheets{};
+        std::copy(sheets.begin(), sheets.end(), constSheets.begin());
+        QVERIFY(documentFromSheets(constSheets) == doc);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectDocument)
+#include "test_project_document.moc"
