@@ -131,7 +131,13 @@ public:
         if (!sheet || *sheet != m_sheet) return fail(QStringLiteral("表号不符，应为第 %1 张表").arg(m_sheet));
         const auto rows = intIn(m_o.value(QStringLiteral("rows")), 0, kMaxSheetRows);
         const auto cols = intIn(m_o.value(QStringLiteral("cols")), 0, 1000);
-        if (!rows || !cols) return fail(QStringLiteral("行数或列数缺失或不合理"));
+        if (!rows || !cols) {
+            const QJsonValue r = m_o.value(QStringLiteral("rows")), c = m_o.value(QStringLiteral("cols"));
+            if (r.isDouble() && c.isDouble())
+                return fail(QStringLiteral("行数 %1 或列数 %2 不合理")
+                                .arg(QString::number(r.toDouble(), 'g', 12), QString::number(c.toDouble(), 'g', 12)));
+            return fail(QStringLiteral("缺少行数或列数"));
+        }
         if (const QString shape = sheetShapeProblem(m_sheet, *rows, *cols); !shape.isEmpty()) return fail(shape);
 
         m_d.rows = *rows;

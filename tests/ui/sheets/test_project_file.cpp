@@ -1,0 +1,178 @@
+// Project files end to end: a saved document opens whole; a path that holds no readable
+// document gives an error and no document at all; a save that cannot be completed keeps
+// the old file; and every input of the fuzzing corpus ends in a clean error or a
+// valid document.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/project_document.h"
+#include "core/sheets/sheet_catalog.h"
+#include "platform/archive.h"
+#include "ui/sheets/project_file.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+
+namespace {
+
+ProjectDocument fullDocument() {
+    ProjectDocument doc;
+    for (int k = 0; k < kSheetCount; ++k) {
+        CalcSheet sheet(k);
+        if (k == kParameterSheet)
+            sheet.setData(SheetData::blank(15, 15));
+        else
+            SetUpSheet(sheet, {});
+        for (int r = 1; r < sheet.rows(); ++r)
+            for (int c = 1; c < sheet.cols(); ++c) sheet.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c + k));
+        sheet.setBold(2, 2, 4, 3, true);
+        sheet.setRowHidden(7, true);
+        doc.sheets[static_cast<std::size_t>(k)] = sheet.data();
+    }
+    return doc;
+}
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+std::vector<ArchiveMember> archiveMembers(const ProjectDocument &doc) {
+    std::vector<ArchiveMember> out;
+    for (DocumentMember &m : documentMembers(doc, QStringLiteral("a.tvr"))) out.push_back({m.name, m.bytes});
+    return out;
+}
+
+// Member k's JSON with one key replaced.
+QByteArray withKey(const ArchiveMember &m, const QString &key, const QJsonValue &value) {
+    QJsonObject o = QJsonDocument::fromJson(m.bytes).object();
+    o.insert(key, value);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+class TestProjectFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedDocumentOpensWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("给水 工程.tvr"));
+        const ProjectDocument doc = fullDocument();
+        QCOMPARE(SaveProjectFile(path, doc), QString());
+        // Saving again to the same path leaves sixteen members, not thirty-two.
+        QCOMPARE(SaveProjectFile(path, doc), QString());
+        const ArchiveReadResult archive = readArchiveFile(path);
+        QVERIFY(archive.members);
+        QCOMPARE(archive.members->size(), std::size_t(kSheetCount));
+        QCOMPARE(archive.members->front().name, QStringLiteral("给水 工程.tvr15"));
+        QCOMPARE(archive.members->back().name, QStringLiteral("给水 工程.tvr0"));
+
+        const DocumentReadResult loaded = LoadProjectFile(path);
+        QVERIFY2(loaded.document, qPrintable(loaded.error));
+        QVERIFY(*loaded.document == doc);
+        // A renamed copy opens too: member names are checked against each other only.
+        QVERIFY(QFile::copy(path, dir.filePath(QStringLiteral("copy.tvr"))));
+        QVERIFY(LoadProjectFile(dir.filePath(QStringLiteral("copy.tvr"))).document);
+    }
+
+    void unreadablePathsGiveNoDocument_data() {
+        QTest::addColumn<QByteArray>("bytes");  // empty with "missing": no file at all
+        const std::vector<ArchiveMember> good = archiveMembers(fullDocument());
+        const QByteArray goodBytes = *archiveBytes(good);
+
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("another kind of file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml", 33);
+        QTest::newRow("truncated container") << goodBytes.left(goodBytes.size() * 2 / 3);
+
+        auto notJson = good;
+        notJson[4].bytes = "{\"format\":\"quorvel-sheet\",";
+        QTest::newRow("member not valid JSON") << *archiveBytes(notJson);
+
+        auto wrongShape = good;
+        wrongShape[12].bytes = withKey(wrongShape[12], QStringLiteral("cols"), 16);  // sheet 3 has 15
+        QTest::newRow("sheet of the wrong shape") << *archiveBytes(wrongShape);
+
+        auto absurd = good;
+        absurd[15].bytes = withKey(absurd[15], QStringLiteral("rows"), 2000000000);
+        QTest::newRow("absurd row count") << *archiveBytes(absurd);
+
+        auto fifteen = good;
+        fifteen.erase(fifteen.begin());
+        QTest::newRow("fifteen members") << *archiveBytes(fifteen);
+
+        auto newer = good;
+        for (ArchiveMember &m : newer) m.bytes = withKey(m, QStringLiteral("version"), 2);
+        QTest::newRow("written by a newer program") << *archiveBytes(newer);
+    }
+    void unreadablePathsGiveNoDocument() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        if (QByteArray(QTest::currentDataTag()) != "missing file") QVERIFY(writeFile(path, bytes));
+        const DocumentReadResult r = LoadProjectFile(path);
+        QVERIFY(!r.document);
+        QVERIFY(!r.error.isEmpty());
+    }
+
+    // A save refused before anything is written: the old file stays byte for byte.
+    void failedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("brokenDocument");
+        QTest::newRow("document its reader would refuse") << "a.tvr" << true;
+        QTest::newRow("folder that does not exist") << "missing/a.tvr" << false;
+    }
+    void failedSaveKeepsTheOldFile() {
+        QFETCH(QString, relative);
+        QFETCH(bool, brokenDocument);
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("a.tvr"));
+        QCOMPARE(SaveProjectFile(old, fullDocument()), QString());
+        const QByteArray before = readAll(old);
+
+        ProjectDocument doc = fullDocument();
+        if (brokenDocument) doc.sheets[kParameterSheet] = SheetData{};  // never set up
+        QVERIFY(!SaveProjectFile(dir.filePath(relative), doc).isEmpty());
+        QCOMPARE(readAll(old), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("a.tvr")});
+    }
+
+    // Inputs the fuzzer found interesting, kept so that an ordinary run replays them.
+    void corpusEndsCleanly_data() {
+        QTest::addColumn<QString>("path");
+        const QString corpus = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/document_corpus");
+        QDirIterator it(corpus, QDir::Files);
+        int n = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+            ++n;
+        }
+        if (n == 0) QTest::newRow("corpus missing") << QString();
+    }
+    void corpusEndsCleanly() {
+        QFETCH(QString, path);
+        QVERIFY2(!path.isEmpty(), "tests/data/document_corpus holds no input");
+        const DocumentReadResult r = ReadProjectBytes(readAll(path));
+        QVERIFY(r.document.has_value() != !r.error.isEmpty());
+        if (r.document) QVERIFY(documentProblem(*r.document).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProjectFile)
+#include "test_project_file.moc"
