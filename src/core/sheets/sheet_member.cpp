@@ -20,21 +20,43 @@ constexpr int kParameterSheetSize = 15;
 // Written by hand rather than through QJsonDocument: a full document is some 40 000
 // cells, and building a QJsonValue for each one costs more than the whole save may.
 
-void appendString(QByteArray &out, const QString &text) {
+// UTF-8 from the UTF-16 text; a lone surrogate, which has no UTF-8 form, is written as
+// its \u escape so that the text reads back exactly as it was.
+void appendString(QByteArray &out, QStringView text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto escape = [&out](char16_t u) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xf];
+    };
     out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char ch : utf8) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (u < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[u >> 4];
-            out += kHex[u & 0xf];
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            if (u == u'"' || u == u'\\') {
+                out += '\\';
+                out += static_cast<char>(u);
+            } else if (u < 0x20) {
+                escape(u);
+            } else {
+                out += static_cast<char>(u);
+            }
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xc0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            ++i;
+            out += static_cast<char>(0xf0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            escape(u);
         } else {
-            out += ch;
+            out += static_cast<char>(0xe0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (u & 0x3f));
         }
     }
     out += '"';

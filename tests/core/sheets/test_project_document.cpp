@@ -42,6 +42,11 @@ ProjectDocument workedDocument() {
     at(s3, 2, 1).text = QStringLiteral("引号\"与反斜杠\\，制表\t换行\n回车\r和\x01控制符");
     at(s3, 2, 2).text = QStringLiteral("DN25");
     at(s3, 3, 3).text = QStringLiteral("😀 emoji");
+    // Texts that are not valid UTF-16 (a lone surrogate, as a paste may bring) come
+    // back exactly, too.
+    at(s3, 3, 4).text = QString(QChar(0xd800)) + QStringLiteral("x") + QChar(0xdc00);
+    at(s3, 3, 5).text = QString(QChar(0xdbff));
+    at(s3, 3, 6).text = QStringLiteral("\u00e9\u07ff\u0800\uffff");
     at(s3, 4, 4).background = Rgb{1, 2, 3};  // inside a tinted column: breaks its run
     at(s3, 5, 4).background.reset();
     at(s3, 0, 0).background = WhiteCellColor;
