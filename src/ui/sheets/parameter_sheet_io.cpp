@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -23,8 +24,10 @@ W *control(const QWidget &root, const char *name) {
     return name ? root.findChild<W *>(QLatin1String(name)) : nullptr;
 }
 
-QString cellText(const SheetData &d, int row, int col) {
-    if (row < 0 || col < 0 || row >= d.rows || col >= d.cols) return {};
+// Empty when the cell lies outside the sheet: a parameter sheet that is not 15 by 15
+// has no value for that control, which is not the same as an empty text.
+std::optional<QString> cellText(const SheetData &d, int row, int col) {
+    if (row < 0 || col < 0 || row >= d.rows || col >= d.cols) return std::nullopt;
     return d.cells[static_cast<std::size_t>(row * d.cols + col)].text;
 }
 
@@ -118,9 +121,10 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
     for (const CalcSheet *sheet : keepTexts) before.push_back(sheet->data());
 
     QStringList passedOver;
-    for (const ParameterCell &cell : parameterCells())
-        if (!putBack(root, cell, cellText(parameters, cell.row, cell.col)))
-            passedOver << QString::fromLatin1(cell.control);
+    for (const ParameterCell &cell : parameterCells()) {
+        const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
+        if (!text || !putBack(root, cell, *text)) passedOver << QString::fromLatin1(cell.control);
+    }
 
     for (std::size_t i = 0; i < keepTexts.size(); ++i) {
         CalcSheet &sheet = *keepTexts[i];
@@ -129,7 +133,8 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
         const int rows = std::min(sheet.rows(), old.rows);
         const int cols = std::min(sheet.cols(), old.cols);
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) sheet.setText(r, c, cellText(old, r, c));
+            for (int c = 0; c < cols; ++c)
+                sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
     }
     return passedOver;
 }

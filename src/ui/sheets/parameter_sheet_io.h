@@ -14,7 +14,8 @@ class QWidget;
 namespace quorvel {
 
 // Copies the value of every mapped control found under `root` into its cell and
-// touches no other cell. A control that is missing leaves its cell as it was.
+// touches no other cell. A control that is missing leaves its cell as it was. The
+// sheet must be the 15 by 15 parameter sheet; writes outside it are lost.
 void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
 
 // Puts every mapped cell back into its control, in the map's order:
@@ -27,7 +28,10 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
 // - a check box is ticked by "1" and cleared by "0"; an option pair is set by "True"
 //   or "False", and the chosen button is clicked so that its handler runs;
 // - a cell that its control cannot take (a list text that is not an item, a missing
-//   control, a check-box cell other than "0"/"1") is passed over and the rest go on.
+//   control, a check-box cell other than "0"/"1", a cell outside the sheet) is passed
+//   over and the rest go on.
+// The caller holds the window's "restoring" state meanwhile, so that handlers neither
+// ask questions nor show messages for what a list fills.
 // Handlers may touch the sheets (the sewage mode list clears columns of its sheet); the
 // texts of `keepTexts` are put back as they were before, so a loaded document keeps
 // every cell while the handlers' formatting (widths, colours) stays.

@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/parameter_map.h"
 #include "core/sheets/sheet_catalog.h"
+#include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/shell/list_control.h"
@@ -292,6 +293,17 @@ private slots:
         QCOMPARE(other.box("ys_23")->text(), QStringLiteral("140"));
     }
 
+    // A parameter sheet without cells (never set up) has no value for any control: every
+    // control keeps its value, boxes are not emptied.
+    void noCellsLeaveEveryControl() {
+        Window w;
+        w.box("de_0")->setText(QStringLiteral("999"));
+        const QStringList passedOver = RestoreParameters(w.root, SheetData{});
+        QCOMPARE(passedOver.size(), qsizetype(parameterCells().size()));
+        QCOMPARE(w.box("de_0")->text(), QStringLiteral("999"));
+        QCOMPARE(w.list("combo1_1")->currentText(), QStringLiteral("1.0"));
+    }
+
     // "流量计算" saved with values in columns 12 to 14 of the sewage sheet: putting the
     // mode back shows column 16 and leaves every cell as loaded.
     void sewageModeKeepsTheLoadedCells() {
@@ -310,6 +322,41 @@ private slots:
         QCOMPARE(opened.list("Comboys2_1")->currentText(), kFlowMode);
         QCOMPARE(opened.sewage.colWidth(16), 990);
         for (int c = 12; c <= 14; ++c) QCOMPARE(opened.sewage.text(3, c), QStringLiteral("v%1").arg(c));
+    }
+
+    // The real panels: every control of the map stands in the main window under its
+    // name, as the kind of control the map says, and a store and put-back into a fresh
+    // window gives every control its value without a message.
+    void realPanelsTakeEveryCell() {
+        ScriptedModal modal;
+        const auto saved = test::makeMainWindow();
+        for (const ParameterCell &c : parameterCells()) {
+            QWidget *w = saved->findChild<QWidget *>(QLatin1String(c.control));
+            QVERIFY2(w, c.control);
+            const bool fits = c.kind == ParameterKind::Box        ? qobject_cast<QLineEdit *>(w) != nullptr
+                              : c.kind == ParameterKind::List     ? qobject_cast<QComboBox *>(w) != nullptr
+                              : c.kind == ParameterKind::CheckBox ? qobject_cast<QCheckBox *>(w) != nullptr
+                                                                  : qobject_cast<QRadioButton *>(w) != nullptr;
+            QVERIFY2(fits, c.control);
+        }
+        auto *density = test::control<QComboBox>(*saved, QStringLiteral("Combo3_4"));
+        density->setCurrentIndex(density->count() - 1);  // changed after the hazard preset
+        test::control<QLineEdit>(*saved, QStringLiteral("ys_23"))->setText(QStringLiteral("111"));
+        test::control<QRadioButton>(*saved, QStringLiteral("yl_0"))->click();
+        test::control<QCheckBox>(*saved, QStringLiteral("Check1"))->click();
+
+        CalcSheet parameters(kParameterSheet);
+        parameters.setData(SheetData::blank(15, 15));
+        StoreParameters(*saved, parameters);
+        const auto opened = test::makeMainWindow();
+        QCOMPARE(RestoreParameters(*opened, parameters.data()), QStringList());
+        QVERIFY(modal.shown.isEmpty());
+        CalcSheet again(kParameterSheet);
+        again.setData(SheetData::blank(15, 15));
+        StoreParameters(*opened, again);
+        QCOMPARE(again.data(), parameters.data());
+        QCOMPARE(cell(again, "ys_23"), QStringLiteral("111"));
+        QCOMPARE(cell(again, "yl_0"), QStringLiteral("True"));
     }
 };
 
