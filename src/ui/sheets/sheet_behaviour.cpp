@@ -150,6 +150,11 @@ void SheetBehaviour::mouseMove(SheetView &view, const QPoint &pos) {
 
 void SheetBehaviour::click(SheetView &) { sheetClick(); }
 
+// The tool dialogs that fill a cell open on a double-click (the window knows them).
+bool SheetBehaviour::doubleClick(SheetView &view, int row, int col) {
+    return m_context.sheetDoubleClick(view.sheet().index(), row, col);
+}
+
 void SheetBehaviour::sheetClick() {
     const QString key = m_context.moduleKey();
     const ModuleSpec *spec = moduleByKey(key);

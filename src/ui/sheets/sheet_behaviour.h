@@ -76,6 +76,7 @@ public:
     void leaveCell(SheetView &view, int row, int col) override;
     void enterCell(SheetView &view, int row, int col) override;
     void click(SheetView &view) override;
+    bool doubleClick(SheetView &view, int row, int col) override;
     void mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) override;
     void mouseUp(SheetView &view, Qt::MouseButton button, const QPoint &pos) override;
     void mouseMove(SheetView &view, const QPoint &pos) override;
