@@ -210,8 +210,9 @@ bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
 
 bool SheetBehaviour::keyDown(SheetView &view, QKeyEvent *event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Return that ends a cell's edit comes back here from the editor; it presses nothing.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier)
-        return pressDefaultButton();
+        return !view.isEditing() && pressDefaultButton();
     const KeyAction action = keyAction(*event);
     if (action == KeyAction::None) return false;
     const bool act = moduleSelected();

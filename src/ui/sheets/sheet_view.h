@@ -63,6 +63,9 @@ public:
     int mouseRow() const;
     int mouseCol() const;
 
+    // A cell editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
     // The whole grid editable by keyboard and mouse, or not.
     void setEditable(bool editable);
     bool isEditable() const { return m_editable; }
