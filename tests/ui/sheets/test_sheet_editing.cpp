@@ -274,6 +274,17 @@ private slots:
         }
     }
 
+    void selectAllKeyIsTheEditTool() {
+        const auto window = shownMainWindow();
+        SheetView &v = *window->sheetView(0);
+        clickCell(v, 4, 4);
+        QSignalSpy tools(&window->commandBars(), &CommandBars::toolClicked);
+        QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(tools.count(), 1);
+        QCOMPARE(tools.first().first().toString(), QStringLiteral("miESelectAll"));
+        QCOMPARE(window->sheetBehaviour().selectionBounds(), (SelectionBounds{1, 1, 150, 16}));
+    }
+
     void editToolsActOnTheCurrentSheet() {
         const auto window = makeMainWindow();
         window->selectModule(QStringLiteral("child42"));
