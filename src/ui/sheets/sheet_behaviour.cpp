@@ -1,33 +1,254 @@
 #include "ui/sheets/sheet_behaviour.h"
 
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/undo_snapshot.h"
+#include "core/sheets/pipe_state.h"
+#include "core/sheets/row_commands.h"
+#include "core/sheets/sheet_catalog.h"
 #include "ui/shell/main_context.h"
+#include "ui/shell/modal.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <exception>
 
 namespace quorvel {
 
-SheetBehaviour::SheetBehaviour(MainContext &context, QObject *parent) : QObject(parent), m_context(context) {}
+namespace {
 
-void SheetBehaviour::attach(SheetView &view) { view.setEventHandler(this); }
+const QString kConcentratedFlowHint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
 
-void SheetBehaviour::cut(std::optional<int>) {}
-void SheetBehaviour::copy(std::optional<int>) {}
-void SheetBehaviour::paste(std::optional<int>) {}
-void SheetBehaviour::selectAll(std::optional<int>) {}
-void SheetBehaviour::deleteSelection(std::optional<int>) {}
-void SheetBehaviour::setSheetRows(std::optional<int>, int) {}
-void SheetBehaviour::appendRow(std::optional<int>) {}
-void SheetBehaviour::insertRow(std::optional<int>) {}
-void SheetBehaviour::deleteRow(std::optional<int>) {}
+enum class KeyAction { None, Delete, Copy, Cut, Paste };
 
-void SheetBehaviour::undo(const QString &moduleKey) {
-    if (const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey))
-        snapshot->restore(m_context.sheet(snapshot->sheet));
+// The sheets' own editing keys; Ctrl alone means neither Shift nor Alt with it.
+KeyAction keyAction(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (key == Qt::Key_Delete) return KeyAction::Delete;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool shift = mods == Qt::ShiftModifier;
+    if (ctrl && (key == Qt::Key_C || key == Qt::Key_Insert)) return KeyAction::Copy;
+    if (ctrl && key == Qt::Key_X) return KeyAction::Cut;
+    if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) return KeyAction::Paste;
+    return KeyAction::None;
 }
 
-void SheetBehaviour::commitPipeStateBox() {}
+std::int16_t bound(int v) { return static_cast<std::int16_t>(std::clamp(v, -1, 32767)); }
 
-void SheetBehaviour::leaveCell(SheetView &, int, int) {}
-void SheetBehaviour::enterCell(SheetView &, int, int) {}
+}  // namespace
+
+SheetBehaviour::SheetBehaviour(MainContext &context, QObject *parent)
+    : QObject(parent), m_context(context), m_pipeState(context) {
+    m_popupRunner = [](QMenu &menu, const QPoint &globalPos) { menu.exec(globalPos); };
+    buildEditMenu();
+}
+
+void SheetBehaviour::attach(SheetView &view) {
+    view.setEventHandler(this);
+    view.installEventFilter(this);
+    const int index = view.sheet().index();
+    if (index >= 0 && index < static_cast<int>(m_views.size())) m_views[static_cast<std::size_t>(index)] = &view;
+    // While rows come and go the grid moves its cursor on its own; those moves are no
+    // user leaving a cell, so they neither chain nodes nor commit a box.
+    CalcSheet &sheet = view.sheet();
+    auto begin = [this] { ++m_quiet; };
+    auto end = [this] { --m_quiet; };
+    connect(&sheet, &CalcSheet::rowsAboutToBeInserted, this, begin);
+    connect(&sheet, &CalcSheet::rowsInserted, this, end);
+    connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, this, begin);
+    connect(&sheet, &CalcSheet::rowsRemoved, this, end);
+    connect(&sheet, &CalcSheet::aboutToReset, this, begin);
+    connect(&sheet, &CalcSheet::reset, this, end);
+}
+
+void SheetBehaviour::buildEditMenu() {
+    m_editMenu = new QMenu(QStringLiteral("编辑(&E)"), m_context.window());
+    m_editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    auto add = [this](const char *name, const char *caption, std::function<void()> action) {
+        QAction *a = m_editMenu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (action) connect(a, &QAction::triggered, this, std::move(action));
+        return a;
+    };
+    auto separator = [this](const char *name) { m_editMenu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    add("mnuEUndo", "撤消(&U)", {})->setVisible(false);  // never offered
+    add("mnutc", "填充(&T)", [this] { setSheetRows(CurrentSheet(m_context.moduleKey()), 0); });
+    separator("mnuEditBar0");
+    add("mnuECut", "剪切(&X)", [this] { runOnVisibleSheets(EditOp::Cut); });
+    add("mnuECopy", "复制(&C)", [this] { runOnVisibleSheets(EditOp::Copy); });
+    add("mnuEPaste", "粘贴(&P)", [this] { runOnVisibleSheets(EditOp::Paste); });
+    separator("mnuEditBar1");
+    add("mnuESelectAll", "全选(&A)", [this] { runOnVisibleSheets(EditOp::SelectAll); });
+}
+
+// --- Entering and leaving cells -------------------------------------------------------
+
+void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
+    // The pickers fill the fixture-name column; typing there would break their bookkeeping.
+    const QString key = m_context.moduleKey();
+    const int pickerSheet = key == QLatin1String("child13") ? 2 : key == QLatin1String("child22") ? 4 : -1;
+    if (pickerSheet >= 0)
+        if (SheetView *v = m_context.sheetView(pickerSheet)) v->setEditable(v->col() != 3);
+
+    view.setCurrentCellFrame(true);
+    view.setRowHeadingBold(row, true);
+    view.setColHeadingBold(col, true);
+}
+
+void SheetBehaviour::leaveCell(SheetView &view, int row, int col) {
+    if (m_quiet == 0) m_pipeState.commitOnLeave(view, row, col);
+    view.setCurrentCellFrame(false);
+    if (m_quiet == 0) chainNodes(view.sheet(), row);
+    view.setRowHeadingBold(row, false);
+    view.setColHeadingBold(col, false);
+}
+
+void SheetBehaviour::markCurrentCell(SheetView &view) {
+    view.clearHeadingBold();
+    if (view.row() < 1) return;
+    view.setCurrentCellFrame(true);
+    view.setRowHeadingBold(view.row(), true);
+    view.setColHeadingBold(view.col(), true);
+}
+
+// --- Mouse ----------------------------------------------------------------------------
+
+void SheetBehaviour::mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) {
+    // A command chosen from the pop-up runs on the bounds recorded before this press.
+    if (button == Qt::RightButton && m_popupRunner) m_popupRunner(*m_editMenu, view.mapToGlobal(pos));
+    m_bounds.startRow = bound(view.row());
+    m_bounds.startCol = bound(view.col());
+}
+
+void SheetBehaviour::mouseUp(SheetView &view, Qt::MouseButton, const QPoint &pos) {
+    m_bounds.endRow = bound(view.rowAt(pos));
+    m_bounds.endCol = bound(view.colAt(pos));
+    // A plain click shows no highlight, a drag does.
+    view.setHighlight(m_bounds.endRow != m_bounds.startRow || m_bounds.endCol != m_bounds.startCol);
+    recordBounds(view);
+}
+
+void SheetBehaviour::recordBounds(SheetView &view) {
+    m_boundsSheet = view.sheet().index();
+    m_boundsSelection = view.selectedRange();
+}
+
+void SheetBehaviour::mouseMove(SheetView &view, const QPoint &pos) {
+    if (m_context.moduleKey() == QLatin1String("child61"))
+        if (SheetView *flows = m_context.sheetView(10); flows && flows->col() == 9)
+            flows->setGridToolTip(kConcentratedFlowHint);
+    const int row = view.rowAt(pos);
+    const int col = view.colAt(pos);
+    if (row == m_hoverRow && col == m_hoverCol) return;
+    m_hoverRow = row;
+    m_hoverCol = col;
+    if (row >= 0 && col >= 0) view.setGridToolTip(view.sheet().text(row, col));
+}
+
+// --- Click, default button, pipe-state box --------------------------------------------
+
+void SheetBehaviour::click(SheetView &) { sheetClick(); }
+
+// The tool dialogs that fill a cell open on a double-click (the window knows them).
+bool SheetBehaviour::doubleClick(SheetView &view, int row, int col) {
+    return m_context.sheetDoubleClick(view.sheet().index(), row, col);
+}
+
+void SheetBehaviour::sheetClick() {
+    const QString key = m_context.moduleKey();
+    const ModuleSpec *spec = moduleByKey(key);
+    if (!spec) return;  // the root or a group
+    QWidget *window = m_context.window();
+    setDefaultButton(window->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
+    m_pipeState.place(key);
+    QString failure;
+    if (const auto step = m_clickSteps.value(key)) {
+        try {
+            step();
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    if (!failure.isEmpty()) modal().message(window, failure, QStringLiteral("错误"));
+}
+
+void SheetBehaviour::setClickStep(const QString &moduleKey, std::function<void()> step) {
+    if (step)
+        m_clickSteps.insert(moduleKey, std::move(step));
+    else
+        m_clickSteps.remove(moduleKey);
+}
+
+void SheetBehaviour::setDefaultButton(QPushButton *button) {
+    if (m_defaultButton && m_defaultButton != button) m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button) button->setDefault(true);
+}
+
+QPushButton *SheetBehaviour::defaultButton() const { return m_defaultButton; }
+
+bool SheetBehaviour::pressDefaultButton() {
+    // A button of a module no longer shown cannot be pressed, as on a dialog.
+    QPushButton *b = m_defaultButton;
+    if (!b || !b->isEnabled() || !b->isVisibleTo(m_context.window())) return false;
+    b->click();
+    return true;
+}
+
+void SheetBehaviour::commitPipeStateBox() { m_pipeState.commit(); }
+
+void SheetBehaviour::gotFocus(SheetView &) { m_pipeState.commit(); }
+
+bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
+    if (view.sheet().index() == kRoofSheet && view.columnComboList(kRoofStateColumn).isEmpty())
+        view.setColumnComboList(kRoofStateColumn, QString::fromUtf8(PipeStateCodeList));
+    return true;
+}
+
+// --- Keys -----------------------------------------------------------------------------
+
+bool SheetBehaviour::keyDown(SheetView &view, QKeyEvent *event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Return that ends a cell's edit comes back here from the editor; it presses nothing.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier)
+        return !view.isEditing() && pressDefaultButton();
+    const KeyAction action = keyAction(*event);
+    if (action == KeyAction::None) return false;
+    const bool act = moduleSelected();
+    switch (action) {
+        case KeyAction::Delete:
+            if (act) run(EditOp::Delete, view);
+            return false;  // the grid still sees the key
+        case KeyAction::Copy:
+            if (act) run(EditOp::Copy, view);
+            break;
+        case KeyAction::Cut:
+            if (act) run(EditOp::Cut, view);
+            break;
+        case KeyAction::Paste:
+            if (act) run(EditOp::Paste, view);
+            break;
+        case KeyAction::None:
+            break;
+    }
+    // The grid's own copy would put just the current cell on the clipboard.
+    return true;
+}
+
+bool SheetBehaviour::eventFilter(QObject *watched, QEvent *event) {
+    // The Edit tools carry Ctrl+X, Ctrl+C and Ctrl+V too. In a sheet the key acts once,
+    // on that sheet, so the sheet claims it before the window's shortcuts see it.
+    if (event->type() == QEvent::ShortcutOverride)
+        for (SheetView *v : m_views)
+            if (v && v == watched) {
+                const KeyAction a = keyAction(*static_cast<QKeyEvent *>(event));
+                if (a == KeyAction::Copy || a == KeyAction::Cut || a == KeyAction::Paste) {
+                    event->accept();
+                    return true;
+                }
+            }
+    return QObject::eventFilter(watched, event);
+}
 
 }  // namespace quorvel

@@ -6,22 +6,24 @@
 // editing commands (clipboard, row commands, undo of a clear-all) that the menus and
 // the toolbar dispatch here with the sheet they act on.
 
+#include "core/sheets/selection_bounds.h"
+#include "ui/sheets/pipe_state_editor.h"
 #include "ui/sheets/sheet_view.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <array>
+#include <functional>
 #include <optional>
+
+class QMenu;
+class QPushButton;
 
 namespace quorvel {
 
 class MainContext;
-
-// The corners of the last mouse selection, shared by all sheets.
-struct SelectionBounds {
-    std::int16_t startRow = 0;
-    std::int16_t startCol = 0;
-    std::int16_t endRow = 0;
-    std::int16_t endCol = 0;
-};
 
 class SheetBehaviour : public QObject, public SheetEvents {
     Q_OBJECT
@@ -33,6 +35,16 @@ public:
     void attach(SheetView &view);
 
     const SelectionBounds &selectionBounds() const { return m_bounds; }
+    // The cell the pointer was last seen over, shared by all sheets (0, 0 at start).
+    int lastHoveredRow() const { return m_hoverRow; }
+    int lastHoveredCol() const { return m_hoverCol; }
+
+    // The sheets' right-button pop-up "编辑(&E)" (`mnuEdit`).
+    QMenu *editMenu() const { return m_editMenu; }
+    // Shows the pop-up at a screen point and returns once it has closed, the chosen item
+    // having run. Tests put in their own instead of a real menu.
+    using PopupRunner = std::function<void(QMenu &menu, const QPoint &globalPos)>;
+    void setPopupRunner(PopupRunner runner) { m_popupRunner = std::move(runner); }
 
     // Editing commands on a sheet of the main window (none: nothing happens).
     void cut(std::optional<int> sheet);
@@ -40,8 +52,8 @@ public:
     void paste(std::optional<int> sheet);
     void selectAll(std::optional<int> sheet);
     void deleteSelection(std::optional<int> sheet);
-    // Row commands: fill node numbers (mode 0) and rows shown (mode 1), append, insert,
-    // delete the current row.
+    // Row commands: fill node numbers (mode 0) and rows shown (mode 1), both asking first;
+    // append, insert, delete the current row.
     void setSheetRows(std::optional<int> sheet, int mode);
     void appendRow(std::optional<int> sheet);
     void insertRow(std::optional<int> sheet);
@@ -52,13 +64,72 @@ public:
     // The calculate buttons commit a shown pipe-state box before they read the sheet.
     void commitPipeStateBox();
 
+    // The sheets' click: the module's "计算" becomes the default button (Return in a sheet
+    // presses it), the pipe-state box is placed, and the module's own click step runs.
+    void sheetClick();
+    // A module's own work on every sheet click (the manual storm pass of "child51"). A
+    // step that throws is reported in a box titled "错误" after the click has been handled.
+    void setClickStep(const QString &moduleKey, std::function<void()> step);
+    QPushButton *defaultButton() const;
+
     // SheetEvents
     void leaveCell(SheetView &view, int row, int col) override;
     void enterCell(SheetView &view, int row, int col) override;
+    void click(SheetView &view) override;
+    bool doubleClick(SheetView &view, int row, int col) override;
+    void mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) override;
+    void mouseUp(SheetView &view, Qt::MouseButton button, const QPoint &pos) override;
+    void mouseMove(SheetView &view, const QPoint &pos) override;
+    bool keyDown(SheetView &view, QKeyEvent *event) override;
+    void gotFocus(SheetView &view) override;
+    bool beforeEdit(SheetView &view, int row, int col) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class EditOp { Cut, Copy, Paste, SelectAll, Delete };
+
+    SheetView *viewOf(std::optional<int> sheet) const;
+    // With no module selected the clipboard commands have no sheet to act on.
+    bool moduleSelected() const;
+    void run(EditOp op, SheetView &view);
+    void runOnVisibleSheets(EditOp op);
+    void copyFrom(SheetView &view);
+    void clearFrom(SheetView &view);
+    void recordBounds(SheetView &view);
+    void buildEditMenu();
+    void setDefaultButton(QPushButton *button);
+    bool pressDefaultButton();
+    void markCurrentCell(SheetView &view);
+
+    // Row commands move rows under the cursor; meanwhile leaving a cell only changes its look.
+    class Quiet {
+    public:
+        explicit Quiet(SheetBehaviour &b) : m_b(b) { ++m_b.m_quiet; }
+        ~Quiet() { --m_b.m_quiet; }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        SheetBehaviour &m_b;
+    };
+
     MainContext &m_context;
+    PipeStateEditor m_pipeState;
     SelectionBounds m_bounds;
+    // The sheet and selection the bounds were recorded with: once either changed, cut and
+    // Delete keep to the sheet's current selection instead.
+    int m_boundsSheet = -1;
+    QRect m_boundsSelection;
+    int m_hoverRow = 0;
+    int m_hoverCol = 0;
+    int m_quiet = 0;
+    std::array<SheetView *, 15> m_views{};
+    QMenu *m_editMenu = nullptr;
+    PopupRunner m_popupRunner;
+    QPointer<QPushButton> m_defaultButton;
+    QHash<QString, std::function<void()>> m_clickSteps;
 };
 
 }  // namespace quorvel

@@ -10,7 +10,11 @@ namespace quorvel {
 
 SheetModel::SheetModel(CalcSheet &sheet, QObject *parent) : QAbstractTableModel(parent), m_sheet(sheet) {
     connect(&sheet, &CalcSheet::cellsChanged, this, &SheetModel::onCellsChanged);
-    connect(&sheet, &CalcSheet::aboutToReset, this, [this] { beginResetModel(); });
+    connect(&sheet, &CalcSheet::aboutToReset, this, [this] {
+        beginResetModel();
+        m_boldRows.clear();
+        m_boldCols.clear();
+    });
     connect(&sheet, &CalcSheet::reset, this, [this] { endResetModel(); });
 
     // Rows that touch the heading row (a sheet growing from nothing) are a reset.
@@ -86,12 +90,37 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
     const int r = orientation == Qt::Horizontal ? 0 : section + 1;
     const int c = orientation == Qt::Horizontal ? section + 1 : 0;
     if (role == Qt::DisplayRole) return m_sheet.text(r, c);
-    if (role == Qt::FontRole && m_sheet.bold(r, c)) {
+    const bool cosmetic = orientation == Qt::Horizontal ? m_boldCols.contains(c) : m_boldRows.contains(r);
+    if (role == Qt::FontRole && (cosmetic || m_sheet.bold(r, c))) {
         QFont f;
         f.setBold(true);
         return f;
     }
     return {};
+}
+
+void SheetModel::setHeadingBold(Qt::Orientation orientation, int sheetIndex, bool bold) {
+    QSet<int> &set = orientation == Qt::Horizontal ? m_boldCols : m_boldRows;
+    if (set.contains(sheetIndex) == bold) return;
+    if (bold)
+        set.insert(sheetIndex);
+    else
+        set.remove(sheetIndex);
+    if (sheetIndex >= 1) emit headerDataChanged(orientation, sheetIndex - 1, sheetIndex - 1);
+}
+
+bool SheetModel::headingBold(Qt::Orientation orientation, int sheetIndex) const {
+    return (orientation == Qt::Horizontal ? m_boldCols : m_boldRows).contains(sheetIndex);
+}
+
+void SheetModel::clearHeadingBold() {
+    const bool any = !m_boldRows.isEmpty() || !m_boldCols.isEmpty();
+    m_boldRows.clear();
+    m_boldCols.clear();
+    if (any) {
+        if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+        if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const {

@@ -5,6 +5,7 @@
 // row r is sheet row r + 1, model column c is sheet column c + 1.
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 namespace quorvel {
 
@@ -27,11 +28,19 @@ public:
 
     QModelIndex indexOfCell(int sheetRow, int sheetCol) const { return index(sheetRow - 1, sheetCol - 1); }
 
+    // Headings drawn bold to mark the current cell: a look of the grid that the sheet
+    // never stores (sheet numbering: a row heading is column 0 of that row).
+    void setHeadingBold(Qt::Orientation orientation, int sheetIndex, bool bold);
+    bool headingBold(Qt::Orientation orientation, int sheetIndex) const;
+    void clearHeadingBold();
+
 private:
     void onCellsChanged(int top, int left, int bottom, int right);
 
     CalcSheet &m_sheet;
     bool m_resetting = false;  // a structural change is being mapped to a reset
+    QSet<int> m_boldRows;
+    QSet<int> m_boldCols;
 };
 
 }  // namespace quorvel

@@ -201,17 +201,25 @@ void SheetView::selectRange(int top, int left, int bottom, int right) {
 }
 
 QRect SheetView::selectedRange() const {
-    const QModelIndexList sel = selectionModel()->selectedIndexes();
-    if (sel.isEmpty()) return {col(), row(), 1, 1};
+    // The selection's ranges rather than its indexes: a select all must reach the rows and
+    // columns that are hidden, as the sheet's data includes them.
+    const QItemSelection sel = selectionModel()->selection();
+    if (sel.isEmpty()) return {std::max(col(), 1), std::max(row(), 1), 1, 1};
     int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
-    for (const QModelIndex &i : sel) {
-        top = std::min(top, i.row());
-        left = std::min(left, i.column());
-        bottom = std::max(bottom, i.row());
-        right = std::max(right, i.column());
+    for (const QItemSelectionRange &range : sel) {
+        top = std::min(top, range.top());
+        left = std::min(left, range.left());
+        bottom = std::max(bottom, range.bottom());
+        right = std::max(right, range.right());
     }
     return QRect(QPoint(left + 1, top + 1), QPoint(right + 1, bottom + 1));
 }
+
+void SheetView::setRowHeadingBold(int row, bool bold) { m_model->setHeadingBold(Qt::Vertical, row, bold); }
+void SheetView::setColHeadingBold(int col, bool bold) { m_model->setHeadingBold(Qt::Horizontal, col, bold); }
+bool SheetView::rowHeadingBold(int row) const { return m_model->headingBold(Qt::Vertical, row); }
+bool SheetView::colHeadingBold(int col) const { return m_model->headingBold(Qt::Horizontal, col); }
+void SheetView::clearHeadingBold() { m_model->clearHeadingBold(); }
 
 void SheetView::setHighlight(bool on) {
     m_highlight = on;
@@ -237,11 +245,11 @@ void SheetView::setClipText(const QString &text) {
     const QStringList lines = body.split(u'\n');
     CalcSheet::Batch batch(m_sheet);
     for (int i = 0; i < lines.size(); ++i) {
-        const int row = r.top() + i;
+        const int row = std::max(r.top(), 1) + i;
         if (row > m_sheet.lastRow()) break;
         const QStringList cells = lines[i].split(u'\t');
         for (int j = 0; j < cells.size(); ++j) {
-            const int c = r.left() + j;
+            const int c = std::max(r.left(), 1) + j;
             if (c >= m_sheet.cols()) break;
             m_sheet.setText(row, c, cells[j]);
         }

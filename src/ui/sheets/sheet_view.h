@@ -63,13 +63,25 @@ public:
     int mouseRow() const;
     int mouseCol() const;
 
+    // A cell editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
     // The whole grid editable by keyboard and mouse, or not.
     void setEditable(bool editable);
     bool isEditable() const { return m_editable; }
 
+    // The headings of the current cell in bold: the row heading (column 0 of `row`) and
+    // the column heading (row 0 of `col`).
+    void setRowHeadingBold(int row, bool bold);
+    void setColHeadingBold(int col, bool bold);
+    bool rowHeadingBold(int row) const;
+    bool colHeadingBold(int col) const;
+    void clearHeadingBold();
+
     // Selecting a rectangle of data cells (inclusive, sheet numbering).
     void selectRange(int top, int left, int bottom, int right);
-    // Bounds of the current selection, or the current cell when nothing is selected.
+    // Bounds of the current selection, hidden rows and columns inside it included, or the
+    // current cell (the first data cell before there is one) when nothing is selected.
     QRect selectedRange() const;  // x = col, y = row
     // Whether the selection is drawn highlighted while the grid has the focus.
     void setHighlight(bool on);
@@ -78,7 +90,7 @@ public:
     // The selection as text: columns separated by tabs, rows by line breaks.
     QString clipText() const;
     // Writes such text into the selection from its top-left cell; nothing beyond the
-    // sheet's last row or column is written.
+    // sheet's last row or column, and nothing into the headings or row numbers, is written.
     void setClipText(const QString &text);
 
     // The frame drawn around the current cell, in pixels (left, top, right, bottom).

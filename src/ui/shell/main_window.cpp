@@ -237,6 +237,7 @@ void MainWindow::setUp() {
     applyControlDefaults();
     buildTree();
     setUpSheets();
+    m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_modified = false;
 }
 

@@ -1,0 +1,183 @@
+// The editing commands of SheetBehaviour: clipboard, select all and Delete, the row
+// commands, and undo of a clear-all.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_commands.h"
+#include "core/sheets/sheet_catalog.h"
+#include "core/sheets/undo_snapshot.h"
+#include "ui/percentage/percentage_panels.h"
+#include "ui/sheets/sheet_behaviour.h"
+#include "ui/shell/main_context.h"
+#include "ui/shell/modal.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace quorvel {
+
+SheetView *SheetBehaviour::viewOf(std::optional<int> sheet) const {
+    if (!sheet) return nullptr;
+    return m_context.sheetView(*sheet);  // nullptr for the parameter sheet
+}
+
+bool SheetBehaviour::moduleSelected() const { return CurrentSheet(m_context.moduleKey()).has_value(); }
+
+void SheetBehaviour::cut(std::optional<int> sheet) {
+    if (SheetView *v = viewOf(sheet)) run(EditOp::Cut, *v);
+}
+void SheetBehaviour::copy(std::optional<int> sheet) {
+    if (SheetView *v = viewOf(sheet)) run(EditOp::Copy, *v);
+}
+void SheetBehaviour::paste(std::optional<int> sheet) {
+    if (SheetView *v = viewOf(sheet)) run(EditOp::Paste, *v);
+}
+void SheetBehaviour::selectAll(std::optional<int> sheet) {
+    if (SheetView *v = viewOf(sheet)) run(EditOp::SelectAll, *v);
+}
+void SheetBehaviour::deleteSelection(std::optional<int> sheet) {
+    if (SheetView *v = viewOf(sheet)) run(EditOp::Delete, *v);
+}
+
+void SheetBehaviour::runOnVisibleSheets(EditOp op) {
+    // With the root selected the sheet on screen belongs to no module.
+    if (!moduleSelected()) return;
+    for (SheetView *v : m_views)
+        if (v && !v->isHidden()) run(op, *v);
+}
+
+void SheetBehaviour::run(EditOp op, SheetView &view) {
+    switch (op) {
+        case EditOp::Cut:
+            copyFrom(view);
+            clearFrom(view);
+            break;
+        case EditOp::Copy:
+            copyFrom(view);
+            break;
+        case EditOp::Paste: {
+            // An empty clipboard has nothing to lay into the sheet.
+            const QString text = QGuiApplication::clipboard()->text();
+            if (!text.isEmpty()) view.setClipText(text);
+            break;
+        }
+        case EditOp::SelectAll: {
+            const CalcSheet &s = view.sheet();
+            if (s.lastRow() < 1 || s.cols() < 2) return;
+            view.setCurrentCell(1, 1);
+            view.selectRange(1, 1, s.lastRow(), s.cols() - 1);
+            m_bounds = {1, 1, static_cast<std::int16_t>(std::min(s.lastRow(), 32767)),
+                        static_cast<std::int16_t>(s.cols() - 1)};
+            view.setHighlight(true);
+            recordBounds(view);
+            break;
+        }
+        case EditOp::Delete:
+            clearFrom(view);
+            break;
+    }
+}
+
+void SheetBehaviour::copyFrom(SheetView &view) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(view.clipText());
+}
+
+void SheetBehaviour::clearFrom(SheetView &view) {
+    CalcSheet &sheet = view.sheet();
+    const QRect selection = view.selectedRange();
+    std::optional<CellRange> range;
+    if (m_boundsSheet == sheet.index() && m_boundsSelection == selection) {
+        range = clearedRange(m_bounds, sheet.rows(), sheet.cols());
+    } else {
+        // The keyboard or another sheet has moved on since the last mouse selection: the
+        // sheet's own selection is what the user sees marked.
+        const SelectionBounds current{
+            static_cast<std::int16_t>(selection.top()), static_cast<std::int16_t>(selection.left()),
+            static_cast<std::int16_t>(selection.bottom()), static_cast<std::int16_t>(selection.right())};
+        range = clearedRange(current, sheet.rows(), sheet.cols());
+    }
+    if (!range) return;
+    CalcSheet::Batch batch(sheet);
+    for (int r = range->top; r <= range->bottom; ++r)
+        for (int c = range->left; c <= range->right; ++c) sheet.setText(r, c, QString());
+}
+
+// --- Row commands ---------------------------------------------------------------------
+
+void SheetBehaviour::setSheetRows(std::optional<int> sheet, int mode) {
+    if (mode != 0 && mode != 1) return;
+    const bool fill = mode == 0;
+    // The question comes first, also when there is no sheet to act on.
+    const std::optional<QString> answer =
+        fill ? modal().input(m_context.window(), QStringLiteral("    请输入要自动填充的行数，填充部分将使用数字编号！"),
+                             QStringLiteral("提示-输入要填充的行数"), QStringLiteral("3"))
+             : modal().input(m_context.window(), QStringLiteral("    请输入表格要显示的行数！"),
+                             QStringLiteral("提示-输入表格要显示的行数"), QStringLiteral("150"));
+    SheetView *v = viewOf(sheet);
+    if (!v) return;
+    const double n = LeadingNumber(answer.value_or(QString()));
+    if (fill)
+        fillNodeNumbers(v->sheet(), n);
+    else
+        showRows(v->sheet(), n);
+}
+
+void SheetBehaviour::appendRow(std::optional<int> sheet) {
+    SheetView *v = viewOf(sheet);
+    if (!v) return;
+    m_pipeState.commit();
+    const Quiet quiet(*this);
+    AppendSheetRow(v->sheet());
+}
+
+void SheetBehaviour::insertRow(std::optional<int> sheet) {
+    SheetView *v = viewOf(sheet);
+    if (!v) return;
+    // A ticked box belongs to the row it stands over, before that row moves down.
+    m_pipeState.commit();
+    const Quiet quiet(*this);
+    const int col = std::max(v->col(), 1);
+    const int next = InsertSheetRow(v->sheet(), std::max(v->row(), 1));
+    v->setCurrentCell(next, col);
+    markCurrentCell(*v);
+}
+
+void SheetBehaviour::deleteRow(std::optional<int> sheet) {
+    SheetView *v = viewOf(sheet);
+    if (!v) return;
+    m_pipeState.commit();
+    const Quiet quiet(*this);
+    const int row = std::max(v->row(), 1);
+    const int col = std::max(v->col(), 1);
+    if (!DeleteSheetRow(v->sheet(), row))
+        modal().message(m_context.window(), QStringLiteral("不能再删除排！"), QStringLiteral("提示"));
+    // The cursor stays at the same place: on the row that moved up into it.
+    v->setCurrentCell(std::min(row, v->sheet().lastRow()), col);
+    markCurrentCell(*v);
+}
+
+// --- Undo of a clear-all --------------------------------------------------------------
+
+void SheetBehaviour::undo(const QString &moduleKey) {
+    const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey);
+    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return;
+    snapshot->restore(m_context.sheet(snapshot->sheet));
+
+    // Fixtures back on a picker's sheet lock its category again, as picking them did.
+    const bool water = moduleKey == QLatin1String("child13");
+    const bool drainage = moduleKey == QLatin1String("child22");
+    if (!water && !drainage) return;
+    for (std::size_t i = 0; i < snapshot->columns.size() && i < snapshot->texts.size(); ++i) {
+        if (snapshot->columns[i] != 3) continue;
+        if (!snapshot->texts[i].isEmpty() && !snapshot->texts[i].first().isEmpty()) {
+            if (water)
+                setWaterCategoryLock(m_context, true);
+            else
+                setDrainageCategoryLock(m_context, true);
+        }
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,356 @@
+// The clipboard of the sheets as the user reaches it: through the Edit tools, the keys
+// and the pop-up; Delete and cut on the recorded selection; nothing with the root selected.
+
+#include "core/sheets/calc_sheet.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/sheet_test_window.h"
+#include "ui/shell/command_bars.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+QClipboard &clipboard() { return *QGuiApplication::clipboard(); }
+
+// Cells (r, c) of a rectangle hold "r.c".
+void fillBlock(CalcSheet &s, int top, int left, int bottom, int right) {
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) s.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+}
+
+// Which cells of a rectangle are empty, as "r.c" texts.
+QStringList emptyCells(const CalcSheet &s, int top, int left, int bottom, int right) {
+    QStringList out;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            if (s.text(r, c).isEmpty()) out << QStringLiteral("%1.%2").arg(r).arg(c);
+    return out;
+}
+
+QStringList cellNames(int top, int left, int bottom, int right) {
+    QStringList out;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) out << QStringLiteral("%1.%2").arg(r).arg(c);
+    return out;
+}
+
+// The pop-up as the user would use it: a right press in the sheet, one item chosen.
+void chooseFromPopup(MainWindow &window, SheetView &view, const QString &item) {
+    window.sheetBehaviour().setPopupRunner(
+        [&item](QMenu &menu, const QPoint &) { menu.findChild<QAction *>(item)->trigger(); });
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, cellPoint(view, 2, 2));
+}
+
+}  // namespace
+
+class TestSheetClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { clipboard().clear(); }
+
+    // --- Clipboard ---
+
+    void clipboardRoundTrip() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        SheetBehaviour &b = window->sheetBehaviour();
+        fillBlock(s, 3, 2, 4, 4);
+        v.selectRange(3, 2, 4, 4);
+        b.copy(0);
+        QCOMPARE(clipboard().text(), QStringLiteral("3.2\t3.3\t3.4\n4.2\t4.3\t4.4"));
+
+        v.setCurrentCell(7, 2);
+        b.paste(0);
+        QCOMPARE(QStringList({s.text(7, 2), s.text(7, 4), s.text(8, 3)}), QStringList({"3.2", "3.4", "4.3"}));
+
+        // What a spreadsheet program puts on the clipboard: CR LF, a final line break.
+        clipboard().setText(QStringLiteral("1.5\tDN25\r\n\t0.3\r\n"));
+        v.setCurrentCell(10, 5);
+        b.paste(0);
+        QCOMPARE(QStringList({s.text(10, 5), s.text(10, 6), s.text(11, 5), s.text(11, 6), s.text(12, 5)}),
+                 QStringList({"1.5", "DN25", "", "0.3", ""}));
+    }
+
+    void pasteNeverWritesOutsideTheSheet() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        const SheetData before = s.data();
+        clipboard().setText(QStringLiteral("a\tb\tc\nd\te\tf\ng\th\ti"));
+        v.setCurrentCell(150, 15);
+        window->sheetBehaviour().paste(0);
+        QCOMPARE(s.rows(), 151);
+        QCOMPARE(s.cols(), 17);
+        QCOMPARE(QStringList({s.text(150, 15), s.text(150, 16)}), QStringList({"a", "b"}));
+        QCOMPARE(s.text(149, 15), before.cells[149 * 17 + 15].text);
+        QCOMPARE(s.text(0, 15), before.cells[15].text);  // heading
+    }
+
+    void pasteBeforeAnyCellStartsAtTheFirstDataCell() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        const QString heading = s.text(0, 1);
+        clipboard().setText(QStringLiteral("x\ty"));
+        window->sheetBehaviour().paste(0);
+        QCOMPARE(s.text(0, 1), heading);
+        QCOMPARE(s.text(1, 0), QStringLiteral("1"));
+        QCOMPARE(s.text(1, 1), QStringLiteral("x"));
+        QCOMPARE(s.text(1, 2), QStringLiteral("y"));
+    }
+
+    void pasteOfAnEmptyClipboardChangesNothing() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        s.setText(1, 1, QStringLiteral("5"));
+        window->sheetView(0)->setCurrentCell(1, 1);
+        clipboard().clear();
+        window->sheetBehaviour().paste(0);
+        QCOMPARE(s.text(1, 1), QStringLiteral("5"));
+    }
+
+    void selectAllReachesEveryDataCell() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        SheetBehaviour &b = window->sheetBehaviour();
+        s.setText(150, 16, QStringLiteral("last"));
+        s.setText(1, 1, QStringLiteral("first"));
+        for (int r = 51; r <= 150; ++r) s.setRowHidden(r, true);  // rows shown "50"
+        window->dispatch(QStringLiteral("miESelectAll"));
+        QCOMPARE(b.selectionBounds(), (SelectionBounds{1, 1, 150, 16}));
+        QCOMPARE(v.selectedRange(), QRect(QPoint(1, 1), QPoint(16, 150)));
+        QVERIFY(v.highlight());
+        QCOMPARE(v.row(), 1);
+        QCOMPARE(v.col(), 1);
+
+        window->dispatch(QStringLiteral("miECut"));
+        const QStringList lines = clipboard().text().split(u'\n');
+        QCOMPARE(lines.size(), 150);
+        QVERIFY(lines.first().startsWith(QStringLiteral("first\t")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("\tlast")));
+        QCOMPARE(emptyCells(s, 1, 1, 150, 16).size(), 150 * 16);
+        QCOMPARE(s.text(0, 1), QStringLiteral("前节点编号"));
+        QCOMPARE(s.text(150, 0), QStringLiteral("150"));
+    }
+
+    void deleteClearsTheRecordedRange_data() {
+        QTest::addColumn<QPoint>("from");  // (row, col) pressed
+        QTest::addColumn<QPoint>("to");    // (row, col) released
+        QTest::addColumn<QRect>("cleared");
+        const auto cells = [](int top, int left, int bottom, int right) {
+            return QRect(QPoint(left, top), QPoint(right, bottom));
+        };
+        QTest::newRow("drag down") << QPoint(3, 2) << QPoint(5, 4) << cells(3, 2, 5, 4);
+        QTest::newRow("drag up") << QPoint(5, 4) << QPoint(3, 2) << cells(3, 2, 5, 4);
+        QTest::newRow("plain click") << QPoint(6, 3) << QPoint(6, 3) << cells(6, 3, 6, 3);
+        QTest::newRow("released on the heading row") << QPoint(5, 4) << QPoint(0, 4) << cells(1, 4, 5, 4);
+    }
+
+    void deleteClearsTheRecordedRange() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, cleared);
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        fillBlock(s, 1, 1, 8, 6);
+        QTest::mousePress(v.viewport(), Qt::LeftButton, {}, cellPoint(v, from.x(), from.y()));
+        const QPoint release = to.x() == 0 ? QPoint(cellPoint(v, 1, to.y()).x(), -5) : cellPoint(v, to.x(), to.y());
+        QTest::mouseMove(v.viewport(), release);
+        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, release);
+        QTest::keyClick(&v, Qt::Key_Delete);
+        QCOMPARE(emptyCells(s, 0, 0, 8, 6),
+                 cellNames(cleared.top(), cleared.left(), cleared.bottom(), cleared.right()));
+    }
+
+    void deleteBeforeAnyMouseSelection() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        fillBlock(s, 1, 1, 3, 3);
+        window->sheetBehaviour().deleteSelection(0);
+        QCOMPARE(emptyCells(s, 1, 1, 3, 3), QStringList{QStringLiteral("1.1")});
+    }
+
+    void releaseOverNoRowCutsWithoutClearing() {
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        fillBlock(s, 1, 1, 6, 4);
+        for (int r = 6; r <= 150; ++r) s.setRowHidden(r, true);
+        const QPoint below = cellPoint(v, 5, 3) + QPoint(0, 200);
+        QTest::mousePress(v.viewport(), Qt::LeftButton, {}, cellPoint(v, 4, 3));
+        QTest::mouseMove(v.viewport(), below);
+        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(window->sheetBehaviour().selectionBounds().endRow, -1);
+        QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!clipboard().text().isEmpty());  // the copy stands
+        QVERIFY(emptyCells(s, 1, 1, 6, 4).isEmpty());
+    }
+
+    void keyboardSelectionAfterAMouseSelection() {
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        fillBlock(s, 1, 1, 8, 6);
+        clickCell(v, 3, 2);
+        QTest::keyClick(&v, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&v, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard().text(), QStringLiteral("3.2\t3.3\n4.2\t4.3"));
+        // Delete keeps to the selection the user now sees.
+        QTest::keyClick(&v, Qt::Key_Delete);
+        QCOMPARE(emptyCells(s, 1, 1, 8, 6), QStringList({"3.2", "3.3", "4.2", "4.3"}));
+        // Arrows alone leave one cell selected elsewhere: that cell is what Delete empties.
+        // (Leaving row 4 carries its emptied end node into row 5's start node.)
+        QTest::keyClick(&v, Qt::Key_Down);
+        QTest::keyClick(&v, Qt::Key_Down);
+        QTest::keyClick(&v, Qt::Key_Delete);
+        QCOMPARE(emptyCells(s, 1, 1, 8, 6), QStringList({"3.2", "3.3", "4.2", "4.3", "5.1", "6.3"}));
+    }
+
+    void keysInASheet_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("action");
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << "copy";
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << "copy";
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << "cut";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "paste";
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift << "paste";
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "delete";
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << "delete";
+        QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << ctrl << "delete";
+        QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << (ctrl | shift) << "none";
+        QTest::newRow("Ctrl+Alt+V") << int(Qt::Key_V) << (ctrl | alt) << "none";
+    }
+
+    void keysInASheet() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, action);
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        fillBlock(s, 1, 1, 6, 6);
+        dragCells(v, 3, 2, 4, 3);
+        clipboard().setText(QStringLiteral("P"));
+        QSignalSpy tools(&window->commandBars(), &CommandBars::toolClicked);
+        QTest::keyClick(&v, static_cast<Qt::Key>(key), Qt::KeyboardModifiers::fromInt(modifiers));
+
+        const QString block = QStringLiteral("3.2\t3.3\n4.2\t4.3");
+        const QStringList blockCells{"3.2", "3.3", "4.2", "4.3"};
+        // One key press, one action: the window's Edit tools did not run it again.
+        QCOMPARE(tools.count(), 0);
+        if (action == QLatin1String("copy")) {
+            QCOMPARE(clipboard().text(), block);
+            QVERIFY(emptyCells(s, 1, 1, 6, 6).isEmpty());
+        } else if (action == QLatin1String("cut")) {
+            QCOMPARE(clipboard().text(), block);
+            QCOMPARE(emptyCells(s, 1, 1, 6, 6), blockCells);
+        } else if (action == QLatin1String("paste")) {
+            QCOMPARE(s.text(3, 2), QStringLiteral("P"));
+            QCOMPARE(s.text(3, 3), QStringLiteral("3.3"));
+        } else if (action == QLatin1String("delete")) {
+            QCOMPARE(clipboard().text(), QStringLiteral("P"));
+            QCOMPARE(emptyCells(s, 1, 1, 6, 6), blockCells);
+        } else {
+            QCOMPARE(clipboard().text(), QStringLiteral("P"));
+            QVERIFY(emptyCells(s, 1, 1, 6, 6).isEmpty());
+        }
+    }
+
+    void selectAllKeyIsTheEditTool() {
+        const auto window = shownMainWindow();
+        SheetView &v = *window->sheetView(0);
+        clickCell(v, 4, 4);
+        QSignalSpy tools(&window->commandBars(), &CommandBars::toolClicked);
+        QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(tools.count(), 1);
+        QCOMPARE(tools.first().first().toString(), QStringLiteral("miESelectAll"));
+        QCOMPARE(window->sheetBehaviour().selectionBounds(), (SelectionBounds{1, 1, 150, 16}));
+    }
+
+    void editToolsActOnTheCurrentSheet() {
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child42"));
+        fillBlock(window->sheet(13), 1, 1, 2, 2);
+        fillBlock(window->sheet(7), 1, 1, 2, 2);
+        window->sheetView(13)->selectRange(1, 1, 2, 2);
+        window->dispatch(QStringLiteral("miECopy"));
+        QCOMPARE(clipboard().text(), QStringLiteral("1.1\t1.2\n2.1\t2.2"));
+        window->dispatch(QStringLiteral("miESelectAll"));
+        window->dispatch(QStringLiteral("miECut"));
+        QCOMPARE(emptyCells(window->sheet(13), 1, 1, 2, 2).size(), 4);
+        QVERIFY(emptyCells(window->sheet(7), 1, 1, 2, 2).isEmpty());
+    }
+
+    void popupActsOnTheSheetShown() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child21"));
+        CalcSheet &s = window->sheet(3);
+        SheetView &v = *window->sheetView(3);
+        fillBlock(s, 1, 3, 3, 5);
+        fillBlock(window->sheet(0), 1, 1, 3, 3);
+        dragCells(v, 1, 3, 2, 4);
+        chooseFromPopup(*window, v, QStringLiteral("mnuECopy"));
+        QCOMPARE(clipboard().text(), QStringLiteral("1.3\t1.4\n2.3\t2.4"));
+        // Each right press starts the recorded selection again at the current cell.
+        QCOMPARE(window->sheetBehaviour().selectionBounds(), (SelectionBounds{2, 4, 2, 4}));
+        dragCells(v, 1, 3, 2, 4);
+        chooseFromPopup(*window, v, QStringLiteral("mnuECut"));
+        QCOMPARE(emptyCells(s, 1, 3, 3, 5), QStringList({"1.3", "1.4", "2.3", "2.4"}));
+        v.setCurrentCell(3, 5);
+        chooseFromPopup(*window, v, QStringLiteral("mnuEPaste"));
+        QCOMPARE(s.text(4, 6), QStringLiteral("2.4"));
+        chooseFromPopup(*window, v, QStringLiteral("mnuESelectAll"));
+        QCOMPARE(window->sheetBehaviour().selectionBounds(), (SelectionBounds{1, 1, 150, 14}));
+        modal.inputs << QStringLiteral("2");
+        chooseFromPopup(*window, v, QStringLiteral("mnutc"));
+        QCOMPARE(modal.shown.last().title, QStringLiteral("提示-输入要填充的行数"));
+        QCOMPARE(QStringList({s.text(1, 1), s.text(1, 2), s.text(2, 1), s.text(2, 2)}),
+                 QStringList({"1", "2", "2", "3"}));
+        QVERIFY(emptyCells(window->sheet(0), 1, 1, 3, 3).isEmpty());  // the hidden sheet
+    }
+
+    // With the root selected, the sheet on screen belongs to no module: every clipboard
+    // and Delete command leaves every sheet alone.
+    void rootSelectedEditsNothing() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child21"));
+        SheetView &v = *window->sheetView(3);
+        fillBlock(window->sheet(3), 1, 1, 3, 3);
+        fillBlock(window->sheet(0), 1, 1, 3, 3);
+        dragCells(v, 1, 1, 2, 2);
+        window->selectModule(QStringLiteral("a"));
+        QCOMPARE(window->moduleKey(), QStringLiteral("a"));
+        clipboard().setText(QStringLiteral("P"));
+        const SheetData shown = window->sheet(3).data();
+        const SheetData first = window->sheet(0).data();
+
+        for (const char *tool : {"miECut", "miECopy", "miEPaste", "miESelectAll"})
+            window->dispatch(QString::fromLatin1(tool));
+        QTest::keyClick(&v, Qt::Key_Delete);
+        QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(&v, Qt::Key_V, Qt::ControlModifier);
+        for (const char *item : {"mnuECut", "mnuEPaste", "mnuESelectAll"})
+            chooseFromPopup(*window, v, QString::fromLatin1(item));
+
+        QVERIFY(window->sheet(3).data() == shown);
+        QVERIFY(window->sheet(0).data() == first);
+        QCOMPARE(clipboard().text(), QStringLiteral("P"));
+    }
+};
+
+QTEST_MAIN(TestSheetClipboard)
+#include "test_sheet_clipboard.moc"

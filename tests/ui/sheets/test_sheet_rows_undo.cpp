@@ -1,0 +1,310 @@
+// The row commands with their questions and the undo of each module's clear-all, as the
+// menus and the panels' buttons run them in the main window.
+
+#include "core/sheets/calc_sheet.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/sheet_test_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+class TestSheetRowsAndUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+
+    void fillAsksThenNumbers() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        modal.inputs << QStringLiteral("3");
+        window->dispatch(QStringLiteral("miZdtc"));
+        QCOMPARE(modal.shown.size(), 1);
+        QCOMPARE(modal.shown.first().kind, QStringLiteral("input"));
+        QCOMPARE(modal.shown.first().text, QStringLiteral("    请输入要自动填充的行数，填充部分将使用数字编号！"));
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示-输入要填充的行数"));
+        QCOMPARE(QStringList({s.text(1, 1), s.text(1, 2), s.text(2, 1), s.text(2, 2), s.text(3, 1), s.text(3, 2)}),
+                 QStringList({"1", "2", "2", "3", "3", "4"}));
+        QCOMPARE(s.text(4, 1), QString());
+
+        modal.inputs << QStringLiteral("2.5");
+        window->selectModule(QStringLiteral("child12"));
+        window->dispatch(QStringLiteral("miZdtc"));
+        CalcSheet &s1 = window->sheet(1);
+        QCOMPARE(QStringList({s1.text(3, 1), s1.text(3, 2), s1.text(4, 1)}), QStringList({"3", "4", ""}));
+    }
+
+    void rowsShownAsksThenHides() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        SheetView &v = *window->sheetView(0);
+        modal.inputs << QStringLiteral("50");
+        window->dispatch(QStringLiteral("miSz"));
+        QCOMPARE(modal.shown.first().text, QStringLiteral("    请输入表格要显示的行数！"));
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示-输入表格要显示的行数"));
+        QVERIFY(!v.isRowHidden(49));  // sheet row 50
+        QVERIFY(v.isRowHidden(50));
+        QVERIFY(v.isRowHidden(149));
+        modal.inputs << QStringLiteral("200");
+        window->dispatch(QStringLiteral("miSz"));
+        QVERIFY(!v.isRowHidden(149));
+        window->dispatch(QStringLiteral("miSz"));  // cancelled
+        QVERIFY(!v.isRowHidden(149));
+    }
+
+    void appendInsertDelete() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        for (int r = 1; r <= 150; ++r) {
+            s.setText(r, 1, QStringLiteral("a%1").arg(r));
+            s.setText(r, 2, QStringLiteral("b%1").arg(r));
+        }
+        v.setCurrentCell(5, 3);
+
+        window->dispatch(QStringLiteral("miGr"));
+        QCOMPARE(s.rows(), 152);
+        QCOMPARE(s.text(151, 0), QStringLiteral("151"));
+        QCOMPARE(v.row(), 5);
+
+        window->dispatch(QStringLiteral("miCr"));
+        QCOMPARE(s.rows(), 153);
+        QCOMPARE(s.text(5, 0), QStringLiteral("5"));
+        QCOMPARE(s.text(5, 1), QString());
+        QCOMPARE(v.row(), 6);
+        QCOMPARE(v.col(), 3);
+        QVERIFY(v.rowHeadingBold(6));
+        QVERIFY(!v.rowHeadingBold(5));
+        // The moved rows keep their nodes: no row was left by the user.
+        QCOMPARE(s.text(6, 1), QStringLiteral("a5"));
+        QCOMPARE(s.text(7, 1), QStringLiteral("a6"));
+
+        v.setCurrentCell(10, 3);  // leaving row 6 chains b5 into row 7, as any move does
+        window->dispatch(QStringLiteral("miSr"));
+        QCOMPARE(s.rows(), 152);
+        QCOMPARE(v.row(), 10);
+        QCOMPARE(s.text(10, 0), QStringLiteral("10"));
+        QCOMPARE(s.text(10, 1), QStringLiteral("a10"));  // the old row 11, start node kept
+        QCOMPARE(s.text(9, 1), QStringLiteral("a8"));
+        QCOMPARE(s.text(151, 0), QStringLiteral("151"));
+        QVERIFY(modal.shown.isEmpty());
+    }
+
+    void deleteUntilOneRowIsLeft() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        window->sheetView(0)->setCurrentCell(1, 1);
+        for (int i = 0; i < 149; ++i) window->dispatch(QStringLiteral("miSr"));
+        QCOMPARE(s.rows(), 2);
+        QVERIFY(modal.shown.isEmpty());
+        window->dispatch(QStringLiteral("miSr"));
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("不能再删除排！")});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(s.rows(), 2);
+        QCOMPARE(s.text(1, 0), QStringLiteral("1"));
+    }
+
+    void rowCommandsWithTheRootSelected() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("a"));
+        const SheetData before = window->sheet(0).data();
+        modal.inputs << QStringLiteral("3") << QStringLiteral("20");
+        for (const char *tool : {"miZdtc", "miSz", "miGr", "miCr", "miSr"}) window->dispatch(QString::fromLatin1(tool));
+        QCOMPARE(modal.shown.size(), 2);  // the two questions are still asked
+        QVERIFY(window->sheet(0).data() == before);
+    }
+
+    void shownBoxBelongsToItsRowBeforeAnInsert() {
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child21"));
+        clickCell(*window->sheetView(3), 3, 5);
+        auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));
+        QVERIFY(box->isVisible());
+        box->setChecked(true);
+        window->dispatch(QStringLiteral("miCr"));
+        QVERIFY(!box->isVisible());
+        QCOMPARE(window->sheet(3).text(3, 5), QString());
+        QCOMPARE(window->sheet(3).text(4, 5), QStringLiteral("横管"));
+    }
+
+    // --- Undo of clear-all ---
+
+    void undoAfterClearAll_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QList<int>>("saved");
+        QTest::addColumn<int>("computed");  // emptied, not saved
+        QTest::newRow("child11") << "child11"
+                                 << "Command1_1" << 0 << QList<int>{1, 2, 3, 4, 14} << 10;
+        QTest::newRow("child12") << "child12"
+                                 << "Command2_1" << 1 << QList<int>{1, 2, 3, 9} << 5;
+        QTest::newRow("child13") << "child13"
+                                 << "gygszjsc1_1" << 2 << QList<int>{1, 2, 3, 4, 5, 6, 12} << 8;
+        QTest::newRow("child21") << "child21"
+                                 << "Commandps_1" << 3 << QList<int>{1, 2, 3, 4, 5, 9, 12} << 7;
+        QTest::newRow("child22") << "child22"
+                                 << "gygszjsc1_8" << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 11, 14} << 9;
+        QTest::newRow("child31") << "child31"
+                                 << "Commandrs_1" << 5 << QList<int>{1, 2, 3, 4, 14} << 10;
+        QTest::newRow("child41") << "child41"
+                                 << "Commandzp_1" << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
+        QTest::newRow("child42") << "child42"
+                                 << "Commandzp_1" << 13 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
+    }
+
+    void undoAfterClearAll() {
+        QFETCH(QString, module);
+        QFETCH(QString, button);
+        QFETCH(int, sheet);
+        QFETCH(QList<int>, saved);
+        QFETCH(int, computed);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        CalcSheet &s = window->sheet(sheet);
+        auto *clear = control<QPushButton>(*window, button);
+        const auto text = [](int r, int c) { return QStringLiteral("%1:%2").arg(r).arg(c); };
+        for (int r = 1; r <= 150; ++r) {
+            for (int c : saved) s.setText(r, c, text(r, c));
+            s.setText(r, computed, QStringLiteral("9.99"));
+        }
+
+        // Undo before any clear-all leaves the sheet as it is.
+        const SheetData before = s.data();
+        window->dispatch(QStringLiteral("miEUndo"));
+        QVERIFY(s.data() == before);
+
+        modal.answers << MessageAnswer::Ok;
+        clear->click();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
+        QCOMPARE(s.text(1, computed), QString());
+        QCOMPARE(s.text(150, 3), QString());
+
+        // New texts, then a clear-all answered Cancel: the sheet and the snapshot stay.
+        s.setText(1, 3, QStringLiteral("new"));
+        modal.answers << MessageAnswer::Cancel;
+        clear->click();
+        QCOMPARE(s.text(1, 3), QStringLiteral("new"));
+
+        window->dispatch(QStringLiteral("miEUndo"));
+        for (int r : {1, 2, 150})
+            for (int c : saved) QCOMPARE(s.text(r, c), text(r, c));
+        QCOMPARE(s.text(1, computed), QString());
+        const SheetData once = s.data();
+        window->dispatch(QStringLiteral("miEUndo"));
+        QVERIFY(s.data() == once);
+    }
+
+    void undoLocksThePickersAgain() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        for (const char *module : {"child13", "child22"}) {
+            const bool water = module == QLatin1String("child13");
+            window->selectModule(QString::fromLatin1(module));
+            CalcSheet &s = window->sheet(water ? 2 : 4);
+            s.setText(1, 3, QStringLiteral("洗脸盆"));
+            modal.answers << MessageAnswer::Ok;
+            control<QPushButton>(*window, water ? QStringLiteral("gygszjsc1_1") : QStringLiteral("gygszjsc1_8"))
+                ->click();
+            QCOMPARE(s.text(1, 3), QString());
+            window->dispatch(QStringLiteral("miEUndo"));
+            QCOMPARE(s.text(1, 3), QStringLiteral("洗脸盆"));
+        }
+        QVERIFY(!control<QComboBox>(*window, QStringLiteral("Combogygs1"))->isEnabled());
+        QVERIFY(!control<QFrame>(*window, QStringLiteral("Frame3"))->isEnabled());
+        QVERIFY(!control<QComboBox>(*window, QStringLiteral("Combops_0"))->isEnabled());
+        QVERIFY(!control<QFrame>(*window, QStringLiteral("Frame5_0"))->isEnabled());
+        QVERIFY(!control<QFrame>(*window, QStringLiteral("Frame5_1"))->isEnabled());
+        for (int i = 2; i <= 7; ++i)
+            QVERIFY(!control<QRadioButton>(*window, QStringLiteral("Optionps_%1").arg(i))->isEnabled());
+    }
+
+    void undoWithoutFixturesLeavesThePickerUnlocked() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child13"));
+        window->sheet(2).setText(2, 3, QStringLiteral("洗脸盆"));  // row 1 holds none
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("gygszjsc1_1"))->click();
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(window->sheet(2).text(2, 3), QStringLiteral("洗脸盆"));
+        QVERIFY(control<QComboBox>(*window, QStringLiteral("Combogygs1"))->isEnabled());
+    }
+
+    void sprinklerAndSprayKeepTheirOwnSnapshots() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        auto *clear = control<QPushButton>(*window, QStringLiteral("Commandzp_1"));
+        window->sheet(7).setText(1, 3, QStringLiteral("sprinkler"));
+        window->sheet(13).setText(1, 3, QStringLiteral("spray"));
+
+        window->selectModule(QStringLiteral("child41"));
+        modal.answers << MessageAnswer::Ok;
+        clear->click();
+        window->selectModule(QStringLiteral("child42"));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(window->sheet(13).text(1, 3), QStringLiteral("spray"));
+        QCOMPARE(window->sheet(7).text(1, 3), QString());
+
+        modal.answers << MessageAnswer::Ok;
+        clear->click();
+        window->selectModule(QStringLiteral("child41"));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(window->sheet(7).text(1, 3), QStringLiteral("sprinkler"));
+        QCOMPARE(window->sheet(13).text(1, 3), QString());
+    }
+
+    void undoAfterRowsWereAppended() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        for (int r = 1; r <= 150; ++r) s.setText(r, 1, QStringLiteral("n%1").arg(r));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        for (int i = 0; i < 3; ++i) window->dispatch(QStringLiteral("miGr"));
+        QCOMPARE(s.rows(), 154);
+        for (int r = 151; r <= 153; ++r) s.setText(r, 1, QStringLiteral("x%1").arg(r));
+        window->dispatch(QStringLiteral("miEUndo"));
+        for (int r : {1, 75, 150}) QCOMPARE(s.text(r, 1), QStringLiteral("n%1").arg(r));
+        for (int r = 151; r <= 153; ++r) QCOMPARE(s.text(r, 1), QStringLiteral("x%1").arg(r));
+    }
+
+    void newDocumentDropsTheSnapshots() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        s.setText(1, 1, QStringLiteral("old document"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        window->setUp();  // what "新建(N)" runs on the window
+        window->selectModule(QStringLiteral("child11"));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(1, 1), QString());
+    }
+
+    void modulesWithoutSnapshotUndoNothing() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->sheet(0).setText(1, 1, QStringLiteral("1"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        for (const char *key : {"child32", "child51", "child52", "child61", "child81", "a"}) {
+            window->selectModule(QString::fromLatin1(key));
+            window->dispatch(QStringLiteral("miEUndo"));
+        }
+        QCOMPARE(window->sheet(0).text(1, 1), QString());
+    }
+};
+
+QTEST_MAIN(TestSheetRowsAndUndo)
+#include "test_sheet_rows_undo.moc"
