@@ -21,7 +21,11 @@ int main(int argc, char *argv[]) {
     quorvel::MainWindow window;
     window.setUp();
     window.show();
-
     splash.reset();
+
+    // The file manager passes the document to open as the one argument.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) window.openFromCommandLine(args.at(1));
+
     return app.exec();
 }

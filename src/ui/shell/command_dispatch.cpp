@@ -26,9 +26,7 @@ namespace {
 // Tools whose commands other parts of the program have not brought yet. They stay in
 // their menus and on the toolbar, disabled, rather than doing nothing when chosen.
 const QStringList kPendingTools{
-    QStringLiteral("miFNew"),     QStringLiteral("miFOpen"),     QStringLiteral("miFSave"),
-    QStringLiteral("miFSaveAs"),  QStringLiteral("mnuRecentFile1"), QStringLiteral("mnuRecentFile2"),
-    QStringLiteral("mnuRecentFile3"), QStringLiteral("mnuRecentFile4"), QStringLiteral("miprsetup"),
+    QStringLiteral("miprsetup"),
     QStringLiteral("miprint"),    QStringLiteral("miprintp"),    QStringLiteral("toexcel"),
     QStringLiteral("todwg"),      QStringLiteral("miPSJS"),      QStringLiteral("miPSDLJS"),
     QStringLiteral("miRSDLJS"),   QStringLiteral("mimhqjs"),     QStringLiteral("miHFCJS"),
@@ -45,7 +43,18 @@ void MainWindow::dispatch(const QString &tool) {
     SheetBehaviour &edit = *m_behaviour;
 
     if (m_waterTools->runTool(tool)) return;
-    if (tool == QLatin1String("miFExit")) {
+    if (tool == QLatin1String("miFNew")) {
+        newDocument();
+    } else if (tool == QLatin1String("miFOpen")) {
+        openDocument();
+    } else if (tool == QLatin1String("miFSave")) {
+        saveDocument();
+    } else if (tool == QLatin1String("miFSaveAs")) {
+        saveDocumentAs();
+    } else if (tool.startsWith(QLatin1String("mnuRecentFile")) && tool.size() == 14 && tool[13] >= u'1' &&
+               tool[13] <= u'4') {
+        openRecentFile(tool[13].digitValue());
+    } else if (tool == QLatin1String("miFExit")) {
         close();
     } else if (tool == QLatin1String("miEUndo")) {
         edit.undo(moduleKey());

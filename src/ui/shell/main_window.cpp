@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
         if (!toolAvailable(tool)) m_bars->setToolEnabled(tool, false);
 
     for (int i = 0; i < kSheetCount; ++i) m_sheets[static_cast<std::size_t>(i)] = new CalcSheet(i, this);
+    m_sheets[kParameterSheet]->setData(SheetData::blank(15, 15));
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -148,6 +149,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     c.Check10 = makePipeStateBox("Check10", "横管", m_sheetArea);
     c.Checkzp = makePipeStateBox("Checkzp", "无出流", m_sheetArea);
 
+    watchForChanges();
+
     auto *status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("sbStatusBar"));
     setStatusBar(status);
@@ -194,6 +197,12 @@ bool MainWindow::sheetDoubleClick(int sheet, int row, int col) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    // The save prompt: Cancel, or "是" followed by a cancelled or failed save, keeps the
+    // window open with everything as it was.
+    if (m_modified && !askToSave()) {
+        event->ignore();
+        return;
+    }
     // Every tool dialog that is still loaded stores its settings as it unloads.
     m_waterTools->unloadAll();
     if (!isMinimized()) storePlacement();
@@ -232,12 +241,15 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 }
 
 void MainWindow::setUp() {
+    m_settingUp = true;
     writeFileAssociation(QCoreApplication::applicationFilePath());
     restorePlacement();
+    getRecentFiles();
     applyControlDefaults();
     buildTree();
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
+    m_settingUp = false;
     m_modified = false;
 }
 

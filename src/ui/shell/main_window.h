@@ -66,6 +66,24 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
+    // File commands: "新建(N)", "打开(O)" (FileOpenProc), "保存(S)" (FileSave), "另存为(A)",
+    // and the recent-file tools 1 to 4.
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
+    void openRecentFile(int number);
+    // A document named when the program was started (the file manager's open command):
+    // opened after the set-up as "打开(O)" opens a chosen file.
+    void openFromCommandLine(const QString &path);
+    // Reads and writes a document; on failure the user is told why and nothing changes.
+    bool openProject(const QString &path);
+    bool saveProject(const QString &path);
+    // The current document's path, read back from the caption; empty while untitled.
+    QString currentPath() const;
+    // 1 after the save prompt was cancelled, 0 after it was answered.
+    int savePromptCancelled() const { return m_savePromptCancelled; }
+
     // The status bar's panels (1 to 3), for tests and the switch.
     QString statusPanelText(int panel) const;
 
@@ -90,6 +108,14 @@ private:
     void setUpSheets();
     void applyControlDefaults();
     void restorePlacement();
+    void exitbox();
+    // The save prompt's question; true when the close or command may go on.
+    bool askToSave();
+    QString getFileName(const QString &defaultName);
+    void getRecentFiles();
+    void updateFileMenu(const QString &path);
+    void watchForChanges();
+    void markModified();
     void storePlacement();
     QTreeWidgetItem *itemByKey(const QString &key) const;
     void showModule(const QString &key);
@@ -112,6 +138,8 @@ private:
     std::unique_ptr<UndoStore> m_undo;
     bool m_modified = false;
     bool m_profileModule = false;
+    bool m_settingUp = false;
+    int m_savePromptCancelled = 0;
     int m_splitterTwips = 2175;
     bool m_restoring = false;
 };

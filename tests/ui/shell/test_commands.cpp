@@ -123,9 +123,12 @@ private slots:
         window->dispatch(QStringLiteral("no such tool"));
         QCOMPARE(static_cast<int>(modal.shown.size()), shownBefore);
 
+        // Closing asks first, the document being modified; "否" lets it close.
         window->show();
         QVERIFY(window->isVisible());
+        modal.answers << MessageAnswer::No;
         bars.tool(QStringLiteral("miFExit"))->trigger();
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("您是否希望保存此更改?"));
         QVERIFY(!window->isVisible());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -1,0 +1,217 @@
+// The document commands of the File menu, the save prompt, the recent-file list and
+// the document-modified flag.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/parameter_map.h"
+#include "core/sheets/project_document.h"
+#include "core/sheets/recent_files.h"
+#include "core/sheets/undo_snapshot.h"
+#include "platform/settings_store.h"
+#include "ui/sheets/parameter_sheet_io.h"
+#include "ui/sheets/project_file.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/shell/calc_messages_ui.h"
+#include "ui/shell/command_bars.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/modal.h"
+#include "ui/shell/program_info.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace quorvel {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Tvr Files (*.tvr)");
+const QString kRecentApp = QStringLiteral("zotvr");
+const QString kRecentSection = QStringLiteral("Recent Files");
+
+QString recentKey(int number) { return QStringLiteral("RecentFile%1").arg(number); }
+
+QStringList storedRecentFiles() {
+    QStringList list;
+    for (int k = 1; k <= kRecentFileCount; ++k) {
+        const QString path = SettingsStore::value(kRecentApp, kRecentSection, recentKey(k));
+        if (path.isEmpty()) break;
+        list << path;
+    }
+    return list;
+}
+
+}  // namespace
+
+QString MainWindow::currentPath() const {
+    const QString caption = windowTitle();
+    if (caption == untitledCaption() || caption.size() < 16) return {};
+    return caption.mid(15, caption.size() - 16);
+}
+
+void MainWindow::newDocument() {
+    exitbox();
+    if (m_savePromptCancelled == 1) return;
+    for (int i = 0; i < 15; ++i) {
+        CalcSheet &s = sheet(i);
+        CalcSheet::Batch batch(s);
+        for (int r = 1; r < s.rows(); ++r)
+            for (int c = 1; c < s.cols(); ++c) s.setText(r, c, QString());
+    }
+    setUp();
+    setWindowTitle(untitledCaption());
+    nodeClick();
+}
+
+void MainWindow::openDocument() {
+    exitbox();
+    if (m_savePromptCancelled == 1) return;
+    const QString path = modal().openFileName(this, QStringLiteral("打开"), QString(), kFilter);
+    if (path.isEmpty()) return;
+    if (openProject(path)) updateFileMenu(path);
+}
+
+void MainWindow::openFromCommandLine(const QString &path) {
+    if (!path.isEmpty() && openProject(path)) updateFileMenu(path);
+}
+
+void MainWindow::saveDocument() {
+    const QString path = currentPath().isEmpty() ? getFileName(QString()) : currentPath();
+    if (!path.isEmpty()) saveProject(path);
+}
+
+void MainWindow::saveDocumentAs() {
+    const QString path = getFileName(currentPath());
+    if (!path.isEmpty() && saveProject(path)) updateFileMenu(path);
+}
+
+void MainWindow::openRecentFile(int number) {
+    exitbox();
+    if (m_savePromptCancelled == 1) return;
+    const QString path = SettingsStore::value(kRecentApp, kRecentSection, recentKey(number));
+    if (!path.isEmpty()) openProject(path);
+}
+
+QString MainWindow::getFileName(const QString &defaultName) {
+    QString path = modal().saveFileName(this, QStringLiteral("另存为"), defaultName, kFilter);
+    // A name typed without an extension gets the document's.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tvr");
+    return path;
+}
+
+bool MainWindow::saveProject(const QString &path) {
+    QString error;
+    {
+        WaitCursor wait;
+        StoreParameters(*this, sheet(kParameterSheet));
+        std::array<const CalcSheet *, kSheetCount> sheets{};
+        for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = m_sheets[static_cast<std::size_t>(i)];
+        error = SaveProjectFile(path, documentFromSheets(sheets));
+    }
+    if (!error.isEmpty()) {
+        // The file that was there, the caption and the current path stay as they were.
+        modal().message(this, QStringLiteral("无法保存文档“%1”：%2").arg(path, error), QStringLiteral("错误"));
+        return false;
+    }
+    setWindowTitle(documentCaption(path));
+    return true;
+}
+
+bool MainWindow::openProject(const QString &path) {
+    DocumentReadResult read;
+    {
+        WaitCursor wait;
+        read = LoadProjectFile(path);
+    }
+    if (!read.document) {
+        // Nothing of the open document changes: sheets, panels, caption and list.
+        modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(path, read.error), QStringLiteral("错误"));
+        return false;
+    }
+    WaitCursor wait;
+    m_restoring = true;
+    putDocumentIntoSheets(std::move(*read.document), m_sheets);
+    RestoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
+    m_restoring = false;
+    // The columns kept for undo belong to the document that was open before.
+    m_undo->clear();
+    setWindowTitle(documentCaption(path));
+    return true;
+}
+
+void MainWindow::exitbox() {
+    if (!m_modified) return;
+    m_savePromptCancelled = askToSave() ? 0 : 1;
+}
+
+bool MainWindow::askToSave() {
+    const MessageAnswer answer = modal().message(this, QStringLiteral("您是否希望保存此更改?"), windowTitle(),
+                                                 MessageButtons::YesNoCancel, MessageIcon::Exclamation);
+    if (answer == MessageAnswer::No) return true;
+    if (answer != MessageAnswer::Yes) return false;
+    // "是" asks where to save even when the document has a file. A cancelled dialog or a
+    // failed save counts as "取消": nothing is lost by going on.
+    const QString path = getFileName(currentPath());
+    if (path.isEmpty() || !saveProject(path)) return false;
+    updateFileMenu(path);
+    return true;
+}
+
+void MainWindow::getRecentFiles() {
+    const QStringList list = storedRecentFiles();
+    if (list.isEmpty()) return;
+    for (QAction *sep : m_bars->band(QStringLiteral("popFile"))->actions())
+        if (sep->objectName() == QLatin1String("MISEP1")) sep->setVisible(true);
+    const int n = static_cast<int>(list.size());
+    for (int k = 1; k <= n; ++k) {
+        const QString name = QStringLiteral("mnuRecentFile%1").arg(k);
+        m_bars->setToolCaption(name, recentFileCaption(list[k - 1], n));
+        m_bars->setToolVisible(name, true);
+    }
+}
+
+void MainWindow::updateFileMenu(const QString &path) {
+    const QStringList before = storedRecentFiles();
+    const QStringList after = addRecentFile(before, path);
+    if (after != before)
+        for (int k = 1; k <= after.size(); ++k)
+            SettingsStore::setValue(kRecentApp, kRecentSection, recentKey(k), after[k - 1]);
+    getRecentFiles();
+}
+
+void MainWindow::markModified() {
+    if (!m_restoring && !m_settingUp) m_modified = true;
+}
+
+void MainWindow::watchForChanges() {
+    // Every change to a sheet: typing, paste, calculation, clear-all, undo, row commands.
+    for (int i = 0; i < 15; ++i) {
+        CalcSheet *s = m_sheets[static_cast<std::size_t>(i)];
+        connect(s, &CalcSheet::cellsChanged, this, &MainWindow::markModified);
+        connect(s, &CalcSheet::rowsInserted, this, &MainWindow::markModified);
+        connect(s, &CalcSheet::rowsRemoved, this, &MainWindow::markModified);
+        connect(s, &CalcSheet::rowGeometryChanged, this, &MainWindow::markModified);
+        connect(s, &CalcSheet::colGeometryChanged, this, &MainWindow::markModified);
+        connect(s, &CalcSheet::reset, this, &MainWindow::markModified);
+        // Every selection change in a sheet, as the program always counted it.
+        SheetView *view = m_views[static_cast<std::size_t>(i)];
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::markModified);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::markModified);
+    }
+    // Every panel value the document keeps.
+    for (const ParameterCell &cell : parameterCells()) {
+        QWidget *w = findChild<QWidget *>(QString::fromLatin1(cell.control));
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            connect(box, &QLineEdit::textChanged, this, &MainWindow::markModified);
+        else if (auto *list = qobject_cast<QComboBox *>(w))
+            connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::markModified);
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            connect(button, &QAbstractButton::toggled, this, &MainWindow::markModified);
+    }
+}
+
+}  // namespace quorvel
