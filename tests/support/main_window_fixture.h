@@ -3,16 +3,16 @@
 // A main window set up as at start, with the settings and data folders of a test, so no
 // test touches the user's real settings, association files or documents.
 
+#include "support/isolated_settings.h"
 #include "ui/shell/main_window.h"
 
-#include <QStandardPaths>
 #include <QWidget>
 #include <memory>
 
 namespace quorvel::test {
 
 inline std::unique_ptr<MainWindow> makeMainWindow() {
-    QStandardPaths::setTestModeEnabled(true);
+    isolateSettings();
     auto window = std::make_unique<MainWindow>();
     window->setUp();
     return window;

@@ -215,7 +215,7 @@ private slots:
     }
 
     void systemInformationUnavailable() {
-        QStandardPaths::setTestModeEnabled(true);
+        isolateSettings();
         ScriptedModal modal;
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", "/nonexistent");

@@ -4,6 +4,7 @@
 // starting every test from empty test-mode settings.
 
 #include "platform/settings_store.h"
+#include "support/isolated_settings.h"
 
 #include <QObject>
 #include <QStandardPaths>
@@ -20,18 +21,7 @@ T *control(QObject *parent, const char *name) {
     return w;
 }
 
-// Test-mode settings in a home of their own, so that test programs running side by side
-// never share a settings file. Create it before anything reads a setting.
-class IsolatedSettings {
-public:
-    IsolatedSettings() {
-        qputenv("HOME", m_home.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
-private:
-    QTemporaryDir m_home;
-};
+using quorvel::test::IsolatedSettings;
 
 inline void clearSettings(const QString &section) {
     const QString app = QStringLiteral("zotvr");

@@ -1,0 +1,297 @@
+// The document commands through the main window: a full round trip into a fresh window,
+// the save prompt's three answers, failed saves and unreadable files changing nothing,
+// the recent-file menu, and the document-modified flag.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/parameter_map.h"
+#include "platform/settings_store.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/shell/command_bars.h"
+#include "ui/shell/list_control.h"
+#include "ui/shell/program_info.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+QString controlValue(const QWidget &w, const char *name) {
+    const QString n = QString::fromLatin1(name);
+    if (auto *box = control<QLineEdit>(w, n)) return box->text();
+    if (auto *list = control<QComboBox>(w, n)) return list->currentText();
+    if (auto *check = control<QAbstractButton>(w, n)) return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return QStringLiteral("<missing>");
+}
+
+void clearRecentFiles() {
+    for (const QString &key : SettingsStore::keys(QStringLiteral("zotvr"), QStringLiteral("Recent Files")))
+        SettingsStore::remove(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), key);
+}
+
+QStringList recentFiles() {
+    QStringList out;
+    for (int k = 1; k <= 4; ++k)
+        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile%1").arg(k));
+    return out;
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { clearRecentFiles(); }
+
+    void roundTripIntoAFreshWindow() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工程.tvr"));
+        const auto a = makeMainWindow();
+
+        // Cells and formatting in several sheets.
+        a->sheet(0).setText(1, 1, QStringLiteral("1"));
+        a->sheet(0).setText(1, 3, QStringLiteral("4"));
+        a->sheet(3).setText(2, 5, QStringLiteral("横管"));
+        a->sheet(8).setRowHidden(20, true);
+        a->sheet(14).setText(3, 4, QStringLiteral("2"));
+        // "流量计算" with sizes the user typed in columns 12 to 14.
+        setListText(control<QComboBox>(*a, QStringLiteral("Comboys2_1")), QStringLiteral("流量计算"));
+        a->sheet(10).setText(1, 12, QStringLiteral("300"));
+        a->sheet(10).setText(1, 13, QStringLiteral("0.003"));
+        // A hazard preset changed afterwards: the typed values must come back, not the preset's.
+        setListText(control<QComboBox>(*a, QStringLiteral("Combo3_5")), QStringLiteral("轻危险级"));
+        control<QLineEdit>(*a, QStringLiteral("Textzp_1"))->setText(QStringLiteral("115"));
+        setListText(control<QComboBox>(*a, QStringLiteral("Combo3_6")), QStringLiteral("300(m2)"));
+        // The roof coefficient typed after the roof material.
+        setListText(control<QComboBox>(*a, QStringLiteral("Comboys_3")), QStringLiteral("不锈钢(SS)管"));
+        control<QLineEdit>(*a, QStringLiteral("ys_23"))->setText(QStringLiteral("125"));
+        // Another city, a typed A, and the roof options on "系统校核".
+        setListText(control<QComboBox>(*a, QStringLiteral("Comboys1_0")), QStringLiteral("北京"));
+        control<QLineEdit>(*a, QStringLiteral("ys_0"))->setText(QStringLiteral("2100"));
+        control<QRadioButton>(*a, QStringLiteral("yl_0"))->setChecked(true);
+        control<QLineEdit>(*a, QStringLiteral("de_0"))->setText(QStringLiteral("200"));
+        control<QCheckBox>(*a, QStringLiteral("Checkps"))->setChecked(false);
+        setListText(control<QComboBox>(*a, QStringLiteral("Combo3_1")), QStringLiteral("学校"));
+        control<QLineEdit>(*a, QStringLiteral("az"))->setText(QStringLiteral("1.9"));
+
+        QVERIFY(a->saveProject(path));
+        QCOMPARE(a->windowTitle(), documentCaption(path));
+        QCOMPARE(a->currentPath(), path);
+
+        const auto b = makeMainWindow();
+        QVERIFY(b->openProject(path));
+        QVERIFY(modal.shown.isEmpty());
+        for (int i = 0; i < 15; ++i) QVERIFY2(a->sheet(i).data() == b->sheet(i).data(), qPrintable(QString::number(i)));
+        for (const ParameterCell &cell : parameterCells())
+            QCOMPARE(controlValue(*b, cell.control), controlValue(*a, cell.control));
+        QCOMPARE(b->sheet(10).text(1, 12), QStringLiteral("300"));
+        QCOMPARE(b->sheet(10).colWidth(16), 990);
+        QVERIFY(control<QRadioButton>(*b, QStringLiteral("yl_0"))->isChecked());
+        QCOMPARE(b->windowTitle(), documentCaption(path));
+        QVERIFY(!b->isModified());  // opening does not set the flag
+    }
+
+    void failedSaveChangesNothing() {
+        ScriptedModal modal;
+        const auto w = makeMainWindow();
+        const QString before = w->windowTitle();
+        QVERIFY(!w->saveProject(QStringLiteral("/nonexistent/folder/a.tvr")));
+        QCOMPARE(modal.shown.size(), 1);
+        QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
+        QVERIFY(modal.shown.first().text.contains(QStringLiteral("/nonexistent/folder/a.tvr")));
+        QCOMPARE(w->windowTitle(), before);
+        QVERIFY(w->currentPath().isEmpty());
+    }
+
+    void unreadableFilesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("another kind of file") << QByteArray("plain text, not a document");
+        QTest::newRow("truncated container") << QByteArray("PK\x03\x04\x14\x00\x00\x00", 8);
+    }
+
+    void unreadableFilesChangeNothing() {
+        QFETCH(QByteArray, bytes);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.tvr"));
+        if (!bytes.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(2, 2, QStringLiteral("keep"));
+        setListText(control<QComboBox>(*w, QStringLiteral("Combo3_1")), QStringLiteral("学校"));
+        modal.fileNames << path;
+        w->openDocument();
+        QCOMPARE(modal.messageTexts().size(), 1);
+        QCOMPARE(w->sheet(0).text(2, 2), QStringLiteral("keep"));
+        QCOMPARE(controlValue(*w, "az"), QStringLiteral("1.8"));
+        QCOMPARE(w->windowTitle(), untitledCaption());
+        QCOMPARE(recentFiles(), QStringList(4, QString()));
+    }
+
+    void savePromptAnswers() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(1, 1, QStringLiteral("5"));
+        QVERIFY(w->isModified());
+
+        // Cancel: New does not go on.
+        modal.answers << MessageAnswer::Cancel;
+        w->newDocument();
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("您是否希望保存此更改?"));
+        QCOMPARE(modal.shown.last().title, w->windowTitle());
+        QCOMPARE(w->sheet(0).text(1, 1), QStringLiteral("5"));
+        QCOMPARE(w->savePromptCancelled(), 1);
+
+        // "是" and a cancelled save dialog counts as Cancel: nothing is lost.
+        modal.answers << MessageAnswer::Yes;
+        w->newDocument();
+        QCOMPARE(modal.shown.last().kind, QStringLiteral("save"));
+        QCOMPARE(w->sheet(0).text(1, 1), QStringLiteral("5"));
+        QCOMPARE(w->savePromptCancelled(), 1);
+
+        // "是" and a save that fails, likewise.
+        modal.answers << MessageAnswer::Yes;
+        modal.fileNames << QStringLiteral("/nonexistent/folder/x.tvr");
+        w->newDocument();
+        QCOMPARE(w->sheet(0).text(1, 1), QStringLiteral("5"));
+
+        // "是" and a path: saved, listed, then the new document.
+        const QString path = dir.filePath(QStringLiteral("saved.tvr"));
+        modal.answers << MessageAnswer::Yes;
+        modal.fileNames << path;
+        w->newDocument();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(recentFiles().first(), path);
+        QCOMPARE(w->sheet(0).text(1, 1), QString());
+        QCOMPARE(w->windowTitle(), untitledCaption());
+        QCOMPARE(w->savePromptCancelled(), 0);
+        QVERIFY(!w->isModified());
+
+        // "否": goes on without saving.
+        w->sheet(0).setText(1, 1, QStringLiteral("6"));
+        modal.answers << MessageAnswer::No;
+        w->newDocument();
+        QCOMPARE(w->sheet(0).text(1, 1), QString());
+
+        // Not modified: no prompt at all.
+        const qsizetype shown = modal.shown.size();
+        w->newDocument();
+        QCOMPARE(modal.shown.size(), shown);
+    }
+
+    void closingWithTheSavePrompt() {
+        ScriptedModal modal;
+        const auto w = makeMainWindow();
+        w->show();
+        w->sheet(1).setText(1, 1, QStringLiteral("1"));
+        modal.answers << MessageAnswer::Cancel;
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        modal.answers << MessageAnswer::Yes;  // and then no file chosen: stays open
+        QVERIFY(!w->close());
+        modal.answers << MessageAnswer::No;
+        QVERIFY(w->close());
+    }
+
+    void saveAndSaveAs() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const auto w = makeMainWindow();
+        // Untitled: Save asks for a name; cancelling saves nothing.
+        w->saveDocument();
+        QCOMPARE(modal.shown.last().kind, QStringLiteral("save"));
+        QCOMPARE(w->windowTitle(), untitledCaption());
+        // A name typed without an extension gets ".tvr".
+        modal.fileNames << dir.filePath(QStringLiteral("one"));
+        w->saveDocument();
+        const QString one = dir.filePath(QStringLiteral("one.tvr"));
+        QVERIFY(QFile::exists(one));
+        QCOMPARE(w->currentPath(), one);
+        QCOMPARE(recentFiles().first(), QString());  // Save does not list it
+        // With a file, Save writes in place without a dialog.
+        const qsizetype shown = modal.shown.size();
+        w->saveDocument();
+        QCOMPARE(modal.shown.size(), shown);
+        // Save As lists the document.
+        const QString two = dir.filePath(QStringLiteral("two.tvr"));
+        modal.fileNames << two;
+        w->saveDocumentAs();
+        QCOMPARE(w->currentPath(), two);
+        QCOMPARE(recentFiles().first(), two);
+    }
+
+    void recentFileMenu() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const auto w = makeMainWindow();
+        CommandBars &bars = w->commandBars();
+        QVERIFY(!bars.tool(QStringLiteral("mnuRecentFile1"))->isVisible());
+        QStringList paths;
+        for (int i = 1; i <= 5; ++i) {
+            paths << dir.filePath(QStringLiteral("document-number-%1.tvr").arg(i));
+            modal.fileNames << paths.last();
+            w->saveDocumentAs();
+        }
+        QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+        for (int k = 1; k <= 4; ++k) {
+            QAction *tool = bars.tool(QStringLiteral("mnuRecentFile%1").arg(k));
+            QVERIFY(tool->isVisible());
+            QCOMPARE(tool->text().size(), 28);  // four entries: 5 + "..." + 20
+            QVERIFY(tool->text().endsWith(QStringLiteral("-%1.tvr").arg(6 - k)));
+        }
+        // Opening the third from the menu opens it and keeps the order.
+        w->sheet(0).setText(1, 1, QStringLiteral("changed"));
+        modal.answers << MessageAnswer::No;
+        bars.tool(QStringLiteral("mnuRecentFile3"))->trigger();
+        QCOMPARE(w->currentPath(), paths[2]);
+        QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    }
+
+    void modifiedFlag() {
+        ScriptedModal modal;
+        const auto w = makeMainWindow();
+        QVERIFY(!w->isModified());
+        // A calculation.
+        for (const auto &[col, text] : {std::pair{1, "1"}, {2, "2"}, {3, "4"}, {4, "1"}, {14, "5"}})
+            w->sheet(0).setText(1, col, QString::fromLatin1(text));
+        w->setModified(false);
+        control<QPushButton>(*w, QStringLiteral("Command1_0"))->click();
+        QVERIFY(w->isModified());
+        // A panel value the document keeps.
+        w->setModified(false);
+        control<QLineEdit>(*w, QStringLiteral("de_1"))->setText(QStringLiteral("2.5"));
+        QVERIFY(w->isModified());
+        w->setModified(false);
+        setListText(control<QComboBox>(*w, QStringLiteral("combo1_0")), QStringLiteral("铜管、不锈钢管"));
+        QVERIFY(w->isModified());
+        // A row command.
+        w->setModified(false);
+        w->sheet(0).appendRow();
+        QVERIFY(w->isModified());
+        // New clears it, and its set-up does not set it again.
+        modal.answers << MessageAnswer::No;
+        w->newDocument();
+        QVERIFY(!w->isModified());
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "test_file_commands.moc"
