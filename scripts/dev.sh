@@ -30,10 +30,6 @@ fuzz=OFF
 command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ] && fuzz=ON
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build build
-if [ "$fuzz" = ON ]; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_WERROR=ON >/dev/null
-fi
 
 case "$mode" in
   run)
@@ -42,7 +38,11 @@ case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
     if [ "$fuzz" = ON ]; then
+      # A short fuzzing run of the document reader from the committed corpus.
+      cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_WERROR=ON >/dev/null
       cmake --build build-fuzz --target fuzz_targets
+      fuzz/run.sh 20 build-fuzz
     fi
     cd build
     ctest --output-on-failure -j "$(nproc)"
