@@ -3,6 +3,7 @@
 // one handler, which finds the branch to run by comparing texts in the program's order.
 
 #include "core/outdoor/network_counts.h"
+#include "core/sheets/calc_sheet.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/peak_factor.h"
 #include "core/outdoor/pipe_material_table.h"
@@ -12,6 +13,7 @@
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
 #include "ui/outdoor/outdoor_panels.h"
+#include "ui/shell/clear_all.h"
 #include "ui/shell/list_control.h"
 #include "ui/shell/main_context.h"
 #include "ui/shell/modal.h"
@@ -22,6 +24,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace quorvel {
@@ -114,6 +117,17 @@ void connectOutdoorHandlers(MainContext &context) {
             if (on) ylClick(context);
         });
     c.Comboys2[1]->setProperty("appliedMode", QString());
+
+    // The storm modules' "删除" empties the sheet at once and keeps nothing for undo.
+    for (const auto &[button, sheet] : {std::pair{1, 8}, std::pair{3, 9}})
+        QObject::connect(c.Commandys[static_cast<std::size_t>(button)], &QPushButton::clicked, c.Frameys[0],
+                         [&context, sheet] { context.sheet(sheet).clearColumns(1, 20); });
+    QObject::connect(c.Commandys[6], &QPushButton::clicked, c.Frameys[1], [&context] {
+        clearAllAfterAsking(context, QStringLiteral("child61"), 10, {1, 2, 3, 4, 9, 18}, 1, 24);
+    });
+    QObject::connect(c.Commandys[8], &QPushButton::clicked, c.Frameys[0], [&context] {
+        clearAllAfterAsking(context, QStringLiteral("child81"), 14, {1, 2, 3, 4, 5, 7}, 1, 10);
+    });
 }
 
 void comboys1Click(MainContext &context, int index) {

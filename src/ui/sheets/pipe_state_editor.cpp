@@ -48,9 +48,6 @@ void PipeStateEditor::place(const QString &moduleKey) {
     m_col = spec->column;
     m_tick = !view->sheet().text(row, spec->column).isEmpty();
     b->setChecked(m_tick);
-    // A button fills its background from the Button role; the box carries the tint of the
-    // choice cells in its Window role.
-    b->setBackgroundRole(QPalette::Window);
     b->raise();
     b->show();
     b->setFocus();

@@ -49,7 +49,10 @@ constexpr int kKeyRole = Qt::UserRole;
 QCheckBox *makePipeStateBox(const char *name, const char *caption, QWidget *parent) {
     auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
+    // The box wears the tint of the choice cells it floats over. A button fills its
+    // background from the Button role, so the tint goes into the Window role it is told to use.
     box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Window);
     QPalette p = box->palette();
     p.setColor(QPalette::Window, QColor(224, 224, 239));
     box->setPalette(p);

@@ -3,12 +3,14 @@
 // factor, the materials their coefficients, and the sewage mode asks before it clears.
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/undo_snapshot.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/shell/list_control.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -204,6 +206,27 @@ private slots:
         QCOMPARE(s.text(3, 12), QString());
         QCOMPARE(s.text(3, 13), QString());
         QCOMPARE(s.colWidth(16), 990);
+    }
+
+    void clearButtons() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        // The storm "删除" empties at once, without a question, and keeps nothing.
+        window->sheet(8).setText(4, 20, QStringLiteral("1.2"));
+        window->selectModule(QStringLiteral("child51"));
+        control<QPushButton>(*window, QStringLiteral("Commandys_1"))->click();
+        QCOMPARE(window->sheet(8).text(4, 20), QString());
+        QVERIFY(modal.shown.isEmpty());
+        QVERIFY(!window->undoStore().find(QStringLiteral("child51")));
+        // The sewage "全部删除" asks and keeps its inputs for undo on OK.
+        window->sheet(10).setText(2, 18, QStringLiteral("12.5"));
+        window->sheet(10).setText(2, 19, QStringLiteral("11"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Commandys_6"))->click();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
+        QCOMPARE(window->sheet(10).text(2, 18), QString());
+        QCOMPARE(window->sheet(10).text(2, 19), QString());
+        QVERIFY(window->undoStore().find(QStringLiteral("child61")));
     }
 
     void roofOptionsColourTheSizeColumn() {
