@@ -38,6 +38,7 @@ QLineEdit *addressBox(QWidget *parent, const char *name, const QString &text, co
     box->setReadOnly(true);
     box->setFrame(false);
     box->setGeometry(geometry);
+    box->setCursorPosition(0);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
     box->setPalette(p);
@@ -74,16 +75,20 @@ std::optional<SystemInfoProgram> findSystemInfoProgram() {
 }
 
 QString AboutBox::description() {
-    return QStringLiteral("建筑给水排水设计计算程序\n") +
-           QStringLiteral("给水、排水、热水、消防、室外雨水和污水管网计算，版本号:V1.") +
+    return QStringLiteral("建筑给水排水设计计算程序\n") + QStringLiteral("Quorvel 版本号:V1.") +
            QString::number(kVersionRevision) + QStringLiteral("\n\n主页:");
 }
+
+// The description's four lines and the addresses need more room with this desktop's
+// Chinese font than the design gave them: everything below the description moves down
+// by this much, and the address boxes take the description's width.
+constexpr int kExtra = 600;
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于 Quorvel"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixelsX(this, 5865), twipsToPixelsY(this, 3630));
+    setFixedSize(twipsToPixelsX(this, 5865), twipsToPixelsY(this, 3630 + kExtra));
     setModal(true);
 
     auto *icon = label(this, "picIcon", twipsRect(this, 75, 180, 765, 630));
@@ -100,24 +105,25 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     big.setBold(true);
     title->setFont(big);
     title->setText(kProgramTitle);
-    QLabel *desc = label(this, "lblDescription", twipsRect(this, 1050, 1125, 4095, 570));
+    QLabel *desc = label(this, "lblDescription", twipsRect(this, 1050, 1125, 4095, 570 + kExtra));
     desc->setText(description());
 
-    addressBox(this, "Text1_0", QStringLiteral("主页:") + kSupportUrl, twipsRect(this, 1050, 1830, 2415, 240));
-    addressBox(this, "Text1_1", QStringLiteral("邮箱:Email:") + kSupportEmail, twipsRect(this, 1050, 2175, 2415, 240));
-    rule(this, "Line1_1", twipsRect(this, 225, 2430, 5432, 15), QColor(128, 128, 128));
-    rule(this, "Line1_0", twipsRect(this, 240, 2445, 5417, 30), Qt::white);
-    label(this, "lblDisclaimer", twipsRect(this, 255, 2625, 3870, 825))
+    addressBox(this, "Text1_0", QStringLiteral("主页:") + kSupportUrl, twipsRect(this, 1050, 1830 + kExtra, 4095, 240));
+    addressBox(this, "Text1_1", QStringLiteral("邮箱:Email:") + kSupportEmail,
+               twipsRect(this, 1050, 2175 + kExtra, 4095, 240));
+    rule(this, "Line1_1", twipsRect(this, 225, 2430 + kExtra, 5432, 15), QColor(128, 128, 128));
+    rule(this, "Line1_0", twipsRect(this, 240, 2445 + kExtra, 5417, 30), Qt::white);
+    label(this, "lblDisclaimer", twipsRect(this, 255, 2625 + kExtra, 3870, 825))
         ->setText(QStringLiteral("警告：本程序的计算结果须经设计人员复核后方可用于工程设计。"));
 
     auto *ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(twipsRect(this, 4245, 2625, 1467, 345));
+    ok->setGeometry(twipsRect(this, 4245, 2625 + kExtra, 1467, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *sysInfo = new QPushButton(QStringLiteral("系统信息(&S)..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setGeometry(twipsRect(this, 4260, 3075, 1452, 345));
+    sysInfo->setGeometry(twipsRect(this, 4260, 3075 + kExtra, 1452, 345));
     sysInfo->setAutoDefault(false);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::startSysInfo);
 }
