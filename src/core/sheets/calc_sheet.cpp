@@ -82,29 +82,28 @@ std::optional<Rgb> CalcSheet::background(int row, int col) const {
     return inside(row, col) ? cell(row, col).background : std::nullopt;
 }
 
-void CalcSheet::setBackground(int top, int left, int bottom, int right, std::optional<Rgb> colour) {
+template <typename Fn>
+void CalcSheet::forEachCell(int top, int left, int bottom, int right, Fn fn) {
     top = std::max(top, 0);
     left = std::max(left, 0);
     bottom = std::min(bottom, m_data.rows - 1);
     right = std::min(right, m_data.cols - 1);
     if (top > bottom || left > right) return;
     for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) cell(r, c).background = colour;
+        for (int c = left; c <= right; ++c) fn(cell(r, c));
     touch(top, left, bottom, right);
+}
+
+void CalcSheet::setBackground(int top, int left, int bottom, int right, std::optional<Rgb> colour) {
+    forEachCell(top, left, bottom, right, [colour](SheetCell &c) { c.background = colour; });
 }
 
 bool CalcSheet::bold(int row, int col) const { return inside(row, col) && cell(row, col).bold; }
 
 void CalcSheet::setBold(int top, int left, int bottom, int right, bool bold) {
-    top = std::max(top, 0);
-    left = std::max(left, 0);
-    bottom = std::min(bottom, m_data.rows - 1);
-    right = std::min(right, m_data.cols - 1);
-    if (top > bottom || left > right) return;
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) cell(r, c).bold = bold;
-    touch(top, left, bottom, right);
+    forEachCell(top, left, bottom, right, [bold](SheetCell &c) { c.bold = bold; });
 }
+
 
 int CalcSheet::rowHeight(int row) const {
     return row >= 0 && row < m_data.rows ? m_data.rowHeights[static_cast<std::size_t>(row)] : 0;

@@ -147,6 +147,9 @@ private:
         return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)];
     }
     void touch(int top, int left, int bottom, int right);
+    // Applies fn to every cell of a rectangle clipped to the sheet, then reports the change.
+    template <typename Fn>
+    void forEachCell(int top, int left, int bottom, int right, Fn fn);
 
     int m_index;
     SheetData m_data;

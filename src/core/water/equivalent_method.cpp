@@ -44,17 +44,8 @@ std::optional<SupplyRowStop> computeRow(CalcSheet &s, int r, double alpha, Suppl
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, material);
     if (!size) return stop("数据输入超出了用水范围，请检查输入的当量数值！", Col::Size, rangeTitle);
-    s.setText(r, Col::Size, QString::fromUtf8(size->label));
-    s.setText(r, Col::Velocity, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size->dj))));
-
-    const float i = HazenWilliamsLoss(c, size->dj, q);
-    s.setText(r, Col::UnitLoss, supplyUnitLossText(i));
-    s.setText(r, Col::SegmentLoss, zf(RoundHalfEven(static_cast<double>(i) * s.number(r, Col::Length), 3)));
-    if (r == 1)
-        s.setText(r, Col::TotalLoss, s.text(r, Col::SegmentLoss));
-    else
-        s.setText(r, Col::TotalLoss,
-                  zf(RoundHalfEven(s.number(r - 1, Col::TotalLoss) + s.number(r, Col::SegmentLoss), 3)));
+    static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
+    writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "core/water/supply_sheet_run.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 
 namespace quorvel {
 
@@ -21,5 +22,20 @@ void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNod
 }
 
 QString supplyRangeTitle(bool plastic) { return plastic ? QStringLiteral("警告") : QStringLiteral("提示"); }
+
+void writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
+                     int hazenWilliamsC) {
+    const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
+    const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
+    s.setText(r, sizeCol, QString::fromUtf8(size.label));
+    s.setText(r, velocityCol, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size.dj))));
+    const float i = HazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
+    s.setText(r, unitLossCol, supplyUnitLossText(i));
+    s.setText(r, segmentCol, zf(RoundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3)));
+    if (r == 1)
+        s.setText(r, totalCol, s.text(r, segmentCol));
+    else
+        s.setText(r, totalCol, zf(RoundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3)));
+}
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // What the two water-supply sheets do alike when a run stops at a row or ends.
 
 #include "core/sheets/calc_message.h"
+#include "core/water/supply_pipe.h"
 
 #include <span>
 
@@ -29,5 +30,11 @@ void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNod
 
 // The range message's title: plastic pipe warns, the DN materials only remind.
 QString supplyRangeTitle(bool plastic);
+
+// The sized pipe of a row, as both water sheets write it from their size column on:
+// size, velocity (from the flow q that chose the size), unit loss (from `lossFlow`),
+// then, after the typed length, the segment loss and the running loss.
+void writeSupplyPipe(CalcSheet &sheet, int row, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
+                     int hazenWilliamsC);
 
 }  // namespace quorvel

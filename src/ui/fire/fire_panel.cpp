@@ -18,17 +18,6 @@
 
 namespace quorvel {
 
-namespace {
-
-template <std::size_t N>
-QStringList items(const std::array<const char *, N> &texts) {
-    QStringList out;
-    for (const char *t : texts) out << QString::fromUtf8(t);
-    return out;
-}
-
-}  // namespace
-
 void buildFirePanel(MainContext &context) {
     PanelControls &c = context.controls();
     QGridLayout *g = nullptr;
@@ -38,13 +27,13 @@ void buildFirePanel(MainContext &context) {
     QStringList hazards, purposes;
     for (const HazardClassPreset &h : kHazardClassPresets) hazards << QString::fromUtf8(h.hazardClass);
     for (const SprayPurposePreset &s : kSprayPurposePresets) purposes << QString::fromUtf8(s.purpose);
-    c.Combo3[3] = makeList(p, QStringLiteral("Combo3_3"), items(kSprinklerVelocityLimits));
-    c.Combo3[4] = makeList(p, QStringLiteral("Combo3_4"), items(kSprinklerDensities));
+    c.Combo3[3] = makeList(p, QStringLiteral("Combo3_3"), utf8Items(kSprinklerVelocityLimits));
+    c.Combo3[4] = makeList(p, QStringLiteral("Combo3_4"), utf8Items(kSprinklerDensities));
     c.Combo3[5] = makeList(p, QStringLiteral("Combo3_5"), hazards);
-    c.Combo3[6] = makeList(p, QStringLiteral("Combo3_6"), items(kSprinklerAreas));
-    c.Combo3[7] = makeList(p, QStringLiteral("Combo3_7"), items(kSprayDurations));
+    c.Combo3[6] = makeList(p, QStringLiteral("Combo3_6"), utf8Items(kSprinklerAreas));
+    c.Combo3[7] = makeList(p, QStringLiteral("Combo3_7"), utf8Items(kSprayDurations));
     c.Combo3[8] = makeList(p, QStringLiteral("Combo3_8"), purposes);
-    c.Combo3[9] = makeList(p, QStringLiteral("Combo3_9"), items(kSprayDensities));
+    c.Combo3[9] = makeList(p, QStringLiteral("Combo3_9"), utf8Items(kSprayDensities));
     c.Textzp[0] = makeBox(p, QStringLiteral("Textzp_0"), QString(), 1100, 15);
     c.Textzp[1] = makeBox(p, QStringLiteral("Textzp_1"), QStringLiteral("200"), 900, 10);
     c.Textzp[2] = makeBox(p, QStringLiteral("Textzp_2"), QStringLiteral("0.35MPa"), 1100, 15);

@@ -23,10 +23,6 @@ namespace quorvel {
 
 namespace {
 
-QStringList materials() {
-    return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
-}
-
 QFrame *subFrame(QWidget *parent, const QString &name) {
     auto *f = new QFrame(parent);
     f->setObjectName(name);
@@ -56,7 +52,7 @@ void buildHotWaterPanels(MainContext &context) {
         c.textrs[static_cast<std::size_t>(i)] =
             makeBox(p, arrayName("textrs", i), QString::fromUtf8(texts[i]), i < 4 ? 600 : 700, limits[i]);
     c.Combors1[0] = makeList(p, QStringLiteral("Combors1_0"), {kHotWaterVelocityText});
-    c.Combors1[1] = makeList(p, QStringLiteral("Combors1_1"), materials());
+    c.Combors1[1] = makeList(p, QStringLiteral("Combors1_1"), supplyMaterialItems());
     c.Commandrs[0] = makeButton(p, QStringLiteral("Commandrs_0"), QStringLiteral("计算"));
     c.Commandrs[1] = makeButton(p, QStringLiteral("Commandrs_1"), QStringLiteral("全部删除"));
     QFrame *modes = subFrame(p, QStringLiteral("Frame15_0"));
@@ -102,7 +98,7 @@ void buildHotWaterPanels(MainContext &context) {
     c.rsaz[0] = makeBox(p, QStringLiteral("rsaz_0"), QString(), 600, 3);
     c.rsaz[0]->setReadOnly(true);
     c.Combors2[1] = makeList(p, QStringLiteral("Combors2_1"), {kHotWaterVelocityText});
-    c.Combors2[2] = makeList(p, QStringLiteral("Combors2_2"), materials());
+    c.Combors2[2] = makeList(p, QStringLiteral("Combors2_2"), supplyMaterialItems());
     c.Command4 = makeButton(p, QStringLiteral("Command4"), QStringLiteral("计算"));
     QFrame *modes6 = subFrame(p, QStringLiteral("Frame11_0"));
     c.rssljs2 = makeOption(modes6, QStringLiteral("rssljs2"), QStringLiteral("水力计算"), true);

@@ -31,16 +31,6 @@ namespace {
 
 const QString kHotWaterVelocityText = QStringLiteral("DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s");
 
-QStringList waterMaterials() {
-    return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
-}
-
-QStringList utf8List(const auto &items) {
-    QStringList out;
-    for (const char *s : items) out << QString::fromUtf8(s);
-    return out;
-}
-
 QTreeWidget *makeFixtureList(const QString &name, const QString &toolTip) {
     auto *list = new QTreeWidget;
     list->setObjectName(name);
@@ -227,9 +217,9 @@ void buildPercentagePanels(MainContext &context) {
     QGridLayout *g = nullptr;
     QFrame *p = makePanel(QStringLiteral("Framegygs"), &g);
     c.Framegygs = p;
-    c.Combogygs1 = makeList(p, QStringLiteral("Combogygs1"), utf8List(kWaterPercentCategories));
+    c.Combogygs1 = makeList(p, QStringLiteral("Combogygs1"), utf8Items(kWaterPercentCategories));
     c.combogygs2 = makeList(p, QStringLiteral("combogygs2"), {kWaterVelocityText});
-    c.Combogygs3 = makeList(p, QStringLiteral("Combogygs3"), waterMaterials());
+    c.Combogygs3 = makeList(p, QStringLiteral("Combogygs3"), supplyMaterialItems());
     c.Commandgygs = makeButton(p, QStringLiteral("Commandgygs"), QStringLiteral("计算"));
     c.Frame3 = new QFrame(p);
     c.Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -269,7 +259,7 @@ void buildPercentagePanels(MainContext &context) {
     // Drainage.
     p = makePanel(QStringLiteral("Frameps"), &g);
     c.Frameps = p;
-    c.Combops[0] = makeList(p, QStringLiteral("Combops_0"), utf8List(kDrainagePercentCategories));
+    c.Combops[0] = makeList(p, QStringLiteral("Combops_0"), utf8Items(kDrainagePercentCategories));
     c.Combops[1] = makeList(p, QStringLiteral("Combops_1"),
                             {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"),
                              QStringLiteral("有专用通气立管或主通气立管")});
@@ -325,9 +315,9 @@ void buildPercentagePanels(MainContext &context) {
     // Hot water: a picker that no module shows.
     p = makePanel(QStringLiteral("Frame7"), &g);
     c.Frame7 = p;
-    c.Combors31 = makeList(p, QStringLiteral("Combors31"), utf8List(kWaterPercentCategories));
+    c.Combors31 = makeList(p, QStringLiteral("Combors31"), utf8Items(kWaterPercentCategories));
     c.Combors32 = makeList(p, QStringLiteral("Combors32"), {kHotWaterVelocityText});
-    c.Combors33 = makeList(p, QStringLiteral("Combors33"), waterMaterials());
+    c.Combors33 = makeList(p, QStringLiteral("Combors33"), supplyMaterialItems());
     c.Framers31 = new QFrame(p);
     c.Framers31->setObjectName(QStringLiteral("Framers31"));
     c.Framers32 = new QFrame(p);

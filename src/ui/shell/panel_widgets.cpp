@@ -1,5 +1,6 @@
 #include "ui/shell/panel_widgets.h"
 
+#include "core/water/supply_pipe_table.h"
 #include "ui/sheets/twips.h"
 
 #include <QCheckBox>
@@ -74,6 +75,18 @@ QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QStri
     option->setObjectName(objectName);
     option->setChecked(selected);
     return option;
+}
+
+QStringList utf8Items(std::span<const char *const> texts) {
+    QStringList out;
+    for (const char *t : texts) out << QString::fromUtf8(t);
+    return out;
+}
+
+QStringList supplyMaterialItems() {
+    QStringList out;
+    for (const auto &m : kSupplyPipeMaterials) out << QString::fromUtf8(m.text);
+    return out;
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,11 @@ QLineEdit *makeBox(QWidget *parent, const QString &objectName, const QString &te
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption);
 QCheckBox *makeCheck(QWidget *parent, const QString &objectName, const QString &caption, bool ticked);
 QRadioButton *makeOption(QWidget *parent, const QString &objectName, const QString &caption, bool selected);
+
+// List items from a table's UTF-8 texts, in order.
+QStringList utf8Items(std::span<const char *const> texts);
+// The three water-pipe materials of the water and hot-water panels, in list order.
+QStringList supplyMaterialItems();
 
 // "Combo3(5)" -> "Combo3_5".
 inline QString arrayName(const char *name, int index) { return QString::fromLatin1(name) + u'_' + QString::number(index); }

@@ -24,10 +24,6 @@ namespace quorvel {
 
 namespace {
 
-QStringList materials() {
-    return {QStringLiteral("各种塑料管、内衬(涂)塑管"), QStringLiteral("铜管、不锈钢管"), QStringLiteral("普通钢管、铸铁管")};
-}
-
 QStringList buildingTypes() {
     QStringList out;
     for (const BuildingAlpha &row : BuildingAlphaTable) out << QString::fromUtf8(row.building);
@@ -85,7 +81,7 @@ void buildWaterPanels(MainContext &context) {
     c.de[2] = makeBox(p, QStringLiteral("de_2"), QStringLiteral("24"), 600, 2);
     c.de[3] = makeBox(p, QStringLiteral("de_3"), QStringLiteral("3.5"), 600);
     c.combo1[1] = makeList(p, QStringLiteral("combo1_1"), {kWaterVelocityText, kCallWaterHydraulics});
-    c.combo1[0] = makeList(p, QStringLiteral("combo1_0"), materials());
+    c.combo1[0] = makeList(p, QStringLiteral("combo1_0"), supplyMaterialItems());
     c.Command1[0] = makeButton(p, QStringLiteral("Command1_0"), QStringLiteral("计算"));
     c.Command1[1] = makeButton(p, QStringLiteral("Command1_1"), QStringLiteral("全部删除"));
     g->addWidget(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
@@ -111,7 +107,7 @@ void buildWaterPanels(MainContext &context) {
     c.az = makeBox(p, QStringLiteral("az"), QString(), 600, 3);
     c.az->setReadOnly(true);
     c.Combo3[0] = makeList(p, QStringLiteral("Combo3_0"), {kWaterVelocityText, kCallWaterHydraulics});
-    c.Combo3[2] = makeList(p, QStringLiteral("Combo3_2"), materials());
+    c.Combo3[2] = makeList(p, QStringLiteral("Combo3_2"), supplyMaterialItems());
     c.Command2[0] = makeButton(p, QStringLiteral("Command2_0"), QStringLiteral("计算"));
     c.Command2[1] = makeButton(p, QStringLiteral("Command2_1"), QStringLiteral("全部删除"));
     g->addWidget(makeLabel(p, QStringLiteral("建筑名称")), 0, 0);
