@@ -12,6 +12,7 @@
 #include "ui/shell/panel_controls.h"
 #include "ui/shell/panel_widgets.h"
 #include "ui/shell/sheet_area.h"
+#include "ui/hotwater/hotwater_panels.h"
 #include "ui/water/water_panels.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@ namespace quorvel {
 
 namespace {
 
-const QString kHotWaterVelocityText = QStringLiteral("DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s");
 
 QTreeWidget *makeFixtureList(const QString &name, const QString &toolTip) {
     auto *list = new QTreeWidget;
