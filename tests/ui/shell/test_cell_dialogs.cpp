@@ -1,0 +1,71 @@
+// A double-click on the fixture-unit column of the water sheets, in the main window:
+// the fixture-unit dialog opens instead of a cell editor and its result lands in the row.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/water/fixture_units.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/water/fixture_unit_dialog.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+class TestCellDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixtureUnitsFromTheSheet_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("probability, column 3") << "child11" << 0 << 3 << true;
+        QTest::newRow("equivalent, column 3") << "child12" << 1 << 3 << true;
+        QTest::newRow("probability, column 4") << "child11" << 0 << 4 << false;
+    }
+
+    void fixtureUnitsFromTheSheet() {
+        QFETCH(QString, module);
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(bool, opens);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->resize(1200, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->selectModule(module);
+        SheetView *view = window->sheetView(sheet);
+        bool totalReturn = false;
+        modal.onDialog = [&](QDialog &d) {
+            auto &dialog = static_cast<FixtureUnitDialog &>(d);
+            totalReturn = d.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled();
+            CalcSheet &grid = dialog.grid();
+            grid.setText(1, kFixtureName, QStringLiteral("大便器(延时自闭式冲洗阀)"));
+            grid.setText(1, kFixtureUnits, QStringLiteral("6.00"));
+            grid.setText(1, kFixtureCount, QStringLiteral("2"));
+            grid.setText(2, kFixtureName, QStringLiteral("洗手盆(感应水嘴)"));
+            grid.setText(2, kFixtureUnits, QStringLiteral("0.50"));
+            grid.setText(2, kFixtureCount, QStringLiteral("1"));
+            d.findChild<QPushButton *>(QStringLiteral("OKButton1"))->click();
+        };
+        view->setCurrentCell(4, col);
+        const QRect cell = view->visualRect(view->currentIndex());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(modal.shown.size(), opens ? 1 : 0);
+        if (!opens) return;
+        QCOMPARE(window->sheet(sheet).text(4, 3), QStringLiteral("12.5"));
+        QVERIFY(!view->isEditing());
+        // The total return is offered for dwellings only.
+        QCOMPARE(totalReturn, sheet == 0);
+    }
+};
+
+QTEST_MAIN(TestCellDialogs)
+#include "test_cell_dialogs.moc"
