@@ -95,6 +95,19 @@ private:
     SheetView *m_view;
 };
 
+// The headings and row numbers have the sizes the sheet gives them (the heading row's
+// height, the number column's width), so the header's size hint need not measure the
+// text of every section: on fifteen sheets of 150 rows that measuring was most of the
+// program's start-up.
+class SheetHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override {
+        const QSize fixed = orientation() == Qt::Horizontal ? QSize(length(), height()) : QSize(width(), length());
+        return fixed;
+    }
+};
+
 QFont sheetFont() {
     QFont f;
     f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei")});
@@ -115,13 +128,17 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
     setMouseTracking(true);
     setWordWrap(false);
 
+    setHorizontalHeader(new SheetHeader(Qt::Horizontal, this));
+    setVerticalHeader(new SheetHeader(Qt::Vertical, this));
     QHeaderView *h = horizontalHeader();
+    h->setSectionsClickable(true);
     h->setMinimumSectionSize(1);
     // Headings wrap inside their 600-twip row, as the program shows them.
     h->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     h->setSectionResizeMode(QHeaderView::Interactive);
     h->setHighlightSections(false);
     QHeaderView *v = verticalHeader();
+    v->setSectionsClickable(true);
     v->setMinimumSectionSize(1);
     v->setDefaultAlignment(Qt::AlignCenter);
     v->setSectionResizeMode(QHeaderView::Fixed);

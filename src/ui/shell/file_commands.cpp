@@ -197,10 +197,6 @@ void MainWindow::watchForChanges() {
         connect(s, &CalcSheet::rowGeometryChanged, this, &MainWindow::markModified);
         connect(s, &CalcSheet::colGeometryChanged, this, &MainWindow::markModified);
         connect(s, &CalcSheet::reset, this, &MainWindow::markModified);
-        // Every selection change in a sheet, as the program always counted it.
-        SheetView *view = m_views[static_cast<std::size_t>(i)];
-        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::markModified);
-        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::markModified);
     }
     // Every panel value the document keeps.
     for (const ParameterCell &cell : parameterCells()) {

@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
@@ -110,13 +111,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 
     m_behaviour = new SheetBehaviour(*this, this);
     m_waterTools = new WaterToolDialogs(this);
-    for (int i = 0; i < 15; ++i) {
-        auto *view = new SheetView(*m_sheets[static_cast<std::size_t>(i)]);
-        m_views[static_cast<std::size_t>(i)] = view;
-        m_behaviour->attach(*view);
-        m_sheetArea->setSheet(i, view);
-        view->setVisible(i == 0);
-    }
+    // The grid of sheet 0 shows at start; the others are built when first needed.
+    sheetView(0)->show();
 
     // The panels of every module, each built by its subsystem.
     buildWaterPanels(*this);
@@ -172,7 +168,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 MainWindow::~MainWindow() = default;
 
 SheetView *MainWindow::sheetView(int index) {
-    return index >= 0 && index < 15 ? m_views[static_cast<std::size_t>(index)] : nullptr;
+    if (index < 0 || index >= 15) return nullptr;
+    SheetView *&view = m_views[static_cast<std::size_t>(index)];
+    if (!view) {
+        view = new SheetView(*m_sheets[static_cast<std::size_t>(index)]);
+        view->hide();
+        m_behaviour->attach(*view);
+        m_sheetArea->setSheet(index, view);
+        // Every selection change in a sheet counts as a change, as the program always counted it.
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::markModified);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::markModified);
+        m_sheetArea->relayout();
+    }
+    return view;
 }
 
 QString MainWindow::moduleKey() const {
@@ -304,7 +312,7 @@ void MainWindow::setUpSheets() {
     in.equivalentHydraulicsMode = m_controls.rssljs2->isChecked();
     for (int i : kSheetSetupOrder) {
         SetUpSheet(*m_sheets[static_cast<std::size_t>(i)], in);
-        if (i != 0) m_views[static_cast<std::size_t>(i)]->hide();
+        if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
     }
 }
 
@@ -369,8 +377,10 @@ void MainWindow::showModule(const QString &key) {
     for (QFrame *f : {c.Frame1[0], c.Frame2, c.Framegygs, c.Frameps1, c.Frameps, c.Frame1[1], c.Frame6, c.Frame7,
                       c.Frame14, c.Frameys[0], c.Frameys[1], c.Frameys[2]})
         setShown(f, f == panel);
-    for (int i = 0; i < 15; ++i)
-        setShown(m_views[static_cast<std::size_t>(i)], i == spec->sheet || i == spec->secondSheet);
+    for (int i = 0; i < 15; ++i) {
+        const bool shown = i == spec->sheet || i == spec->secondSheet;
+        setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
+    }
 
     const bool water = key == QLatin1String("child13");
     const bool drain = key == QLatin1String("child22");

@@ -2,6 +2,7 @@
 
 #include "ui/sheets/twips.h"
 
+#include <QEvent>
 #include <QFrame>
 
 namespace quorvel {
@@ -19,13 +20,23 @@ PanelHost::PanelHost(QWidget *parent) : QWidget(parent) {
 
 void PanelHost::addPanel(QFrame *panel, Width width) {
     panel->setParent(this);
+    panel->installEventFilter(this);
     m_panels.push_back({panel, width});
-    place(panel, width);
 }
 
+// A panel takes its place when it is shown and when the host changes size while it is
+// shown; the hidden ones, most of them, are not measured until then.
 void PanelHost::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    for (const auto &[panel, width] : m_panels) place(panel, width);
+    for (const auto &[panel, width] : m_panels)
+        if (!panel->isHidden()) place(panel, width);
+}
+
+bool PanelHost::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Show)
+        for (const auto &[panel, width] : m_panels)
+            if (panel == watched) place(panel, width);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PanelHost::place(QFrame *panel, Width width) {

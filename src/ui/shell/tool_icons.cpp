@@ -8,8 +8,9 @@
 namespace quorvel {
 
 QIcon glyphIcon(const QString &glyph, const QColor &tile) {
+    // One size, drawn once: the toolbar scales it to its icon size.
     QIcon icon;
-    for (int size : {16, 24, 32}) {
+    for (int size : {24}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);

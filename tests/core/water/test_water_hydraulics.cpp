@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(quorvel::HydraulicsInput)
+
 using namespace quorvel;
 
 namespace {
@@ -308,7 +310,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(quorvel::HydraulicsInput)
 
 QTEST_GUILESS_MAIN(TestWaterHydraulics)
 #include "test_water_hydraulics.moc"

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+Q_DECLARE_METATYPE(quorvel::ToolDialogResult)
+
 using namespace quorvel;
 using quorvel::testing::clearSettings;
 using quorvel::testing::control;
@@ -354,7 +356,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(quorvel::ToolDialogResult)
 
 QTEST_MAIN(TestFixtureUnitDialog)
 #include "test_fixture_unit_dialog.moc"

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+Q_DECLARE_METATYPE(quorvel::ToolDialogResult)
+
 using namespace quorvel;
 using quorvel::testing::clearSettings;
 using quorvel::testing::control;
@@ -319,7 +321,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(quorvel::ToolDialogResult)
 
 QTEST_MAIN(TestWaterToolDialogs)
 #include "test_water_tool_dialogs.moc"
