@@ -1,6 +1,7 @@
 #include "ui/shell/command_bars.h"
 
-#include "ui/shell/tool_icons.h"
+
+#include "ui/shell/resources.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -23,6 +24,7 @@ QString menuTitle(const char *caption) {
 }  // namespace
 
 CommandBars::CommandBars(QMainWindow &window) : QObject(&window), m_menuBar(new QMenuBar(&window)) {
+    ensureResources();
     setObjectName(QStringLiteral("ActiveBar21"));
     m_menuBar->setObjectName(QStringLiteral("mnuMain"));
     window.setMenuBar(m_menuBar);
@@ -127,29 +129,29 @@ CommandBars::CommandBars(QMainWindow &window) : QObject(&window), m_menuBar(new 
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(QSize(20, 20));
     window.addToolBar(Qt::TopToolBarArea, m_toolBar);
-    addButton("miFNew", "新建", "&New", QStringLiteral("新"));
-    addButton("miFOpen", "打开", "&Open...", QStringLiteral("开"));
-    addButton("miFSave", "保存", "&Save", QStringLiteral("存"));
+    addButton("miFNew", "新建", "&New");
+    addButton("miFOpen", "打开", "&Open...");
+    addButton("miFSave", "保存", "&Save");
     m_toolBar->addSeparator();
-    addButton("miEUndo", "撤销", "&Undo", QStringLiteral("↶"));
-    addButton("miERedo", "重复", "&Redo", QStringLiteral("↷"));
+    addButton("miEUndo", "撤销", "&Undo");
+    addButton("miERedo", "重复", "&Redo");
     m_toolBar->addSeparator();
-    addButton("miECut", "剪切", "C&ut", QStringLiteral("✂"));
-    addButton("miECopy", "复制", "&Copy", QStringLiteral("复"));
-    addButton("miEPaste", "粘贴", "&Paste", QStringLiteral("贴"));
+    addButton("miECut", "剪切", "C&ut");
+    addButton("miECopy", "复制", "&Copy");
+    addButton("miEPaste", "粘贴", "&Paste");
     m_toolBar->addSeparator();
-    addButton("miEFind", "查找", "&Find", QStringLiteral("查"))->setEnabled(false);
+    addButton("miEFind", "查找", "&Find")->setEnabled(false);
     m_toolBar->addSeparator();
-    addButton("miprint", "打印", "&打印", QStringLiteral("印"));
-    addButton("miprintp", "打印预览", "&打印预览", QStringLiteral("览"));
+    addButton("miprint", "打印", "&打印");
+    addButton("miprintp", "打印预览", "&打印预览");
     m_toolBar->addSeparator();
-    addButton("miZdtc", "自动填充", "&节点自动填充", QStringLiteral("填"));
-    addButton("miGr", "表格添加一排", "&添加一排", QStringLiteral("添"));
-    addButton("miCr", "在当前位置插入一排", "&插入一排", QStringLiteral("插"));
-    addButton("miSr", "删除当前排", "&删除当前排", QStringLiteral("删"))->setVisible(false);
+    addButton("miZdtc", "自动填充", "&节点自动填充");
+    addButton("miGr", "表格添加一排", "&添加一排");
+    addButton("miCr", "在当前位置插入一排", "&插入一排");
+    addButton("miSr", "删除当前排", "&删除当前排")->setVisible(false);
     m_toolBar->addSeparator();
-    addButton("toexcel", "数据发送到EXCEL", "&数据发送到EXCEL", QStringLiteral("XLS"));
-    addButton("todwg", "绘制纵剖面图", "&绘制管道纵剖面图", QStringLiteral("图"));
+    addButton("toexcel", "数据发送到EXCEL", "&数据发送到EXCEL");
+    addButton("todwg", "绘制纵剖面图", "&绘制管道纵剖面图");
 }
 
 QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name, const char *caption,
@@ -166,12 +168,12 @@ QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name
     return action;
 }
 
-QAction *CommandBars::addButton(const char *name, const char *tooltip, const char *caption, const QString &glyph) {
+QAction *CommandBars::addButton(const char *name, const char *tooltip, const char *caption) {
     auto *action = new QAction(QString::fromUtf8(caption), m_toolBar);
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromUtf8(tooltip));
-    const bool output = qstrcmp(name, "toexcel") == 0 || qstrcmp(name, "todwg") == 0;
-    action->setIcon(glyphIcon(glyph, output ? QColor(78, 154, 6) : QColor(52, 101, 164)));
+    // The icons are pictures of their own (tools/render_artwork.cpp draws them).
+    action->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(name))));
     m_toolBar->addAction(action);
     remember(action, QStringLiteral("barStandard"));
     return action;

@@ -53,7 +53,7 @@ signals:
 private:
     QAction *addTool(QMenu *menu, const QString &band, const char *name, const char *caption,
                      const char *shortcut = nullptr);
-    QAction *addButton(const char *name, const char *tooltip, const char *caption, const QString &icon);
+    QAction *addButton(const char *name, const char *tooltip, const char *caption);
     void remember(QAction *action, const QString &band);
 
     QMenuBar *m_menuBar;

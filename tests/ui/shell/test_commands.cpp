@@ -59,6 +59,8 @@ private slots:
                                        "打印预览", "自动填充", "表格添加一排", "在当前位置插入一排", "数据发送到EXCEL",
                                        "绘制纵剖面图"}));
         QVERIFY(!bars.tool(QStringLiteral("barStandard"), QStringLiteral("miSr"))->isVisible());
+        for (QAction *a : bars.toolBar()->actions())
+            if (!a->isSeparator()) QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QCOMPARE(bars.tool(QStringLiteral("miFNew"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QVERIFY(!bars.tool(QStringLiteral("miEFind"))->isEnabled());
         QVERIFY(!bars.tool(QStringLiteral("toword")));
