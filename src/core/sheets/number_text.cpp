@@ -39,21 +39,22 @@ Decimal toDecimal(double magnitude, int significant) {
 QString plainText(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
     const Decimal d = toDecimal(std::fabs(value), significant);
+    // Built by appending: GCC 12 misreports "literal" + std::string under -O3.
     std::string out = value < 0 ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
     if (d.exponent >= 15 || d.exponent < -15) {
         // Far outside what any sheet holds; keep it readable as "1.5E+20".
         out += d.digits.substr(0, 1);
-        if (n > 1) out += "." + d.digits.substr(1);
+        if (n > 1) out.append(1, '.').append(d.digits, 1);
         out += d.exponent < 0 ? "E-" : "E+";
         out += std::to_string(std::abs(d.exponent));
     } else if (d.exponent < 0) {
-        out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        out.append(1, '.').append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
     } else if (n <= d.exponent + 1) {
-        out += d.digits + std::string(static_cast<std::size_t>(d.exponent + 1 - n), '0');
+        out.append(d.digits).append(static_cast<std::size_t>(d.exponent + 1 - n), '0');
     } else {
-        out += d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1)) + "." +
-               d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
+        const auto whole = static_cast<std::size_t>(d.exponent + 1);
+        out.append(d.digits, 0, whole).append(1, '.').append(d.digits, whole);
     }
     return QString::fromLatin1(out.c_str());
 }
@@ -116,7 +117,7 @@ double LeadingNumber(QStringView text) {
     if (!seenDigit) return 0;
 
     std::string number = (mantissa.front() == '.' ? "0" : "") + mantissa;
-    if (!exponent.empty() && exponent != "-") number += "e" + exponent;
+    if (!exponent.empty() && exponent != "-") number.append(1, 'e').append(exponent);
     double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
@@ -171,7 +172,7 @@ double RoundHalfEven(double value, int decimals) {
         else
             ++number[static_cast<std::size_t>(i)];
     }
-    number += "e" + std::to_string(-decimals);
+    number.append(1, 'e').append(std::to_string(-decimals));
     double result = 0;
     std::from_chars(number.data(), number.data() + number.size(), result);
     return value < 0 ? -result : result;
