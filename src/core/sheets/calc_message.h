@@ -1,16 +1,43 @@
 #pragma once
 
 // A message that a calculation raised, for the ui to show in a box with an OK button.
+// Each subsystem keeps its messages in one table of MessageSpec rows; a CalcMessage
+// points at its row (its id) and carries the text with its arguments filled in, so tests
+// can compare ids where the wording is not the point.
 
 #include <QString>
 #include <vector>
 
 namespace quorvel {
 
+// One row of a subsystem's message table: the text (UTF-8, "%1" ... for arguments)
+// and the title of its box.
+struct MessageSpec {
+    const char *text;
+    const char *title = "提示";
+};
+
 struct CalcMessage {
     QString text;
     QString title = QStringLiteral("提示");
-    friend bool operator==(const CalcMessage &, const CalcMessage &) = default;
+    const MessageSpec *id = nullptr;  // the table row it came from; null for a free text
+
+    // The message of a table row with its arguments, in order, for %1, %2, ...
+    template <typename... Args>
+    static CalcMessage of(const MessageSpec &spec, const Args &...args) {
+        QString text = QString::fromUtf8(spec.text);
+        if constexpr (sizeof...(Args) > 0) text = text.arg(argText(args)...);
+        return CalcMessage{text, QString::fromUtf8(spec.title), &spec};
+    }
+
+    // Two messages are equal when the user would see the same box.
+    friend bool operator==(const CalcMessage &a, const CalcMessage &b) {
+        return a.text == b.text && a.title == b.title;
+    }
+
+private:
+    static QString argText(const QString &s) { return s; }
+    static QString argText(int n) { return QString::number(n); }
 };
 
 using CalcMessages = std::vector<CalcMessage>;

@@ -3,6 +3,8 @@
 // Which sheet, parameter panel and calculate button belong to each module, how each
 // sheet is laid out, and the sheet set-up that gives sheets 0 to 14 their shape.
 
+#include "core/sheets/sheet_columns.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -15,18 +17,11 @@ namespace quorvel {
 class CalcSheet;
 
 inline constexpr int kSheetCount = 16;
-// Sheet 15 belongs to no module: it holds the panels' parameters in a document.
-inline constexpr int kParameterSheet = 15;
+// Sheets 0 to 14 belong to the modules and have a grid on screen; sheet 15 belongs to no
+// module: it holds the panels' parameters in a document.
+inline constexpr int kModuleSheetCount = 15;
+inline constexpr int kParameterSheet = kModuleSheetCount;
 inline constexpr int kStandardRows = 151;  // the heading row and 150 data rows
-
-enum class Shade : std::uint8_t { None, Grey, Tint };
-
-struct ColumnSpec {
-    const char *heading;  // UTF-8, exactly as the sheet shows it
-    int width;            // twips
-    Shade shade;          // background of the data rows
-    bool hidden;          // the column's hidden flag
-};
 
 // The columns of sheet 0..14, in order; empty for the parameter sheet.
 std::span<const ColumnSpec> sheetColumns(int sheet);

@@ -5,35 +5,13 @@
 // design flow, then size, velocity and head losses of each segment.
 
 #include "core/sheets/calc_message.h"
+#include "core/water/probability_sheet.h"
 
 #include <QString>
-#include <array>
 
 namespace quorvel {
 
 class CalcSheet;
-
-// Columns of sheet 0.
-struct ProbabilityCol {
-    enum : int {
-        Start = 1,    // 前节点编号
-        End,          // 后节点编号; an empty cell skips the row
-        Units,        // 此管段当量数(Ng)
-        Households,   // 此段管道用水户数
-        Persons,      // 累计人数
-        Ng,           // 累计当量总数(Ng)
-        U0,           // U0(%)
-        AlphaC,       // αc
-        U,            // U(%)
-        Flow,         // 设计秒流量qg(L/s)
-        Size,         // 管径DN(De)
-        Velocity,     // 流速(m/s)
-        UnitLoss,     // 每米管长沿程水头损失 (kPa/m)
-        Length,       // 管段长度(m)
-        SegmentLoss,  // 管段沿程水损iL
-        TotalLoss,    // 管段沿程水损累计(kpa)
-    };
-};
 
 // The panel Frame1(0) as its boxes and its material list show it. The boxes are read
 // by their leading number here, so the panel passes their texts unchanged.
@@ -45,16 +23,19 @@ struct ProbabilityParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // combo1(0) 管材类型
 };
 
+// The formulas of the code (GB50015), as the method rounds them.
+// U0 in percent: q0·m·Kh / (0.2·Ng·T·3600) · 100.
+float probabilityU0(double q0, double persons, double kh, double ng, double hours);
+// The coefficient αc for U0 in percent.
+float probabilityAlphaC(float u0Percent);
+// U as a fraction: (1 + αc·(Ng − 1)^0.49) / √Ng.
+double probabilityU(float alphaC, double ng);
+// qg = 0.2·U·Ng, or 0.2·U0·Ng beyond 20000 units.
+double probabilityDesignFlow(double u, float u0Percent, double ng);
+
 // "计算": runs over the data rows of sheet 0 and writes the computed columns. Returns
 // the messages raised, in order (at most one: every message stops the run); the panel
 // shows each in an OK box with its title.
 CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet);
-
-// "全部删除", after the user confirmed "是否删除所有数据?": these input columns go to the
-// module's undo buffers, then columns kProbabilityClearFirst..kProbabilityClearLast of
-// every data row are emptied.
-inline constexpr std::array<int, 5> kProbabilityUndoColumns{1, 2, 3, 4, 14};
-inline constexpr int kProbabilityClearFirst = 1;
-inline constexpr int kProbabilityClearLast = 16;
 
 }  // namespace quorvel

@@ -2,26 +2,15 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/water/water_messages.h"
 
 namespace quorvel {
 
-void emptyAfterStop(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
-    for (int c : computed)
-        if (c >= firstUnwritten) sheet.setText(row, c, QString());
-    for (int r = row + 1; r <= sheet.lastRow(); ++r)
-        for (int c : computed) sheet.setText(r, c, QString());
+const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings) {
+    const bool plastic = material == SupplyPipeMaterial::Plastic;
+    if (dwellings) return plastic ? WaterMessage::DwellingOutOfRangePlastic : WaterMessage::DwellingOutOfRange;
+    return plastic ? WaterMessage::OutOfRangePlastic : WaterMessage::OutOfRange;
 }
-
-void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int unitsCol) {
-    constexpr int kStartNodeCol = 1;
-    for (int r = 2; r <= sheet.lastRow(); ++r) {
-        if (!sheet.isEmpty(r, endNodeCol) || !sheet.isEmpty(r, unitsCol)) continue;
-        sheet.setText(r, kStartNodeCol, QString());
-        for (int c : computed) sheet.setText(r, c, QString());
-    }
-}
-
-QString supplyRangeTitle(bool plastic) { return plastic ? QStringLiteral("警告") : QStringLiteral("提示"); }
 
 void writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
                      int hazenWilliamsC) {

@@ -72,7 +72,7 @@ void buildDrainagePanel(MainContext &context) {
     for (int i = 0; i < 4; ++i)
         onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
     QObject::connect(c.Commandps[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child21"), 3, {1, 2, 3, 4, 5, 9, 12}, 1, 14);
+        clearAllAfterAsking(context, QStringLiteral("child21"), 3);
     });
 }
 

@@ -91,8 +91,7 @@ void buildFirePanel(MainContext &context) {
     for (int i = 3; i <= 9; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] { combo3Click(context, i); });
     QObject::connect(c.Commandzp[1], &QPushButton::clicked, p, [&context] {
         const bool spray = context.moduleKey() == QLatin1String("child42");
-        clearAllAfterAsking(context, spray ? QStringLiteral("child42") : QStringLiteral("child41"), spray ? 13 : 7,
-                            {1, 2, 3, 4, 5, 6, 7}, 1, 17);
+        clearAllAfterAsking(context, spray ? QStringLiteral("child42") : QStringLiteral("child41"), spray ? 13 : 7);
     });
 }
 

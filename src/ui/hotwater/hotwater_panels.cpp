@@ -154,7 +154,7 @@ void buildHotWaterPanels(MainContext &context) {
     });
     QObject::connect(c.Commandrs[1], &QPushButton::clicked, p, [&context] {
         // The hidden auxiliary columns 25 and 26 are cleared with the rest.
-        clearAllAfterAsking(context, QStringLiteral("child31"), 5, {1, 2, 3, 4, 14}, 1, 26);
+        clearAllAfterAsking(context, QStringLiteral("child31"), 5);
     });
 }
 

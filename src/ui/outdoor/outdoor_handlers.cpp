@@ -123,10 +123,10 @@ void connectOutdoorHandlers(MainContext &context) {
         QObject::connect(c.Commandys[static_cast<std::size_t>(button)], &QPushButton::clicked, c.Frameys[0],
                          [&context, sheet] { context.sheet(sheet).clearColumns(1, 20); });
     QObject::connect(c.Commandys[6], &QPushButton::clicked, c.Frameys[1], [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child61"), 10, {1, 2, 3, 4, 9, 18}, 1, 24);
+        clearAllAfterAsking(context, QStringLiteral("child61"), 10);
     });
     QObject::connect(c.Commandys[8], &QPushButton::clicked, c.Frameys[0], [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child81"), 14, {1, 2, 3, 4, 5, 7}, 1, 10);
+        clearAllAfterAsking(context, QStringLiteral("child81"), 14);
     });
 }
 

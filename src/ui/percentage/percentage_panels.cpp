@@ -3,6 +3,7 @@
 #include "core/percentage/percent_fixture_table.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/twips.h"
@@ -10,6 +11,7 @@
 #include "ui/shell/main_context.h"
 #include "ui/shell/modal.h"
 #include "ui/shell/panel_controls.h"
+#include "ui/shell/clear_all.h"
 #include "ui/shell/panel_widgets.h"
 #include "ui/shell/sheet_area.h"
 #include "ui/hotwater/hotwater_panels.h"
@@ -182,13 +184,12 @@ void removeRow(MainContext &context, const Picker &p) {
 }
 
 void clearAll(MainContext &context, const Picker &p) {
-    if (modal().message(context.window(), QStringLiteral("是否删除所有数据?"), QStringLiteral("提示"),
-                        MessageButtons::OkCancel) != MessageAnswer::Ok)
-        return;
+    if (!confirmClearAll(context)) return;
     CalcSheet &sheet = context.sheet(p.sheet);
     const bool water = p.kind == PercentKind::Water;
-    context.undoStore().keep(p.module, UndoSnapshot::take(sheet, water ? std::vector<int>{1, 2, 3, 4, 5, 6, 12}
-                                                                       : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 11, 14}));
+    const auto columns = sheetColumns(p.sheet);
+    context.undoStore().keep(p.module, UndoSnapshot::take(sheet, undoColumns(columns)));
+    const ColumnRange range = clearRange(columns);
     if (water)
         setWaterCategoryLock(context, false);
     else
@@ -196,7 +197,7 @@ void clearAll(MainContext &context, const Picker &p) {
     CalcSheet::Batch batch(sheet);
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         untick(p.list, sheet.text(r, 3));
-        for (int col = 3; col <= 14; ++col) sheet.setText(r, col, QString());
+        for (int col = range.first; col <= range.last; ++col) sheet.setText(r, col, QString());
     }
 }
 

@@ -30,8 +30,6 @@ QStringList buildingTypes() {
     return out;
 }
 
-std::vector<int> columns(std::span<const int> list) { return {list.begin(), list.end()}; }
-
 void runProbability(MainContext &context) {
     const PanelControls &c = context.controls();
     ProbabilityParams params;
@@ -128,12 +126,10 @@ void buildWaterPanels(MainContext &context) {
     QObject::connect(c.Command1[0], &QPushButton::clicked, p, [&context] { runProbability(context); });
     QObject::connect(c.Command2[0], &QPushButton::clicked, p, [&context] { runEquivalent(context); });
     QObject::connect(c.Command1[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child11"), 0, columns(kProbabilityUndoColumns),
-                            kProbabilityClearFirst, kProbabilityClearLast);
+        clearAllAfterAsking(context, QStringLiteral("child11"), 0);
     });
     QObject::connect(c.Command2[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child12"), 1, columns(kEquivalentUndoColumns),
-                            kEquivalentClearFirst, kEquivalentClearLast);
+        clearAllAfterAsking(context, QStringLiteral("child12"), 1);
     });
 }
 

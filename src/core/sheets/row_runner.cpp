@@ -1,0 +1,55 @@
+#include "core/sheets/row_runner.h"
+
+#include "core/sheets/calc_sheet.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kStartNodeCol = 1;
+
+void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firstCol) {
+    for (int c : computed)
+        if (c >= firstCol) sheet.setText(row, c, QString());
+}
+
+}  // namespace
+
+void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
+    emptyRow(sheet, computed, row, firstUnwritten);
+    for (int r = row + 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, computed, r, 0);
+}
+
+void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
+    for (int r = 2; r <= sheet.lastRow(); ++r) {
+        if (!sheet.isEmpty(r, endNodeCol) || !sheet.isEmpty(r, keyCol)) continue;
+        sheet.setText(r, kStartNodeCol, QString());
+        emptyRow(sheet, computed, r, 0);
+    }
+}
+
+CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row) {
+    CalcSheet::Batch batch(sheet);
+    if (pass.clearComputedFirst)
+        for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
+
+    CalcMessages messages;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        if (sheet.isEmpty(r, pass.endNodeCol)) {
+            if (pass.emptyEndNodeEndsPass) break;
+            continue;
+        }
+        RowResult failure = row(r);
+        if (!failure) continue;
+        messages.push_back(std::move(failure->message));
+        if (failure->endsRun) {
+            emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
+            break;
+        }
+        emptyRow(sheet, pass.computed, r, failure->firstUnwritten);
+    }
+    if (pass.unusedRowKeyCol >= 0) clearUnusedRows(sheet, pass.computed, pass.endNodeCol, pass.unusedRowKeyCol);
+    return messages;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+// The pass of a calculation over a sheet's data rows, written once: rows from 1 down,
+// a row without an end node skipped (or ending the pass), a failing row stopping the run
+// or being left empty, and the clearing at the end of a run. A method supplies only
+// what one row computes.
+
+#include "core/sheets/calc_message.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// Why a row could not be computed.
+struct RowFailure {
+    CalcMessage message;
+    // The first computed column this run had not yet written into the row: from here on
+    // the row's computed columns are emptied, so no earlier result stands beside new inputs.
+    int firstUnwritten = 0;
+    // A run stops at its first failure; a method that names every failing row goes on.
+    bool endsRun = true;
+};
+using RowResult = std::optional<RowFailure>;
+
+struct RowPass {
+    // The calculation's columns, in column order (the sheet's column table gives them).
+    std::span<const int> computed;
+    // A row whose end node is empty is skipped, or ends the pass.
+    int endNodeCol = 2;
+    bool emptyEndNodeEndsPass = false;
+    // Empty the computed columns of every data row before the pass, so nothing an
+    // earlier run wrote is read as an input.
+    bool clearComputedFirst = false;
+    // After the pass, rows 2 on whose end node and this column are both empty lose the
+    // start node that the sheet's chaining wrote and their computed columns; -1: none.
+    int unusedRowKeyCol = -1;
+};
+
+// Runs `row` over the data rows and returns the messages raised, in order. After a
+// failure that ends the run, the row's unwritten computed columns and every computed
+// column of the rows below are emptied. All writes go out as one change of the sheet.
+CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row);
+
+// The same clearing, for methods whose pass differs.
+void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten);
+void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol);
+
+}  // namespace quorvel

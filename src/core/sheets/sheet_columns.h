@@ -1,0 +1,61 @@
+#pragma once
+
+// A sheet's columns, declared once: one table per sheet, keyed by that sheet's column
+// enum, gives the headings and widths of the layout and tells which columns a
+// calculation writes, which the clear-all keeps for undo and which it leaves alone.
+// Everything else (the computed list, the clear range, the snapshot) is derived here.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quorvel {
+
+enum class Shade : std::uint8_t { None, Grey, Tint };
+
+// What the program does with a column, besides showing it. Flags combine with |.
+enum ColumnUse : std::uint8_t {
+    Input = 0,
+    Computed = 1 << 0,    // written by the module's calculation, emptied when a run stops
+    Undo = 1 << 1,        // kept in the clear-all snapshot, so undo puts it back
+    NotCleared = 1 << 2,  // outside the clear-all range
+};
+constexpr ColumnUse operator|(ColumnUse a, ColumnUse b) {
+    return static_cast<ColumnUse>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+struct ColumnSpec {
+    int id;               // the column's enum value, which is its index in the sheet
+    const char *heading;  // UTF-8, exactly as the sheet shows it
+    int width;            // twips
+    Shade shade;          // background of the data rows
+    bool hidden;          // the column's hidden flag
+    ColumnUse use = Input;
+};
+
+// True when every row sits at the index its id names: the static_assert beside each
+// table, so the enum and the table cannot drift apart.
+template <std::size_t N>
+constexpr bool inColumnOrder(const ColumnSpec (&table)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].id != static_cast<int>(i)) return false;
+    return true;
+}
+
+// The columns with every flag of `use`, in column order.
+std::vector<int> columnsWith(std::span<const ColumnSpec> table, ColumnUse use);
+
+// The calculation's columns, in column order.
+inline std::vector<int> computedColumns(std::span<const ColumnSpec> table) { return columnsWith(table, Computed); }
+// The columns the clear-all snapshot keeps.
+inline std::vector<int> undoColumns(std::span<const ColumnSpec> table) { return columnsWith(table, Undo); }
+
+// The clear-all range: from the first to the last data column not marked NotCleared.
+struct ColumnRange {
+    int first = 1;
+    int last = 0;
+    friend constexpr bool operator==(ColumnRange, ColumnRange) = default;
+};
+ColumnRange clearRange(std::span<const ColumnSpec> table);
+
+}  // namespace quorvel
