@@ -7,7 +7,7 @@
 //     ... press a button ...
 //     QCOMPARE(modal.shown.size(), 1);
 
-#include "ui/shell/modal.h"
+#include "ui/base/modal.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "ui/drainage/drainage_panel.h"
 
-#include "ui/shell/clear_all.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
 #include "ui/shell/panel_controls.h"
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

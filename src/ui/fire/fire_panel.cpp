@@ -1,11 +1,11 @@
 #include "ui/fire/fire_panel.h"
 
 #include "core/fire/fire_presets.h"
-#include "ui/shell/clear_all.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
 #include "ui/shell/panel_controls.h"
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 #include "ui/water/water_panels.h"
 
 #include <QComboBox>

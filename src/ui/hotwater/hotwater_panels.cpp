@@ -3,12 +3,12 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/water/building_alpha_table.h"
-#include "ui/shell/clear_all.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
-#include "ui/shell/modal.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
+#include "ui/base/modal.h"
 #include "ui/shell/panel_controls.h"
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -13,10 +13,10 @@
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
 #include "ui/outdoor/outdoor_panels.h"
-#include "ui/shell/clear_all.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
-#include "ui/shell/modal.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
+#include "ui/base/modal.h"
 #include "ui/shell/panel_controls.h"
 
 #include <QComboBox>

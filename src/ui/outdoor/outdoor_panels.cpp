@@ -3,10 +3,10 @@
 #include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/sewage_quota_table.h"
 #include "core/outdoor/storm_city_table.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
 #include "ui/shell/panel_controls.h"
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/sheets/parameter_sheet_io.h"
 
 #include "core/sheets/parameter_map.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

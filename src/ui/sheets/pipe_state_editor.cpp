@@ -4,8 +4,8 @@
 #include "core/sheets/pipe_state.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/twips.h"
-#include "ui/shell/main_context.h"
+#include "ui/base/twips.h"
+#include "ui/base/main_context.h"
 
 #include <QCheckBox>
 

@@ -4,8 +4,8 @@
 #include "core/sheets/pipe_state.h"
 #include "core/sheets/row_commands.h"
 #include "core/sheets/sheet_catalog.h"
-#include "ui/shell/main_context.h"
-#include "ui/shell/modal.h"
+#include "ui/base/main_context.h"
+#include "ui/base/modal.h"
 
 #include <QKeyEvent>
 #include <QMenu>

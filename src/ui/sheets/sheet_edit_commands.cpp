@@ -8,8 +8,8 @@
 #include "core/sheets/undo_snapshot.h"
 #include "ui/percentage/percentage_panels.h"
 #include "ui/sheets/sheet_behaviour.h"
-#include "ui/shell/main_context.h"
-#include "ui/shell/modal.h"
+#include "ui/base/main_context.h"
+#include "ui/base/modal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

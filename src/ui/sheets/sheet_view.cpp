@@ -2,7 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "ui/sheets/sheet_model.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "ui/shell/about_box.h"
 
 #include "platform/settings_store.h"
-#include "ui/sheets/twips.h"
-#include "ui/shell/modal.h"
+#include "ui/base/twips.h"
+#include "ui/base/modal.h"
 #include "ui/shell/program_info.h"
 #include "ui/shell/splash.h"
 

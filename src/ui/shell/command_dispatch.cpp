@@ -7,7 +7,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/modal.h"
+#include "ui/base/modal.h"
 #include "ui/shell/program_info.h"
 #include "ui/water/water_tool_dialogs.h"
 

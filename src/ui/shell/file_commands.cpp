@@ -10,10 +10,10 @@
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/project_file.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/shell/calc_messages_ui.h"
+#include "ui/base/calc_messages_ui.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/modal.h"
+#include "ui/base/modal.h"
 #include "ui/shell/program_info.h"
 
 #include <QAbstractButton>

@@ -13,7 +13,7 @@
 #include "ui/percentage/percentage_panels.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"

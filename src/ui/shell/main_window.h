@@ -3,7 +3,7 @@
 // frmMain: the module tree on the left; on the right the parameter panel of the
 // selected module above its sheet; the menu bar and toolbar above, the status bar below.
 
-#include "ui/shell/main_context.h"
+#include "ui/base/main_context.h"
 #include "ui/shell/panel_controls.h"
 
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // handlers fill the boxes that depend on the lists; the order therefore matters.
 
 #include "ui/shell/command_bars.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 #include "ui/shell/main_window.h"
 #include "ui/hotwater/hotwater_panels.h"
 #include "ui/water/water_panels.h"

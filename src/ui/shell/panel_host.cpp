@@ -1,6 +1,6 @@
 #include "ui/shell/panel_host.h"
 
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QEvent>
 #include <QFrame>

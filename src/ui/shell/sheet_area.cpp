@@ -1,7 +1,7 @@
 #include "ui/shell/sheet_area.h"
 
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QFrame>
 #include <QPushButton>

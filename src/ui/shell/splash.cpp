@@ -1,6 +1,6 @@
 #include "ui/shell/splash.h"
 
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 #include "ui/shell/resources.h"
 
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 #include "platform/settings_store.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
-#include "ui/sheets/twips.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/modal.h"
+#include "ui/base/twips.h"
+#include "ui/base/list_control.h"
+#include "ui/base/modal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

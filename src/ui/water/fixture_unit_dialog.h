@@ -9,7 +9,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/water/fixture_units.h"
-#include "ui/sheets/tool_dialog_result.h"
+#include "ui/base/tool_dialog_result.h"
 
 #include <QDialog>
 #include <memory>

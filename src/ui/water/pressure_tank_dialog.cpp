@@ -1,9 +1,9 @@
 #include "ui/water/pressure_tank_dialog.h"
 
 #include "core/water/pressure_tank.h"
-#include "ui/sheets/twips.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/modal.h"
+#include "ui/base/twips.h"
+#include "ui/base/list_control.h"
+#include "ui/base/modal.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -4,12 +4,12 @@
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
 #include "ui/fire/fire_panel.h"
-#include "ui/shell/calc_messages_ui.h"
-#include "ui/shell/clear_all.h"
-#include "ui/shell/list_control.h"
-#include "ui/shell/main_context.h"
+#include "ui/base/calc_messages_ui.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/list_control.h"
+#include "ui/base/main_context.h"
 #include "ui/shell/panel_controls.h"
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
 #include <QFrame>

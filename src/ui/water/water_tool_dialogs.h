@@ -5,7 +5,7 @@
 // built (loaded) at its first use and kept, hidden, between displays; when its close box
 // unloaded it, it is deleted after the modal call and the next use builds a new one.
 
-#include "ui/sheets/tool_dialog_result.h"
+#include "ui/base/tool_dialog_result.h"
 #include "ui/water/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_hydraulics_dialog.h"

@@ -9,7 +9,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/parameter_sheet_io.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/sheets/number_text.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/sheet_test_window.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

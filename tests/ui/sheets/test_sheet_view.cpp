@@ -6,7 +6,7 @@
 #include "core/sheets/sheet_catalog.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/program_info.h"

@@ -8,7 +8,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/shell/command_bars.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 #include "ui/shell/program_info.h"
 
 #include <QAction>

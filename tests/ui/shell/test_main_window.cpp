@@ -3,9 +3,9 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "core/water/water_fixture_catalog.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 #include "ui/water/fixture_unit_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 

@@ -6,7 +6,7 @@
 #include "core/sheets/undo_snapshot.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/fixture_units.h"
 #include "support/scripted_modal.h"
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 #include "ui/water/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_dialog_test_util.h"

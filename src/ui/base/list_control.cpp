@@ -1,6 +1,6 @@
-#include "ui/shell/list_control.h"
+#include "ui/base/list_control.h"
 
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/modal.h"
+#include "ui/base/modal.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
-#include "ui/shell/clear_all.h"
+#include "ui/base/clear_all.h"
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
-#include "ui/shell/main_context.h"
-#include "ui/shell/modal.h"
+#include "ui/base/main_context.h"
+#include "ui/base/modal.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
-#include "ui/shell/panel_widgets.h"
+#include "ui/base/panel_widgets.h"
 
 #include "core/water/supply_pipe_table.h"
-#include "ui/sheets/twips.h"
+#include "ui/base/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

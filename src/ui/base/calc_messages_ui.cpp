@@ -1,6 +1,6 @@
-#include "ui/shell/calc_messages_ui.h"
+#include "ui/base/calc_messages_ui.h"
 
-#include "ui/shell/modal.h"
+#include "ui/base/modal.h"
 
 namespace quorvel {
 
