@@ -12,20 +12,20 @@ namespace {
 
 // clang-format off
 constexpr ModuleSpec kModules[] = {
-    {"child11", "概率法→给水计算", 0, -1, "Frame1_0", "Command1_0"},
-    {"child12", "当量法→给水计算", 1, -1, "Frame2", "Command2_0"},
-    {"child13", "百分比法→给水计算", 2, -1, "Framegygs", "Commandgygs"},
-    {"child21", "当量法→排水计算", 3, -1, "Frameps1", "Commandps_0"},
-    {"child22", "百分比法→排水计算", 4, -1, "Frameps", "Command8"},
-    {"child31", "概率法→热水计算", 5, -1, "Frame1_1", "Commandrs_0"},
-    {"child32", "当量法→热水计算", 6, -1, "Frame6", "Command4"},
-    {"child41", "特性系数→喷淋计算", 7, -1, "Frame14", "Commandzp_0"},
-    {"child42", "水喷雾系统计算", 13, -1, "Frame14", "Commandzp_0"},
-    {"child51", "手动计算→雨水计算", 8, -1, "Frameys_0", "Commandys_0"},
-    {"child52", "自动计算→雨水计算", 9, -1, "Frameys_0", "Commandys_2"},
-    {"child61", "手动计算→污水计算", 10, -1, "Frameys_1", "Commandys_4"},
-    {"child81", "压力流→雨水计算", 14, -1, "Frameys_0", "Commandys_9"},
-    {"child71", "", 11, 12, "Frameys_2", "Commandys_5"},
+    {"child11", "概率法→给水计算", 0, -1, "Frame1_0", "Command1_0", false},
+    {"child12", "当量法→给水计算", 1, -1, "Frame2", "Command2_0", false},
+    {"child13", "百分比法→给水计算", 2, -1, "Framegygs", "Commandgygs", false},
+    {"child21", "当量法→排水计算", 3, -1, "Frameps1", "Commandps_0", false},
+    {"child22", "百分比法→排水计算", 4, -1, "Frameps", "Command8", false},
+    {"child31", "概率法→热水计算", 5, -1, "Frame1_1", "Commandrs_0", false},
+    {"child32", "当量法→热水计算", 6, -1, "Frame6", "Command4", false},
+    {"child41", "特性系数→喷淋计算", 7, -1, "Frame14", "Commandzp_0", false},
+    {"child42", "水喷雾系统计算", 13, -1, "Frame14", "Commandzp_0", false},
+    {"child51", "手动计算→雨水计算", 8, -1, "Frameys_0", "Commandys_0", true},
+    {"child52", "自动计算→雨水计算", 9, -1, "Frameys_0", "Commandys_2", true},
+    {"child61", "手动计算→污水计算", 10, -1, "Frameys_1", "Commandys_4", true},
+    {"child81", "压力流→雨水计算", 14, -1, "Frameys_0", "Commandys_9", false},
+    {"child71", "", 11, 12, "Frameys_2", "Commandys_5", false},
 };
 // clang-format on
 

@@ -34,6 +34,7 @@ struct ModuleSpec {
     int secondSheet;         // "child71" also has its segment sheet; -1 elsewhere
     const char *panel;       // object name of the parameter panel
     const char *calcButton;  // object name of the "计算" button
+    bool profileDrawing;     // the longitudinal profile ("todwg") can be drawn from its sheet
 };
 
 std::span<const ModuleSpec> moduleCatalog();

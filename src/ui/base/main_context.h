@@ -1,8 +1,8 @@
 #pragma once
 
-// What the panels and their handlers need of the main window: the sheets, the selected
-// module, the status bar and the window itself. Panels live in their subsystems'
-// folders and see the main window only through this interface.
+// What the panels, their handlers and the sheets' behaviour need of the main window: the
+// sheets, the selected module, the status bar and the window itself. Panels live in
+// their subsystems' folders and see the main window only through this interface.
 
 #include <QString>
 
@@ -13,7 +13,6 @@ namespace quorvel {
 class CalcSheet;
 class SheetView;
 class UndoStore;
-struct PanelControls;
 
 class MainContext {
 public:
@@ -27,11 +26,12 @@ public:
     virtual QString moduleKey() const = 0;
     // A note in the status bar's second panel.
     virtual void statusNote(const QString &text) = 0;
-    virtual PanelControls &controls() = 0;
     // True while a document is being put back or the window is being set up: handlers
     // then neither ask questions nor show validation messages.
     virtual bool restoring() const = 0;
     virtual UndoStore &undoStore() = 0;
+    // Places the sheets and the picker lists again, after a list was shown or collapsed.
+    virtual void relayoutSheets() = 0;
 
     // The tool dialogs by form name ("gssljs", "setname", ...): shown modally, owned by
     // the main window; whether one is loaded and visible; unloading one (its settings

@@ -3,7 +3,7 @@
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/drainage/drainage_controls.h"
 #include "ui/base/panel_widgets.h"
 
 #include <QCheckBox>
@@ -20,8 +20,8 @@ namespace {
 const QString kHomeToilets = QStringLiteral("住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间");
 }
 
-void buildDrainagePanel(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildDrainagePanel(DrainageContext &context) {
+    auto &c = context.controls();
     QGridLayout *g = nullptr;
     QFrame *p = makePanel(QStringLiteral("Frameps1"), &g);
     c.Frameps1 = p;
@@ -76,8 +76,8 @@ void buildDrainagePanel(MainContext &context) {
     });
 }
 
-void combops1Click(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void combops1Click(DrainageContext &context, int index) {
+    auto &c = context.controls();
     const QString text = c.Combops1[static_cast<std::size_t>(index)]->currentText();
     if (text == c.Combops1[0]->currentText()) {
         c.Textps[0]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));

@@ -2,12 +2,14 @@
 
 // The parameter panel of the drainage equivalent method: Frameps1 ("child21").
 
+#include "ui/drainage/drainage_controls.h"
+
 namespace quorvel {
 
-class MainContext;
 
-void buildDrainagePanel(MainContext &context);
+
+void buildDrainagePanel(DrainageContext &context);
 // frmMain.Combops1.Click
-void combops1Click(MainContext &context, int index);
+void combops1Click(DrainageContext &context, int index);
 
 }  // namespace quorvel

@@ -4,9 +4,8 @@
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/fire/fire_controls.h"
 #include "ui/base/panel_widgets.h"
-#include "ui/water/water_panels.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,8 +17,8 @@
 
 namespace quorvel {
 
-void buildFirePanel(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildFirePanel(FireContext &context) {
+    auto &c = context.controls();
     QGridLayout *g = nullptr;
     QFrame *p = makePanel(QStringLiteral("Frame14"), &g);
     c.Frame14 = p;
@@ -88,15 +87,17 @@ void buildFirePanel(MainContext &context) {
     g->setColumnStretch(7, 1);
     setFireLayout(context, false);
 
-    for (int i = 3; i <= 9; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] { combo3Click(context, i); });
+    for (int i = 3; i <= 9; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] {
+            if (context.controls().combo3Click) context.controls().combo3Click(i);
+        });
     QObject::connect(c.Commandzp[1], &QPushButton::clicked, p, [&context] {
         const bool spray = context.moduleKey() == QLatin1String("child42");
         clearAllAfterAsking(context, spray ? QStringLiteral("child42") : QStringLiteral("child41"), spray ? 13 : 7);
     });
 }
 
-void hazardClassClick(MainContext &context) {
-    PanelControls &c = context.controls();
+void hazardClassClick(FireContext &context) {
+    auto &c = context.controls();
     const QString text = c.Combo3[5]->currentText();
     for (const HazardClassPreset &h : kHazardClassPresets) {
         if (text != QString::fromUtf8(h.hazardClass)) continue;
@@ -107,8 +108,8 @@ void hazardClassClick(MainContext &context) {
     }
 }
 
-void sprayPurposeClick(MainContext &context) {
-    PanelControls &c = context.controls();
+void sprayPurposeClick(FireContext &context) {
+    auto &c = context.controls();
     const QString text = c.Combo3[8]->currentText();
     for (const SprayPurposePreset &s : kSprayPurposePresets) {
         if (text != QString::fromUtf8(s.purpose)) continue;
@@ -119,8 +120,8 @@ void sprayPurposeClick(MainContext &context) {
     }
 }
 
-void setFireLayout(MainContext &context, bool waterSpray) {
-    PanelControls &c = context.controls();
+void setFireLayout(FireContext &context, bool waterSpray) {
+    auto &c = context.controls();
     c.Label2[7]->setText(waterSpray ? QStringLiteral("防护目的") : QStringLiteral("危险等级"));
     c.Label2[5]->setText(waterSpray ? QStringLiteral("设计强度") : QStringLiteral("喷水强度"));
     c.Label2[9]->setText(waterSpray ? QStringLiteral("持续时间") : QStringLiteral("作用面积"));

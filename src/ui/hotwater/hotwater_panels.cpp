@@ -7,7 +7,7 @@
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/hotwater/hotwater_controls.h"
 #include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
@@ -39,8 +39,8 @@ void addPair(QFrame *frame, QLabel *label, QWidget *box) {
 
 }  // namespace
 
-void buildHotWaterPanels(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildHotWaterPanels(HotWaterContext &context) {
+    auto &c = context.controls();
 
     // Probability method.
     QGridLayout *g = nullptr;
@@ -158,14 +158,14 @@ void buildHotWaterPanels(MainContext &context) {
     });
 }
 
-void combors2Click(MainContext &context) {
-    PanelControls &c = context.controls();
+void combors2Click(HotWaterContext &context) {
+    auto &c = context.controls();
     // The same building types and α as the water equivalent method.
     if (const auto alpha = buildingAlpha(c.Combors2[0]->currentText())) c.rsaz[0]->setText(*alpha);
 }
 
-void textrsChange(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void textrsChange(HotWaterContext &context, int index) {
+    auto &c = context.controls();
     // The boxes are told apart by their texts, as the program does.
     const QString text = c.textrs[static_cast<std::size_t>(index)]->text();
     if (text == c.textrs[7]->text() && LeadingNumber(text) > 1) {
@@ -177,8 +177,8 @@ void textrsChange(MainContext &context, int index) {
     }
 }
 
-void setProbabilityHeatLossMode(MainContext &context, bool heatLoss) {
-    PanelControls &c = context.controls();
+void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss) {
+    auto &c = context.controls();
     CalcSheet &s = context.sheet(5);
     for (int col = 17; col <= 24; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
     for (int col : {5, 6, 7, 8, 9, 10, 12, 13, 15, 16}) s.setColWidth(col, heatLoss ? 0 : (col == 5 ? 500 : 990));
@@ -188,8 +188,8 @@ void setProbabilityHeatLossMode(MainContext &context, bool heatLoss) {
     }
 }
 
-void setEquivalentHeatLossMode(MainContext &context, bool heatLoss) {
-    PanelControls &c = context.controls();
+void setEquivalentHeatLossMode(HotWaterContext &context, bool heatLoss) {
+    auto &c = context.controls();
     CalcSheet &s = context.sheet(6);
     for (int col = 12; col <= 19; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
     for (int col : {4, 5, 7, 8, 10, 11}) s.setColWidth(col, heatLoss ? 0 : 990);

@@ -17,7 +17,7 @@
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/outdoor/outdoor_controls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -38,22 +38,22 @@ std::optional<int> branch(const std::array<QComboBox *, N> &lists, int clicked, 
     return listBranch(texts, clicked, order);
 }
 
-void writeStormParameters(PanelControls &c, const StormParameters &p) {
+void writeStormParameters(OutdoorControls &c, const StormParameters &p) {
     c.ys[ys::A]->setText(p.a);
     c.ys[ys::B]->setText(p.b);
     c.ys[ys::C]->setText(p.c);
     c.ys[ys::N]->setText(p.n);
 }
 
-void clearStormParameters(MainContext &context) {
-    PanelControls &c = context.controls();
+void clearStormParameters(OutdoorContext &context) {
+    auto &c = context.controls();
     for (int i : {ys::A, ys::B, ys::C, ys::N}) c.ys[static_cast<std::size_t>(i)]->clear();
     context.statusNote(stormParametersMissingNote());
 }
 
 // The roof module's design intensity follows every box it is computed from.
-void recomputeIntensity(MainContext &context) {
-    PanelControls &c = context.controls();
+void recomputeIntensity(OutdoorContext &context) {
+    auto &c = context.controls();
     const QString text = roofDesignIntensityText(
         {c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(),
          c.ys[ys::RoofDuration]->text(), c.ys[ys::B]->text(), c.ys[ys::N]->text()});
@@ -61,8 +61,8 @@ void recomputeIntensity(MainContext &context) {
     c.ys[ys::RoofDesignIntensity]->setToolTip(text);
 }
 
-void checkAverageFlowBox(MainContext &context) {
-    PanelControls &c = context.controls();
+void checkAverageFlowBox(OutdoorContext &context) {
+    auto &c = context.controls();
     const AverageFlowCheck check = checkAverageFlow(c.ys[ys::AverageFlow]->text());
     if (check.message && !context.restoring())
         modal().message(context.window(), check.message->text, check.message->title);
@@ -74,7 +74,7 @@ void checkAverageFlowBox(MainContext &context) {
 // box's own handling.
 class BoxLeaveFilter : public QObject {
 public:
-    BoxLeaveFilter(MainContext &context, int index, QObject *parent)
+    BoxLeaveFilter(OutdoorContext &context, int index, QObject *parent)
         : QObject(parent), m_context(context), m_index(index) {}
 
 protected:
@@ -88,14 +88,14 @@ protected:
     }
 
 private:
-    MainContext &m_context;
+    OutdoorContext &m_context;
     int m_index;
 };
 
 }  // namespace
 
-void connectOutdoorHandlers(MainContext &context) {
-    PanelControls &c = context.controls();
+void connectOutdoorHandlers(OutdoorContext &context) {
+    auto &c = context.controls();
     for (int i = 0; i < 2; ++i)
         onListClick(c.Comboys1[static_cast<std::size_t>(i)], [&context, i] { comboys1Click(context, i); });
     for (int i = 0; i < 4; ++i) {
@@ -130,8 +130,8 @@ void connectOutdoorHandlers(MainContext &context) {
     });
 }
 
-void comboys1Click(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void comboys1Click(OutdoorContext &context, int index) {
+    auto &c = context.controls();
     const auto which = branch(c.Comboys1, index, kComboys1Branches);
     if (which == 0) {
         const auto choice = stormProvinceChoice(c.Comboys1[0]->currentText());
@@ -153,8 +153,8 @@ void comboys1Click(MainContext &context, int index) {
     }
 }
 
-void comboys2Click(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void comboys2Click(OutdoorContext &context, int index) {
+    auto &c = context.controls();
     const auto which = branch(c.Comboys2, index, kComboys2Branches);
     if (which == 3) {
         c.ys[ys::NetworkCoefficient]->setText(
@@ -188,8 +188,8 @@ void comboys2Click(MainContext &context, int index) {
     }
 }
 
-void comboysClick(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void comboysClick(OutdoorContext &context, int index) {
+    auto &c = context.controls();
     const auto which = branch(c.Comboys, index, kComboysBranches);
     if (which == 2) {
         if (const auto k = networkCoefficientForMaterial(c.Comboys[2]->currentText(), c.Comboys2[3]->currentText()))
@@ -201,7 +201,7 @@ void comboysClick(MainContext &context, int index) {
     }
 }
 
-void ysChange(MainContext &context, int index) {
+void ysChange(OutdoorContext &context, int index) {
     switch (index) {
     case ys::A:
     case ys::B:
@@ -216,8 +216,8 @@ void ysChange(MainContext &context, int index) {
     }
 }
 
-void ysLeave(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void ysLeave(OutdoorContext &context, int index) {
+    auto &c = context.controls();
     recomputeIntensity(context);
     QLineEdit *box = c.ys[static_cast<std::size_t>(index)];
     if (index == ys::NodeCount || index == ys::SegmentCount) {
@@ -231,7 +231,7 @@ void ysLeave(MainContext &context, int index) {
     }
 }
 
-void ylClick(MainContext &context) {
+void ylClick(OutdoorContext &context) {
     colourRoofSizeColumn(context.sheet(14), context.controls().yl[0]->isChecked());
 }
 

@@ -5,7 +5,7 @@
 #include "core/outdoor/storm_city_table.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/outdoor/outdoor_controls.h"
 #include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
@@ -20,19 +20,19 @@ namespace quorvel {
 
 namespace {
 
-QLineEdit *ysBox(PanelControls &c, QWidget *parent, int index, const char *text, int maxLength = 0, int width = 800) {
+QLineEdit *ysBox(OutdoorControls &c, QWidget *parent, int index, const char *text, int maxLength = 0, int width = 800) {
     QLineEdit *box = makeBox(parent, arrayName("ys", index), QString::fromUtf8(text), width, maxLength);
     c.ys[static_cast<std::size_t>(index)] = box;
     return box;
 }
 
-QLabel *ysLabel(PanelControls &c, QWidget *parent, int index, const char *caption) {
+QLabel *ysLabel(OutdoorControls &c, QWidget *parent, int index, const char *caption) {
     QLabel *label = makeLabel(parent, QString::fromUtf8(caption), arrayName("Labelys", index));
     c.Labelys[static_cast<std::size_t>(index)] = label;
     return label;
 }
 
-QPushButton *ysButton(PanelControls &c, QWidget *parent, int index, const char *caption) {
+QPushButton *ysButton(OutdoorControls &c, QWidget *parent, int index, const char *caption) {
     QPushButton *b = makeButton(parent, arrayName("Commandys", index), QString::fromUtf8(caption));
     c.Commandys[static_cast<std::size_t>(index)] = b;
     return b;
@@ -40,8 +40,8 @@ QPushButton *ysButton(PanelControls &c, QWidget *parent, int index, const char *
 
 }  // namespace
 
-void buildOutdoorPanels(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildOutdoorPanels(OutdoorContext &context) {
+    auto &c = context.controls();
 
     // Storm sewers and roof rainwater: pairs of controls share one place.
     QGridLayout *g = nullptr;
@@ -201,8 +201,8 @@ void buildOutdoorPanels(MainContext &context) {
     connectOutdoorHandlers(context);
 }
 
-void setStormRoofLayout(MainContext &context, const QString &moduleKey) {
-    PanelControls &c = context.controls();
+void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey) {
+    auto &c = context.controls();
     const bool roof = moduleKey == QLatin1String("child81");
     c.Label4[0]->setText(roof                                      ? QStringLiteral("海曾系数")
                          : moduleKey == QLatin1String("child52") ? QStringLiteral("粗糟系数")

@@ -6,22 +6,24 @@
 
 #include <QString>
 
+#include "ui/outdoor/outdoor_controls.h"
+
 namespace quorvel {
 
-class MainContext;
 
-void buildOutdoorPanels(MainContext &context);
+
+void buildOutdoorPanels(OutdoorContext &context);
 // Shows the storm or the roof face of Frameys(0) for the module.
-void setStormRoofLayout(MainContext &context, const QString &moduleKey);
+void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey);
 
 // The handlers of the outdoor lists and boxes (outdoor_handlers.cpp).
-void connectOutdoorHandlers(MainContext &context);
-void comboys1Click(MainContext &context, int index);
-void comboys2Click(MainContext &context, int index);
-void comboysClick(MainContext &context, int index);
-void ysChange(MainContext &context, int index);
+void connectOutdoorHandlers(OutdoorContext &context);
+void comboys1Click(OutdoorContext &context, int index);
+void comboys2Click(OutdoorContext &context, int index);
+void comboysClick(OutdoorContext &context, int index);
+void ysChange(OutdoorContext &context, int index);
 // Leaving a box or pressing Enter in it.
-void ysLeave(MainContext &context, int index);
-void ylClick(MainContext &context);
+void ysLeave(OutdoorContext &context, int index);
+void ylClick(OutdoorContext &context);
 
 }  // namespace quorvel

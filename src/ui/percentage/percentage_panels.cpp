@@ -10,12 +10,10 @@
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/percentage/percentage_controls.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/panel_widgets.h"
-#include "ui/shell/sheet_area.h"
-#include "ui/hotwater/hotwater_panels.h"
-#include "ui/water/water_panels.h"
+#include "core/water/supply_pipe_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +66,7 @@ void untick(QTreeWidget *list, const QString &name) {
         if (list->topLevelItem(i)->text(0) == name) list->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
 }
 
-QFrame *makeStrip(const QString &name, PanelControls &c, std::array<int, 5> indexes,
+QFrame *makeStrip(const QString &name, PercentageControls &c, std::array<int, 5> indexes,
                   std::array<const char *, 5> captions) {
     auto *strip = new QFrame;
     strip->setObjectName(name);
@@ -103,13 +101,13 @@ struct Picker {
     PercentKind kind;
 };
 
-Picker waterPicker(PanelControls &c) { return {c.ListView1, 2, QStringLiteral("child13"), PercentKind::Water}; }
-Picker drainagePicker(PanelControls &c) { return {c.ListViewps, 4, QStringLiteral("child22"), PercentKind::Drainage}; }
+Picker waterPicker(PercentageControls &c) { return {c.ListView1, 2, QStringLiteral("child13"), PercentKind::Water}; }
+Picker drainagePicker(PercentageControls &c) { return {c.ListViewps, 4, QStringLiteral("child22"), PercentKind::Drainage}; }
 
 // Copies the list's current fixture into the sheet: counts it up where a row names it,
 // else fills the first row without a fixture.
-void pick(MainContext &context, const Picker &p) {
-    PanelControls &c = context.controls();
+void pick(PercentageContext &context, const Picker &p) {
+    auto &c = context.controls();
     const bool water = p.kind == PercentKind::Water;
     if (water) {
         c.Commandgygs->setDefault(true);
@@ -166,7 +164,7 @@ void pick(MainContext &context, const Picker &p) {
 
 // "<-删除": takes the fixture out of the current row and carries the running design
 // flow of the row above, so that the next calculation continues past the emptied row.
-void removeRow(MainContext &context, const Picker &p) {
+void removeRow(PercentageContext &context, const Picker &p) {
     SheetView *view = context.sheetView(p.sheet);
     CalcSheet &sheet = context.sheet(p.sheet);
     const int r = view->row();
@@ -183,7 +181,7 @@ void removeRow(MainContext &context, const Picker &p) {
     }
 }
 
-void clearAll(MainContext &context, const Picker &p) {
+void clearAll(PercentageContext &context, const Picker &p) {
     if (!confirmClearAll(context)) return;
     CalcSheet &sheet = context.sheet(p.sheet);
     const bool water = p.kind == PercentKind::Water;
@@ -201,25 +199,24 @@ void clearAll(MainContext &context, const Picker &p) {
     }
 }
 
-void setCollapsed(MainContext &context, QPushButton *hide, QPushButton *show, QTreeWidget *list, bool collapsed) {
+void setCollapsed(PercentageContext &context, QPushButton *hide, QPushButton *show, QTreeWidget *list, bool collapsed) {
     show->setVisible(collapsed);
     hide->setVisible(!collapsed);
     list->setVisible(!collapsed);
-    if (auto *area = qobject_cast<SheetArea *>(list->parentWidget())) area->relayout();
-    Q_UNUSED(context);
+    context.relayoutSheets();
 }
 
 }  // namespace
 
-void buildPercentagePanels(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildPercentagePanels(PercentageContext &context) {
+    auto &c = context.controls();
 
     // Water.
     QGridLayout *g = nullptr;
     QFrame *p = makePanel(QStringLiteral("Framegygs"), &g);
     c.Framegygs = p;
     c.Combogygs1 = makeList(p, QStringLiteral("Combogygs1"), utf8Items(kWaterPercentCategories));
-    c.combogygs2 = makeList(p, QStringLiteral("combogygs2"), {kWaterVelocityText});
+    c.combogygs2 = makeList(p, QStringLiteral("combogygs2"), {QString::fromUtf8(kSupplyVelocityItem)});
     c.Combogygs3 = makeList(p, QStringLiteral("Combogygs3"), supplyMaterialItems());
     c.Commandgygs = makeButton(p, QStringLiteral("Commandgygs"), QStringLiteral("计算"));
     c.Frame3 = new QFrame(p);
@@ -317,7 +314,7 @@ void buildPercentagePanels(MainContext &context) {
     p = makePanel(QStringLiteral("Frame7"), &g);
     c.Frame7 = p;
     c.Combors31 = makeList(p, QStringLiteral("Combors31"), utf8Items(kWaterPercentCategories));
-    c.Combors32 = makeList(p, QStringLiteral("Combors32"), {kHotWaterVelocityText});
+    c.Combors32 = makeList(p, QStringLiteral("Combors32"), {QString::fromUtf8(kHotSupplyVelocityItem)});
     c.Combors33 = makeList(p, QStringLiteral("Combors33"), supplyMaterialItems());
     c.Framers31 = new QFrame(p);
     c.Framers31->setObjectName(QStringLiteral("Framers31"));
@@ -345,16 +342,16 @@ void buildPercentagePanels(MainContext &context) {
                      [&context] { pick(context, drainagePicker(context.controls())); });
 }
 
-void combogygs1Click(MainContext &context) {
-    PanelControls &c = context.controls();
+void combogygs1Click(PercentageContext &context) {
+    auto &c = context.controls();
     const auto category = percentCategory(PercentKind::Water, c.Combogygs1->currentText());
     c.Frame3->setVisible(category == PercentCategory::Industrial);
     c.Frame4->setVisible(category == PercentCategory::Laboratory);
     fillFixtureList(c.ListView1, PercentKind::Water, category);
 }
 
-void combopsClick(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void combopsClick(PercentageContext &context, int index) {
+    auto &c = context.controls();
     const QString text = c.Combops[static_cast<std::size_t>(index)]->currentText();
     if (text == c.Combops[0]->currentText()) {
         const auto category = percentCategory(PercentKind::Drainage, text);
@@ -368,8 +365,8 @@ void combopsClick(MainContext &context, int index) {
     }
 }
 
-void combors31Click(MainContext &context) {
-    PanelControls &c = context.controls();
+void combors31Click(PercentageContext &context) {
+    auto &c = context.controls();
     const auto category = percentCategory(PercentKind::Water, c.Combors31->currentText());
     if (category != PercentCategory::Industrial) return;
     c.Framers31->show();
@@ -377,8 +374,8 @@ void combors31Click(MainContext &context) {
     fillFixtureList(c.ListViewrs, PercentKind::Water, category);
 }
 
-void pickerButtonClick(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void pickerButtonClick(PercentageContext &context, int index) {
+    auto &c = context.controls();
     switch (index) {
     case 0: removeRow(context, waterPicker(c)); break;
     case 1: clearAll(context, waterPicker(c)); break;
@@ -394,14 +391,14 @@ void pickerButtonClick(MainContext &context, int index) {
     }
 }
 
-void setWaterCategoryLock(MainContext &context, bool locked) {
-    PanelControls &c = context.controls();
+void setWaterCategoryLock(PercentageContext &context, bool locked) {
+    auto &c = context.controls();
     c.Combogygs1->setEnabled(!locked);
     c.Frame3->setEnabled(!locked);
 }
 
-void setDrainageCategoryLock(MainContext &context, bool locked) {
-    PanelControls &c = context.controls();
+void setDrainageCategoryLock(PercentageContext &context, bool locked) {
+    auto &c = context.controls();
     c.Combops[0]->setEnabled(!locked);
     c.Frame5[0]->setEnabled(!locked);
     c.Frame5[1]->setEnabled(!locked);

@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace quorvel {
 
+struct UndoSnapshot;
+
 class MainContext;
 
 class SheetBehaviour : public QObject, public SheetEvents {
@@ -59,7 +61,8 @@ public:
     void insertRow(std::optional<int> sheet);
     void deleteRow(std::optional<int> sheet);
     // Writes the module's clear-all snapshot back into its sheet.
-    void undo(const QString &moduleKey);
+    // Puts a module's clear-all snapshot back; the snapshot, or nullptr when it has none.
+    const UndoSnapshot *undo(const QString &moduleKey);
 
     // The calculate buttons commit a shown pipe-state box before they read the sheet.
     void commitPipeStateBox();

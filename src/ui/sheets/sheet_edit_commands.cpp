@@ -6,7 +6,6 @@
 #include "core/sheets/row_commands.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
-#include "ui/percentage/percentage_panels.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
@@ -160,24 +159,11 @@ void SheetBehaviour::deleteRow(std::optional<int> sheet) {
 
 // --- Undo of a clear-all --------------------------------------------------------------
 
-void SheetBehaviour::undo(const QString &moduleKey) {
+const UndoSnapshot *SheetBehaviour::undo(const QString &moduleKey) {
     const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey);
-    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return;
+    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return nullptr;
     snapshot->restore(m_context.sheet(snapshot->sheet));
-
-    // Fixtures back on a picker's sheet lock its category again, as picking them did.
-    const bool water = moduleKey == QLatin1String("child13");
-    const bool drainage = moduleKey == QLatin1String("child22");
-    if (!water && !drainage) return;
-    for (std::size_t i = 0; i < snapshot->columns.size() && i < snapshot->texts.size(); ++i) {
-        if (snapshot->columns[i] != 3) continue;
-        if (!snapshot->texts[i].isEmpty() && !snapshot->texts[i].first().isEmpty()) {
-            if (water)
-                setWaterCategoryLock(m_context, true);
-            else
-                setDrainageCategoryLock(m_context, true);
-        }
-    }
+    return snapshot;
 }
 
 }  // namespace quorvel

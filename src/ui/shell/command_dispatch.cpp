@@ -9,7 +9,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/base/modal.h"
 #include "ui/shell/program_info.h"
-#include "ui/water/water_tool_dialogs.h"
+#include "core/sheets/undo_snapshot.h"
+#include "ui/base/exporter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,26 +24,44 @@ namespace quorvel {
 
 namespace {
 
-// Tools whose commands other parts of the program have not brought yet. They stay in
-// their menus and on the toolbar, disabled, rather than doing nothing when chosen.
-const QStringList kPendingTools{
-    QStringLiteral("miprsetup"),
-    QStringLiteral("miprint"),    QStringLiteral("miprintp"),    QStringLiteral("toexcel"),
-    QStringLiteral("todwg"),      QStringLiteral("miPSJS"),      QStringLiteral("miPSDLJS"),
-    QStringLiteral("miRSDLJS"),   QStringLiteral("mimhqjs"),     QStringLiteral("miHFCJS"),
-    QStringLiteral("mijzlljs"),
+// The window's own commands: files, editing, rows, bars, help. Everything else is a
+// subsystem's tool or an exporter's.
+const QStringList kOwnTools{
+    QStringLiteral("miFNew"),        QStringLiteral("miFOpen"),       QStringLiteral("miFSave"),
+    QStringLiteral("miFSaveAs"),     QStringLiteral("mnuRecentFile1"), QStringLiteral("mnuRecentFile2"),
+    QStringLiteral("mnuRecentFile3"), QStringLiteral("mnuRecentFile4"), QStringLiteral("miFExit"),
+    QStringLiteral("miEUndo"),       QStringLiteral("miERedo"),       QStringLiteral("miECut"),
+    QStringLiteral("miECopy"),       QStringLiteral("miEPaste"),      QStringLiteral("miESelectAll"),
+    QStringLiteral("miEFind"),       QStringLiteral("miZdtc"),        QStringLiteral("miSz"),
+    QStringLiteral("miGr"),          QStringLiteral("miCr"),          QStringLiteral("miSr"),
+    QStringLiteral("msvbar"),        QStringLiteral("miVStatusBar"),  QStringLiteral("miNR"),
+    QStringLiteral("miSY"),          QStringLiteral("miSS"),          QStringLiteral("miWeb"),
+    QStringLiteral("miHAbout"),
 };
 
 }  // namespace
 
-bool MainWindow::toolAvailable(const QString &tool) { return !kPendingTools.contains(tool); }
+bool MainWindow::toolAvailable(const QString &tool) const {
+    if (kOwnTools.contains(tool)) return true;
+    for (const auto &subsystem : m_subsystems)
+        if (subsystem->tools().contains(tool)) return true;
+    for (const auto &exporter : m_exporters)
+        if (exporter->tools().contains(tool)) return true;
+    return false;
+}
 
 void MainWindow::dispatch(const QString &tool) {
-    if (!toolAvailable(tool)) return;
     const std::optional<int> sheet = CurrentSheet(moduleKey());
-    SheetBehaviour &edit = *m_behaviour;
+    if (runOwnCommand(tool, sheet)) return;
+    for (const auto &subsystem : m_subsystems)
+        if (subsystem->tools().contains(tool)) return subsystem->runTool(tool);
+    for (const auto &exporter : m_exporters)
+        if (exporter->tools().contains(tool) && exporter->acceptsModule(tool, moduleKey()))
+            return exporter->run(tool, moduleKey(), sheet.value_or(-1));
+}
 
-    if (m_waterTools->runTool(tool)) return;
+bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet) {
+    SheetBehaviour &edit = *m_behaviour;
     if (tool == QLatin1String("miFNew")) {
         newDocument();
     } else if (tool == QLatin1String("miFOpen")) {
@@ -57,7 +76,9 @@ void MainWindow::dispatch(const QString &tool) {
     } else if (tool == QLatin1String("miFExit")) {
         close();
     } else if (tool == QLatin1String("miEUndo")) {
-        edit.undo(moduleKey());
+        const QString key = moduleKey();
+        if (const UndoSnapshot *snapshot = edit.undo(key))
+            for (const auto &subsystem : m_subsystems) subsystem->undoRestored(key, *snapshot);
     } else if (tool == QLatin1String("miECut")) {
         edit.cut(sheet);
     } else if (tool == QLatin1String("miECopy")) {
@@ -87,8 +108,11 @@ void MainWindow::dispatch(const QString &tool) {
     } else if (tool == QLatin1String("miHAbout")) {
         AboutBox about(this);
         modal().exec(about);
+    } else {
+        // "miERedo", "miEFind" and any other name of the window's do nothing.
+        return kOwnTools.contains(tool);
     }
-    // "miERedo", "miEFind" and any other name do nothing.
+    return true;
 }
 
 void MainWindow::toggleToolBar() {

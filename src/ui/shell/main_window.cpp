@@ -6,11 +6,8 @@
 #include "core/sheets/undo_snapshot.h"
 #include "platform/file_association.h"
 #include "platform/settings_store.h"
-#include "ui/drainage/drainage_panel.h"
-#include "ui/fire/fire_panel.h"
-#include "ui/hotwater/hotwater_panels.h"
-#include "ui/outdoor/outdoor_panels.h"
-#include "ui/percentage/percentage_panels.h"
+#include "core/sheets/pipe_state.h"
+#include "ui/base/exporter.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/base/twips.h"
@@ -20,8 +17,7 @@
 #include "ui/shell/program_info.h"
 #include "ui/shell/sheet_area.h"
 #include "ui/shell/window_layout.h"
-#include "ui/water/water_panels.h"
-#include "ui/water/water_tool_dialogs.h"
+#include "ui/subsystems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,13 +67,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(untitledCaption());
 
+    m_subsystems = makeSubsystems(*this);
+    m_exporters = makeExporters(*this);
     m_bars = new CommandBars(*this);
     connect(m_bars, &CommandBars::toolClicked, this, &MainWindow::dispatch);
     for (const QString &tool : m_bars->toolNames())
         if (!toolAvailable(tool)) m_bars->setToolEnabled(tool, false);
 
     for (int i = 0; i < kSheetCount; ++i) m_sheets[static_cast<std::size_t>(i)] = new CalcSheet(i, this);
-    m_sheets[kParameterSheet]->setData(SheetData::blank(15, 15));
+    m_sheets[kParameterSheet]->setData(SheetData::blank(kModuleSheetCount, kModuleSheetCount));
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -110,43 +108,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setMinimumWidth(twipsToPixelsX(this, kMinWindowWidth));
 
     m_behaviour = new SheetBehaviour(*this, this);
-    m_waterTools = new WaterToolDialogs(this);
     // The grid of sheet 0 shows at start; the others are built when first needed.
     sheetView(0)->show();
 
     // The panels of every module, each built by its subsystem.
-    buildWaterPanels(*this);
-    buildDrainagePanel(*this);
-    buildPercentagePanels(*this);
-    buildHotWaterPanels(*this);
-    buildFirePanel(*this);
-    buildOutdoorPanels(*this);
-    PanelControls &c = m_controls;
-    m_panelHost->addPanel(c.Frame1[0], PanelHost::Width::Host);
-    for (QFrame *f : {c.Frame1[1], c.Frame2, c.Frame6, c.Framegygs, c.Frame7, c.Frameps1, c.Frameps, c.Frameys[0]})
-        m_panelHost->addPanel(f, PanelHost::Width::Stretch);
-    for (QFrame *f : {c.Frame14, c.Frameys[1], c.Frameys[2]}) m_panelHost->addPanel(f, PanelHost::Width::Fixed);
-    for (QFrame *f : {c.Frame1[1], c.Frame2, c.Frame6, c.Framegygs, c.Frame7, c.Frameps1, c.Frameps, c.Frameys[0],
-                      c.Frame14, c.Frameys[1], c.Frameys[2]})
-        f->hide();
-    m_sheetArea->setPicker(0, c.ListView1, c.Framegygszj, c.gygszjsc1[4], 2);
-    m_sheetArea->setPicker(1, c.ListViewps, c.Framepszj, c.gygszjsc1[5], 4);
-    m_sheetArea->setPicker(2, c.ListViewrs, c.Frame7zj, c.gygszjsc1[13], -1);
-    for (QWidget *w : {static_cast<QWidget *>(c.ListView1), static_cast<QWidget *>(c.Framegygszj),
-                       static_cast<QWidget *>(c.ListViewps), static_cast<QWidget *>(c.Framepszj),
-                       static_cast<QWidget *>(c.ListViewrs), static_cast<QWidget *>(c.Frame7zj)})
-        w->hide();
-    m_sheetArea->setNodeCountSource([this] { return LeadingNumber(m_controls.ys[18]->text()); });
+    for (const auto &subsystem : m_subsystems) subsystem->build(*this);
 
-    // Calculations that this program does not carry yet: their buttons stay disabled
-    // rather than doing nothing when pressed.
-    for (QPushButton *pending : {c.Commandps[0], c.Command8, c.Commandgygs, c.Commandrs[0], c.Command4, c.Commandzp[0],
-                                 c.Commandys[0], c.Commandys[2], c.Commandys[4], c.Commandys[9]})
-        pending->setEnabled(false);
-
-    c.Check4 = makePipeStateBox("Check4", "横管", m_sheetArea);
-    c.Check10 = makePipeStateBox("Check10", "横管", m_sheetArea);
-    c.Checkzp = makePipeStateBox("Checkzp", "无出流", m_sheetArea);
+    // One in-place box per pipe-state column; sprinkler and water spray share theirs.
+    std::size_t boxes = 0;
+    for (const PipeStateSpec &cell : kPipeStateCells)
+        if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
+            m_pipeStateBoxes.at(boxes++) = makePipeStateBox(cell.box, cell.caption, m_sheetArea);
 
     watchForChanges();
 
@@ -168,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 MainWindow::~MainWindow() = default;
 
 SheetView *MainWindow::sheetView(int index) {
-    if (index < 0 || index >= 15) return nullptr;
+    if (index < 0 || index >= kModuleSheetCount) return nullptr;
     SheetView *&view = m_views[static_cast<std::size_t>(index)];
     if (!view) {
         view = new SheetView(*m_sheets[static_cast<std::size_t>(index)]);
@@ -197,14 +169,43 @@ QString MainWindow::statusPanelText(int panel) const {
     return panel >= 1 && panel <= 3 ? m_statusPanels[static_cast<std::size_t>(panel - 1)]->text() : QString();
 }
 
-void MainWindow::showToolDialog(const QString &form) { m_waterTools->show(form); }
+void MainWindow::showToolDialog(const QString &form) {
+    for (const auto &subsystem : m_subsystems)
+        if (subsystem->showToolDialog(form)) return;
+}
 
-bool MainWindow::toolDialogVisible(const QString &form) const { return m_waterTools->isVisible(form); }
+bool MainWindow::toolDialogVisible(const QString &form) const {
+    for (const auto &subsystem : m_subsystems)
+        if (const std::optional<bool> visible = subsystem->toolDialogVisible(form)) return *visible;
+    return false;
+}
 
-void MainWindow::unloadToolDialog(const QString &form) { m_waterTools->unload(form); }
+void MainWindow::unloadToolDialog(const QString &form) {
+    for (const auto &subsystem : m_subsystems)
+        if (subsystem->unloadToolDialog(form)) return;
+}
 
 bool MainWindow::sheetDoubleClick(int sheet, int row, int col) {
-    return m_waterTools->sheetDoubleClick(moduleKey(), this->sheet(sheet), row, col);
+    const QString key = moduleKey();
+    for (const auto &subsystem : m_subsystems)
+        if (subsystem->sheetDoubleClick(key, sheet, row, col)) return true;
+    return false;
+}
+
+void MainWindow::relayoutSheets() { m_sheetArea->relayout(); }
+
+void MainWindow::addPanel(QFrame *panel, Width width) {
+    m_panelHost->addPanel(panel, width);
+    // The first panel shows at start; the module switch shows the others.
+    if (width != Width::Host) panel->hide();
+}
+
+void MainWindow::addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) {
+    m_sheetArea->setPicker(picker, list, strip, showButton, sheet);
+}
+
+void MainWindow::setNodeCountSource(std::function<double()> nodeCount) {
+    m_sheetArea->setNodeCountSource(std::move(nodeCount));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
@@ -215,7 +216,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     // Every tool dialog that is still loaded stores its settings as it unloads.
-    m_waterTools->unloadAll();
+    for (const auto &subsystem : m_subsystems) subsystem->closing();
     if (!isMinimized()) storePlacement();
     event->accept();
 }
@@ -306,10 +307,7 @@ void MainWindow::buildTree() {
 
 void MainWindow::setUpSheets() {
     SheetSetupInputs in;
-    in.nodeCount = m_controls.ys[18]->text();
-    in.segmentCount = m_controls.ys[19]->text();
-    in.supplyHydraulicsMode = m_controls.gwsljs->isChecked();
-    in.equivalentHydraulicsMode = m_controls.rssljs2->isChecked();
+    for (const auto &subsystem : m_subsystems) subsystem->readSheetSetup(in);
     for (int i : kSheetSetupOrder) {
         SetUpSheet(*m_sheets[static_cast<std::size_t>(i)], in);
         if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
@@ -364,45 +362,25 @@ void MainWindow::nodeClick() {
 }
 
 void MainWindow::showModule(const QString &key) {
-    static const QStringList modules{QStringLiteral("child11"), QStringLiteral("child12"), QStringLiteral("child13"),
-                                     QStringLiteral("child21"), QStringLiteral("child22"), QStringLiteral("child31"),
-                                     QStringLiteral("child32"), QStringLiteral("child41"), QStringLiteral("child42"),
-                                     QStringLiteral("child51"), QStringLiteral("child52"), QStringLiteral("child61"),
-                                     QStringLiteral("child81"), QStringLiteral("child71")};
-    if (!modules.contains(key)) return;  // the root changes only the status text
-    PanelControls &c = m_controls;
-
     const ModuleSpec *spec = moduleByKey(key);
-    QFrame *panel = findChild<QFrame *>(QString::fromLatin1(spec->panel));
-    for (QFrame *f : {c.Frame1[0], c.Frame2, c.Framegygs, c.Frameps1, c.Frameps, c.Frame1[1], c.Frame6, c.Frame7,
-                      c.Frame14, c.Frameys[0], c.Frameys[1], c.Frameys[2]})
-        setShown(f, f == panel);
-    for (int i = 0; i < 15; ++i) {
+    if (!spec) return;  // the root and the groups change only the status text
+
+    m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
+    for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet || i == spec->secondSheet;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
     }
+    // An in-place box stays only over its own module's sheet; the box that two modules
+    // share is placed afresh on every visit.
+    const PipeStateSpec *own = pipeStateByModule(key);
+    for (QCheckBox *box : m_pipeStateBoxes) {
+        const auto users = std::count_if(kPipeStateCells.begin(), kPipeStateCells.end(),
+                                         [box](const PipeStateSpec &cell) { return box->objectName() == QLatin1String(cell.box); });
+        if (!own || box->objectName() != QLatin1String(own->box) || users > 1) setShown(box, false);
+    }
 
-    const bool water = key == QLatin1String("child13");
-    const bool drain = key == QLatin1String("child22");
-    setShown(c.Framegygszj, water);
-    setShown(c.ListView1, water && c.gygszjsc1[4]->isHidden());
-    setShown(c.Framepszj, drain);
-    setShown(c.ListViewps, drain);
-    setShown(c.Frame7zj, false);
-    setShown(c.ListViewrs, false);
-    if (key != QLatin1String("child21")) setShown(c.Check4, false);
-    if (key != QLatin1String("child22")) setShown(c.Check10, false);
-    setShown(c.Checkzp, false);
-
-    if (key == QLatin1String("child41") || key == QLatin1String("child42")) setFireLayout(*this, key == QLatin1String("child42"));
-    if (key == QLatin1String("child51") || key == QLatin1String("child52") || key == QLatin1String("child81"))
-        setStormRoofLayout(*this, key);
-    if (key == QLatin1String("child71"))
-        for (int i = 0; i <= 3; ++i) setShown(c.Commandys[static_cast<std::size_t>(i)], false);
-
-    const bool profile = key == QLatin1String("child51") || key == QLatin1String("child52") ||
-                         key == QLatin1String("child61");
-    setProfileTool(profile);
+    for (const auto &subsystem : m_subsystems) subsystem->moduleShown(key);
+    setProfileTool(spec->profileDrawing);
     m_sheetArea->relayout();
 }
 

@@ -4,12 +4,17 @@
 // selected module above its sheet; the menu bar and toolbar above, the status bar below.
 
 #include "ui/base/main_context.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/base/subsystem.h"
+
+#include "core/sheets/sheet_catalog.h"
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class QCheckBox;
 class QLabel;
 class QSplitter;
 class QTreeWidget;
@@ -19,14 +24,14 @@ namespace quorvel {
 
 class CalcSheet;
 class CommandBars;
+class Exporter;
 class PanelHost;
 class SheetArea;
 class SheetBehaviour;
 class SheetView;
 class UndoStore;
-class WaterToolDialogs;
 
-class MainWindow : public QMainWindow, public MainContext {
+class MainWindow : public QMainWindow, public MainContext, private PanelSite {
     Q_OBJECT
 
 public:
@@ -43,10 +48,10 @@ public:
     SheetView *sheetView(int index) override;
     QString moduleKey() const override;
     void statusNote(const QString &text) override;
-    PanelControls &controls() override { return m_controls; }
     bool restoring() const override { return m_restoring; }
     bool sheetDoubleClick(int sheet, int row, int col) override;
     UndoStore &undoStore() override { return *m_undo; }
+    void relayoutSheets() override;
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;
     void unloadToolDialog(const QString &form) override;
@@ -89,8 +94,9 @@ public:
 
     // Runs the command of a menu or toolbar tool, by its name.
     void dispatch(const QString &tool);
-    // Whether a tool has a command behind it yet; tools without one stay disabled.
-    static bool toolAvailable(const QString &tool);
+    // Whether a tool has a command behind it yet (the window's own, a subsystem's or an
+    // exporter's); tools without one stay disabled.
+    bool toolAvailable(const QString &tool) const;
 
     // The layout pass: the tree width from a requested splitter position (twips).
     void sizeControls(int splitterTwips);
@@ -124,17 +130,27 @@ private:
     void toggleToolBar();
     void toggleStatusBar();
 
+    // PanelSite: what the subsystems add while they build.
+    void addPanel(QFrame *panel, Width width) override;
+    void addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) override;
+    void setNodeCountSource(std::function<double()> nodeCount) override;
+
+    // The window's own commands, by tool name.
+    bool runOwnCommand(const QString &tool, std::optional<int> sheet);
+
+    std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    std::vector<std::unique_ptr<Exporter>> m_exporters;
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;
-    WaterToolDialogs *m_waterTools = nullptr;
     QTreeWidget *m_tree = nullptr;
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;
     SheetArea *m_sheetArea = nullptr;
-    std::array<CalcSheet *, 16> m_sheets{};
-    std::array<SheetView *, 15> m_views{};
+    std::array<CalcSheet *, kSheetCount> m_sheets{};
+    std::array<SheetView *, kModuleSheetCount> m_views{};
+    // The in-place check boxes over the pipe-state cells: Check4, Check10, Checkzp.
+    std::array<QCheckBox *, 3> m_pipeStateBoxes{};
     std::array<QLabel *, 3> m_statusPanels{};
-    PanelControls m_controls;
     std::unique_ptr<UndoStore> m_undo;
     bool m_modified = false;
     bool m_profileModule = false;

@@ -24,6 +24,10 @@ void PanelHost::addPanel(QFrame *panel, Width width) {
     m_panels.push_back({panel, width});
 }
 
+void PanelHost::showOnly(const QFrame *panel) {
+    for (const auto &[p, width] : m_panels) p->setVisible(p == panel);
+}
+
 // A panel takes its place when it is shown and when the host changes size while it is
 // shown; the hidden ones, most of them, are not measured until then.
 void PanelHost::resizeEvent(QResizeEvent *event) {

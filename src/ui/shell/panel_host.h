@@ -3,6 +3,8 @@
 // Picture1: the strip above the sheets that hosts every module's parameter panel. Each
 // panel is a frame at the host's top-left corner; the module switch shows one of them.
 
+#include "ui/base/subsystem.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -18,8 +20,10 @@ public:
 
     // Panels that follow the window's width (width = host width - 50 twips, or the host's
     // width itself for the first panel) or keep their designed width of 12840 twips.
-    enum class Width { Host, Stretch, Fixed };
+    using Width = PanelSite::Width;
     void addPanel(QFrame *panel, Width width);
+    // The module switch: this panel shown, every other hidden (none for nullptr).
+    void showOnly(const QFrame *panel);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -3,12 +3,11 @@
 #include "core/water/building_alpha_table.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
-#include "ui/fire/fire_panel.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/shell/panel_controls.h"
+#include "ui/water/water_controls.h"
 #include "ui/base/panel_widgets.h"
 
 #include <QComboBox>
@@ -30,8 +29,8 @@ QStringList buildingTypes() {
     return out;
 }
 
-void runProbability(MainContext &context) {
-    const PanelControls &c = context.controls();
+void runProbability(WaterContext &context) {
+    const auto &c = context.controls();
     ProbabilityParams params;
     params.quota = c.de[0]->text();
     params.peakFactor = c.de[1]->text();
@@ -46,8 +45,8 @@ void runProbability(MainContext &context) {
     showCalcMessages(context.window(), messages);
 }
 
-void runEquivalent(MainContext &context) {
-    const PanelControls &c = context.controls();
+void runEquivalent(WaterContext &context) {
+    const auto &c = context.controls();
     EquivalentParams params;
     params.alpha = c.az->text();
     params.material = c.Combo3[2]->currentText();
@@ -61,15 +60,15 @@ void runEquivalent(MainContext &context) {
 
 // The velocity lists open the water pipe-hydraulics dialog; when it comes back hidden,
 // the list shows the velocity limits again.
-void openHydraulicsFromList(MainContext &context, QComboBox *list) {
+void openHydraulicsFromList(WaterContext &context, QComboBox *list) {
     context.showToolDialog(QStringLiteral("gssljs"));
     if (!context.toolDialogVisible(QStringLiteral("gssljs"))) setListText(list, kWaterVelocityText);
 }
 
 }  // namespace
 
-void buildWaterPanels(MainContext &context) {
-    PanelControls &c = context.controls();
+void buildWaterPanels(WaterContext &context) {
+    auto &c = context.controls();
 
     QGridLayout *g = nullptr;
     QFrame *p = makePanel(QStringLiteral("Frame1_0"), &g);
@@ -133,8 +132,8 @@ void buildWaterPanels(MainContext &context) {
     });
 }
 
-void combo1Click(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void combo1Click(WaterContext &context, int index) {
+    auto &c = context.controls();
     const QString text = c.combo1[static_cast<std::size_t>(index)]->currentText();
     if (text != c.combo1[1]->currentText()) return;  // only the velocity list acts
     if (text == kCallWaterHydraulics)
@@ -143,8 +142,8 @@ void combo1Click(MainContext &context, int index) {
         context.unloadToolDialog(QStringLiteral("gssljs"));
 }
 
-void combo3Click(MainContext &context, int index) {
-    PanelControls &c = context.controls();
+void combo3Click(WaterContext &context, int index) {
+    auto &c = context.controls();
     // The array's lists are told apart by their texts, in this order; the first list
     // whose text equals the changed one acts.
     const QString text = c.Combo3[static_cast<std::size_t>(index)]->currentText();
@@ -162,10 +161,10 @@ void combo3Click(MainContext &context, int index) {
         if (const auto alpha = buildingAlpha(text)) c.az->setText(*alpha);
         break;
     case 5:
-        hazardClassClick(context);
+        if (c.hazardClassClick) c.hazardClassClick();
         break;
     case 8:
-        sprayPurposeClick(context);
+        if (c.sprayPurposeClick) c.sprayPurposeClick();
         break;
     default:
         break;

@@ -7,17 +7,19 @@
 
 #include <QString>
 
+#include "ui/water/water_controls.h"
+
 namespace quorvel {
 
-class MainContext;
+
 
 inline const QString kWaterVelocityText = QString::fromUtf8(kSupplyVelocityItem);
 inline const QString kCallWaterHydraulics = QString::fromUtf8(kSupplyHydraulicsToolItem);
 
-void buildWaterPanels(MainContext &context);
+void buildWaterPanels(WaterContext &context);
 
 // frmMain.combo1.Click and the water part of frmMain.Combo3.Click.
-void combo1Click(MainContext &context, int index);
-void combo3Click(MainContext &context, int index);
+void combo1Click(WaterContext &context, int index);
+void combo3Click(WaterContext &context, int index);
 
 }  // namespace quorvel

@@ -106,6 +106,14 @@ void WaterToolDialogs::unloadAll() {
     for (const QString &form : {kFixtureUnitsForm, kHydraulicsForm, kPressureTankForm}) unload(form);
 }
 
+QStringList WaterToolDialogs::toolNames() {
+    return {QStringLiteral("miGSDLJS"), QStringLiteral("miGSJS"), QStringLiteral("miQYGJS")};
+}
+
+bool WaterToolDialogs::isForm(const QString &form) {
+    return form == kFixtureUnitsForm || form == kHydraulicsForm || form == kPressureTankForm;
+}
+
 bool WaterToolDialogs::runTool(const QString &tool) {
     if (tool == u"miGSDLJS") return show(kFixtureUnitsForm);
     if (tool == u"miGSJS") return show(kHydraulicsForm);

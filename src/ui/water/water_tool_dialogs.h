@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -71,6 +72,9 @@ public:
     // that is not one of these dialogs'.
     // Tools "miGSDLJS", "miGSJS" and "miQYGJS".
     bool runTool(const QString &tool);
+    static QStringList toolNames();
+    // Whether a form name is one of these dialogs'.
+    static bool isForm(const QString &form);
     // Forms "setname", "gssljs" and "qygjs".
     bool show(const QString &form);
     bool isVisible(const QString &form) const;  // loaded and shown

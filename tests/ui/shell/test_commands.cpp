@@ -141,7 +141,7 @@ private slots:
         CommandBars &bars = window->commandBars();
         int pending = 0;
         for (const QString &tool : bars.toolNames()) {
-            const bool available = MainWindow::toolAvailable(tool);
+            const bool available = window->toolAvailable(tool);
             if (!available) ++pending;
             for (QAction *copy : bars.tools(tool))
                 if (!available) QVERIFY2(!copy->isEnabled(), qPrintable(tool));
@@ -151,7 +151,7 @@ private slots:
         window->selectModule(QStringLiteral("child51"));
         QVERIFY(window->profileModuleSelected());
         QCOMPARE(bars.tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(),
-                 MainWindow::toolAvailable(QStringLiteral("todwg")));
+                 window->toolAvailable(QStringLiteral("todwg")));
     }
 
     void splitterClamps_data() {

@@ -1,0 +1,80 @@
+#pragma once
+
+// One subsystem of the program as the main window sees it: a ui folder (water, drainage,
+// ...) provides one object that builds its panels and owns their controls, answers the
+// switch to its modules, runs its tools and tool dialogs, takes the double-clicks on its
+// sheets' cells and stores what it must on closing. The main window iterates the
+// registered subsystems (ui/subsystems.h) and names none of them.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QFrame;
+class QPushButton;
+class QTreeWidget;
+
+namespace quorvel {
+
+struct SheetSetupInputs;
+struct UndoSnapshot;
+
+// What the shell offers a subsystem while it builds its panels.
+class PanelSite {
+public:
+    virtual ~PanelSite() = default;
+
+    // Panels follow the window's width (the host's width for the first, the host's width
+    // less 50 twips for the others) or keep their designed width.
+    enum class Width { Host, Stretch, Fixed };
+    // A parameter panel in the strip above the sheets; hidden until its module is shown.
+    virtual void addPanel(QFrame *panel, Width width) = 0;
+    // A fixture list beside a sheet with its strip of move buttons; `showButton` ("<-显示")
+    // is visible while the list is collapsed. Sheet -1: a picker that no module shows.
+    virtual void addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) = 0;
+    // The looped network's node count, which decides how its two sheets share the width.
+    virtual void setNodeCountSource(std::function<double()> nodeCount) = 0;
+};
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+
+    // Builds the panels and their controls, each under its program name.
+    virtual void build(PanelSite &site) = 0;
+
+    // The module switch, told to every subsystem: `key` is the module now on screen. The
+    // shell shows that module's panel and sheets; a subsystem arranges what else is its
+    // own (a shared panel's face, picker lists) and hides it for other modules.
+    virtual void moduleShown(const QString & /*key*/) {}
+
+    // The tools of the menus and the toolbar that this subsystem runs; a tool nobody
+    // runs stays disabled.
+    virtual QStringList tools() const { return {}; }
+    // Runs a tool of tools().
+    virtual void runTool(const QString & /*tool*/) {}
+
+    // Tool dialogs by form name ("gssljs", ...): shown modally; whether one is loaded and
+    // visible (empty when the form is not this subsystem's); unloading one stores its settings.
+    virtual bool showToolDialog(const QString & /*form*/) { return false; }
+    virtual std::optional<bool> toolDialogVisible(const QString & /*form*/) const { return std::nullopt; }
+    virtual bool unloadToolDialog(const QString & /*form*/) { return false; }
+
+    // A double-click on a cell of a module's sheet. True when a dialog took it, so that
+    // no cell editor opens.
+    virtual bool sheetDoubleClick(const QString & /*moduleKey*/, int /*sheet*/, int /*row*/, int /*col*/) {
+        return false;
+    }
+
+    // Undo put a module's clear-all snapshot back into its sheet.
+    virtual void undoRestored(const QString & /*moduleKey*/, const UndoSnapshot & /*snapshot*/) {}
+
+    // What the sheets' set-up reads of this subsystem's panels.
+    virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
+
+    // The main window closes: every loaded tool dialog unloads and stores its settings.
+    virtual void closing() {}
+};
+
+}  // namespace quorvel

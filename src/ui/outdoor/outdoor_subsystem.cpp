@@ -1,0 +1,41 @@
+#include "ui/outdoor/outdoor_subsystem.h"
+
+#include "core/outdoor/outdoor_boxes.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/sheet_catalog.h"
+#include "ui/outdoor/outdoor_panels.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorvel {
+
+void OutdoorSubsystem::build(PanelSite &site) {
+    buildOutdoorPanels(m_context);
+    auto &c = m_context.controls();
+    site.addPanel(c.Frameys[0], PanelSite::Width::Stretch);
+    site.addPanel(c.Frameys[1], PanelSite::Width::Fixed);
+    site.addPanel(c.Frameys[2], PanelSite::Width::Fixed);
+    site.setNodeCountSource([&c] { return LeadingNumber(c.ys[ys::NodeCount]->text()); });
+    // Calculations this program does not carry yet: their buttons stay disabled rather
+    // than doing nothing when pressed.
+    for (int i : {0, 2, 4, 9}) c.Commandys[static_cast<std::size_t>(i)]->setEnabled(false);
+}
+
+void OutdoorSubsystem::moduleShown(const QString &key) {
+    auto &c = m_context.controls();
+    if (key == QLatin1String("child51") || key == QLatin1String("child52") || key == QLatin1String("child81"))
+        setStormRoofLayout(m_context, key);
+    // The looped network's panel has no calculate or clear buttons of its own.
+    if (key == QLatin1String("child71"))
+        for (int i = 0; i <= 3; ++i) c.Commandys[static_cast<std::size_t>(i)]->setVisible(false);
+}
+
+void OutdoorSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
+    const auto &c = m_context.controls();
+    inputs.nodeCount = c.ys[ys::NodeCount]->text();
+    inputs.segmentCount = c.ys[ys::SegmentCount]->text();
+}
+
+}  // namespace quorvel

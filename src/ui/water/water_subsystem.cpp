@@ -1,0 +1,41 @@
+#include "ui/water/water_subsystem.h"
+
+#include "ui/water/water_panels.h"
+#include "ui/water/water_tool_dialogs.h"
+
+#include <QFrame>
+
+namespace quorvel {
+
+WaterSubsystem::WaterSubsystem(MainContext &shell) : m_context(shell) {}
+
+WaterSubsystem::~WaterSubsystem() = default;
+
+void WaterSubsystem::build(PanelSite &site) {
+    m_tools = std::make_unique<WaterToolDialogs>(m_context.window());
+    buildWaterPanels(m_context);
+    const WaterControls &c = m_context.controls();
+    site.addPanel(c.Frame1[0], PanelSite::Width::Host);
+    site.addPanel(c.Frame2, PanelSite::Width::Stretch);
+}
+
+QStringList WaterSubsystem::tools() const { return WaterToolDialogs::toolNames(); }
+
+void WaterSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
+
+bool WaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
+
+std::optional<bool> WaterSubsystem::toolDialogVisible(const QString &form) const {
+    if (!WaterToolDialogs::isForm(form)) return std::nullopt;
+    return m_tools->isVisible(form);
+}
+
+bool WaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
+
+bool WaterSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
+    return m_tools->sheetDoubleClick(moduleKey, m_context.sheet(sheet), row, col);
+}
+
+void WaterSubsystem::closing() { m_tools->unloadAll(); }
+
+}  // namespace quorvel
