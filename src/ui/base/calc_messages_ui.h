@@ -3,6 +3,7 @@
 #include "core/sheets/calc_message.h"
 
 #include <QApplication>
+#include <functional>
 
 class QWidget;
 
@@ -10,6 +11,10 @@ namespace quorvel {
 
 // Shows a calculation's messages in order, each in a box with an OK button.
 void showCalcMessages(QWidget *parent, const CalcMessages &messages);
+
+// A module's "计算": runs the calculation (which reads its panel's parameters and works on
+// its sheet) under the hourglass pointer, then shows the messages it raised.
+void runCalculation(QWidget *parent, const std::function<CalcMessages()> &calculation);
 
 // The hourglass pointer while a calculation, a save or an opening runs.
 class WaitCursor {

@@ -7,6 +7,7 @@
 // the toolbar dispatch here with the sheet they act on.
 
 #include "core/sheets/selection_bounds.h"
+#include "core/sheets/sheet_catalog.h"
 #include "ui/sheets/pipe_state_editor.h"
 #include "ui/sheets/sheet_view.h"
 
@@ -128,7 +129,7 @@ private:
     int m_hoverRow = 0;
     int m_hoverCol = 0;
     int m_quiet = 0;
-    std::array<SheetView *, 15> m_views{};
+    std::array<SheetView *, kModuleSheetCount> m_views{};
     QMenu *m_editMenu = nullptr;
     PopupRunner m_popupRunner;
     QPointer<QPushButton> m_defaultButton;

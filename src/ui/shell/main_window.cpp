@@ -88,8 +88,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
-    m_tree->installEventFilter(this);
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this] { nodeClick(); });
+    // Every change of the current node (a click, the keyboard, type-ahead, a right-click,
+    // a press dragged off a node) runs the switch, so the module key, the panel and the
+    // sheet on screen always agree; a click on the node already shown runs it again.
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { nodeClick(); });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (item != m_switchedItem) nodeClick();
+    });
 
     auto *right = new QWidget(m_splitter);
     auto *rightLayout = new QVBoxLayout(right);
@@ -289,7 +294,10 @@ void MainWindow::restorePlacement() {
 }
 
 void MainWindow::buildTree() {
+    // The tree is built, and the first module selected, without running the switch.
+    const QSignalBlocker block(m_tree);
     m_tree->clear();
+    m_switchedItem = nullptr;
     QHash<QString, QTreeWidgetItem *> items;
     for (const TreeNodeSpec &node : kModuleTree) {
         const QString key = QString::fromLatin1(node.key);
@@ -300,8 +308,6 @@ void MainWindow::buildTree() {
         items.insert(key, item);
     }
     m_tree->expandAll();
-    // The first module is selected without running the switch.
-    const QSignalBlocker block(m_tree);
     m_tree->setCurrentItem(items.value(QStringLiteral("child11")));
 }
 
@@ -321,29 +327,12 @@ QTreeWidgetItem *MainWindow::itemByKey(const QString &key) const {
 }
 
 void MainWindow::selectModule(const QString &key) {
-    if (QTreeWidgetItem *item = itemByKey(key)) {
-        m_tree->setCurrentItem(item);
+    QTreeWidgetItem *item = itemByKey(key);
+    if (!item) return;
+    if (m_tree->currentItem() == item)
         nodeClick();
-    }
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
-    // Moving through the tree with the keyboard switches modules as a click does.
-    if (watched == m_tree && event->type() == QEvent::KeyRelease) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            nodeClick();
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    else
+        m_tree->setCurrentItem(item);  // the change runs the switch
 }
 
 void MainWindow::nodeClick() {
@@ -356,8 +345,8 @@ void MainWindow::nodeClick() {
             }
         }
     }
-    if (QTreeWidgetItem *item = m_tree->currentItem())
-        m_statusPanels[0]->setText(QStringLiteral("状态  ") + item->text(0));
+    m_switchedItem = m_tree->currentItem();
+    if (m_switchedItem) m_statusPanels[0]->setText(QStringLiteral("状态  ") + m_switchedItem->text(0));
     showModule(moduleKey());
 }
 

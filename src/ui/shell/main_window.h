@@ -105,7 +105,6 @@ public:
     bool profileModuleSelected() const { return m_profileModule; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -143,6 +142,7 @@ private:
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;
     QTreeWidget *m_tree = nullptr;
+    QTreeWidgetItem *m_switchedItem = nullptr;  // the node the last switch showed
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;
     SheetArea *m_sheetArea = nullptr;

@@ -4,6 +4,8 @@
 // sheets their fixture lists with the strips of move buttons. Every sheet has its place
 // whether shown or not, so switching modules only changes visibility.
 
+#include "core/sheets/sheet_catalog.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -42,7 +44,7 @@ private:
         QPushButton *showButton = nullptr;
         int sheet = -1;
     };
-    std::array<SheetView *, 15> m_sheets{};
+    std::array<SheetView *, kModuleSheetCount> m_sheets{};
     std::array<Picker, 3> m_pickers{};
     std::function<double()> m_nodeCount;
 };

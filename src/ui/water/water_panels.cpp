@@ -37,12 +37,7 @@ void runProbability(WaterContext &context) {
     params.hours = c.de[2]->text();
     params.personsPerHousehold = c.de[3]->text();
     params.material = c.combo1[0]->currentText();
-    CalcMessages messages;
-    {
-        WaitCursor wait;
-        messages = runProbabilityMethod(params, context.sheet(0));
-    }
-    showCalcMessages(context.window(), messages);
+    runCalculation(context.window(), [&] { return runProbabilityMethod(params, context.sheet(0)); });
 }
 
 void runEquivalent(WaterContext &context) {
@@ -50,12 +45,7 @@ void runEquivalent(WaterContext &context) {
     EquivalentParams params;
     params.alpha = c.az->text();
     params.material = c.Combo3[2]->currentText();
-    CalcMessages messages;
-    {
-        WaitCursor wait;
-        messages = runEquivalentMethod(params, context.sheet(1));
-    }
-    showCalcMessages(context.window(), messages);
+    runCalculation(context.window(), [&] { return runEquivalentMethod(params, context.sheet(1)); });
 }
 
 // The velocity lists open the water pipe-hydraulics dialog; when it comes back hidden,

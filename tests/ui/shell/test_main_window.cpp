@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(window->profileModuleSelected(), profile);
     }
 
+    // However the current node changes (here as a right-click or type-ahead changes it,
+    // without a click), the module on screen follows, so commands never act on a sheet
+    // that is not shown.
+    void everyNodeChangeSwitches() {
+        const auto window = makeMainWindow();
+        QTreeWidget *tree = window->tree();
+        QTreeWidgetItem *spray = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == QStringLiteral("水喷雾系统计算")) spray = *it;
+        QVERIFY(spray);
+        tree->setCurrentItem(spray);
+        QCOMPARE(window->moduleKey(), QStringLiteral("child42"));
+        QVERIFY(shown(*window, QStringLiteral("fa_13")));
+        QVERIFY(!shown(*window, QStringLiteral("fa_0")));
+        QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  水喷雾系统计算"));
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(window->moduleKey(), QStringLiteral("child41"));
+        QVERIFY(shown(*window, QStringLiteral("fa_7")) && !shown(*window, QStringLiteral("fa_13")));
+    }
+
     void rootChangesOnlyTheStatus() {
         const auto window = makeMainWindow();
         window->selectModule(QStringLiteral("child51"));
