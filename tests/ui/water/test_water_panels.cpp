@@ -4,6 +4,8 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
+#include "core/water/equivalent_sheet.h"
+#include "core/water/probability_sheet.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
@@ -24,19 +26,22 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(0);
-        const QStringList row{"1", "2", "4", "1"};
-        for (int c = 0; c < 4; ++c) s.setText(1, c + 1, row[c]);
-        s.setText(1, 14, QStringLiteral("5"));
+        using Col = ProbabilityCol;
+        s.setText(1, Col::Start, QStringLiteral("1"));
+        s.setText(1, Col::End, QStringLiteral("2"));
+        s.setText(1, Col::Units, QStringLiteral("4"));
+        s.setText(1, Col::Households, QStringLiteral("1"));
+        s.setText(1, Col::Length, QStringLiteral("5"));
         control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
         QVERIFY(modal.shown.isEmpty());
-        QCOMPARE(s.text(1, 10), QStringLiteral("0.416"));
-        QCOMPARE(s.text(1, 11), QStringLiteral("DN25"));
-        QCOMPARE(s.text(1, 16), QStringLiteral("3.059"));
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.416"));
+        QCOMPARE(s.text(1, Col::Size), QStringLiteral("DN25"));
+        QCOMPARE(s.text(1, Col::TotalLoss), QStringLiteral("3.059"));
 
         // The panel's values are what the calculation reads: plastic pipe sizes as De.
         setListText(control<QComboBox>(*window, QStringLiteral("combo1_0")), QStringLiteral("各种塑料管、内衬(涂)塑管"));
         control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
-        QVERIFY(s.text(1, 11).startsWith(QStringLiteral("De")));
+        QVERIFY(s.text(1, Col::Size).startsWith(QStringLiteral("De")));
     }
 
     void messagesReachTheUser() {
@@ -51,15 +56,16 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(1);
-        s.setText(1, 1, QStringLiteral("1"));
-        s.setText(1, 2, QStringLiteral("2"));
-        s.setText(1, 3, QStringLiteral("10"));
-        s.setText(1, 9, QStringLiteral("4"));
+        using Col = EquivalentCol;
+        s.setText(1, Col::Start, QStringLiteral("1"));
+        s.setText(1, Col::End, QStringLiteral("2"));
+        s.setText(1, Col::Units, QStringLiteral("10"));
+        s.setText(1, Col::Length, QStringLiteral("4"));
         control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
-        QCOMPARE(s.text(1, 5), QStringLiteral("1.581"));  // 0.2 · 2.5 · √10
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("1.581"));  // 0.2 · 2.5 · √10
         setListText(control<QComboBox>(*window, QStringLiteral("Combo3_1")), QStringLiteral("幼儿园、托儿所、养老院"));
         control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
-        QCOMPARE(s.text(1, 5), QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
     }
 
     void velocityListsOpenTheHydraulicsDialog() {
@@ -79,30 +85,31 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(0);
-        s.setText(2, 1, QStringLiteral("7"));
-        s.setText(2, 14, QStringLiteral("3"));
-        s.setText(2, 10, QStringLiteral("0.5"));
+        using Col = ProbabilityCol;
+        s.setText(2, Col::Start, QStringLiteral("7"));
+        s.setText(2, Col::Length, QStringLiteral("3"));
+        s.setText(2, Col::Flow, QStringLiteral("0.5"));
         auto *clear = control<QPushButton>(*window, QStringLiteral("Command1_1"));
 
         modal.answers << MessageAnswer::Cancel;
         clear->click();
         QCOMPARE(modal.messageTexts().last(), QStringLiteral("是否删除所有数据?"));
-        QCOMPARE(s.text(2, 1), QStringLiteral("7"));
+        QCOMPARE(s.text(2, Col::Start), QStringLiteral("7"));
         QVERIFY(!window->undoStore().find(QStringLiteral("child11")));
 
         modal.answers << MessageAnswer::Ok;
         clear->click();
-        QCOMPARE(s.text(2, 1), QString());
-        QCOMPARE(s.text(2, 10), QString());
+        QCOMPARE(s.text(2, Col::Start), QString());
+        QCOMPARE(s.text(2, Col::Flow), QString());
         const UndoSnapshot *snap = window->undoStore().find(QStringLiteral("child11"));
         QVERIFY(snap);
         snap->restore(s);
-        QCOMPARE(s.text(2, 1), QStringLiteral("7"));
-        QCOMPARE(s.text(2, 14), QStringLiteral("3"));
-        QCOMPARE(s.text(2, 10), QString());  // computed columns are not kept
+        QCOMPARE(s.text(2, Col::Start), QStringLiteral("7"));
+        QCOMPARE(s.text(2, Col::Length), QStringLiteral("3"));
+        QCOMPARE(s.text(2, Col::Flow), QString());  // computed columns are not kept
 
         // A cancelled clear-all later leaves the earlier snapshot as it was.
-        s.setText(2, 1, QStringLiteral("8"));
+        s.setText(2, Col::Start, QStringLiteral("8"));
         modal.answers << MessageAnswer::Cancel;
         clear->click();
         QCOMPARE(window->undoStore().find(QStringLiteral("child11"))->texts[0][1], QStringLiteral("7"));
