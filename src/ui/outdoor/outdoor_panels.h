@@ -24,4 +24,12 @@ void ysChange(MainContext &context, int index);
 void ysLeave(MainContext &context, int index);
 void ylClick(MainContext &context);
 
+// The buttons Commandys(0..9) (outdoor_buttons.cpp): one handler runs the pressed
+// button's branch, a calculation or a clear, and reports its failures once.
+void connectOutdoorButtons(MainContext &context);
+void commandysClick(MainContext &context, int index);
+// The manual storm pass as the sheets' click step of "child51": a click in any sheet
+// while that module is selected, and its "计算", run it.
+void manualStormClick(MainContext &context);
+
 }  // namespace quorvel
