@@ -279,6 +279,11 @@ private slots:
         // A flow above 146.28 L/s below a D300: smallest slope 0.0022.
         QTest::newRow("larger flow below D300") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.6,,,,50"}
                                                 << 2 << QList<int>{10, 12} << QStringList{"158.319", "0.0022"};
+        // Each row's diameter carries its own flow only: a small flow below a D500
+        // (124.089 L/s) gets a D300 at the smallest slope 0.0015 of that row.
+        QTest::newRow("smaller pipe below a larger")
+            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{11, 12}
+            << QStringList{"300", "0.0015"};
     }
 
     void automaticWorkedRows() {

@@ -246,6 +246,10 @@ private slots:
         for (int r : {1, 3, 150})
             for (int c = 1; c <= 20; ++c) QVERIFY(s.isEmpty(r, c));
         QCOMPARE(s.text(3, 0), QStringLiteral("3"));
+        // The storm modules keep no undo: undo brings nothing back.
+        window->sheetBehaviour().undo(module);
+        QVERIFY(s.isEmpty(1, 1));
+        QVERIFY(modal.shown.isEmpty());
     }
 };
 
