@@ -1,7 +1,7 @@
 // Start-up: the splash while the main window is built, then the main window.
 
 #include "ui/shell/main_window.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/splash.h"
 
 #include <QApplication>

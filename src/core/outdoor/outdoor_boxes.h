@@ -13,14 +13,21 @@ namespace quorvel {
 namespace ys {
 inline constexpr int A = 0;
 inline constexpr int C = 1;
+inline constexpr int ReturnPeriod = 2;  // P of the storm sewers
 inline constexpr int B = 3;
-inline constexpr int Roughness = 6;  // Manning's n of the storm pipe
+inline constexpr int SurfaceTime = 4;     // t1, min
+inline constexpr int PipeTimeFactor = 5;  // m, the reduction factor of the pipe time
+inline constexpr int Roughness = 6;       // Manning's n of the storm pipe
+inline constexpr int HeadCover = 8;       // cover at the head of the storm line, m
 inline constexpr int N = 9;
+inline constexpr int FirstSlope = 10;   // slope of the first automatic segment
 inline constexpr int AverageFlow = 11;  // sewage quota or typed flow
 inline constexpr int PeakFactor = 12;   // Kz
 inline constexpr int NetworkCoefficient = 17;
 inline constexpr int NodeCount = 18;
 inline constexpr int SegmentCount = 19;
+inline constexpr int DefaultRunoff = 21;  // ψ0
+inline constexpr int HeadGround = 22;     // ground level at the head of the storm line, m
 inline constexpr int RoofHazenWilliams = 23;
 inline constexpr int RoofReturnPeriod = 24;  // P
 inline constexpr int RoofDuration = 25;      // t

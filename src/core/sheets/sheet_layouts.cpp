@@ -2,6 +2,7 @@
 // A sheet whose module has a calculation keeps its table beside it, keyed by its column enum.
 // Widths are twips; a width of 0 keeps a column out of sight until a handler widens it.
 
+#include "core/outdoor/storm_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_sheet.h"
 #include "core/water/probability_sheet.h"
@@ -137,52 +138,6 @@ constexpr ColumnSpec kSheet7[] = {
     {16, "累计水损(MPa)", 990, Shade::Grey, false},
     {17, "后压(MPa)", 990, Shade::Grey, false},
 };
-constexpr ColumnSpec kSheet8[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前端编号", 850, Shade::None, false},
-    {2, "后端编号", 850, Shade::None, false},
-    {3, "长度(m)", 850, Shade::None, false},
-    {4, "本段汇水面积(ha)", 850, Shade::None, false},
-    {5, "累计面积(ha)", 850, Shade::Grey, false},
-    {6, "径流系数", 850, Shade::Tint, false},
-    {7, "汇流时间(min)", 850, Shade::Grey, false},
-    {8, "管内时间(min)", 850, Shade::Grey, false},
-    {9, "强度(l/s/ha)", 850, Shade::Grey, false},
-    {10, "汇水流量(L/s)", 850, Shade::Grey, false},
-    {11, "管径(mm)", 850, Shade::None, false},
-    {12, "坡度i", 850, Shade::None, false},
-    {13, "设计流速(m/s)", 850, Shade::Grey, false},
-    {14, "设计流量(L/s)", 850, Shade::Grey, false},
-    {15, "设计坡降(m)", 850, Shade::Grey, false},
-    {16, "前段高程(m)", 850, Shade::Grey, false},
-    {17, "后段高程(m)", 850, Shade::Grey, false},
-    {18, "地面标高(m)", 850, Shade::None, false},
-    {19, "后点埋深(m)", 850, Shade::Grey, false},
-    {20, "后点覆土(m)", 850, Shade::Grey, false},
-};
-constexpr ColumnSpec kSheet9[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前端编号", 850, Shade::None, false},
-    {2, "后端编号", 850, Shade::None, false},
-    {3, "长度(m)", 850, Shade::None, false},
-    {4, "本段汇水面积(ha)", 850, Shade::None, false},
-    {5, "累计面积(ha)", 850, Shade::Grey, false},
-    {6, "径流系数", 850, Shade::Tint, false},
-    {7, "汇流时间(min)", 850, Shade::Grey, false},
-    {8, "管内时间(min)", 850, Shade::Grey, false},
-    {9, "强度(l/s/ha)", 850, Shade::Grey, false},
-    {10, "汇水流量(L/s)", 850, Shade::Grey, false},
-    {11, "管径(mm)", 850, Shade::Grey, false},
-    {12, "坡度i", 850, Shade::Grey, false},
-    {13, "设计流速(m/s)", 850, Shade::Grey, false},
-    {14, "设计流量(L/s)", 850, Shade::Grey, false},
-    {15, "设计坡降(m)", 850, Shade::Grey, false},
-    {16, "前段高程(m)", 850, Shade::Grey, false},
-    {17, "后段高程(m)", 850, Shade::Grey, false},
-    {18, "地面标高(m)", 850, Shade::None, false},
-    {19, "后点埋深(m)", 850, Shade::Grey, false},
-    {20, "后点覆土(m)", 850, Shade::Grey, false},
-};
 constexpr ColumnSpec kSheet10[] = {
     {0, "    ", 500, Shade::None, false},
     {1, "前端编号", 990, Shade::None, false, Undo},
@@ -278,8 +233,8 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     case 5: return kSheet5;
     case 6: return kSheet6;
     case 7: return kSheet7;
-    case 8: return kSheet8;
-    case 9: return kSheet9;
+    case 8: return kManualStormSheet;
+    case 9: return kAutomaticStormSheet;
     case 10: return kSheet10;
     case 11: return kSheet11;
     case 12: return kSheet12;

@@ -5,6 +5,7 @@
 // their subsystems' folders and see the main window only through this interface.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -42,6 +43,11 @@ public:
     // A double-click on a cell of a sheet: the dialogs that fill a cell open from here.
     // True when a dialog handled it, so that no cell editor opens.
     virtual bool sheetDoubleClick(int sheet, int row, int col) = 0;
+    // A click in the sheet on screen, as the sheets' click handler runs it: its steps,
+    // then one "错误" box for what a step threw.
+    virtual void sheetClick() = 0;
+    // A module's own step of that handler (the manual storm check recomputes on a click).
+    virtual void setSheetClickStep(const QString &moduleKey, std::function<void()> step) = 0;
 };
 
 }  // namespace quorvel

@@ -32,6 +32,10 @@ public:
     bool toolDialogVisible(const QString &form) const override { return m_shell.toolDialogVisible(form); }
     void unloadToolDialog(const QString &form) override { m_shell.unloadToolDialog(form); }
     bool sheetDoubleClick(int sheet, int row, int col) override { return m_shell.sheetDoubleClick(sheet, row, col); }
+    void sheetClick() override { m_shell.sheetClick(); }
+    void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override {
+        m_shell.setSheetClickStep(moduleKey, std::move(step));
+    }
 
 private:
     MainContext &m_shell;

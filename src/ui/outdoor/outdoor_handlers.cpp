@@ -13,7 +13,6 @@
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
 #include "ui/outdoor/outdoor_panels.h"
-#include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
@@ -118,16 +117,7 @@ void connectOutdoorHandlers(OutdoorContext &context) {
         });
     c.Comboys2[1]->setProperty("appliedMode", QString());
 
-    // The storm modules' "删除" empties the sheet at once and keeps nothing for undo.
-    for (const auto &[button, sheet] : {std::pair{1, 8}, std::pair{3, 9}})
-        QObject::connect(c.Commandys[static_cast<std::size_t>(button)], &QPushButton::clicked, c.Frameys[0],
-                         [&context, sheet] { context.sheet(sheet).clearColumns(1, 20); });
-    QObject::connect(c.Commandys[6], &QPushButton::clicked, c.Frameys[1], [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child61"), 10);
-    });
-    QObject::connect(c.Commandys[8], &QPushButton::clicked, c.Frameys[0], [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child81"), 14);
-    });
+    connectOutdoorButtons(context);
 }
 
 void comboys1Click(OutdoorContext &context, int index) {

@@ -26,4 +26,12 @@ void ysChange(OutdoorContext &context, int index);
 void ysLeave(OutdoorContext &context, int index);
 void ylClick(OutdoorContext &context);
 
+// The buttons Commandys(0..9) (outdoor_buttons.cpp): one handler runs the pressed
+// button's branch, a calculation or a clear, and reports its failures once.
+void connectOutdoorButtons(OutdoorContext &context);
+void commandysClick(OutdoorContext &context, int index);
+// The manual storm pass as the sheets' click step of "child51": a click in any sheet
+// while that module is selected, and its "计算", run it.
+void manualStormClick(OutdoorContext &context);
+
 }  // namespace quorvel

@@ -20,7 +20,7 @@ void OutdoorSubsystem::build(PanelSite &site) {
     site.setNodeCountSource([&c] { return LeadingNumber(c.ys[ys::NodeCount]->text()); });
     // Calculations this program does not carry yet: their buttons stay disabled rather
     // than doing nothing when pressed.
-    for (int i : {0, 2, 4, 9}) c.Commandys[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i : {4, 9}) c.Commandys[static_cast<std::size_t>(i)]->setEnabled(false);
 }
 
 void OutdoorSubsystem::moduleShown(const QString &key) {

@@ -3,7 +3,7 @@
 #include "platform/settings_store.h"
 #include "ui/base/twips.h"
 #include "ui/base/modal.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/splash.h"
 
 #include <QFrame>

@@ -14,7 +14,7 @@
 #include "ui/shell/command_bars.h"
 #include "ui/shell/main_window.h"
 #include "ui/base/modal.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 
 #include <QAbstractButton>
 #include <QAction>

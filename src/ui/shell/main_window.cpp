@@ -14,7 +14,7 @@
 #include "ui/shell/command_bars.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/sheet_area.h"
 #include "ui/shell/window_layout.h"
 #include "ui/subsystems.h"
@@ -198,6 +198,12 @@ bool MainWindow::sheetDoubleClick(int sheet, int row, int col) {
 }
 
 void MainWindow::relayoutSheets() { m_sheetArea->relayout(); }
+
+void MainWindow::sheetClick() { m_behaviour->sheetClick(); }
+
+void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<void()> step) {
+    m_behaviour->setClickStep(moduleKey, std::move(step));
+}
 
 void MainWindow::addPanel(QFrame *panel, Width width) {
     m_panelHost->addPanel(panel, width);

@@ -52,6 +52,8 @@ public:
     bool sheetDoubleClick(int sheet, int row, int col) override;
     UndoStore &undoStore() override { return *m_undo; }
     void relayoutSheets() override;
+    void sheetClick() override;
+    void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override;
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;
     void unloadToolDialog(const QString &form) override;

@@ -8,7 +8,7 @@
 #include "ui/base/twips.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/window_layout.h"
 
 #include <QAction>

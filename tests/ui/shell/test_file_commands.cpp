@@ -9,7 +9,7 @@
 #include "support/scripted_modal.h"
 #include "ui/shell/command_bars.h"
 #include "ui/base/list_control.h"
-#include "ui/shell/program_info.h"
+#include "ui/base/program_info.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,0 +1,82 @@
+// The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
+// later one follows the ground within the limits that the pipe above and the segment's
+// flow set, and each diameter is the smallest of the ladder that carries the flow.
+
+#include "core/outdoor/storm_design_rules.h"
+#include "core/outdoor/storm_messages.h"
+#include "core/outdoor/storm_pass.h"
+#include "core/outdoor/storm_sewer.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Col = StormCol;
+
+// The slope of a row; none when it cannot be chosen.
+std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &params) {
+    if (r == 1) return static_cast<float>(LeadingNumber(params.firstSlope));
+    const CalcSheet &s = pass.sheet();
+    const auto diameterAbove = pass.value(r - 1, Col::Diameter);
+    const auto flow = pass.value(r, Col::Flow);
+    if (!diameterAbove || !flow) return std::nullopt;
+    const double length = s.number(r, Col::Length);
+    if (length == 0) {
+        pass.fail(StormMessage::ZeroLength, r);
+        return std::nullopt;
+    }
+    // Column 18 holds each segment's downstream ground: positive where the ground falls.
+    const double groundSlope = RoundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
+    if (!std::isfinite(groundSlope)) {
+        pass.fail(StormMessage::OutOfRange, r);
+        return std::nullopt;
+    }
+    return static_cast<float>(chooseStormSlope(stormSlopeLimits(*diameterAbove, *flow), groundSlope));
+}
+
+void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
+    const auto flow = pass.value(r, Col::Flow);
+    if (!flow) return;
+    const std::optional<int> d = chooseStormDiameter(*flow, slope, roughness);
+    if (!d) {
+        pass.fail(StormMessage::DiameterNoCapacity, r);
+        return;
+    }
+    pass.writeText(r, Col::Diameter, QString::number(*d));
+}
+
+}  // namespace
+
+StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
+    // Held in single precision for the whole pass, as the design always held them.
+    const auto a = static_cast<float>(LeadingNumber(params.a));
+    const auto runoff = static_cast<float>(LeadingNumber(params.runoff));
+    const auto m = static_cast<float>(LeadingNumber(params.m));
+    const auto t1 = static_cast<float>(LeadingNumber(params.t1));
+    const auto roughness = static_cast<float>(LeadingNumber(params.roughness));
+    return runStormPass(sheet, kAutomaticStormSheet, Col::Area, params, [&](StormPass &pass, int r) {
+        CalcSheet &s = pass.sheet();
+        pass.cumulativeArea(r);
+        if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, zf(runoff));
+        if (r == 1)
+            pass.writeText(r, Col::Concentration, zf(t1));
+        else
+            pass.concentrationTime(r, m);
+        pass.intensity(r, pass.value(r, Col::Concentration), a);
+        pass.designFlow(r);
+        if (const std::optional<float> slope = chooseSlope(pass, r, params)) {
+            chooseDiameter(pass, r, *slope, roughness);
+            pass.write(r, Col::Slope, static_cast<double>(*slope), 4);
+        }
+        pass.velocity(r, roughness);
+        pass.capacityAndFall(r);
+        pass.pipeTime(r, true);
+        pass.invertsAndCover(r);
+    });
+}
+
+}  // namespace quorvel

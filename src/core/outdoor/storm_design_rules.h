@@ -1,0 +1,81 @@
+#pragma once
+
+// How the automatic storm-sewer design chooses a segment's slope and diameter: the
+// slope limits by the diameter of the pipe above and the segment's own flow, the slope
+// that follows the ground within them, and the smallest ladder diameter whose full-bore
+// capacity carries the flow.
+
+#include <limits>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+// A flow step of the smallest slope: up to and including `upToFlow` L/s, k ten-thousandths.
+struct SlopeStep {
+    double upToFlow;
+    int k;
+};
+inline constexpr double kAnyFlow = std::numeric_limits<double>::infinity();
+
+// One row of the slope limits, for upstream diameters fromMm..toMm (both included).
+// The flow thresholds are the full-bore capacities (n 0.013) of D300 at 0.003, D400 at
+// 0.002, D500 at 0.0015, D600 at 0.0012, D700 at 0.0008 and D800 at 0.0006, tested from
+// the smallest up; they do not follow the panel's roughness.
+struct StormSlopeRow {
+    int fromMm;
+    int toMm;
+    SlopeStep steps[4];
+    int kMax;
+};
+
+// clang-format off
+inline constexpr StormSlopeRow kStormSlopeTable[] = {
+    {300, 300, {{52.944, 30}, {93.117, 20}, {146.28, 15}, {kAnyFlow, 22}}, 500},
+    {400, 400, {{93.117, 20}, {146.28, 15}, {212.623, 12}, {kAnyFlow, 15}}, 500},
+    {500, 500, {{146.25, 15}, {212.623, 12}, {262.08, 8}, {kAnyFlow, 12}}, 300},
+    {600, 600, {{212.623, 12}, {262.08, 8}, {323.71, 6}, {kAnyFlow, 10}}, 250},
+    {700, 700, {{262.08, 8}, {323.71, 6}, {kAnyFlow, 8}}, 250},
+    {800, 900, {{kAnyFlow, 6}}, 250},
+    {1000, 1000, {{kAnyFlow, 5}}, 200},
+    {1100, 1200, {{kAnyFlow, 5}}, 180},
+    {1300, 1400, {{kAnyFlow, 5}}, 150},
+    {1500, 1600, {{kAnyFlow, 5}}, 120},
+    {1700, 1800, {{kAnyFlow, 5}}, 110},
+    {1900, 2000, {{kAnyFlow, 5}}, 95},
+    {2100, 2200, {{kAnyFlow, 5}}, 85},
+    {2300, 2400, {{kAnyFlow, 5}}, 75},
+    {2500, 2600, {{kAnyFlow, 5}}, 65},
+};
+// clang-format on
+// Any other upstream diameter (none, 2700 to 3000, one between the rows).
+inline constexpr SlopeStep kOtherDiameterSlope{kAnyFlow, 5};
+inline constexpr int kOtherDiameterKMax = 30;
+
+struct SlopeLimits {
+    double min;
+    double max;
+};
+// The limits for a segment below a pipe of diameterAboveMm carrying `flow` L/s.
+SlopeLimits stormSlopeLimits(double diameterAboveMm, double flow);
+
+// The slope the ground allows within the limits: the smallest where the ground falls
+// less (or rises), the ground slope itself, the largest where it falls more.
+double chooseStormSlope(const SlopeLimits &limits, double groundSlope);
+
+// The diameter ladder 300 to 2900 mm in steps of 100; a flow that none carries gets 3000.
+inline constexpr int kStormLadderFirst = 300;
+inline constexpr int kStormLadderLast = 2900;
+inline constexpr int kStormLadderStep = 100;
+inline constexpr int kStormFallbackDiameter = 3000;
+
+// Full-bore capacity (L/s) of the ladder check: 3.1415926·D²·(D/4000)^(2/3)·√s / n / 4000,
+// evaluated from the unrounded slope and kept to 15 significant digits. None for a
+// negative slope or a roughness n <= 0.
+std::optional<double> ladderCapacity(int diameterMm, double slope, double roughness);
+
+// The smallest ladder diameter whose capacity carries `flow`, 3000 when none does (also
+// for a negative flow); none when the capacity cannot be computed.
+std::optional<int> chooseStormDiameter(double flow, float slope, float roughness);
+
+}  // namespace quorvel

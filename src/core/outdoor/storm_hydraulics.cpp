@@ -1,0 +1,45 @@
+#include "core/outdoor/storm_hydraulics.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// 2/3 and π as the sheets have always written them; their digits show in the results.
+constexpr double kTwoThirds = 0.666666666666667;
+constexpr double kPi = 3.1415926;
+
+std::optional<double> finite(double x) { return std::isfinite(x) ? std::optional<double>(x) : std::nullopt; }
+
+}  // namespace
+
+double stormDesignFlow(double area, double runoff, double intensity) { return area * runoff * intensity; }
+
+std::optional<double> fullBoreVelocity(double diameterMm, double slope, double roughness) {
+    if (diameterMm < 0 || slope < 0 || !(roughness > 0)) return std::nullopt;
+    return finite(std::pow(diameterMm / 4000, kTwoThirds) * std::pow(slope, 0.5) / roughness);
+}
+
+double fullBoreCapacity(double diameterMm, double velocity) { return diameterMm * diameterMm * velocity * kPi / 4000; }
+
+std::optional<double> pipeFlowTime(double length, double velocity) {
+    if (!(velocity > 0)) return std::nullopt;
+    return finite(length / (velocity * 60));
+}
+
+double nextConcentrationTime(double concentration, double reduction, double pipeTime) {
+    return concentration + reduction * pipeTime;
+}
+
+double headInvert(double ground, double diameterMm, double cover) { return ground - diameterMm * 0.001 - cover; }
+
+double crownMatchedInvert(double lowerInvertAbove, double diameterAboveMm, double diameterMm) {
+    return lowerInvertAbove - diameterMm * 0.001 + diameterAboveMm * 0.001;
+}
+
+double invertDepth(double ground, double invert) { return ground - invert; }
+
+double crownCover(double depth, double diameterMm) { return depth - diameterMm * 0.001; }
+
+}  // namespace quorvel

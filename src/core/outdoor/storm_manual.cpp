@@ -1,0 +1,34 @@
+// The manual storm-sewer pass on sheet 8: diameters and slopes are the user's; the pass
+// checks them and fills the rest of each row.
+
+#include "core/outdoor/storm_pass.h"
+#include "core/outdoor/storm_sewer.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+namespace quorvel {
+
+StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
+    using Col = StormCol;
+    return runStormPass(sheet, kManualStormSheet, Col::End, params, [&params](StormPass &pass, int r) {
+        const StormPassInputs &in = pass.inputs();
+        CalcSheet &s = pass.sheet();
+        pass.cumulativeArea(r);
+        // The default coefficient goes in as the box shows it.
+        if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, params.runoff);
+        if (r == 1) {
+            pass.writeText(r, Col::Concentration, NumberText(in.t1));
+            pass.intensity(r, in.t1, in.a);
+        } else {
+            pass.concentrationTime(r, in.reduction);
+            pass.intensity(r, pass.value(r, Col::Concentration), in.a);
+        }
+        pass.designFlow(r);
+        pass.velocity(r, in.roughness);
+        pass.capacityAndFall(r);
+        pass.pipeTime(r, false);
+        pass.invertsAndCover(r);
+    });
+}
+
+}  // namespace quorvel

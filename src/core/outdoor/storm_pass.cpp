@@ -1,0 +1,227 @@
+#include "core/outdoor/storm_pass.h"
+
+#include "core/outdoor/storm_formula.h"
+#include "core/outdoor/storm_hydraulics.h"
+#include "core/outdoor/storm_messages.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Col = StormCol;
+
+// A head ground level further than this from a row's ground level is pointed out, m.
+constexpr double kHeadGroundTolerance = 10;
+
+}  // namespace
+
+StormPassInputs stormPassInputs(const StormParams &params) {
+    StormPassInputs in;
+    in.a = LeadingNumber(params.a);
+    in.b = LeadingNumber(params.b);
+    in.c = LeadingNumber(params.c);
+    in.n = LeadingNumber(params.n);
+    in.p = LeadingNumber(params.p);
+    in.t1 = LeadingNumber(params.t1);
+    in.reduction = LeadingNumber(params.m);
+    in.roughness = LeadingNumber(params.roughness);
+    in.cover = LeadingNumber(params.cover);
+    in.headGround = LeadingNumber(params.headGround);
+    return in;
+}
+
+StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const StormPassInputs &in)
+    : m_sheet(sheet), m_in(in), m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
+    for (int c : computed)
+        if (c >= 0 && c < sheet.cols()) m_computed[static_cast<std::size_t>(c)] = true;
+}
+
+std::optional<double> StormPass::value(int row, int col) const {
+    const bool computed =
+        col >= 0 && col < static_cast<int>(m_computed.size()) && m_computed[static_cast<std::size_t>(col)];
+    if (computed && m_sheet.isEmpty(row, col)) return std::nullopt;
+    return m_sheet.number(row, col);
+}
+
+bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
+    if (!v) return false;
+    if (!std::isfinite(*v)) {
+        fail(StormMessage::OutOfRange, row);
+        return false;
+    }
+    m_sheet.setText(row, col, zf(decimals >= 0 ? RoundHalfEven(*v, decimals) : *v));
+    return true;
+}
+
+void StormPass::writeText(int row, int col, const QString &text) { m_sheet.setText(row, col, text); }
+
+void StormPass::fail(const MessageSpec &spec, int row) {
+    auto it = std::find_if(m_failures.begin(), m_failures.end(), [&spec](const auto &f) { return f.first == &spec; });
+    if (it == m_failures.end()) {
+        m_failures.push_back({&spec, {}});
+        it = std::prev(m_failures.end());
+    }
+    if (it->second.empty() || it->second.back() != row) it->second.push_back(row);
+}
+
+void StormPass::cumulativeArea(int row) {
+    const double own = m_sheet.number(row, Col::Area);
+    if (row == 1) {
+        write(row, Col::TotalArea, own, -1);
+        return;
+    }
+    if (const auto above = value(row - 1, Col::TotalArea)) write(row, Col::TotalArea, own + *above, -1);
+}
+
+void StormPass::concentrationTime(int row, double reduction) {
+    const auto t = value(row - 1, Col::Concentration);
+    const auto t2 = value(row - 1, Col::PipeTime);
+    if (t && t2) write(row, Col::Concentration, nextConcentrationTime(*t, reduction, *t2), 2);
+}
+
+void StormPass::intensity(int row, std::optional<double> t, double a) {
+    if (!t) return;
+    const std::optional<double> q = stormIntensity({a, m_in.b, m_in.c, m_in.n, m_in.p, *t});
+    if (!q) {
+        fail(StormMessage::IntensityNoValue, row);
+        return;
+    }
+    write(row, Col::Intensity, q, 3);
+}
+
+void StormPass::designFlow(int row) {
+    const auto area = value(row, Col::TotalArea);
+    const auto q = value(row, Col::Intensity);
+    if (area && q) write(row, Col::Flow, stormDesignFlow(*area, m_sheet.number(row, Col::Runoff), *q), 3);
+}
+
+void StormPass::velocity(int row, double roughness) {
+    const auto d = value(row, Col::Diameter);
+    const auto s = value(row, Col::Slope);
+    if (!d || !s) return;
+    const std::optional<double> v = fullBoreVelocity(*d, *s, roughness);
+    if (!v) {
+        fail(StormMessage::VelocityNoValue, row);
+        return;
+    }
+    write(row, Col::Velocity, v, 3);
+}
+
+void StormPass::capacityAndFall(int row) {
+    const auto d = value(row, Col::Diameter);
+    const auto v = value(row, Col::Velocity);
+    if (d && v) write(row, Col::Capacity, fullBoreCapacity(*d, *v), 3);
+    if (const auto s = value(row, Col::Slope)) write(row, Col::Fall, *s * m_sheet.number(row, Col::Length), 3);
+}
+
+void StormPass::pipeTime(int row, bool nameStillWater) {
+    const auto v = value(row, Col::Velocity);
+    if (!v) return;
+    const std::optional<double> t2 = pipeFlowTime(m_sheet.number(row, Col::Length), *v);
+    if (!t2) {
+        if (nameStillWater) fail(StormMessage::ZeroVelocity, row);
+        return;
+    }
+    write(row, Col::PipeTime, t2, 2);
+}
+
+void StormPass::invertsAndCover(int row) {
+    const auto d = value(row, Col::Diameter);
+    if (d) {
+        if (row == 1) {
+            write(row, Col::UpperInvert, headInvert(m_in.headGround, *d, m_in.cover), 3);
+        } else {
+            const auto below = value(row - 1, Col::LowerInvert);
+            const auto dAbove = value(row - 1, Col::Diameter);
+            if (below && dAbove) write(row, Col::UpperInvert, crownMatchedInvert(*below, *dAbove, *d), 3);
+        }
+    }
+    const double ground = m_sheet.number(row, Col::Ground);
+    m_headGround = HeadGroundCheck{std::fabs(m_in.headGround - ground) > kHeadGroundTolerance, row};
+
+    const auto upper = value(row, Col::UpperInvert);
+    const auto fall = value(row, Col::Fall);
+    if (upper && fall) write(row, Col::LowerInvert, *upper - *fall, 3);
+    if (const auto lower = value(row, Col::LowerInvert)) write(row, Col::Depth, invertDepth(ground, *lower), 3);
+    const auto depth = value(row, Col::Depth);
+    if (depth && d) write(row, Col::Cover, crownCover(*depth, *d), 3);
+}
+
+CalcMessages StormPass::failures() const {
+    CalcMessages out;
+    for (const auto &[spec, rows] : m_failures) out.push_back(CalcMessage::of(*spec, rowListText(rows)));
+    return out;
+}
+
+QString rowListText(std::span<const int> rows) {
+    QStringList parts;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        if (j - i >= 2) {
+            parts << QStringLiteral("%1至%2").arg(rows[i]).arg(rows[j]);
+        } else {
+            for (std::size_t k = i; k <= j; ++k) parts << QString::number(rows[k]);
+        }
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral("、"));
+}
+
+std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
+    for (const QString *box : {&params.a, &params.c, &params.b, &params.n})
+        if (box->trimmed().isEmpty()) return CalcMessage::of(StormMessage::FormulaParametersMissing);
+    const StormPassInputs in = stormPassInputs(params);
+    if (!(in.p > 0)) return CalcMessage::of(StormMessage::ReturnPeriodNotPositive);
+    if (!(in.t1 + in.b > 0)) return CalcMessage::of(StormMessage::DurationNotPositive);
+    if (!stormIntensity({in.a, in.b, in.c, in.n, in.p, in.t1})) return CalcMessage::of(StormMessage::FormulaNoValue);
+    return std::nullopt;
+}
+
+StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
+                            const StormRowStep &row) {
+    StormRunResult result;
+    const std::vector<int> computed = computedColumns(table);
+    CalcSheet::Batch batch(sheet);
+    // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
+    if (sheet.number(1, keyCol) != 0) result.input = checkStormFormula(params);
+    if (result.input) {
+        // Results of other parameters must not stand beside these.
+        emptyComputedFrom(sheet, computed, 1, 0);
+        return result;
+    }
+
+    StormPass pass(sheet, computed, stormPassInputs(params));
+    RowPass rows;
+    rows.computed = computed;
+    rows.endNodeCol = keyCol;
+    rows.emptyEndNodeEndsPass = true;
+    rows.clearComputedFirst = true;
+    bool ended = false;
+    runRows(sheet, rows, [&](int r) -> RowResult {
+        // A key that reads 0 ("0", "Y3") ends the pass as an empty one does.
+        if (ended || sheet.number(r, keyCol) == 0) {
+            ended = true;
+            return std::nullopt;
+        }
+        row(pass, r);
+        ++result.rowsComputed;
+        return std::nullopt;
+    });
+    result.failures = pass.failures();
+    result.headGround = pass.headGround();
+    return result;
+}
+
+void clearStormSheet(CalcSheet &sheet) {
+    const ColumnRange range = clearRange(kManualStormSheet);
+    sheet.clearColumns(range.first, range.last);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,93 @@
+#pragma once
+
+// The steps that the manual and the automatic storm passes share, over one sheet and
+// one run. Every step reads its inputs from the cells, so a later column uses the
+// rounded text an earlier one received. A computed cell that is empty was not computed
+// in this run (every run starts by emptying them), so a step that needs it is left
+// empty too; a step whose formula has no value is left empty and its row is named.
+
+#include "core/outdoor/storm_sewer.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The panel values of one run, as numbers.
+struct StormPassInputs {
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    double n = 0;
+    double p = 0;
+    double t1 = 0;
+    double reduction = 0;   // m
+    double roughness = 0;   // nr
+    double cover = 0;       // h0
+    double headGround = 0;  // G0
+};
+StormPassInputs stormPassInputs(const StormParams &params);
+
+class StormPass {
+public:
+    StormPass(CalcSheet &sheet, std::span<const int> computed, const StormPassInputs &in);
+
+    CalcSheet &sheet() { return m_sheet; }
+    const StormPassInputs &inputs() const { return m_in; }
+
+    // A cell's number; none for a computed cell that this run has not written.
+    std::optional<double> value(int row, int col) const;
+    // Writes a value rounded to `decimals` (half to even) through zf; a value that is
+    // not a finite number leaves the cell empty and names the row. False when nothing
+    // was written.
+    bool write(int row, int col, std::optional<double> v, int decimals);
+    // Writes a text as it stands.
+    void writeText(int row, int col, const QString &text);
+    // Names the row under the message of a step that failed.
+    void fail(const MessageSpec &spec, int row);
+
+    void cumulativeArea(int row);
+    // t = t(row above) + m·t2(row above), for rows after the first.
+    void concentrationTime(int row, double reduction);
+    // q at the duration t, with the coefficient A given (the automatic pass holds it in
+    // single precision).
+    void intensity(int row, std::optional<double> t, double a);
+    void designFlow(int row);
+    void velocity(int row, double roughness);
+    void capacityAndFall(int row);
+    // t2 = L / (60·v). A velocity of 0 leaves it empty; the automatic design, which
+    // chose that pipe itself, names the row, while the manual check meets it on every
+    // row whose diameter or slope the user has not given yet.
+    void pipeTime(int row, bool nameStillWater);
+    void invertsAndCover(int row);
+
+    // The messages of the failed steps, one per kind, naming their rows.
+    CalcMessages failures() const;
+    std::optional<HeadGroundCheck> headGround() const { return m_headGround; }
+
+private:
+    CalcSheet &m_sheet;
+    StormPassInputs m_in;
+    std::vector<bool> m_computed;  // by column
+    std::vector<std::pair<const MessageSpec *, std::vector<int>>> m_failures;
+    std::optional<HeadGroundCheck> m_headGround;
+};
+
+// Row numbers as a message names them: "3", "2、5至7".
+QString rowListText(std::span<const int> rows);
+
+// Runs a pass: the storm formula is checked when row 1 holds a segment, the computed
+// columns of every data row are emptied, and `row` computes the rows from 1 down to the
+// first whose key column reads no number. The sheet never grows.
+using StormRowStep = std::function<void(StormPass &pass, int row)>;
+StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
+                            const StormRowStep &row);
+
+}  // namespace quorvel

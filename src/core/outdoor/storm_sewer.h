@@ -1,0 +1,68 @@
+#pragma once
+
+// Storm sewers on sheets 8 and 9: the manual check of a line whose diameters and slopes
+// the user gives ("child51"), and the automatic design that chooses them ("child52").
+// Both walk the rows in flow order, the row above being the pipe upstream, and fill the
+// areas, times, intensities and flows, full-bore velocities and capacities, falls,
+// invert levels, depths and covers.
+
+#include "core/outdoor/storm_sheet.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The storm boxes of Frameys(0) as they show them; read by their leading number here.
+struct StormParams {
+    QString a = QStringLiteral("1386");            // ys(0) A
+    QString c = QStringLiteral("0.69");            // ys(1) C
+    QString p = QStringLiteral("1");               // ys(2) return period P, years
+    QString b = QStringLiteral("1.4");             // ys(3) b, min
+    QString t1 = QStringLiteral("10(min)");        // ys(4) surface concentration time, min
+    QString m = QStringLiteral("2");               // ys(5) reduction factor of the pipe time
+    QString roughness = QStringLiteral("0.013");   // ys(6) Manning's n
+    QString cover = QStringLiteral("1.00");        // ys(8) cover at the head of the line, m
+    QString n = QStringLiteral("0.64");            // ys(9) exponent n
+    QString firstSlope = QStringLiteral("0.003");  // ys(10) slope of the first automatic segment
+    QString runoff = QStringLiteral("0.85");       // ys(21) default runoff coefficient
+    QString headGround = QStringLiteral("0.00m");  // ys(22) ground level at the head of the line, m
+};
+
+// The ground check of the last row computed: a head ground level more than 10 m from
+// that row's ground level is most likely still the default and is pointed out.
+struct HeadGroundCheck {
+    bool far = false;
+    int row = 0;
+};
+
+struct StormRunResult {
+    // An input message that stopped the run before its first row.
+    std::optional<CalcMessage> input;
+    // One message per kind of step that failed, naming its rows, in the order met.
+    CalcMessages failures;
+    // None when no row was computed.
+    std::optional<HeadGroundCheck> headGround;
+    int rowsComputed = 0;
+};
+
+// The storm formula's inputs at the head of the line: a message when the formula has no
+// value there (a city parameter box empty, P <= 0, t1 + b <= 0), none otherwise.
+std::optional<CalcMessage> checkStormFormula(const StormParams &params);
+
+// The manual pass ("计算" of "child51" and every click in its sheet): rows from 1 down
+// to the first whose end node reads no number. Every run starts by emptying the
+// computed columns; the sheet never grows.
+StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
+
+// The automatic design ("计算" of "child52"): rows from 1 down to the first whose own
+// catchment area reads 0; each row's slope and diameter are chosen.
+StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
+
+// "删除" of either storm module: empties the data rows' cells, with no question and no undo.
+void clearStormSheet(CalcSheet &sheet);
+
+}  // namespace quorvel

@@ -1,0 +1,569 @@
+// The storm-sewer passes on sheets 8 and 9: a three-segment line computed by hand from
+// the national code's formulas (GB50014), the worked rows of both modules, and what a
+// run does with stale results, failing steps and meaningless storm parameters.
+
+#include "core/outdoor/storm_messages.h"
+#include "core/outdoor/storm_pass.h"
+#include "core/outdoor/storm_sewer.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+#include <QTest>
+#include <memory>
+#include <utility>
+
+using namespace quorvel;
+using Col = StormCol;
+
+Q_DECLARE_METATYPE(quorvel::StormParams)
+Q_DECLARE_METATYPE(const quorvel::MessageSpec *)
+
+namespace {
+
+std::unique_ptr<CalcSheet> stormSheet(int index) {
+    auto sheet = std::make_unique<CalcSheet>(index);
+    SetUpSheet(*sheet, {});
+    return sheet;
+}
+
+// One segment per text, columns 1 to 4, 6, 11, 12 and 18:
+// "start,end,length,area,runoff,diameter,slope,ground" (the automatic sheet ignores the
+// diameter and slope given).
+void typeSegments(CalcSheet &sheet, const QStringList &rows) {
+    constexpr int cols[] = {Col::Start,  Col::End,      Col::Length, Col::Area,
+                            Col::Runoff, Col::Diameter, Col::Slope,  Col::Ground};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 8; ++i) sheet.setText(static_cast<int>(k) + 1, cols[i], cells.value(i));
+    }
+}
+
+// Columns 5 to 20 of a row, for one-line comparisons.
+QStringList results(const CalcSheet &sheet, int row) {
+    QStringList out;
+    for (int c = Col::TotalArea; c <= Col::Cover; ++c) out << sheet.text(row, c);
+    return out;
+}
+
+// The computed columns of the two sheets.
+const QList<int> kManualComputed{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20};
+const QList<int> kAutomaticComputed{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
+
+void fillOldResults(CalcSheet &sheet, const QList<int> &computed, int rows) {
+    for (int r = 1; r <= rows; ++r)
+        for (int c : computed) sheet.setText(r, c, QStringLiteral("9.99"));
+}
+
+bool computedEmpty(const CalcSheet &sheet, const QList<int> &computed, int row) {
+    for (int c : computed)
+        if (!sheet.isEmpty(row, c)) return false;
+    return true;
+}
+
+StormParams withHead(const QString &ground, const QString &p = QStringLiteral("1")) {
+    StormParams params;
+    params.headGround = ground;
+    params.p = p;
+    return params;
+}
+
+const MessageSpec *firstFailure(const StormRunResult &result) {
+    return result.failures.empty() ? nullptr : result.failures.front().id;
+}
+
+}  // namespace
+
+class TestStormSewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // GB50014: q = A(1 + C·lgP)/(t + b)^n; Q = ψ·q·F; full-bore velocity by Manning
+    // v = R^(2/3)·i^(1/2)/n with R = D/4; capacity v·πD²/4; pipe flow time t2 = L/(60v);
+    // the next segment's t = t + m·t2; crowns matched at the manholes. Panel: A 1386,
+    // C 0.69, P 2, b 1.4, n 0.64, t1 10 min, m 2, n 0.013, head ground 50.00, cover 1.00,
+    // ψ0 0.85. Each row reads the rounded texts of the row above.
+    //   1: F 0.8; t 10; q = 1386·(1 + 0.69·0.30103)/11.4^0.64 = 1673.88/4.74704 = 352.620
+    //      Q = 0.85·352.62·0.8 = 239.782; D600 i 0.002: v = 0.15^(2/3)·0.0447214/0.013
+    //      = 0.282311·0.0447214/0.013 = 0.97118 -> 0.971; capacity 600²·0.971·π/4000
+    //      = 274.544; fall 0.3; t2 = 150/(60·0.971) = 2.575 -> 2.57; inverts 50 − 0.6 − 1
+    //      = 48.4 and 48.1; depth 49.6 − 48.1 = 1.5; cover 1.5 − 0.6 = 0.9.
+    //   2: F 1.5; t = 10 + 2·2.57 = 15.14; q = 1673.88/16.54^0.64 = 277.884;
+    //      Q = 0.6·277.884·1.5 = 250.096; D600 i 0.002 as above: v 0.971, 274.544; fall
+    //      0.24; t2 = 120/58.26 = 2.06; upper invert 48.1 − 0.6 + 0.6 = 48.1, lower 47.86;
+    //      depth 1.44; cover 0.84.
+    //   3: F 2.4; t = 15.14 + 2·2.06 = 19.26; q = 1673.88/20.66^0.64 = 241.014;
+    //      Q = 0.85·241.014·2.4 = 491.669; D800 i 0.0015: v = 0.2^(2/3)·0.0387298/0.013
+    //      = 0.341995·0.0387298/0.013 = 1.01888 -> 1.019; capacity 800²·1.019·π/4000 =
+    //      512.205; fall 0.15; t2 = 100/61.14 = 1.64; upper invert 47.86 − 0.8 + 0.6 =
+    //      47.66, lower 47.51; depth 1.59; cover 0.79.
+    void manualLineByHand() {
+        auto sheet = stormSheet(8);
+        typeSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+                              "3,4,100,0.9,,800,0.0015,49.10"});
+        const StormRunResult result = runManualStorm(withHead("50.00", "2"), *sheet);
+        QVERIFY(!result.input);
+        QCOMPARE(result.failures, CalcMessages{});
+        QCOMPARE(result.rowsComputed, 3);
+        QCOMPARE(results(*sheet, 1), (QStringList{"0.8", "0.85", "10", "2.57", "352.62", "239.782", "600", "0.002",
+                                                  "0.971", "274.544", "0.3", "48.4", "48.1", "49.60", "1.5", "0.9"}));
+        QCOMPARE(results(*sheet, 2),
+                 (QStringList{"1.5", "0.60", "15.14", "2.06", "277.884", "250.096", "600", "0.002", "0.971", "274.544",
+                              "0.24", "48.1", "47.86", "49.30", "1.44", "0.84"}));
+        QCOMPARE(results(*sheet, 3),
+                 (QStringList{"2.4", "0.85", "19.26", "1.64", "241.014", "491.669", "800", "0.0015", "1.019", "512.205",
+                              "0.15", "47.66", "47.51", "49.10", "1.59", "0.79"}));
+        QVERIFY(computedEmpty(*sheet, kManualComputed, 4));
+        QVERIFY(result.headGround && !result.headGround->far);
+    }
+
+    // The same line designed automatically, the first slope 0.003 from the panel:
+    //   1: Q 239.782 as above; at 0.003 (held as a single) D500 carries
+    //      3.1415926·500²·0.125^(2/3)·√0.003/0.013/4000 = 206.817, D600 336.308: D600;
+    //      v = 0.282311·0.0547723/0.013 = 1.189; t2 = 150/71.34 = 2.1.
+    //   2: t = 10 + 2·2.1 = 14.2; q = 1673.88/15.6^0.64 = 288.487; Q = 259.638 below a
+    //      D600 (at most 262.08: smallest slope 0.0008, largest 0.025); the ground falls
+    //      0.3 m over 120 m: 0.0025, within the limits. D500 carries 188.798, D600 307.006:
+    //      D600; v = 0.282311·0.05/0.013 = 1.0858 -> 1.086; t2 = 120/65.16 = 1.84.
+    //   3: t = 14.2 + 2·1.84 = 17.88; q = 251.917; Q = 513.911 below a D600 (above
+    //      323.71: smallest 0.001); ground 0.2 m over 100 m: 0.002. D700 carries 414.206,
+    //      D800 591.373: D800; v = 0.341995·0.0447214/0.013 = 1.1765 -> 1.176; t2 1.42;
+    //      upper invert 47.65 − 0.8 + 0.6 = 47.45.
+    void automaticLineByHand() {
+        auto sheet = stormSheet(9);
+        typeSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
+        const StormRunResult result = runAutomaticStorm(withHead("50.00", "2"), *sheet);
+        QCOMPARE(result.failures, CalcMessages{});
+        QCOMPARE(results(*sheet, 1),
+                 (QStringList{"0.8", "0.85", "10", "2.1", "352.62", "239.782", "600", "0.003", "1.189", "336.182",
+                              "0.45", "48.4", "47.95", "49.60", "1.65", "1.05"}));
+        QCOMPARE(results(*sheet, 2),
+                 (QStringList{"1.5", "0.60", "14.2", "1.84", "288.487", "259.638", "600", "0.0025", "1.086", "307.059",
+                              "0.3", "47.95", "47.65", "49.30", "1.65", "1.05"}));
+        QCOMPARE(results(*sheet, 3),
+                 (QStringList{"2.4", "0.85", "17.88", "1.42", "251.917", "513.911", "800", "0.002", "1.176", "591.122",
+                              "0.2", "47.45", "47.25", "49.10", "1.85", "1.05"}));
+        QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 4));
+    }
+
+    void manualWorkedRows_data() {
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("cols");
+        QTest::addColumn<QStringList>("texts");
+
+        // With the panel defaults: q = 1386/11.4^0.64 = 291.974; Q = 2.5·0.85·291.974.
+        QTest::newRow("defaults") << StormParams{} << QStringList{"1,2,40,2.5,,300,0.003,0"} << 1
+                                  << QList<int>{6, 7, 9, 10} << QStringList{"0.85", "10", "291.974", "620.445"};
+        QTest::newRow("P 2") << withHead("0.00m", "2") << QStringList{"1,2,40,2.5,,300,0.003,0"} << 1 << QList<int>{9}
+                             << QStringList{"352.62"};
+        // A coefficient typed stays as typed.
+        QTest::newRow("typed runoff") << StormParams{} << QStringList{"1,2,40,1,0.9,300,0.003,0"} << 1
+                                      << QList<int>{6, 10} << QStringList{"0.9", "262.777"};
+        // Pipe times 1.5 and 2 (D1000 at 0.00107: v 0.999) give 10, 13 and 17.
+        QTest::newRow("times of concentration")
+            << StormParams{}
+            << QStringList{"1,2,90,1,,1000,0.00107,0", "2,3,120,1,,1000,0.00107,0", "3,4,90,1,,1000,0.00107,0"} << 3
+            << QList<int>{7} << QStringList{"17"};
+        QTest::newRow("times of concentration, row 2")
+            << StormParams{} << QStringList{"1,2,90,1,,1000,0.00107,0", "2,3,120,1,,1000,0.00107,0"} << 2
+            << QList<int>{7, 8} << QStringList{"13", "2"};
+        // Cover and depth: 50 − 0.3 − 1 = 48.7; 48.7 − 0.12 = 48.58; 49.8 − 48.58; − 0.3.
+        QTest::newRow("cover and depth") << withHead("50") << QStringList{"1,2,40,1,,300,0.003,49.8"} << 1
+                                         << QList<int>{16, 17, 19, 20} << QStringList{"48.7", "48.58", "1.22", "0.92"};
+        // No diameter or slope: velocity, capacity and fall 0, and no pipe time.
+        QTest::newRow("no diameter or slope") << StormParams{} << QStringList{"1,2,40,1,,,,0"} << 1
+                                              << QList<int>{13, 14, 15, 8} << QStringList{"0", "0", "0", ""};
+        // Row 1's time is the box's number as it stands.
+        StormParams t1;
+        t1.t1 = QStringLiteral("12.345(min)");
+        QTest::newRow("time of row 1 unrounded")
+            << t1 << QStringList{"1,2,40,1,,300,0.003,0"} << 1 << QList<int>{7} << QStringList{"12.345"};
+    }
+
+    void manualWorkedRows() {
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(int, row);
+        QFETCH(QList<int>, cols);
+        QFETCH(QStringList, texts);
+        auto sheet = stormSheet(8);
+        typeSegments(*sheet, segments);
+        const StormRunResult result = runManualStorm(params, *sheet);
+        QCOMPARE(result.failures, CalcMessages{});
+        for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
+    }
+
+    // The manual pass ends at the first end node that reads no number; an empty one in
+    // row 1 runs nothing at all.
+    void manualPassEnds_data() {
+        QTest::addColumn<QStringList>("ends");
+        QTest::addColumn<int>("computed");
+        QTest::newRow("1, 2, Y3") << QStringList{"1", "2", "Y3", "4"} << 2;
+        QTest::newRow("0 ends") << QStringList{"1", "0", "3"} << 1;
+        QTest::newRow("empty row 1") << QStringList{"", "2", "3"} << 0;
+        QTest::newRow("all") << QStringList{"1", "2", "3"} << 3;
+    }
+    void manualPassEnds() {
+        QFETCH(QStringList, ends);
+        QFETCH(int, computed);
+        auto sheet = stormSheet(8);
+        for (int r = 1; r <= ends.size(); ++r) {
+            sheet->setText(r, Col::End, ends[r - 1]);
+            sheet->setText(r, Col::Length, QStringLiteral("40"));
+            sheet->setText(r, Col::Area, QStringLiteral("1"));
+            sheet->setText(r, Col::Diameter, QStringLiteral("300"));
+            sheet->setText(r, Col::Slope, QStringLiteral("0.003"));
+        }
+        const StormRunResult result = runManualStorm(StormParams{}, *sheet);
+        QCOMPARE(result.rowsComputed, computed);
+        for (int r = 1; r <= ends.size(); ++r) {
+            QCOMPARE(!sheet->isEmpty(r, Col::Flow), r <= computed);
+            QCOMPARE(!sheet->isEmpty(r, Col::Runoff), r <= computed);
+        }
+        QCOMPARE(result.headGround.has_value(), computed > 0);
+    }
+
+    void headGroundCheck_data() {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QStringList>("grounds");
+        QTest::addColumn<bool>("far");
+        QTest::addColumn<int>("row");
+        QTest::newRow("default head, ground near 50") << "0.00m" << QStringList{"50.2", "49.9", "49.5"} << true << 3;
+        QTest::newRow("only row 1 off") << "40" << QStringList{"55", "49.5", "48"} << false << 3;
+        QTest::newRow("exactly 10 m") << "60" << QStringList{"50"} << false << 1;
+        QTest::newRow("just beyond") << "60" << QStringList{"49.99"} << true << 1;
+    }
+    void headGroundCheck() {
+        QFETCH(QString, head);
+        QFETCH(QStringList, grounds);
+        QFETCH(bool, far);
+        QFETCH(int, row);
+        for (int sheetIndex : {8, 9}) {
+            auto sheet = stormSheet(sheetIndex);
+            for (int r = 1; r <= grounds.size(); ++r) {
+                for (const auto &[c, t] :
+                     {std::pair{Col::End, "9"}, std::pair{Col::Length, "40"}, std::pair{Col::Area, "1"},
+                      std::pair{Col::Diameter, "300"}, std::pair{Col::Slope, "0.003"}})
+                    sheet->setText(r, c, QString::fromLatin1(t));
+                sheet->setText(r, Col::Ground, grounds[r - 1]);
+            }
+            const StormRunResult result =
+                sheetIndex == 8 ? runManualStorm(withHead(head), *sheet) : runAutomaticStorm(withHead(head), *sheet);
+            QVERIFY(result.headGround);
+            QCOMPARE(result.headGround->far, far);
+            QCOMPARE(result.headGround->row, row);
+        }
+    }
+
+    void automaticWorkedRows_data() {
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("cols");
+        QTest::addColumn<QStringList>("texts");
+        StormParams runoff;
+        runoff.runoff = QStringLiteral("0.850");
+        // Row 1 takes the panel's slope whatever the ground does; ψ0 goes in as a number.
+        QTest::newRow("first slope, default runoff")
+            << runoff << QStringList{"1,2,40,0.1,,,,30"} << 1 << QList<int>{6, 7, 11, 12}
+            << QStringList{"0.85", "10", "300", "0.003"};
+        // Row 2 below a D300 (v 0.749, t2 0.89) with Q = 0.25·0.85·266.083 = 56.543 at
+        // t 11.78: smallest slope 0.002, largest 0.05; the ground falls 0.1 m over 40 m.
+        QTest::newRow("ground slope within") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,49.9"}
+                                             << 2 << QList<int>{10, 12} << QStringList{"56.543", "0.0025"};
+        QTest::newRow("steep ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,47"} << 2
+                                      << QList<int>{12} << QStringList{"0.05"};
+        QTest::newRow("rising ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,50.5"} << 2
+                                       << QList<int>{12} << QStringList{"0.002"};
+        // A flow above 146.28 L/s below a D300: smallest slope 0.0022.
+        QTest::newRow("larger flow below D300") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.6,,,,50"}
+                                                << 2 << QList<int>{10, 12} << QStringList{"158.319", "0.0022"};
+        // Each row's diameter carries its own flow only: a small flow below a D500
+        // (124.089 L/s) gets a D300 at the smallest slope 0.0015 of that row.
+        QTest::newRow("smaller pipe below a larger")
+            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{11, 12}
+            << QStringList{"300", "0.0015"};
+    }
+
+    void automaticWorkedRows() {
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(int, row);
+        QFETCH(QList<int>, cols);
+        QFETCH(QStringList, texts);
+        auto sheet = stormSheet(9);
+        typeSegments(*sheet, segments);
+        runAutomaticStorm(params, *sheet);
+        for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
+    }
+
+    // A segment without a catchment area of its own ends the automatic pass, whatever
+    // lies below; the end node is not looked at.
+    void automaticPassEndsAtNoArea_data() {
+        QTest::addColumn<QString>("area");
+        QTest::newRow("empty") << "";
+        QTest::newRow("0") << "0";
+        QTest::newRow("text") << "ha";
+    }
+    void automaticPassEndsAtNoArea() {
+        QFETCH(QString, area);
+        auto sheet = stormSheet(9);
+        typeSegments(*sheet, {"1,,40,0.5,,,,0", "2,3,40,X,,,,0", "3,4,40,0.5,,,,0"});
+        sheet->setText(2, Col::Area, area);
+        const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        QCOMPARE(result.rowsComputed, 1);
+        QCOMPARE(sheet->text(1, Col::Diameter), QStringLiteral("500"));  // 124.089 L/s: beyond D400's 114.067
+        QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 2));
+        QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 3));
+        QVERIFY(sheet->isEmpty(3, Col::Runoff));
+    }
+
+    // Every run starts by emptying the computed columns: no row below the end of the
+    // pass keeps a result, and no row reads the pipe time, slope, diameter or level that
+    // an earlier run left in the row above.
+    void staleResultsAreEmptied() {
+        for (int index : {8, 9}) {
+            auto sheet = stormSheet(index);
+            const QList<int> &computed = index == 8 ? kManualComputed : kAutomaticComputed;
+            fillOldResults(*sheet, computed, 150);
+            typeSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,,,0", "3,4,40,1,,300,0.003,0"});
+            const StormRunResult result =
+                index == 8 ? runManualStorm(StormParams{}, *sheet) : runAutomaticStorm(StormParams{}, *sheet);
+            QVERIFY(!computedEmpty(*sheet, computed, 3));
+            for (int r = 4; r <= 150; ++r) QVERIFY(computedEmpty(*sheet, computed, r));
+            if (index == 8) {
+                // Row 2 has no pipe yet: no pipe time, so row 3 has no time of
+                // concentration, intensity or flow, and no old one either.
+                QCOMPARE(result.failures, CalcMessages{});
+                QCOMPARE(sheet->text(2, Col::PipeTime), QString());
+                for (int c : {Col::Concentration, Col::Intensity, Col::Flow}) QCOMPARE(sheet->text(3, c), QString());
+                QCOMPARE(sheet->text(3, Col::Velocity), QStringLiteral("0.749"));
+            }
+        }
+    }
+
+    // Steps without a value leave their cells empty and name their rows, once per kind
+    // of failure; the rest of the row is still computed.
+    void failingSteps_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<const MessageSpec *>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("emptyInRow1");
+        QTest::addColumn<QList<int>>("filledInRow1");
+
+        StormParams noRoughness;
+        noRoughness.roughness = QStringLiteral("0");
+        StormParams negativeRoughness;
+        negativeRoughness.roughness = QStringLiteral("-0.013");
+        StormParams negativeFirst;
+        negativeFirst.firstSlope = QStringLiteral("-0.003");
+        StormParams flatFirst;
+        flatFirst.firstSlope = QStringLiteral("0");
+        const QStringList line{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,300,0.003,0"};
+
+        QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << &StormMessage::VelocityNoValue
+                                             << "第1至3行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
+                                             << QList<int>{13, 14, 8} << QList<int>{10, 15, 16, 17, 19, 20};
+        QTest::newRow("manual, negative slope")
+            << 8 << StormParams{} << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
+            << &StormMessage::VelocityNoValue << "第1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
+            << QList<int>{13, 14, 8} << QList<int>{10, 15, 16, 17};
+        // The diameter cannot be chosen: empty, the row named, instead of 300.
+        QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << &StormMessage::DiameterNoCapacity
+                                                << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
+                                                << QList<int>{11, 13, 14, 8, 16, 17, 19, 20} << QList<int>{10, 12, 15};
+        QTest::newRow("automatic, negative roughness")
+            << 9 << negativeRoughness << line << &StormMessage::DiameterNoCapacity
+            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 13} << QList<int>{10, 12};
+        QTest::newRow("automatic, negative first slope")
+            << 9 << negativeFirst << line << &StormMessage::DiameterNoCapacity
+            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 13, 14, 8} << QList<int>{12, 15};
+        // A first slope of 0: every pipe carries nothing, the flow gets 3000 and stands still.
+        QTest::newRow("automatic, flat first slope")
+            << 9 << flatFirst << line << &StormMessage::ZeroVelocity
+            << "第1行坡度为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。" << QList<int>{8}
+            << QList<int>{11, 12, 13, 14, 16};
+    }
+
+    void failingSteps() {
+        QFETCH(int, sheet);
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(const MessageSpec *, failure);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, emptyInRow1);
+        QFETCH(QList<int>, filledInRow1);
+        auto s = stormSheet(sheet);
+        fillOldResults(*s, sheet == 8 ? kManualComputed : kAutomaticComputed, 5);
+        typeSegments(*s, segments);
+        const StormRunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
+        QVERIFY(!result.input);
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(firstFailure(result), failure);
+        QCOMPARE(result.failures.front().text, text);
+        QCOMPARE(result.failures.front().title, QStringLiteral("错误"));
+        for (int c : emptyInRow1) QVERIFY2(s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
+        for (int c : filledInRow1) QVERIFY2(!s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
+        QVERIFY(!s->text(1, Col::Diameter).startsWith(QStringLiteral("9.99")));
+    }
+
+    // A zero length below the first row leaves the ground slope unknown: the slope and
+    // everything that follows from it stay empty, the row named.
+    void automaticZeroLength() {
+        auto sheet = stormSheet(9);
+        typeSegments(*sheet, {"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"});
+        const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(firstFailure(result), &StormMessage::ZeroLength);
+        QCOMPARE(result.failures.front().text,
+                 QStringLiteral("第2行长度为0，无法由地面坡度选择坡度，以下各行随之空缺。"));
+        QVERIFY(!sheet->isEmpty(2, Col::Flow));
+        for (int c : {Col::Slope, Col::Diameter, Col::Velocity, Col::UpperInvert}) QVERIFY(sheet->isEmpty(2, c));
+        for (int c : {Col::Diameter, Col::Slope, Col::UpperInvert}) QVERIFY(sheet->isEmpty(3, c));
+    }
+
+    // Inputs that give the storm formula no value stop the run with one message before
+    // its first row, and no result of other parameters is left standing.
+    void meaninglessStormFormula_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<const MessageSpec *>("message");
+        QTest::newRow("P 0") << "p"
+                             << "0" << &StormMessage::ReturnPeriodNotPositive;
+        QTest::newRow("P negative") << "p"
+                                    << "-1" << &StormMessage::ReturnPeriodNotPositive;
+        QTest::newRow("P empty") << "p"
+                                 << "" << &StormMessage::ReturnPeriodNotPositive;
+        QTest::newRow("t1 + b 0") << "t1"
+                                  << "-1.4(min)" << &StormMessage::DurationNotPositive;
+        QTest::newRow("t1 + b negative") << "t1"
+                                         << "-5" << &StormMessage::DurationNotPositive;
+        QTest::newRow("A empty") << "a"
+                                 << "" << &StormMessage::FormulaParametersMissing;
+        QTest::newRow("n blank") << "n"
+                                 << " " << &StormMessage::FormulaParametersMissing;
+        QTest::newRow("no finite value") << "n"
+                                         << "-400" << &StormMessage::FormulaNoValue;
+    }
+    void meaninglessStormFormula() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(const MessageSpec *, message);
+        StormParams params;
+        if (box == u"p") params.p = text;
+        if (box == u"t1") params.t1 = text;
+        if (box == u"a") params.a = text;
+        if (box == u"n") params.n = text;
+        QCOMPARE(checkStormFormula(params)->id, message);
+        for (int index : {8, 9}) {
+            auto sheet = stormSheet(index);
+            fillOldResults(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, 3);
+            typeSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
+            const StormRunResult result =
+                index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
+            QVERIFY(result.input);
+            QCOMPARE(result.input->id, message);
+            QCOMPARE(result.input->title, QStringLiteral("提示"));
+            QCOMPARE(result.failures, CalcMessages{});
+            QCOMPARE(result.rowsComputed, 0);
+            QVERIFY(!result.headGround);
+            for (int r = 1; r <= 3; ++r)
+                QVERIFY(computedEmpty(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, r));
+            QVERIFY(sheet->isEmpty(1, Col::Runoff));
+        }
+    }
+
+    void stormFormulaMessages() {
+        QCOMPARE(CalcMessage::of(StormMessage::ReturnPeriodNotPositive).text,
+                 QStringLiteral("重现期P应大于0，暴雨强度无法计算！"));
+        QCOMPARE(CalcMessage::of(StormMessage::DurationNotPositive).text,
+                 QStringLiteral("集流时间t1与参数b之和应大于0，暴雨强度无法计算！"));
+        QCOMPARE(CalcMessage::of(StormMessage::FormulaParametersMissing).text,
+                 QStringLiteral("暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！"));
+        QVERIFY(!checkStormFormula(StormParams{}));
+        // An empty sheet asks nothing of the boxes.
+        StormParams bad;
+        bad.p = QStringLiteral("0");
+        auto sheet = stormSheet(8);
+        QVERIFY(!runManualStorm(bad, *sheet).input);
+        QVERIFY(!runAutomaticStorm(bad, *sheet).input);
+    }
+
+    // Within a run the time of concentration can still fall below -b, with a negative
+    // reduction factor: that row's intensity and flow stay empty and the row is named.
+    void intensityFailsInALaterRow() {
+        StormParams params;
+        params.m = QStringLiteral("-10");
+        auto sheet = stormSheet(8);
+        typeSegments(*sheet, {"1,2,100,1,,300,0.003,0", "2,3,100,1,,300,0.003,0", "3,4,100,1,,300,0.003,0"});
+        const StormRunResult result = runManualStorm(params, *sheet);
+        QCOMPARE(firstFailure(result), &StormMessage::IntensityNoValue);
+        QCOMPARE(result.failures.front().text,
+                 QStringLiteral("第2、3行暴雨强度无法计算：汇流时间与参数b之和应大于0。"));
+        QCOMPARE(sheet->text(2, Col::Concentration), QStringLiteral("-12.3"));  // 10 − 10·2.23
+        QVERIFY(sheet->isEmpty(2, Col::Intensity));
+        QVERIFY(sheet->isEmpty(2, Col::Flow));
+        QCOMPARE(sheet->text(2, Col::Velocity), QStringLiteral("0.749"));
+    }
+
+    // Repeated runs give the same sheet, and a full sheet never grows.
+    void repeatedRunsOnAFullSheet() {
+        for (int index : {8, 9}) {
+            auto sheet = stormSheet(index);
+            QStringList rows;
+            for (int r = 1; r <= 150; ++r)
+                rows << QStringLiteral("%1,%2,50,0.2,,400,0.003,%3").arg(r).arg(r + 1).arg(100 - 0.1 * r);
+            typeSegments(*sheet, rows);
+            const auto run = [&] {
+                return index == 8 ? runManualStorm(withHead("100"), *sheet)
+                                  : runAutomaticStorm(withHead("100"), *sheet);
+            };
+            const StormRunResult first = run();
+            QCOMPARE(first.rowsComputed, 150);
+            const SheetData once = sheet->data();
+            run();
+            run();
+            QCOMPARE(sheet->rows(), kStandardRows);
+            QCOMPARE(sheet->text(150, 0), QStringLiteral("150"));
+            QVERIFY(sheet->data() == once);
+            QVERIFY(!sheet->isEmpty(150, Col::Cover));
+        }
+    }
+
+    void clearEmptiesEveryDataCell() {
+        auto sheet = stormSheet(8);
+        typeSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
+        runManualStorm(StormParams{}, *sheet);
+        sheet->setText(150, 20, QStringLiteral("x"));
+        clearStormSheet(*sheet);
+        for (int r : {1, 150})
+            for (int c = 1; c <= 20; ++c) QVERIFY(sheet->isEmpty(r, c));
+        QCOMPARE(sheet->text(1, 0), QStringLiteral("1"));
+        // A click after the clear changes nothing further: row 1 has no end node.
+        const SheetData cleared = sheet->data();
+        runManualStorm(StormParams{}, *sheet);
+        QVERIFY(sheet->data() == cleared);
+    }
+
+    void rowLists_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << QList<int>{3} << "3";
+        QTest::newRow("two neighbours") << QList<int>{3, 4} << "3、4";
+        QTest::newRow("a run") << QList<int>{2, 5, 6, 7} << "2、5至7";
+        QTest::newRow("runs") << QList<int>{1, 2, 3, 9, 11, 12, 13, 14} << "1至3、9、11至14";
+    }
+    void rowLists() {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, text);
+        const std::vector<int> v(rows.begin(), rows.end());
+        QCOMPARE(CalcMessage::of(StormMessage::OutOfRange, rowListText(v)).text,
+                 QStringLiteral("第%1行有数值超出计算范围，无法计算。").arg(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStormSewer)
+#include "test_storm_sewer.moc"

@@ -1,0 +1,257 @@
+// The storm modules through their controls: "计算" of both modules reads the storm boxes
+// and fills its sheet, a click in the manual sheet recomputes it, failures come in one
+// box per press, the head ground check tints its box and leaves the focus in the sheet,
+// and "删除" empties a sheet at once.
+
+#include "core/sheets/calc_sheet.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/sheet_test_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// "start,end,length,area,runoff,diameter,slope,ground" into columns 1-4, 6, 11, 12, 18.
+void typeLine(CalcSheet &sheet, const QStringList &rows) {
+    constexpr int cols[] = {1, 2, 3, 4, 6, 11, 12, 18};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 8; ++i) sheet.setText(static_cast<int>(k) + 1, cols[i], cells.value(i));
+    }
+}
+
+const QStringList kLine{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+                        "3,4,100,0.9,,800,0.0015,49.10"};
+
+QLineEdit *box(const MainWindow &w, int i) { return control<QLineEdit>(w, QStringLiteral("ys_%1").arg(i)); }
+QPushButton *button(const MainWindow &w, int i) {
+    return control<QPushButton>(w, QStringLiteral("Commandys_%1").arg(i));
+}
+QColor headGroundColour(const MainWindow &w) { return box(w, 22)->palette().color(QPalette::Base); }
+
+const QColor kTint(255, 224, 224);
+
+}  // namespace
+
+class TestStormPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void calculateButtons() {
+        const auto window = makeMainWindow();
+        QVERIFY(button(*window, 0)->isEnabled());
+        QVERIFY(button(*window, 2)->isEnabled());
+        QCOMPARE(button(*window, 0)->text(), QStringLiteral("计算"));
+        QCOMPARE(button(*window, 2)->text(), QStringLiteral("计算"));
+        // The sewage and roof calculations are not carried yet.
+        QVERIFY(!button(*window, 4)->isEnabled());
+        QVERIFY(!button(*window, 9)->isEnabled());
+    }
+
+    void manualRunsFromTheButton() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child51"));
+        box(*window, 2)->setText(QStringLiteral("2"));
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        CalcSheet &s = window->sheet(8);
+        typeLine(s, kLine);
+        button(*window, 0)->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, 10), QStringLiteral("239.782"));
+        QCOMPARE(s.text(3, 10), QStringLiteral("491.669"));
+        QCOMPARE(s.text(3, 20), QStringLiteral("0.79"));
+        QCOMPARE(headGroundColour(*window), QColor(Qt::white));
+        // Nothing on the automatic sheet.
+        for (int c = 1; c <= 20; ++c) QVERIFY(window->sheet(9).isEmpty(1, c));
+        QCOMPARE(window->sheetBehaviour().defaultButton(), button(*window, 0));
+    }
+
+    // A click in the manual sheet recomputes it. The head ground box, still at its
+    // default, is tinted and the status bar says why, while the focus stays in the sheet.
+    void clickInTheSheetRecomputes() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child51"));
+        CalcSheet &s = window->sheet(8);
+        typeLine(s, kLine);
+        SheetView &view = *window->sheetView(8);
+        view.setFocus();
+        clickCell(view, 2, 3);
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, 9), QStringLiteral("291.974"));
+        QCOMPARE(s.text(3, 19), QStringLiteral("51.59"));  // inverts from a head ground of 0
+        QVERIFY(view.hasFocus());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&view));
+        QCOMPARE(headGroundColour(*window), kTint);
+        QCOMPARE(window->statusPanelText(2),
+                 QStringLiteral("始端地面标高与第3行地面标高相差超过10m，请检查始端地面标高(m)。"));
+
+        // The head ground given: white again and the note gone; editing goes on.
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        view.setFocus();
+        s.setText(1, 4, QStringLiteral("1.0"));
+        clickCell(view, 1, 5);
+        QCOMPARE(s.text(1, 10), QStringLiteral("248.178"));  // 1.0·0.85·291.974
+        QCOMPARE(headGroundColour(*window), QColor(Qt::white));
+        QVERIFY(!window->statusPanelText(2).contains(QStringLiteral("始端地面标高")));
+        QVERIFY(view.hasFocus());
+
+        // The automatic module's sheet is computed by its button only.
+        window->selectModule(QStringLiteral("child52"));
+        typeLine(window->sheet(9), kLine);
+        clickCell(*window->sheetView(9), 1, 1);
+        QVERIFY(window->sheet(9).isEmpty(1, 10));
+        QCOMPARE(window->sheetBehaviour().defaultButton(), button(*window, 2));
+    }
+
+    // Failing steps of one press come in one box: the manual module's in the sheet
+    // handler's "错误" box, the automatic module's under the program's title.
+    void failuresReportedOncePerPress_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("calculate");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("manual") << "child51" << 0 << "第1至3行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
+                                << "错误";
+        QTest::newRow("automatic") << "child52" << 2 << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
+                                   << "Quorvel";
+    }
+    void failuresReportedOncePerPress() {
+        QFETCH(QString, module);
+        QFETCH(int, calculate);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        box(*window, 6)->setText(QStringLiteral("0"));
+        typeLine(window->sheet(calculate == 0 ? 8 : 9), kLine);
+        button(*window, calculate)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{text});
+        QCOMPARE(modal.shown.first().title, title);
+        button(*window, calculate)->click();
+        QCOMPARE(modal.messageTexts().size(), 2);
+    }
+
+    // A storm formula without a value: one message before the run, titled "提示".
+    void meaninglessStormFormula_data() {
+        QTest::addColumn<int>("calculate");
+        QTest::addColumn<int>("ys");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("manual, P 0") << 0 << 2 << "0"
+                                     << "重现期P应大于0，暴雨强度无法计算！";
+        QTest::newRow("automatic, t1 + b below 0") << 2 << 4 << "-3(min)"
+                                                   << "集流时间t1与参数b之和应大于0，暴雨强度无法计算！";
+        QTest::newRow("automatic, no A") << 2 << 0 << ""
+                                         << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+    }
+    void meaninglessStormFormula() {
+        QFETCH(int, calculate);
+        QFETCH(int, ys);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(calculate == 0 ? QStringLiteral("child51") : QStringLiteral("child52"));
+        box(*window, ys)->setText(value);
+        CalcSheet &s = window->sheet(calculate == 0 ? 8 : 9);
+        typeLine(s, kLine);
+        button(*window, calculate)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{text});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QVERIFY(s.isEmpty(1, 10));
+    }
+
+    void automaticRunsFromTheButton() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child52"));
+        box(*window, 2)->setText(QStringLiteral("2"));
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        CalcSheet &s = window->sheet(9);
+        typeLine(s, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
+        button(*window, 2)->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE((QStringList{s.text(1, 11), s.text(2, 11), s.text(3, 11)}), (QStringList{"600", "600", "800"}));
+        QCOMPARE((QStringList{s.text(1, 12), s.text(2, 12), s.text(3, 12)}), (QStringList{"0.003", "0.0025", "0.002"}));
+        QCOMPARE(s.text(3, 20), QStringLiteral("1.05"));
+        for (int c = 5; c <= 20; ++c) QVERIFY(window->sheet(8).isEmpty(1, c));
+
+        // The first slope and the roughness come from their boxes.
+        box(*window, 10)->setText(QStringLiteral("0.005"));
+        box(*window, 6)->setText(QStringLiteral("0.010"));
+        button(*window, 2)->click();
+        QCOMPARE(s.text(1, 12), QStringLiteral("0.005"));
+        QCOMPARE(s.text(1, 11), QStringLiteral("500"));  // 239.782 L/s: D400 carries 191.4 at n 0.010, D500 347.1
+
+        // A full sheet: repeated presses give the same sheet and never add a row.
+        QStringList rows;
+        for (int r = 1; r <= 150; ++r) rows << QStringLiteral("%1,%2,40,0.05,,,,50").arg(r).arg(r + 1);
+        typeLine(s, rows);
+        button(*window, 2)->click();
+        const SheetData once = s.data();
+        button(*window, 2)->click();
+        QCOMPARE(s.rows(), 151);
+        QVERIFY(s.data() == once);
+        QVERIFY(!s.isEmpty(150, 20));
+    }
+
+    void manualFullSheetNeverGrows() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child51"));
+        box(*window, 22)->setText(QStringLiteral("50"));
+        CalcSheet &s = window->sheet(8);
+        QStringList rows;
+        for (int r = 1; r <= 150; ++r) rows << QStringLiteral("%1,%2,40,0.05,,400,0.003,49.5").arg(r).arg(r + 1);
+        typeLine(s, rows);
+        for (int i = 0; i < 3; ++i) button(*window, 0)->click();
+        QCOMPARE(s.rows(), 151);
+        QCOMPARE(s.text(150, 0), QStringLiteral("150"));
+        QVERIFY(!s.isEmpty(150, 10));
+        QVERIFY(modal.shown.isEmpty());
+    }
+
+    // "删除" of either storm module empties its sheet at once, without a question.
+    void clearWithoutAsking_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("clear");
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("manual") << "child51" << 1 << 8;
+        QTest::newRow("automatic") << "child52" << 3 << 9;
+    }
+    void clearWithoutAsking() {
+        QFETCH(QString, module);
+        QFETCH(int, clear);
+        QFETCH(int, sheet);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        CalcSheet &s = window->sheet(sheet);
+        typeLine(s, kLine);
+        button(*window, clear - 1)->click();
+        QVERIFY(!s.isEmpty(3, 10));
+        modal.shown.clear();
+        button(*window, clear)->click();
+        QVERIFY(modal.shown.isEmpty());
+        for (int r : {1, 3, 150})
+            for (int c = 1; c <= 20; ++c) QVERIFY(s.isEmpty(r, c));
+        QCOMPARE(s.text(3, 0), QStringLiteral("3"));
+        // The storm modules keep no undo: undo brings nothing back.
+        window->sheetBehaviour().undo(module);
+        QVERIFY(s.isEmpty(1, 1));
+        QVERIFY(modal.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStormPanels)
+#include "test_storm_panels.moc"
