@@ -11,6 +11,7 @@
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
+#include <cmath>
 #include <optional>
 
 namespace quorvel {
@@ -44,10 +45,13 @@ public:
 
         // A running sum down the rows; the row above counts with whatever it holds, so a
         // skipped row (emptied at the start of the run) restarts it.
-        if (r == 1)
+        if (r == 1) {
             s.setText(r, Col::Ng, s.text(r, Col::Units));
-        else
-            s.setText(r, Col::Ng, NumberText(s.number(r, Col::Units) + s.number(r - 1, Col::Ng)));
+        } else {
+            const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
+            if (!std::isfinite(sum)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Ng);
+            s.setText(r, Col::Ng, NumberText(sum));
+        }
         const double ng = s.number(r, Col::Ng);
         if (ng < 0) return fail(CalcMessage::of(DrainMessage::NgNegative, r), Col::Flow);
 

@@ -345,6 +345,15 @@ private slots:
         QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
         QCOMPARE(s->text(1, Col::Flow), QString());
         QVERIFY(!test::holdsNonNumber(*s));
+
+        // Without alpha any Ng has a flow, but a sum beyond a double has none.
+        auto big = setUpSheet(3);
+        typeSegments(*big, {{"1", "2", "1e308"}, {"2", "3", "1e308"}});
+        DrainEquivalentParams p;
+        p.alpha = QString();
+        const CalcMessages overflow = runDrainEquivalentMethod(p, *big);
+        QCOMPARE(texts(overflow), QStringList{"第2行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
+        QCOMPARE(rowTexts(*big, 2, Col::Ng, Col::Size), (QStringList{"", "", ""}));
     }
 
     // Every row loses the results of an earlier run, skipped rows included; a skipped
