@@ -10,6 +10,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
+#include "core/water/supply_pipe.h"  // RoundHalfEven of a single-precision flow
 
 #include <cmath>
 #include <optional>
@@ -30,10 +31,6 @@ struct Inputs {
     std::optional<DrainMaterial> drainMaterial;
     std::optional<StackTableKey> stackKey;
 };
-
-// Half-even rounding of a single-precision value judged on its own seven digits, as
-// the flow cells of the other methods round theirs.
-double roundSingle(float value, int decimals) { return RoundHalfEven(LeadingNumber(NumberText(value)), decimals); }
 
 class DrainRows {
 public:
@@ -57,7 +54,7 @@ public:
 
         const std::optional<float> qp = DrainDesignFlow(ng, in.alpha, s.number(r, Col::LargestDischarge));
         if (!qp) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
-        s.setText(r, Col::Flow, zf(roundSingle(*qp, 2)));
+        s.setText(r, Col::Flow, zf(RoundHalfEven(*qp, 2)));
 
         if (s.isEmpty(r, Col::PipeState)) return stack(r);
         return horizontal(r);
@@ -75,7 +72,7 @@ private:
         if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size);
         const double qp = s.number(r, Col::Flow);
         const double ng = s.number(r, Col::Ng);
-        if (const std::optional<const char *> label = lookupStackSize(*in.stackKey, qp, ng)) {
+        if (const std::optional<const char *> label = stackSizeOf(*in.stackKey, qp, ng)) {
             s.setText(r, Col::Size, QString::fromUtf8(*label));
             return std::nullopt;
         }

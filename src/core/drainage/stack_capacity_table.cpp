@@ -96,7 +96,7 @@ StackList stackList(const StackTableKey &key) {
     return {};
 }
 
-std::optional<const char *> lookupStackSize(const StackTableKey &key, double qp, double ng) {
+std::optional<const char *> stackSizeOf(const StackTableKey &key, double qp, double ng) {
     if (!(qp >= 0)) return std::nullopt;
     const StackList list = stackList(key);
     for (int k = 0; k < list.count; ++k) {
@@ -112,7 +112,7 @@ StackLookup LookupStackSize(QStringView material, QStringView vent, QStringView 
                             double ng) {
     const std::optional<StackTableKey> key = stackTableKey(material, vent, height, enlargedOutlet);
     if (!key) return {StackLookup::Kind::NoTable};
-    if (const auto label = lookupStackSize(*key, qp, ng)) return {StackLookup::Kind::Size, *label};
+    if (const auto label = stackSizeOf(*key, qp, ng)) return {StackLookup::Kind::Size, *label};
     return {StackLookup::Kind::OutOfRange};
 }
 

@@ -79,7 +79,7 @@ StackList stackList(const StackTableKey &key);
 // The size label for the design flow as the sheet shows it (two decimals) and the
 // stack's total units Ng; empty when the flow is out of range (below 0, or above the
 // last limit of a list without an open size).
-std::optional<const char *> lookupStackSize(const StackTableKey &key, double qp, double ng);
+std::optional<const char *> stackSizeOf(const StackTableKey &key, double qp, double ng);
 
 // The same from the panel texts, with the outcome the caller acts on.
 struct StackLookup {
