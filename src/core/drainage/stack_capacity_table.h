@@ -38,7 +38,7 @@ inline constexpr std::array<std::array<double, 5>, 7> kNoVentStackLimits{{
     {0.4, 0.5, 0.76, 1.2, 2.0},     // 7米
     {0.4, 0.5, 0.64, 1.0, 1.4},     // ≥8米
 }};
-// Stacks with a stack vent only: the iron set, also plastic with the outlet as the stack.
+// Stacks with a stack vent only: the iron set, and plastic whose outlet is not enlarged.
 inline constexpr std::array<double, 5> kStackVentLimits{1.0, 2.5, 4.5, 7.0, 10.0};
 // Plastic stacks with a stack vent and the outlet enlarged by one size.
 inline constexpr std::array<double, 5> kStackVentEnlargedLimits{1.2, 3.0, 5.4, 7.5, 12.0};
