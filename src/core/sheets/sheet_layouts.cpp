@@ -2,6 +2,7 @@
 // A sheet whose module has a calculation keeps its table beside it, keyed by its column enum.
 // Widths are twips; a width of 0 keeps a column out of sight until a handler widens it.
 
+#include "core/drainage/drain_equivalent_sheet.h"
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_sheet.h"
@@ -28,23 +29,6 @@ constexpr ColumnSpec kSheet2[] = {
     {12, "管段长度(m)", 800, Shade::None, false, Undo},
     {13, "管段沿程水损iL(kpa)", 800, Shade::Grey, false},
     {14, "管段沿程水损累计(kpa)", 800, Shade::Grey, false},
-};
-constexpr ColumnSpec kSheet3[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 990, Shade::None, false, Undo},
-    {2, "后节点编号", 990, Shade::None, false, Undo},
-    {3, "本段当量数", 990, Shade::None, false, Undo},
-    {4, "最大器具排水流量L/s", 990, Shade::Tint, false, Undo},
-    {5, "管道状态", 990, Shade::Tint, false, Undo},
-    {6, "总当量Ng", 990, Shade::Grey, false},
-    {7, "设计秒流量qp(L/s)", 990, Shade::Grey, false},
-    {8, "管径DN(De)", 990, Shade::Grey, false},
-    {9, "坡度I", 990, Shade::Tint, false, Undo},
-    {10, "充满度(h/D)", 990, Shade::Grey, false},
-    {11, "流速(m/s)", 990, Shade::Grey, false},
-    {12, "管长(m)", 990, Shade::None, false, Undo},
-    {13, "坡降IL(m)", 990, Shade::Grey, false},
-    {14, "累计坡降IL(m)", 990, Shade::Grey, false},
 };
 constexpr ColumnSpec kSheet4[] = {
     {0, "    ", 500, Shade::None, false},
@@ -228,7 +212,7 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     case 0: return kProbabilitySheet;
     case 1: return kEquivalentSheet;
     case 2: return kSheet2;
-    case 3: return kSheet3;
+    case 3: return kDrainEquivalentSheet;
     case 4: return kSheet4;
     case 5: return kSheet5;
     case 6: return kSheet6;

@@ -46,6 +46,9 @@ public:
     // A click in the sheet on screen, as the sheets' click handler runs it: its steps,
     // then one "错误" box for what a step threw.
     virtual void sheetClick() = 0;
+    // A calculation is about to read the sheets: an in-place box still floating over a
+    // pipe-state cell is written into its cell first, so the run reads what the user sees.
+    virtual void commitCellEdits() = 0;
     // A module's own step of that handler (the manual storm check recomputes on a click).
     virtual void setSheetClickStep(const QString &moduleKey, std::function<void()> step) = 0;
 };

@@ -33,6 +33,7 @@ public:
     void unloadToolDialog(const QString &form) override { m_shell.unloadToolDialog(form); }
     bool sheetDoubleClick(int sheet, int row, int col) override { return m_shell.sheetDoubleClick(sheet, row, col); }
     void sheetClick() override { m_shell.sheetClick(); }
+    void commitCellEdits() override { m_shell.commitCellEdits(); }
     void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override {
         m_shell.setSheetClickStep(moduleKey, std::move(step));
     }

@@ -1,8 +1,9 @@
 #include "ui/drainage/drainage_panel.h"
 
+#include "core/drainage/drain_equivalent_method.h"
+#include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
-#include "ui/base/main_context.h"
 #include "ui/drainage/drainage_controls.h"
 #include "ui/base/panel_widgets.h"
 
@@ -17,8 +18,25 @@
 namespace quorvel {
 
 namespace {
+
 const QString kHomeToilets = QStringLiteral("住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间");
+
+// "计算": the "横管" box still floating over a pipe-state cell is written into it first,
+// so the run reads what the user sees.
+void runDrainage(DrainageContext &context) {
+    context.commitCellEdits();
+    const auto &c = context.controls();
+    DrainEquivalentParams params;
+    params.alpha = c.Textps[0]->text();
+    params.largestDischarge = c.Textps[1]->text();
+    params.ventType = c.Combops1[1]->currentText();
+    params.material = c.Combops1[2]->currentText();
+    params.stackHeight = c.Combops1[3]->currentText();
+    params.enlargedOutlet = c.Checkps->isChecked();
+    runCalculation(context.window(), [&] { return runDrainEquivalentMethod(params, context.sheet(3)); });
 }
+
+}  // namespace
 
 void buildDrainagePanel(DrainageContext &context) {
     auto &c = context.controls();
@@ -71,6 +89,7 @@ void buildDrainagePanel(DrainageContext &context) {
 
     for (int i = 0; i < 4; ++i)
         onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
+    QObject::connect(c.Commandps[0], &QPushButton::clicked, p, [&context] { runDrainage(context); });
     QObject::connect(c.Commandps[1], &QPushButton::clicked, p, [&context] {
         clearAllAfterAsking(context, QStringLiteral("child21"), 3);
     });

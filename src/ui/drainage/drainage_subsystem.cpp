@@ -11,9 +11,6 @@ void DrainageSubsystem::build(PanelSite &site) {
     buildDrainagePanel(m_context);
     auto &c = m_context.controls();
     site.addPanel(c.Frameps1, PanelSite::Width::Stretch);
-    // A calculation this program does not carry yet: its button stays disabled rather
-    // than doing nothing when pressed.
-    c.Commandps[0]->setEnabled(false);
 }
 
 }  // namespace quorvel

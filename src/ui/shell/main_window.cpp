@@ -201,6 +201,8 @@ void MainWindow::relayoutSheets() { m_sheetArea->relayout(); }
 
 void MainWindow::sheetClick() { m_behaviour->sheetClick(); }
 
+void MainWindow::commitCellEdits() { m_behaviour->commitPipeStateBox(); }
+
 void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<void()> step) {
     m_behaviour->setClickStep(moduleKey, std::move(step));
 }

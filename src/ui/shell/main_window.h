@@ -53,6 +53,7 @@ public:
     UndoStore &undoStore() override { return *m_undo; }
     void relayoutSheets() override;
     void sheetClick() override;
+    void commitCellEdits() override;
     void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override;
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;

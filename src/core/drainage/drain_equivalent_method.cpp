@@ -1,0 +1,138 @@
+#include "core/drainage/drain_equivalent_method.h"
+
+#include "core/drainage/drain_design_flow.h"
+#include "core/drainage/drain_materials.h"
+#include "core/drainage/drain_messages.h"
+#include "core/drainage/horizontal_drain_ladder.h"
+#include "core/drainage/part_full_search.h"
+#include "core/drainage/stack_capacity_table.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/supply_pipe.h"  // RoundHalfEven of a single-precision flow
+
+#include <cmath>
+#include <optional>
+
+namespace quorvel {
+
+namespace {
+
+using Col = DrainEquivalentCol;
+
+// Past the last column: a failure that leaves every computed column as written.
+constexpr int kNoColumn = Col::TotalFall + 1;
+
+struct Inputs {
+    float alpha;
+    float defaultDischarge;
+    QString material;
+    std::optional<DrainMaterial> drainMaterial;
+    std::optional<StackTableKey> stackKey;
+};
+
+class DrainRows {
+public:
+    DrainRows(CalcSheet &sheet, const Inputs &inputs, CalcMessages &raised) : s(sheet), in(inputs), messages(raised) {}
+
+    RowResult row(int r) {
+        if (s.isEmpty(r, Col::Start)) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
+        if (s.isEmpty(r, Col::LargestDischarge)) s.setText(r, Col::LargestDischarge, NumberText(in.defaultDischarge));
+
+        // A running sum down the rows; the row above counts with whatever it holds, so a
+        // skipped row (emptied at the start of the run) restarts it.
+        if (r == 1) {
+            s.setText(r, Col::Ng, s.text(r, Col::Units));
+        } else {
+            const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
+            if (!std::isfinite(sum)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Ng);
+            s.setText(r, Col::Ng, NumberText(sum));
+        }
+        const double ng = s.number(r, Col::Ng);
+        if (ng < 0) return fail(CalcMessage::of(DrainMessage::NgNegative, r), Col::Flow);
+
+        const std::optional<float> qp = DrainDesignFlow(ng, in.alpha, s.number(r, Col::LargestDischarge));
+        if (!qp) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
+        s.setText(r, Col::Flow, zf(RoundHalfEven(*qp, 2)));
+
+        if (s.isEmpty(r, Col::PipeState)) return stack(r);
+        return horizontal(r);
+    }
+
+private:
+    RowResult fail(CalcMessage message, int firstUnwritten, bool endsRun = true) {
+        messages.push_back(message);
+        return RowFailure{std::move(message), firstUnwritten, endsRun};
+    }
+
+    // Sized by the table of the panel's material, vent type and height, from the flow as
+    // the row shows it.
+    RowResult stack(int r) {
+        if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size);
+        const double qp = s.number(r, Col::Flow);
+        const double ng = s.number(r, Col::Ng);
+        if (const std::optional<const char *> label = stackSizeOf(*in.stackKey, qp, ng)) {
+            s.setText(r, Col::Size, QString::fromUtf8(*label));
+            return std::nullopt;
+        }
+        const StackOutOfRange out = stackOutOfRange(*in.stackKey);
+        return fail(CalcMessage::of(*out.message), out.emptiesFlow ? Col::Flow : Col::Size, out.endsRun);
+    }
+
+    RowResult horizontal(int r) {
+        if (s.isEmpty(r, Col::Slope)) s.setText(r, Col::Slope, QString::fromLatin1(kDefaultDrainSlope));
+        const double slopeCell = s.number(r, Col::Slope);
+        if (slopeCell < 0) return fail(CalcMessage::of(DrainMessage::SlopeNegative, r), Col::Size, false);
+        if (!in.drainMaterial) return fail(CalcMessage::of(DrainMessage::NoDrainMaterial, r, in.material), Col::Size);
+
+        // The falls need no size: a drain beyond the ladder still gets them, so the running
+        // fall of the rows below goes on.
+        s.setText(r, Col::Fall, zf(drainFall(s.number(r, Col::Length), slopeCell)));
+        s.setText(r, Col::TotalFall, zf(cumulativeDrainFall(s.number(r - 1, Col::TotalFall), s.number(r, Col::Fall))));
+
+        const double n = manningN(*in.drainMaterial);
+        const float slope = static_cast<float>(slopeCell);
+        const double qp = s.number(r, Col::Flow);
+        const std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
+        // The chosen diameter carries qp below its filling limit, so the search finds it.
+        const std::optional<PartFullSection> section =
+            size ? PartFullSearch(size->diameter(), n, slope, qp) : std::nullopt;
+        // Size, filling and velocity stay as the start of the run left them: empty.
+        if (!section) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+        s.setText(r, Col::Size, QString::fromUtf8(horizontalDrainLabel(*size, *in.drainMaterial)));
+        s.setText(r, Col::Filling, zf(RoundHalfEven(section->filling, 3)));
+        s.setText(r, Col::Velocity, zf(RoundHalfEven(section->velocity, 3)));
+        return std::nullopt;
+    }
+
+    CalcSheet &s;
+    const Inputs &in;
+    CalcMessages &messages;
+};
+
+}  // namespace
+
+CalcMessages runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+
+    const Inputs in{static_cast<float>(LeadingNumber(params.alpha)),
+                    static_cast<float>(LeadingNumber(params.largestDischarge)), params.material,
+                    drainMaterialFromText(params.material),
+                    stackTableKey(params.material, params.ventType, params.stackHeight, params.enlargedOutlet)};
+
+    static const std::vector<int> computed = computedColumns(kDrainEquivalentSheet);
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = Col::End;
+    pass.clearComputedFirst = true;
+
+    // A row may raise a message and still be computed (a missing start node), so the
+    // messages are gathered here in the order they arise, failures included.
+    CalcMessages messages;
+    DrainRows rows(sheet, in, messages);
+    runRows(sheet, pass, [&](int r) { return rows.row(r); });
+    return messages;
+}
+
+}  // namespace quorvel

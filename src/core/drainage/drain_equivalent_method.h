@@ -1,0 +1,34 @@
+#pragma once
+
+// Drainage by the equivalent method (module "child21", sheet 3): the cumulative fixture
+// units and design flow of every segment, then a stack sized from the stack capacity
+// tables, or a horizontal drain from the part-full ladder with its filling, velocity
+// and falls.
+
+#include "core/drainage/drain_equivalent_sheet.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The panel Frameps1 as its boxes, lists and check box show it. The boxes are read by
+// their leading number here, so the panel passes their texts unchanged; the building
+// type only sets alpha and is not read.
+struct DrainEquivalentParams {
+    QString alpha = QStringLiteral("1.50");               // Textps(0) α    值
+    QString largestDischarge = QStringLiteral("2.0");     // Textps(1) 最大一个卫生器具的排水流量
+    QString ventType = QStringLiteral("仅设伸顶通气管");  // Combops1(1) 通气类型
+    QString material = QStringLiteral("排水塑料管");      // Combops1(2) 管材类型
+    QString stackHeight = QStringLiteral("≤2米");         // Combops1(3) 立管工作高度
+    bool enlargedOutlet = true;                           // Checkps 排出管放大一号
+};
+
+// "计算": empties the computed columns of every row, then runs over the data rows of
+// sheet 3 and writes them. Returns the messages raised, in order; the panel shows each
+// in an OK box with its title.
+CalcMessages runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet);
+
+}  // namespace quorvel

@@ -1,0 +1,50 @@
+#pragma once
+
+// Sheet 3, the equivalent method of drainage ("child21"): its columns, declared once.
+
+#include "core/sheets/sheet_columns.h"
+
+namespace quorvel {
+
+struct DrainEquivalentCol {
+    enum : int {
+        RowNumber,
+        Start,             // 前节点编号
+        End,               // 后节点编号; an empty cell skips the row
+        Units,             // 本段当量数
+        LargestDischarge,  // 最大器具排水流量L/s; the panel's value when empty
+        PipeState,         // 管道状态: any text marks a horizontal drain, empty a stack
+        Ng,                // 总当量Ng
+        Flow,              // 设计秒流量qp(L/s)
+        Size,              // 管径DN(De)
+        Slope,             // 坡度I; 0.026 when empty on a horizontal drain
+        Filling,           // 充满度(h/D)
+        Velocity,          // 流速(m/s)
+        Length,            // 管长(m)
+        Fall,              // 坡降IL(m)
+        TotalFall,         // 累计坡降IL(m)
+    };
+};
+
+// clang-format off
+inline constexpr ColumnSpec kDrainEquivalentSheet[] = {
+    {DrainEquivalentCol::RowNumber, "    ", 500, Shade::None, false},
+    {DrainEquivalentCol::Start, "前节点编号", 990, Shade::None, false, Undo},
+    {DrainEquivalentCol::End, "后节点编号", 990, Shade::None, false, Undo},
+    {DrainEquivalentCol::Units, "本段当量数", 990, Shade::None, false, Undo},
+    {DrainEquivalentCol::LargestDischarge, "最大器具排水流量L/s", 990, Shade::Tint, false, Undo},
+    {DrainEquivalentCol::PipeState, "管道状态", 990, Shade::Tint, false, Undo},
+    {DrainEquivalentCol::Ng, "总当量Ng", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::Flow, "设计秒流量qp(L/s)", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::Size, "管径DN(De)", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::Slope, "坡度I", 990, Shade::Tint, false, Undo},
+    {DrainEquivalentCol::Filling, "充满度(h/D)", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::Velocity, "流速(m/s)", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::Length, "管长(m)", 990, Shade::None, false, Undo},
+    {DrainEquivalentCol::Fall, "坡降IL(m)", 990, Shade::Grey, false, Computed},
+    {DrainEquivalentCol::TotalFall, "累计坡降IL(m)", 990, Shade::Grey, false, Computed},
+};
+// clang-format on
+static_assert(inColumnOrder(kDrainEquivalentSheet));
+
+}  // namespace quorvel

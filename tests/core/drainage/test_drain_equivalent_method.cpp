@@ -1,0 +1,392 @@
+// The drainage equivalent method on sheet 3: the running units and design flow, stacks
+// and horizontal drains as the sheet shows them, each vent type's out-of-range message
+// with what it leaves in the sheet, and what a run does to results and typed inputs of
+// an earlier run.
+
+#include "core/drainage/drain_equivalent_method.h"
+#include "core/drainage/drain_messages.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/water_sheet_fixture.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Col = DrainEquivalentCol;
+
+namespace {
+
+constexpr int kComputed[] = {Col::Ng, Col::Flow, Col::Size, Col::Filling, Col::Velocity, Col::Fall, Col::TotalFall};
+
+const QString kPlastic = QStringLiteral("排水塑料管");
+const QString kIron = QStringLiteral("排水铸铁管");
+const QString kConcrete = QStringLiteral("排水混凝土管、钢筋混凝土管");
+const QString kNoVent = QStringLiteral("无通气管");
+const QString kStackVent = QStringLiteral("仅设伸顶通气管");
+const QString kDedicated = QStringLiteral("有专用通气立管或主通气立管");
+
+// A segment: start, end, units, then optionally the largest discharge, pipe state,
+// slope and length.
+struct Segment {
+    const char *start = "";
+    const char *end = "";
+    const char *units = "";
+    const char *discharge = "";
+    const char *state = "";
+    const char *slope = "";
+    const char *length = "";
+};
+
+void typeSegments(CalcSheet &s, std::initializer_list<Segment> segments) {
+    int r = 1;
+    for (const Segment &g : segments) {
+        typeRow(s, r,
+                {{Col::Start, g.start},
+                 {Col::End, g.end},
+                 {Col::Units, g.units},
+                 {Col::LargestDischarge, g.discharge},
+                 {Col::PipeState, g.state},
+                 {Col::Slope, g.slope},
+                 {Col::Length, g.length}});
+        ++r;
+    }
+}
+
+void fillOldResults(CalcSheet &s) {
+    for (int r = 1; r <= s.lastRow(); ++r)
+        for (int c : kComputed) s.setText(r, c, QStringLiteral("old"));
+}
+
+bool computedEmptyFrom(const CalcSheet &s, int row) {
+    for (int r = row; r <= s.lastRow(); ++r)
+        for (int c : kComputed)
+            if (!s.isEmpty(r, c)) return false;
+    return true;
+}
+
+// With alpha 0 the design flow is the row's largest discharge as long as the units'
+// sum stays above it: a flow chosen to the hundredth.
+DrainEquivalentParams flowFromDischarge(const QString &material, const QString &vent, const QString &height = {},
+                                        bool enlarged = true) {
+    DrainEquivalentParams p;
+    p.alpha = QStringLiteral("0");
+    p.material = material;
+    p.ventType = vent;
+    if (!height.isEmpty()) p.stackHeight = height;
+    p.enlargedOutlet = enlarged;
+    return p;
+}
+
+QStringList texts(const CalcMessages &messages) {
+    QStringList out;
+    for (const CalcMessage &m : messages) out << m.text;
+    return out;
+}
+
+}  // namespace
+
+class TestDrainEquivalentMethod : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRowMissing() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"", "", "3"}, {"1", "2", "3"}});
+        s->setText(2, Col::Ng, QStringLiteral("old"));
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &SheetMessage::FirstRowMissing);
+        QCOMPARE(messages[0].text, QStringLiteral("请输入第一行数据！"));
+        QCOMPARE(s->text(2, Col::Ng), QStringLiteral("old"));
+        QCOMPARE(s->text(2, Col::LargestDischarge), QString());
+    }
+
+    // Only an end node: the row is computed with the default discharge and no units.
+    void rowWithOnlyAnEndNode() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"", "2"}});
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(messages), QStringList{"请输入第1行前节点编号！"});
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "", "0", "d50"}));
+    }
+
+    // The default panel: plastic stacks with a stack vent, the outlet enlarged.
+    void stackRiser() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2"}, {"3", "4", "11"}, {"4", "5", "40"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "3", "1", "d50"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.67", "d75"}));
+        QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Size), (QStringList{"16", "2.72", "d75"}));
+        // 0.18·√56 + 2 = 3.347
+        QCOMPARE(rowTexts(*s, 4, Col::Ng, Col::Size), (QStringList{"56", "3.35", "d110"}));
+        for (int r = 1; r <= 4; ++r) QCOMPARE(rowTexts(*s, r, Col::Slope, Col::TotalFall), QStringList(6, QString()));
+    }
+
+    void designFlowOnTheSheet_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("Ng 3") << "3"
+                              << "1.50"
+                              << "1";
+        QTest::newRow("Ng 7.49") << "7.49"
+                                 << "1.50"
+                                 << "2.49";
+        QTest::newRow("Ng 7.5") << "7.5"
+                                << "1.50"
+                                << "2.49";
+        QTest::newRow("α 2.5, Ng 8: the fixtures' sum") << "8"
+                                                        << "2.5"
+                                                        << "2.67";
+    }
+
+    void designFlowOnTheSheet() {
+        QFETCH(QString, units);
+        QFETCH(QString, alpha);
+        QFETCH(QString, flow);
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2"}});
+        s->setText(1, Col::Units, units);
+        DrainEquivalentParams p;
+        p.alpha = alpha;
+        QCOMPARE(runDrainEquivalentMethod(p, *s), CalcMessages{});
+        QCOMPARE(s->text(1, Col::Flow), flow);
+    }
+
+    // d110 plastic at the default slope with 1.00 L/s: θ = 104.80°, h/D 0.19492,
+    // v 0.92783; falls 3.3·0.026 and then 10·0.02 added.
+    void horizontalDrains() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "横管", "", "3.3"}, {"2", "3", "2", "", "横管", "0.02", "10"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall),
+                 (QStringList{"3", "1", "d110", "0.026", "0.195", "0.928", "3.3", "0.0858", "0.0858"}));
+        // 1.67 L/s in a d110 at 0.02.
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.67", "d110"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Fall, Col::TotalFall), (QStringList{"0.2", "0.2858"}));
+        QVERIFY(!s->isEmpty(2, Col::Filling));
+        QVERIFY(!s->isEmpty(2, Col::Velocity));
+    }
+
+    // A flow the d315 carries gets its filling even where the flow changes fast with the
+    // angle (h/D 0.4485, v 3.0362).
+    void d315Carries9326() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1000", "93.26", "横管"}});
+        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s), CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"93.26", "d315", "0.026", "0.448", "3.036"}));
+    }
+
+    void noFlowHasNoFilling() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "0", "", "横管", "", "2"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"0", "d110", "0.026", "0", "0"}));
+    }
+
+    void labelsOfTheMaterial_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("discharge");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("plastic 0.25 m") << kPlastic << "60"
+                                        << "d250";
+        QTest::newRow("concrete 0.25 m") << kConcrete << "50"
+                                         << "D250";
+        QTest::newRow("cast iron 0.10 m") << kIron << "4.5"
+                                          << "DN100";
+        QTest::newRow("cast iron 0.15 m") << kIron << "4.52"
+                                          << "DN150";
+    }
+
+    void labelsOfTheMaterial() {
+        QFETCH(QString, material);
+        QFETCH(QString, discharge);
+        QFETCH(QString, label);
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1000", "", "横管"}});
+        s->setText(1, Col::LargestDischarge, discharge);
+        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(material, kStackVent), *s), CalcMessages{});
+        QCOMPARE(s->text(1, Col::Size), label);
+    }
+
+    // Each vent type's message, and what the row and the run do after it.
+    void stackOutOfRange_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<QString>("discharge");  // the flow of row 2
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("flowLeft");  // row 2's flow cell after the run
+        QTest::addColumn<bool>("goesOn");
+        const QString noVent = QStringLiteral("数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！");
+        QTest::newRow("no vent ≤2米 plastic 7.01")
+            << kPlastic << kNoVent << "≤2米" << true << "7.01" << noVent << "7.01" << true;
+        QTest::newRow("no vent 5米 plastic 2.81")
+            << kPlastic << kNoVent << "5米" << true << "2.81" << noVent << "" << false;
+        QTest::newRow("no vent 7米 iron 2.01")
+            << kIron << kNoVent << "7米" << true << "2.01" << noVent << "2.01" << false;
+        QTest::newRow("no vent 3米 iron 5.01")
+            << kIron << kNoVent << "3米" << false << "5.01" << noVent << "5.01" << false;
+        QTest::newRow("no vent ≥8米 plastic 1.41")
+            << kPlastic << kNoVent << "≥8米" << false << "1.41" << noVent << "1.41" << false;
+        QTest::newRow("stack vent plastic 11.00")
+            << kPlastic << kStackVent << "" << false << "11"
+            << "数据输入超出了仅设伸顶通气管的排水范围，请检查输入的当量数值或采用专用通气管！"
+            << "11" << false;
+        QTest::newRow("stack vent iron 10.50, box ticked")
+            << kIron << kStackVent << "" << true << "10.5"
+            << "数据输入超出了仅设伸顶通气管的排水范围，请检查输入的当量数值或采用专用通气管！"
+            << "10.5" << false;
+        QTest::newRow("dedicated plastic 25.01") << kPlastic << kDedicated << "" << false << "25.01"
+                                                 << "数据输入超出了排水范围，请检查输入的当量数值！"
+                                                 << "25.01" << false;
+    }
+
+    void stackOutOfRange() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(QString, height);
+        QFETCH(bool, enlarged);
+        QFETCH(QString, discharge);
+        QFETCH(QString, message);
+        QFETCH(QString, flowLeft);
+        QFETCH(bool, goesOn);
+        auto s = setUpSheet(3);
+        const QByteArray d = discharge.toUtf8();
+        typeSegments(*s, {{"1", "2", "1000", "0.3", "", "0.01", "4"},
+                          {"2", "3", "1000", d.constData(), "", "0.01", "4"},
+                          {"3", "4", "1000", d.constData()},
+                          {"4", "5", "1000", "0.3"}});
+        fillOldResults(*s);
+        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
+        // Each row out of range shows the message again when the run goes on.
+        QCOMPARE(texts(messages), (goesOn ? QStringList{message, message} : QStringList{message}));
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QVERIFY(!s->isEmpty(1, Col::Size));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"2000", flowLeft, ""}));
+        // The typed slope and length stay; no result of the earlier run does.
+        QCOMPARE(rowTexts(*s, 2, Col::Slope, Col::TotalFall), (QStringList{"0.01", "", "", "4", "", ""}));
+        QCOMPARE(s->text(3, Col::Size), QString());
+        QCOMPARE(!s->isEmpty(4, Col::Size), goesOn);
+        QVERIFY(computedEmptyFrom(*s, goesOn ? 5 : 3));
+    }
+
+    // A stack of a material without stack tables gets no size, says so and stops.
+    void concreteStack() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "横管"}, {"2", "3", "3"}, {"3", "4", "3", "", "横管"}});
+        fillOldResults(*s);
+        DrainEquivalentParams p;
+        p.material = kConcrete;
+        const CalcMessages messages = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(texts(messages),
+                 QStringList{"第2行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
+        QCOMPARE(s->text(1, Col::Size), QStringLiteral("D100"));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"6", "2", ""}));
+        QVERIFY(computedEmptyFrom(*s, 3));
+    }
+
+    // A flow beyond the ladder leaves size, filling and velocity empty, names its row and
+    // the run goes on; its falls still count towards the rows below.
+    void beyondTheLadder() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"}, {"2", "3", "1000", "1", "横管", "", "10"}});
+        fillOldResults(*s);
+        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s);
+        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
+        QVERIFY(messages[0].id == &DrainMessage::BeyondHorizontalLadder);
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall),
+                 (QStringList{"151.32", "", "0.026", "", "", "10", "0.26", "0.26"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
+        QCOMPARE(s->text(2, Col::TotalFall), QStringLiteral("0.52"));
+    }
+
+    // A level drain carries nothing: any flow is beyond it.
+    void levelDrain() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "横管", "0", "5"}, {"2", "3", "0", "", "横管", "0", "5"}});
+        s->setText(2, Col::Units, QStringLiteral("-3"));
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Velocity), (QStringList{"0", "0", "d110", "0", "0", "0"}));
+    }
+
+    void negativeSlope() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"}, {"2", "3", "3", "", "横管", "", "5"}});
+        fillOldResults(*s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(messages), QStringList{"第1行坡度不应小于0！"});
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall), (QStringList{"1", "", "-0.01", "", "", "5", "", ""}));
+        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
+        QCOMPARE(s->text(2, Col::TotalFall), QStringLiteral("0.13"));
+        QVERIFY(!test::holdsNonNumber(*s));
+    }
+
+    void negativeUnitSum() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "-4"}, {"3", "4", "5"}});
+        fillOldResults(*s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(messages), QStringList{"第2行累计当量总数不应小于0！"});
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"-1", "", ""}));
+        QVERIFY(computedEmptyFrom(*s, 3));
+    }
+
+    // Units no flow can follow: a message, never "inf" in a cell.
+    void unitsBeyondAnyFlow() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1e300", "", "横管"}});
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
+        QCOMPARE(s->text(1, Col::Flow), QString());
+        QVERIFY(!test::holdsNonNumber(*s));
+
+        // Without alpha any Ng has a flow, but a sum beyond a double has none.
+        auto big = setUpSheet(3);
+        typeSegments(*big, {{"1", "2", "1e308"}, {"2", "3", "1e308"}});
+        DrainEquivalentParams p;
+        p.alpha = QString();
+        const CalcMessages overflow = runDrainEquivalentMethod(p, *big);
+        QCOMPARE(texts(overflow), QStringList{"第2行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
+        QCOMPARE(rowTexts(*big, 2, Col::Ng, Col::Size), (QStringList{"", "", ""}));
+    }
+
+    // Every row loses the results of an earlier run, skipped rows included; a skipped
+    // row restarts the running sums; typed slopes and lengths of stacks stay.
+    void earlierResultsGo() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "", "0.02", "6"},
+                          {"2", "", "", "", "横管", "0.02", "6"},
+                          {"", "4", "2", "", "横管", "", "1"},
+                          {"", "", "", "", "", "0.03", "2"}});
+        fillOldResults(*s);
+        QCOMPARE(texts(runDrainEquivalentMethod({}, *s)), QStringList{"请输入第3行前节点编号！"});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall), (QStringList{"3", "1", "d50", "0.02", "", "", "6", "", ""}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::TotalFall), (QStringList{"", "", "", "0.02", "", "", "6", "", ""}));
+        QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Flow), (QStringList{"2", "0.67"}));
+        QCOMPARE(rowTexts(*s, 3, Col::Fall, Col::TotalFall), (QStringList{"0.026", "0.026"}));
+        QCOMPARE(rowTexts(*s, 4, Col::Ng, Col::TotalFall), (QStringList{"", "", "", "0.03", "", "", "2", "", ""}));
+        QVERIFY(computedEmptyFrom(*s, 5));
+    }
+
+    // The default discharge is written as its plain number; the panel's alpha and
+    // discharge are read by their leading number.
+    void panelBoxes() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "100"}});
+        DrainEquivalentParams p;
+        p.alpha = QStringLiteral("2.5");
+        p.largestDischarge = QStringLiteral("0.5L/s");
+        QCOMPARE(runDrainEquivalentMethod(p, *s), CalcMessages{});
+        // 0.3·10 + 0.5
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{".5", "", "100", "3.5", "d110"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrainEquivalentMethod)
+#include "test_drain_equivalent_method.moc"
