@@ -36,7 +36,8 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
     const double thickness = LeadingNumber(p.thickness);
     const double k = static_cast<double>(temperatureSlope(tmax, tmin, surfaceSum));
 
-    for (int r = 1; r < last; ++r) {
+    // Down to the last row: a segment in row 150 has its heat loss like any other.
+    for (int r = 1; r <= last; ++r) {
         // A row without a size of the series (not sized in this run, or out of range)
         // has no outer diameter and so no heat loss; the temperatures end above it.
         const HotPipeSize *size = FindHotSupplyPipe(s.text(r, cols.size), material, cols.ladder);
@@ -62,7 +63,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         s.setText(r, cols.heatLoss, blockText(cols, qs));
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
-        if (s.isEmpty(lengthRow, cols.length)) break;
+        if (r == last || s.isEmpty(lengthRow, cols.length)) break;
         s.setText(r + 1, cols.startTemp, s.text(r, cols.endTemp));
     }
     return std::nullopt;

@@ -315,6 +315,36 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 1, E::EndTemp, E::HeatLoss), (QStringList{"60", "55", "20", "35", "984.777"}));
     }
 
+    // A full sheet: the segment in the last row has its temperatures, heat loss and
+    // circulation flow like every other.
+    void lastRowOfAFullSheet_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::newRow("probability sheet") << 5;
+        QTest::newRow("equivalent sheet") << 6;
+    }
+
+    void lastRowOfAFullSheet() {
+        QFETCH(int, sheetIndex);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        for (int r = 1; r <= 150; ++r) {
+            sheet->setText(r, 1, QString::number(r));
+            sheet->setText(r, cols.end, QString::number(r + 1));
+            sheet->setText(r, cols.units, QStringLiteral("1"));
+            if (sheetIndex == 5) sheet->setText(r, P::Households, QStringLiteral("1"));
+            sheet->setText(r, cols.length, QStringLiteral("2"));
+        }
+        HotProbabilityParams probability;
+        probability.heat = heatLoss();
+        QCOMPARE(sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet)
+                                 : runHotEquivalentMethod(equivalent(heatLoss()), *sheet),
+                 CalcMessages{});
+        QCOMPARE(sheet->text(150, cols.startTemp), sheet->text(149, cols.endTemp));
+        QVERIFY(std::fabs(sheet->number(150, cols.endTemp) - 60) < 0.5);
+        QVERIFY(sheet->number(150, cols.heatLoss) > 0);
+        QVERIFY(sheet->number(150, cols.circulationFlow) > sheet->number(149, cols.circulationFlow));
+    }
+
     // A length that no number can multiply is named, not written as 0.
     void absurdLength() {
         auto sheet = setUpSheet(6);
