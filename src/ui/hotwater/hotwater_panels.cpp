@@ -1,8 +1,10 @@
 #include "ui/hotwater/hotwater_panels.h"
 
 #include "core/hotwater/hot_equivalent_method.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_probability_method.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/water/building_alpha_table.h"

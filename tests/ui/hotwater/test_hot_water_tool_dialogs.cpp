@@ -300,6 +300,22 @@ private slots:
         QCOMPARE(modal.shown.size(), 1);
     }
 
+    // The results are those of the grid as it stands: a preset returned without "计算"
+    // brings its own 2.2 units, not the 0 of the grid before it.
+    void resultsFollowTheGrid() {
+        ScriptedModal modal;
+        QWidget owner;
+        HotWaterToolDialogs tools(&owner);
+        HotSheet s(5);
+        modal.onDialog = [](QDialog &d) {
+            setListText(control<QComboBox>(&d, "Combo2"), QStringLiteral("普通住宅"));
+            press(d, "Command2");
+        };
+        QVERIFY(tools.sheetDoubleClick(s.sheet, 5, 4, 3));
+        QCOMPARE(s.sheet.text(4, 3), QStringLiteral("6.6"));
+        QCOMPARE(s.sheet.text(4, 4), QStringLiteral("3"));
+    }
+
     // The boxes go back as they stand: a units figure typed over the result with an empty
     // grid reaches the sheet as typed.
     void typedResultGoesBackAsTyped() {
