@@ -1,5 +1,7 @@
 #include "core/sheets/sheet_catalog.h"
 
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
@@ -88,9 +90,10 @@ void SetUpSheet(CalcSheet &sheet, const SheetSetupInputs &inputs) {
 
     // The heat-loss columns stay out of sight while the hydraulic mode is selected.
     if (index == 5 && inputs.supplyHydraulicsMode)
-        for (int c = 17; c <= 24; ++c) sheet.setColWidth(c, 0);
+        for (int c = HotProbabilityCol::Insulation; c <= HotProbabilityCol::CirculationFlow; ++c)
+            sheet.setColWidth(c, 0);
     if (index == 6 && inputs.equivalentHydraulicsMode)
-        for (int c = 12; c <= 21; ++c) sheet.setColWidth(c, 0);
+        for (int c = HotEquivalentCol::Insulation; c <= HotEquivalentCol::Surface; ++c) sheet.setColWidth(c, 0);
 }
 
 }  // namespace quorvel

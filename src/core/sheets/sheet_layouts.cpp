@@ -3,6 +3,8 @@
 // Widths are twips; a width of 0 keeps a column out of sight until a handler widens it.
 
 #include "core/drainage/drain_equivalent_sheet.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_sheet.h"
@@ -48,59 +50,6 @@ constexpr ColumnSpec kSheet4[] = {
     {14, "管长(m)", 800, Shade::None, false, Undo},
     {15, "坡降IL(m)", 800, Shade::Grey, false, NotCleared},
     {16, "累计坡降IL(m)", 800, Shade::Grey, false, NotCleared},
-};
-constexpr ColumnSpec kSheet5[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 990, Shade::None, false, Undo},
-    {2, "后节点编号", 990, Shade::None, false, Undo},
-    {3, "总当量数(Ng)", 990, Shade::None, false, Undo},
-    {4, "此段管道用水户数", 990, Shade::None, false, Undo},
-    {5, "累计人数", 500, Shade::Grey, false},
-    {6, "累计当量总数(Ng)", 990, Shade::Grey, false},
-    {7, "U0(%)", 990, Shade::Grey, false},
-    {8, "αc", 990, Shade::Grey, false},
-    {9, "U(%)", 990, Shade::Grey, false},
-    {10, "设计秒流量qg(L/s)", 990, Shade::Grey, false},
-    {11, "管径DN(De)", 990, Shade::Grey, false},
-    {12, "流速(m/s)", 990, Shade::Grey, false},
-    {13, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85(kpa/m)", 990, Shade::Grey, false},
-    {14, "管段长度(m)", 990, Shade::None, false, Undo},
-    {15, "管段沿程水损iL", 990, Shade::Grey, false},
-    {16, "管段沿程水损累计(kpa)", 990, Shade::Grey, false},
-    {17, "保温系数η", 990, Shade::Grey, false},
-    {18, "起点水温tc(℃)", 990, Shade::Grey, false},
-    {19, "终点水温tz(℃)", 990, Shade::Grey, false},
-    {20, "平均水温tm(℃)", 990, Shade::Grey, false},
-    {21, "环境温度tj(℃)", 990, Shade::Grey, false},
-    {22, "温     差Δt1(℃)", 990, Shade::Grey, false},
-    {23, "热损失qs(kj/h)", 990, Shade::Grey, false},
-    {24, "循环流量qx(L/s)", 990, Shade::Grey, false},
-    {25, "vvvv", 990, Shade::None, true},
-    {26, "f", 990, Shade::None, true},
-};
-constexpr ColumnSpec kSheet6[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 990, Shade::None, false},
-    {2, "后节点编号", 990, Shade::None, false},
-    {3, "此段管道当量数(Ng)", 990, Shade::None, false},
-    {4, "累计当量总数(Ng)", 990, Shade::Grey, false},
-    {5, "设计秒流量qg(L/s)", 990, Shade::Grey, false},
-    {6, "管径DN(De)", 990, Shade::Grey, false},
-    {7, "流速(m/s)", 990, Shade::Grey, false},
-    {8, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85(kpa/m)", 990, Shade::Grey, false},
-    {9, "管段长度(m)", 990, Shade::None, false},
-    {10, "管段沿程水损iL", 990, Shade::Grey, false},
-    {11, "管段沿程水损累计(kpa)", 990, Shade::Grey, false},
-    {12, "保温系数η", 990, Shade::Grey, false},
-    {13, "起点水温tc(℃)", 990, Shade::Grey, false},
-    {14, "终点水温tz(℃)", 990, Shade::Grey, false},
-    {15, "平均水温tm(℃)", 990, Shade::Grey, false},
-    {16, "环境温度tj(℃)", 990, Shade::Grey, false},
-    {17, "温     差Δt1(℃)", 990, Shade::Grey, false},
-    {18, "热损失qs(kj/h)", 990, Shade::Grey, false},
-    {19, "循环流量qx(L/s)", 990, Shade::Grey, false},
-    {20, "vvvv", 990, Shade::None, true},
-    {21, "f", 990, Shade::None, true},
 };
 constexpr ColumnSpec kSheet7[] = {
     {0, "    ", 500, Shade::None, false},
@@ -214,8 +163,8 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     case 2: return kSheet2;
     case 3: return kDrainEquivalentSheet;
     case 4: return kSheet4;
-    case 5: return kSheet5;
-    case 6: return kSheet6;
+    case 5: return kHotProbabilitySheet;
+    case 6: return kHotEquivalentSheet;
     case 7: return kSheet7;
     case 8: return kManualStormSheet;
     case 9: return kAutomaticStormSheet;

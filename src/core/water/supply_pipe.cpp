@@ -35,18 +35,18 @@ std::span<const SupplyPipeSize> SupplyPipeTable(SupplyPipeMaterial material) {
 }
 
 std::optional<SupplyPipeSize> SelectSupplyPipe(double q, SupplyPipeMaterial material) {
-    if (!(q >= 0)) return std::nullopt;  // negative, or no number at all
-    for (const SupplyPipeSize &size : SupplyPipeTable(material))
-        if (q <= size.bound) return size;
+    if (const SupplyPipeSize *size = SelectFromLadder(q, SupplyPipeTable(material))) return *size;
     return std::nullopt;
 }
 
 double SupplyPipeVelocity(double q, double dj) { return 4000 * q / (kPi * (dj * dj)); }
 
+double HazenWilliamsUnitLoss(int c, double dj, double q) {
+    return 105 * std::pow(static_cast<double>(c), -1.85) * std::pow(0.001 * dj, -4.87) * std::pow(0.001 * q, 1.85);
+}
+
 float HazenWilliamsLoss(int c, float dj, double q) {
-    const double i = 105 * std::pow(static_cast<double>(c), -1.85) * std::pow(0.001 * static_cast<double>(dj), -4.87) *
-                     std::pow(0.001 * q, 1.85);
-    return static_cast<float>(i);
+    return static_cast<float>(HazenWilliamsUnitLoss(c, static_cast<double>(dj), q));
 }
 
 double FiveCharCut(double x) {

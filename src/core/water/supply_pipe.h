@@ -21,6 +21,18 @@ int HazenWilliamsC(SupplyPipeMaterial material);
 // The ladder of a material: De for plastic, DN otherwise.
 std::span<const SupplyPipeSize> SupplyPipeTable(SupplyPipeMaterial material);
 
+// The smallest size of a ladder whose bound covers q (a flow equal to a bound takes that
+// size); none for a negative flow, for no number at all, or for one above the largest
+// bound. Any ladder whose rows carry a `bound` in L/s: the cold ladders here, the
+// hot-water ladders beside them.
+template <typename Size>
+const Size *SelectFromLadder(double q, std::span<const Size> ladder) {
+    if (!(q >= 0)) return nullptr;
+    for (const Size &size : ladder)
+        if (q <= size.bound) return &size;
+    return nullptr;
+}
+
 // The smallest size whose bound covers q (a flow equal to a bound takes that size);
 // empty for a negative flow or one above the largest bound.
 std::optional<SupplyPipeSize> SelectSupplyPipe(double q, SupplyPipeMaterial material);
@@ -28,8 +40,10 @@ std::optional<SupplyPipeSize> SelectSupplyPipe(double q, SupplyPipeMaterial mate
 // m/s from L/s and a bore in mm.
 double SupplyPipeVelocity(double q, double dj);
 
-// kPa/m from the coefficient, the bore in mm and the flow in L/s; computed in double,
-// kept in single precision as the loss columns and their sums expect.
+// kPa/m from the coefficient, the bore in mm and the flow in L/s: 105·C^-1.85·dj^-4.87·q^1.85
+// with dj in m and q in m³/s, in double precision.
+double HazenWilliamsUnitLoss(int c, double dj, double q);
+// The same kept in single precision, as the cold-water loss columns and their sums expect.
 float HazenWilliamsLoss(int c, float dj, double q);
 
 // What the first five characters of the number's plain text hold: for 0 <= x < 100000

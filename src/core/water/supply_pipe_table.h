@@ -29,8 +29,6 @@ inline constexpr std::array<SupplyPipeMaterialSpec, 3> kSupplyPipeMaterials{{
 // the calculations never read this text.
 inline constexpr const char *kSupplyVelocityItem = "DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s";
 inline constexpr const char *kSupplyHydraulicsToolItem = "调用给水水力计算工具";
-// The hot-water lists show the hot-water ladder's limits instead.
-inline constexpr const char *kHotSupplyVelocityItem = "DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s";
 
 struct SupplyPipeSize {
     const char *label;  // written into the size cell as it stands

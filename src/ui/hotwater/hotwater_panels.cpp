@@ -1,14 +1,19 @@
 #include "ui/hotwater/hotwater_panels.h"
 
+#include "core/hotwater/hot_equivalent_method.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_messages.h"
+#include "core/hotwater/hot_probability_method.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/water/building_alpha_table.h"
+#include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/base/modal.h"
-#include "ui/hotwater/hotwater_controls.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/hotwater/hotwater_controls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,6 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <initializer_list>
+#include <span>
 
 namespace quorvel {
 
@@ -35,6 +43,65 @@ QFrame *subFrame(QWidget *parent, const QString &name) {
 void addPair(QFrame *frame, QLabel *label, QWidget *box) {
     frame->layout()->addWidget(label);
     frame->layout()->addWidget(box);
+}
+
+// The heat-loss boxes of a panel, highest temperature first, and its mode option.
+HeatLossParams heatLossParams(const std::array<QLineEdit *, 5> &boxes, const QRadioButton *heatLossOption) {
+    HeatLossParams p;
+    p.maxTemp = boxes[0]->text();
+    p.minTemp = boxes[1]->text();
+    p.ambientTemp = boxes[2]->text();
+    p.insulation = boxes[3]->text();
+    p.thickness = boxes[4]->text();
+    p.heatLossMode = heatLossOption->isChecked();
+    return p;
+}
+
+void runHotProbability(HotWaterContext &context) {
+    const auto &c = context.controls();
+    HotProbabilityParams params;
+    params.quota = c.textrs[0]->text();
+    params.peakFactor = c.textrs[1]->text();
+    params.hours = c.textrs[2]->text();
+    params.personsPerHousehold = c.textrs[3]->text();
+    params.material = c.Combors1[1]->currentText();
+    params.heat = heatLossParams({c.textrs[4], c.textrs[5], c.textrs[6], c.textrs[7], c.textrs[8]}, c.gwrsjs);
+    CalcMessages messages;
+    {
+        WaitCursor wait;
+        messages = runHotProbabilityMethod(params, context.sheet(5));
+    }
+    showCalcMessages(context.window(), messages);
+}
+
+void runHotEquivalent(HotWaterContext &context) {
+    const auto &c = context.controls();
+    HotEquivalentParams params;
+    params.alpha = c.rsaz[0]->text();
+    params.material = c.Combors2[2]->currentText();
+    params.heat = heatLossParams({c.rsaz[1], c.rsaz[2], c.rsaz[3], c.rsaz[4], c.rsaz[5]}, c.rsrsjs2);
+    CalcMessages messages;
+    {
+        WaitCursor wait;
+        messages = runHotEquivalentMethod(params, context.sheet(6));
+    }
+    showCalcMessages(context.window(), messages);
+}
+
+// A box's check: the message (not while a document is put back), then the start text.
+void resetBox(HotWaterContext &context, QLineEdit *box, const MessageSpec &message, const QString &startText) {
+    if (!context.restoring()) showCalcMessages(context.window(), {CalcMessage::of(message)});
+    box->setText(startText);
+}
+
+// The widths of a sheet's columns as its table gives them, or 0 to keep them out of sight.
+void showColumns(CalcSheet &sheet, std::span<const ColumnSpec> table, std::initializer_list<int> cols, bool shown) {
+    for (int col : cols) sheet.setColWidth(col, shown ? table[static_cast<std::size_t>(col)].width : 0);
+}
+
+void showColumnRange(CalcSheet &sheet, std::span<const ColumnSpec> table, int first, int last, bool shown) {
+    for (int col = first; col <= last; ++col)
+        sheet.setColWidth(col, shown ? table[static_cast<std::size_t>(col)].width : 0);
 }
 
 }  // namespace
@@ -136,7 +203,8 @@ void buildHotWaterPanels(HotWaterContext &context) {
     g->addWidget(c.Command4, 2, 6);
     g->setColumnStretch(7, 1);
 
-    for (int i = 0; i < 3; ++i) onListClick(c.Combors2[static_cast<std::size_t>(i)], [&context] { combors2Click(context); });
+    for (int i = 0; i < 3; ++i)
+        onListClick(c.Combors2[static_cast<std::size_t>(i)], [&context] { combors2Click(context); });
     for (int i = 0; i < 9; ++i)
         QObject::connect(c.textrs[static_cast<std::size_t>(i)], &QLineEdit::textChanged, p,
                          [&context, i] { textrsChange(context, i); });
@@ -152,6 +220,8 @@ void buildHotWaterPanels(HotWaterContext &context) {
     QObject::connect(c.rssljs2, &QRadioButton::toggled, p, [&context](bool on) {
         if (on) setEquivalentHeatLossMode(context, false);
     });
+    QObject::connect(c.Commandrs[0], &QPushButton::clicked, p, [&context] { runHotProbability(context); });
+    QObject::connect(c.Command4, &QPushButton::clicked, p, [&context] { runHotEquivalent(context); });
     QObject::connect(c.Commandrs[1], &QPushButton::clicked, p, [&context] {
         // The hidden auxiliary columns 25 and 26 are cleared with the rest.
         clearAllAfterAsking(context, QStringLiteral("child31"), 5);
@@ -166,33 +236,37 @@ void combors2Click(HotWaterContext &context) {
 
 void textrsChange(HotWaterContext &context, int index) {
     auto &c = context.controls();
-    // The boxes are told apart by their texts, as the program does.
-    const QString text = c.textrs[static_cast<std::size_t>(index)]->text();
-    if (text == c.textrs[7]->text() && LeadingNumber(text) > 1) {
-        if (!context.restoring()) showMessage(context.window(), QStringLiteral("保温系数不可能大于1！"));
-        c.textrs[7]->setText(QStringLiteral("0.7"));
-    } else if (text == c.textrs[8]->text() && LeadingNumber(text) >= 1) {
-        if (!context.restoring()) showMessage(context.window(), QStringLiteral("保温层厚度太厚，以米为单位！"));
-        c.textrs[8]->setText(QStringLiteral("0.025"));
-    }
+    const double value = LeadingNumber(c.textrs[static_cast<std::size_t>(index)]->text());
+    // The start texts pass their own checks, so a reset brings no second message.
+    if (index == 7 && value > 1)
+        resetBox(context, c.textrs[7], HotWaterMessage::InsulationAboveOne, QStringLiteral("0.7"));
+    else if (index == 8 && value >= 1)
+        resetBox(context, c.textrs[8], HotWaterMessage::InsulationTooThick, QStringLiteral("0.025"));
 }
 
 void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss) {
+    using Col = HotProbabilityCol;
     auto &c = context.controls();
     CalcSheet &s = context.sheet(5);
-    for (int col = 17; col <= 24; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
-    for (int col : {5, 6, 7, 8, 9, 10, 12, 13, 15, 16}) s.setColWidth(col, heatLoss ? 0 : (col == 5 ? 500 : 990));
+    showColumnRange(s, kHotProbabilitySheet, Col::Insulation, Col::CirculationFlow, heatLoss);
+    showColumns(s, kHotProbabilitySheet,
+                {Col::Persons, Col::Ng, Col::U0, Col::AlphaC, Col::U, Col::Flow, Col::Velocity, Col::UnitLoss,
+                 Col::SegmentLoss, Col::TotalLoss},
+                !heatLoss);
     for (int i = 4; i <= 8; ++i) {
         c.textrs[static_cast<std::size_t>(i)]->setEnabled(heatLoss);
-        if (QWidget *label = c.Frame1[1]->findChild<QWidget *>(arrayName("Labelrs", i + 3))) label->setEnabled(heatLoss);
+        if (QWidget *label = c.Frame1[1]->findChild<QWidget *>(arrayName("Labelrs", i + 3)))
+            label->setEnabled(heatLoss);
     }
 }
 
 void setEquivalentHeatLossMode(HotWaterContext &context, bool heatLoss) {
+    using Col = HotEquivalentCol;
     auto &c = context.controls();
     CalcSheet &s = context.sheet(6);
-    for (int col = 12; col <= 19; ++col) s.setColWidth(col, heatLoss ? 990 : 0);
-    for (int col : {4, 5, 7, 8, 10, 11}) s.setColWidth(col, heatLoss ? 0 : 990);
+    showColumnRange(s, kHotEquivalentSheet, Col::Insulation, Col::CirculationFlow, heatLoss);
+    showColumns(s, kHotEquivalentSheet,
+                {Col::Ng, Col::Flow, Col::Velocity, Col::UnitLoss, Col::SegmentLoss, Col::TotalLoss}, !heatLoss);
     for (int i = 1; i <= 5; ++i) c.rsaz[static_cast<std::size_t>(i)]->setEnabled(heatLoss);
     for (const char *name : {"labelzgsw2", "labelzdsw2", "labelhjwd2", "Labelbwxs2", "Labelbwhd2"})
         if (QWidget *label = c.Frame6->findChild<QWidget *>(QString::fromLatin1(name))) label->setEnabled(heatLoss);

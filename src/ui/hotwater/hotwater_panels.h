@@ -3,7 +3,7 @@
 // The hot-water panels: Frame1(1) (probability method, "child31") and Frame6
 // (equivalent method, "child32").
 
-#include "core/water/supply_pipe_table.h"
+#include "core/hotwater/hot_supply_pipe_table.h"
 
 #include <QString>
 
@@ -12,12 +12,12 @@
 namespace quorvel {
 
 
-
-inline const QString kHotWaterVelocityText = QString::fromUtf8(kHotSupplyVelocityItem);
+inline const QString kHotWaterVelocityText = QString::fromUtf8(kHotVelocityItem);
 
 void buildHotWaterPanels(HotWaterContext &context);
 
 void combors2Click(HotWaterContext &context);
+// The insulation checks of textrs(7) and textrs(8); the other boxes have none.
 void textrsChange(HotWaterContext &context, int index);
 // The mode options: heat loss (true) or hydraulics (false) for sheet 5 and sheet 6.
 void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss);

@@ -1,6 +1,7 @@
 #include "ui/hotwater/hotwater_subsystem.h"
 
 #include "core/sheets/sheet_catalog.h"
+#include "ui/hotwater/hot_water_tool_dialogs.h"
 #include "ui/hotwater/hotwater_panels.h"
 
 #include <QFrame>
@@ -9,14 +10,16 @@
 
 namespace quorvel {
 
+HotWaterSubsystem::HotWaterSubsystem(MainContext &shell) : m_context(shell) {}
+
+HotWaterSubsystem::~HotWaterSubsystem() = default;
+
 void HotWaterSubsystem::build(PanelSite &site) {
+    m_tools = std::make_unique<HotWaterToolDialogs>(m_context.window());
     buildHotWaterPanels(m_context);
     auto &c = m_context.controls();
     site.addPanel(c.Frame1[1], PanelSite::Width::Stretch);
     site.addPanel(c.Frame6, PanelSite::Width::Stretch);
-    // Calculations this program does not carry yet: their buttons stay disabled rather
-    // than doing nothing when pressed.
-    for (QPushButton *pending : {c.Commandrs[0], c.Command4}) pending->setEnabled(false);
 }
 
 void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
@@ -24,5 +27,25 @@ void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     inputs.supplyHydraulicsMode = c.gwsljs->isChecked();
     inputs.equivalentHydraulicsMode = c.rssljs2->isChecked();
 }
+
+QStringList HotWaterSubsystem::tools() const { return {QStringLiteral("miRSDLJS")}; }
+
+void HotWaterSubsystem::runTool(const QString &tool) { m_tools->showTool(tool); }
+
+bool HotWaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
+
+std::optional<bool> HotWaterSubsystem::toolDialogVisible(const QString &form) const {
+    if (form != QLatin1String("rsdljs")) return std::nullopt;
+    return m_tools->isVisible(form);
+}
+
+bool HotWaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
+
+bool HotWaterSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
+    if (moduleKey != QLatin1String("child31") && moduleKey != QLatin1String("child32")) return false;
+    return m_tools->sheetDoubleClick(m_context.sheet(sheet), sheet, row, col);
+}
+
+void HotWaterSubsystem::closing() { m_tools->unloadAll(); }
 
 }  // namespace quorvel

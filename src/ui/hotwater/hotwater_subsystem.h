@@ -5,18 +5,31 @@
 #include "ui/base/subsystem.h"
 #include "ui/hotwater/hotwater_controls.h"
 
+#include <memory>
+
 namespace quorvel {
+
+class HotWaterToolDialogs;
 
 class HotWaterSubsystem final : public Subsystem {
 public:
-    explicit HotWaterSubsystem(MainContext &shell) : m_context(shell) {}
+    explicit HotWaterSubsystem(MainContext &shell);
+    ~HotWaterSubsystem() override;
 
     HotWaterContext &context() { return m_context; }
 
     void build(PanelSite &site) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
+    QStringList tools() const override;
+    void runTool(const QString &tool) override;
+    bool showToolDialog(const QString &form) override;
+    std::optional<bool> toolDialogVisible(const QString &form) const override;
+    bool unloadToolDialog(const QString &form) override;
+    bool sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) override;
+    void closing() override;
 private:
     HotWaterContext m_context;
+    std::unique_ptr<HotWaterToolDialogs> m_tools;
 };
 
 }  // namespace quorvel

@@ -13,6 +13,7 @@
 #include "ui/percentage/percentage_controls.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/panel_widgets.h"
+#include "core/hotwater/hot_supply_pipe_table.h"
 #include "core/water/supply_pipe_table.h"
 
 #include <QCheckBox>
@@ -314,7 +315,7 @@ void buildPercentagePanels(PercentageContext &context) {
     p = makePanel(QStringLiteral("Frame7"), &g);
     c.Frame7 = p;
     c.Combors31 = makeList(p, QStringLiteral("Combors31"), utf8Items(kWaterPercentCategories));
-    c.Combors32 = makeList(p, QStringLiteral("Combors32"), {QString::fromUtf8(kHotSupplyVelocityItem)});
+    c.Combors32 = makeList(p, QStringLiteral("Combors32"), {QString::fromUtf8(kHotVelocityItem)});
     c.Combors33 = makeList(p, QStringLiteral("Combors33"), supplyMaterialItems());
     c.Framers31 = new QFrame(p);
     c.Framers31->setObjectName(QStringLiteral("Framers31"));

@@ -3,6 +3,7 @@
 // handlers fill the boxes that depend on the lists; the order therefore matters.
 // Controls are found by their object names, as a document finds them.
 
+#include "core/hotwater/hot_supply_pipe_table.h"
 #include "core/water/supply_pipe_table.h"
 #include "ui/base/list_control.h"
 #include "ui/shell/main_window.h"
@@ -25,7 +26,7 @@ constexpr const char *kSteel = "普通钢管、铸铁管";
 constexpr const char *kIndustrial = "工业企业生活间、公共浴室、剧院化装间、体育场馆运动员休息室";
 constexpr const char *kHotels = "集体宿舍、旅馆、招待所、宾馆";
 constexpr const char *kWaterVelocity = kSupplyVelocityItem;
-constexpr const char *kHotVelocity = kHotSupplyVelocityItem;
+constexpr const char *kHotVelocity = kHotVelocityItem;
 
 // clang-format off
 constexpr ControlDefault kDefaults[] = {

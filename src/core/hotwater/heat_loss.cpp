@@ -1,0 +1,149 @@
+#include "core/hotwater/heat_loss.h"
+
+#include "core/hotwater/hot_messages.h"
+#include "core/hotwater/hot_sheet_run.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// The probability sheet writes the block's results as plain text (".0065"), the
+// equivalent sheet with their leading zero ("0.0065").
+QString blockText(const HotSheetColumns &cols, double value) {
+    return cols.leadingZero ? zf(value) : NumberText(value);
+}
+
+// Pass 2. Returns its message, if any.
+std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
+                                                 SupplyPipeMaterial material) {
+    if (!p.heatLossMode) return std::nullopt;
+    const int last = s.lastRow();
+
+    // The surface of the rows from the top down to the first without one.
+    float surfaceSum = 0;
+    for (int r = 1; r <= last && !s.isEmpty(r, cols.surface); ++r) {
+        surfaceSum = static_cast<float>(static_cast<double>(surfaceSum) + s.number(r, cols.surface));
+        if (!std::isfinite(surfaceSum)) return hotNotFinite(cols, r, cols.surface);
+    }
+    if (surfaceSum == 0) return std::nullopt;
+
+    const double tmax = LeadingNumber(p.maxTemp);
+    const double tmin = LeadingNumber(p.minTemp);
+    const double thickness = LeadingNumber(p.thickness);
+    const double k = static_cast<double>(temperatureSlope(tmax, tmin, surfaceSum));
+
+    // Down to the last row: a segment in row 150 has its heat loss like any other.
+    for (int r = 1; r <= last; ++r) {
+        // A row without a size of the series (not sized in this run, or out of range)
+        // has no outer diameter and so no heat loss; the temperatures end above it.
+        const HotPipeSize *size = FindHotSupplyPipe(s.text(r, cols.size), material, cols.ladder);
+        if (!size) break;
+
+        const double tc = s.number(r, cols.startTemp);
+        const double tz = RoundHalfEven(tc + k * s.number(r, cols.surface), 2);
+        if (!std::isfinite(tz)) return hotNotFinite(cols, r, cols.endTemp);
+        s.setText(r, cols.endTemp, blockText(cols, tz));
+
+        const double tm = tc / 2 + s.number(r, cols.endTemp) / 2;
+        s.setText(r, cols.meanTemp, blockText(cols, tm));
+        // A typed ambient temperature stays; an empty cell takes the panel's.
+        if (s.isEmpty(r, cols.ambientTemp))
+            s.setText(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
+        const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
+        s.setText(r, cols.tempDiff, blockText(cols, deltaT));
+
+        const double qs = RoundHalfEven(segmentHeatLoss(static_cast<double>(size->od), thickness,
+                                                        s.number(r, cols.length), s.number(r, cols.insulation), deltaT),
+                                        3);
+        if (!std::isfinite(qs)) return hotNotFinite(cols, r, cols.heatLoss);
+        s.setText(r, cols.heatLoss, blockText(cols, qs));
+
+        const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
+        if (r == last || s.isEmpty(lengthRow, cols.length)) break;
+        s.setText(r + 1, cols.startTemp, s.text(r, cols.endTemp));
+    }
+    return std::nullopt;
+}
+
+// Pass 3: the running heat loss of the rows from the top, as a circulation flow.
+std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p) {
+    const double tmax = LeadingNumber(p.maxTemp);
+    const double tmin = LeadingNumber(p.minTemp);
+    float sum = 0;
+    for (int r = 1; r <= s.lastRow() && !s.isEmpty(r, cols.heatLoss); ++r) {
+        sum = static_cast<float>(static_cast<double>(sum) + s.number(r, cols.heatLoss));
+        const std::optional<float> qx = circulationFlow(sum, tmax, tmin);
+        if (!qx) return CalcMessage::of(HotWaterMessage::EqualTemperatures);
+        if (!std::isfinite(*qx)) return hotNotFinite(cols, r, cols.circulationFlow);
+        s.setText(r, cols.circulationFlow, blockText(cols, RoundHalfEven(*qx, 4)));
+    }
+    return std::nullopt;
+}
+
+// Pass 4: rows from 2 on with neither an end node nor fixture units lose what the sheet
+// chained or computed into them.
+void cleanUp(CalcSheet &s, const HotSheetColumns &cols) {
+    for (int r = 2; r <= s.lastRow(); ++r) {
+        if (!s.isEmpty(r, cols.end) || !s.isEmpty(r, cols.units)) continue;
+        for (int c = 1; c <= cols.cleanUpLast; ++c) s.setText(r, c, QString());
+    }
+}
+
+}  // namespace
+
+float insulatedCircumference(double thickness, double dc) {
+    return static_cast<float>((2 * thickness + dc) * kHeatLossPi);
+}
+
+double segmentHeatLoss(double od, double thickness, double length, double eta, double deltaT) {
+    if (eta == 0) return od * 0.001 * kHeatLossPi * length * kPipeHeatTransfer * deltaT;
+    return (od * 0.001 + 2 * thickness) * kHeatLossPi * length * kPipeHeatTransfer * (1 - eta) * deltaT;
+}
+
+float temperatureSlope(double tmax, double tmin, float surfaceSum) {
+    return static_cast<float>((tmax - tmin) / static_cast<double>(surfaceSum));
+}
+
+std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin) {
+    if (tmax == tmin) return std::nullopt;
+    return static_cast<float>(static_cast<double>(heatLossSum) / (3600 * kWaterHeatPerLitre * (tmax - tmin)));
+}
+
+void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
+    if (s.isEmpty(r, cols.insulation)) s.setText(r, cols.insulation, p.insulation);
+    s.setText(r, cols.startTemp, p.minTemp);
+}
+
+void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
+                        const HotPipeSize &size) {
+    const float vvvv = insulatedCircumference(LeadingNumber(p.thickness), size.dc);
+    s.setText(r, cols.circumference,
+              cols.circumferenceDecimals < 0 ? zf(vvvv) : zf(RoundHalfEven(vvvv, cols.circumferenceDecimals)));
+}
+
+RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
+    if (!p.heatLossMode) return std::nullopt;
+    if (s.isEmpty(r, cols.length))
+        return RowFailure{CalcMessage::of(HotWaterMessage::LengthMissing), nothingToEmpty(cols)};
+    // The circumference as the sheet shows it, so that the surface agrees with the cells.
+    const double f = s.number(r, cols.circumference) * s.number(r, cols.length);
+    if (!std::isfinite(f)) return RowFailure{hotNotFinite(cols, r, cols.surface), nothingToEmpty(cols)};
+    s.setText(r, cols.surface, zf(f));
+    return std::nullopt;
+}
+
+CalcMessages runHeatLossPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
+                               SupplyPipeMaterial material) {
+    CalcSheet::Batch batch(s);
+    CalcMessages messages;
+    if (auto m = temperaturesAndLosses(s, cols, p, material)) messages.push_back(std::move(*m));
+    if (auto m = circulation(s, cols, p)) messages.push_back(std::move(*m));
+    cleanUp(s, cols);
+    return messages;
+}
+
+}  // namespace quorvel

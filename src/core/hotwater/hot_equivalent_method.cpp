@@ -1,0 +1,90 @@
+#include "core/hotwater/hot_equivalent_method.h"
+
+#include "core/hotwater/hot_messages.h"
+#include "core/hotwater/hot_sheet_run.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Col = HotEquivalentCol;
+constexpr const HotSheetColumns &kCols = kHotEquivalentColumns;
+
+// Up to this many units a segment takes its fixtures' own flow.
+constexpr double kFixtureSumLimit = 6.22;
+
+struct Inputs {
+    double alpha;
+    SupplyPipeMaterial material;
+    int c;
+    const HeatLossParams &heat;
+};
+
+RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
+    const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
+
+    // A running sum down the rows; the row above counts with whatever it holds, and an
+    // empty fixture-unit cell adds nothing.
+    if (r == 1) {
+        s.setText(r, Col::Ng, s.text(r, Col::Units));
+    } else {
+        const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
+        if (!std::isfinite(sum)) return fail(hotNotFinite(kCols, r, Col::Ng));
+        s.setText(r, Col::Ng, NumberText(sum));
+    }
+    const double ng = s.number(r, Col::Ng);
+    // No load, or a negative one that has no square root: nothing to size.
+    if (!(ng > 0)) return fail(CalcMessage::of(HotWaterMessage::NgNotPositive, r));
+
+    const float qg = hotEquivalentDesignFlow(ng, in.alpha);
+    if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
+    s.setText(r, Col::Flow, zf(RoundHalfEven(qg, 3)));
+
+    writeTemperatureDefaults(s, r, kCols, in.heat);
+
+    // The flow cell as written sizes the pipe and gives the velocity and the loss.
+    const double q = s.number(r, Col::Flow);
+    const HotPipeSize *size = SelectHotSupplyPipe(q, in.material, kCols.ladder);
+    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
+    writeHotPipeSize(s, r, kCols, *size, q);
+    writeCircumference(s, r, kCols, in.heat, *size);
+    if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;
+
+    return writeHotPipeLosses(s, r, kCols, hotUnitLoss(in.c, size->lossBore, q));
+}
+
+}  // namespace
+
+float hotEquivalentDesignFlow(double ng, double alpha) {
+    const double fixtures = 0.2 * ng;
+    if (ng <= kFixtureSumLimit) return static_cast<float>(fixtures);
+    const float formula = static_cast<float>(0.2 * alpha * std::sqrt(ng));
+    return static_cast<float>(std::min(static_cast<double>(formula), fixtures));
+}
+
+CalcMessages runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+
+    const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
+    const Inputs in{LeadingNumber(params.alpha), material, HazenWilliamsC(material), params.heat};
+
+    static const std::vector<int> computed = computedColumns(kHotEquivalentSheet);
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = Col::End;
+    pass.clearComputedFirst = true;
+
+    CalcSheet::Batch batch(sheet);
+    CalcMessages messages = runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, in); });
+    for (CalcMessage &m : runHeatLossPasses(sheet, kCols, params.heat, material)) messages.push_back(std::move(m));
+    return messages;
+}
+
+}  // namespace quorvel

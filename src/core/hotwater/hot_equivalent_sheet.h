@@ -1,0 +1,66 @@
+#pragma once
+
+// Sheet 6, the equivalent method of hot water ("child32"): its columns, declared once.
+// The module has no clear-all, so no column is kept for undo. The heat-loss block
+// stays out of sight in the hydraulic mode.
+
+#include "core/sheets/sheet_columns.h"
+
+namespace quorvel {
+
+struct HotEquivalentCol {
+    enum : int {
+        RowNumber,
+        Start,            // 前节点编号
+        End,              // 后节点编号; an empty cell skips the row
+        Units,            // 此段管道当量数(Ng)
+        Ng,               // 累计当量总数(Ng)
+        Flow,             // 设计秒流量qg(L/s)
+        Size,             // 管径DN(De)
+        Velocity,         // 流速(m/s)
+        UnitLoss,         // 每米管长沿程水头损失 (kPa/m)
+        Length,           // 管段长度(m)
+        SegmentLoss,      // 管段沿程水损iL
+        TotalLoss,        // 管段沿程水损累计(kpa)
+        Insulation,       // 保温系数η; the panel's coefficient when empty
+        StartTemp,        // 起点水温tc(℃)
+        EndTemp,          // 终点水温tz(℃)
+        MeanTemp,         // 平均水温tm(℃)
+        AmbientTemp,      // 环境温度tj(℃); the panel's ambient temperature when empty
+        TempDiff,         // 温差Δt1(℃)
+        HeatLoss,         // 热损失qs(kj/h)
+        CirculationFlow,  // 循环流量qx(L/s)
+        Circumference,    // vvvv: the insulated circumference per metre, hidden
+        Surface,          // f: the insulated surface of the segment, hidden
+    };
+};
+
+// clang-format off
+inline constexpr ColumnSpec kHotEquivalentSheet[] = {
+    {HotEquivalentCol::RowNumber, "    ", 500, Shade::None, false},
+    {HotEquivalentCol::Start, "前节点编号", 990, Shade::None, false},
+    {HotEquivalentCol::End, "后节点编号", 990, Shade::None, false},
+    {HotEquivalentCol::Units, "此段管道当量数(Ng)", 990, Shade::None, false},
+    {HotEquivalentCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Flow, "设计秒流量qg(L/s)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Size, "管径DN(De)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Velocity, "流速(m/s)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::UnitLoss, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85(kpa/m)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Length, "管段长度(m)", 990, Shade::None, false},
+    {HotEquivalentCol::SegmentLoss, "管段沿程水损iL", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Insulation, "保温系数η", 990, Shade::Grey, false},
+    {HotEquivalentCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false},
+    {HotEquivalentCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed},
+    {HotEquivalentCol::Circumference, "vvvv", 990, Shade::None, true, Computed},
+    {HotEquivalentCol::Surface, "f", 990, Shade::None, true, Computed},
+};
+// clang-format on
+static_assert(inColumnOrder(kHotEquivalentSheet));
+
+}  // namespace quorvel

@@ -1,0 +1,12 @@
+#pragma once
+
+// The hot-water fixture-unit dialog "rsdljs" ("热水当量计算"): six hot-water fittings
+// (GB50015-2003) and the two household presets.
+
+#include "core/water/fixture_units.h"
+
+namespace quorvel {
+
+const FixtureUnitCatalog &HotWaterFixtureCatalog();
+
+}  // namespace quorvel

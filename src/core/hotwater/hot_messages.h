@@ -1,0 +1,35 @@
+#pragma once
+
+// The messages of the hot-water calculations and panels: one row each, text and title.
+// "%1" is the row number where a message has one.
+
+#include "core/sheets/calc_message.h"
+
+namespace quorvel::HotWaterMessage {
+
+// Probability method.
+inline constexpr MessageSpec HouseholdsMissing{"请输入用水户数！"};
+inline constexpr MessageSpec NgBelowOne{"当量总数不应小于1！"};
+inline constexpr MessageSpec HoursZero{"第%1行U0无法计算，用水小时数T不应为0！"};
+inline constexpr MessageSpec U0NotPositive{
+    "第%1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"};
+inline constexpr MessageSpec U0Over10000{"U0大于10000，请检查用水户数！"};
+inline constexpr MessageSpec DwellingOutOfRange{"数据输入超出了住宅的用水范围，请检查输入的当量数值！", "提示"};
+inline constexpr MessageSpec DwellingOutOfRangePlastic{"数据输入超出了住宅的用水范围，请检查输入的当量数值！", "警告"};
+
+// Equivalent method.
+inline constexpr MessageSpec NgNotPositive{"第%1行累计当量总数应大于0，请检查输入的当量数值！"};
+inline constexpr MessageSpec OutOfRange{"数据输入超出了用水范围，请检查输入的当量数值！", "提示"};
+inline constexpr MessageSpec OutOfRangePlastic{"数据输入超出了用水范围，请检查输入的当量数值！", "警告"};
+
+// Heat loss and circulation flow, both sheets.
+inline constexpr MessageSpec LengthMissing{"请输入管段长度！"};
+inline constexpr MessageSpec EqualTemperatures{"最高水温与最低水温相同，无法计算循环流量！"};
+// A result beyond what a number can hold (an absurd length or count): "%2" names it.
+inline constexpr MessageSpec NotFinite{"第%1行的%2超出了可计算的范围，请检查输入的数据！"};
+
+// The insulation boxes of the probability panel.
+inline constexpr MessageSpec InsulationAboveOne{"保温系数不可能大于1！"};
+inline constexpr MessageSpec InsulationTooThick{"保温层厚度太厚，以米为单位！"};
+
+}  // namespace quorvel::HotWaterMessage

@@ -1,0 +1,115 @@
+#include "core/hotwater/hot_probability_method.h"
+
+#include "core/hotwater/hot_messages.h"
+#include "core/hotwater/hot_sheet_run.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/probability_method.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Col = HotProbabilityCol;
+constexpr const HotSheetColumns &kCols = kHotProbabilityColumns;
+
+struct Inputs {
+    double q0;
+    double kh;
+    double hours;
+    double persons;
+    SupplyPipeMaterial material;
+    int c;
+    const HeatLossParams &heat;
+};
+
+RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
+    const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
+    const auto notFinite = [r](int col) { return RowFailure{hotNotFinite(kCols, r, col), nothingToEmpty(kCols)}; };
+
+    const double households = s.number(r, Col::Households);
+    if (households == 0) return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing));
+
+    // Running sums down the rows; the row above counts with whatever it holds, and an
+    // empty fixture-unit cell adds nothing.
+    const double persons = (r == 1 ? 0 : s.number(r - 1, Col::Persons)) + in.persons * households;
+    if (!std::isfinite(persons)) return notFinite(Col::Persons);
+    s.setText(r, Col::Persons, NumberText(persons));
+    if (r == 1) {
+        s.setText(r, Col::Ng, s.text(r, Col::Units));
+    } else {
+        const double ng = s.number(r - 1, Col::Ng) + s.number(r, Col::Units);
+        if (!std::isfinite(ng)) return notFinite(Col::Ng);
+        s.setText(r, Col::Ng, NumberText(ng));
+    }
+    const double m = s.number(r, Col::Persons);
+    const double ng = s.number(r, Col::Ng);
+    if (ng < 1) return fail(CalcMessage::of(HotWaterMessage::NgBelowOne));
+
+    // U0 and αc have no meaning without hours of use or with no positive U0 (a quota,
+    // peak factor or persons per household of 0 or below, negative households).
+    if (in.hours == 0) return fail(CalcMessage::of(HotWaterMessage::HoursZero, r));
+    const float u0 = probabilityU0(in.q0, m, in.kh, ng, in.hours);
+    if (!(u0 > 0)) return fail(CalcMessage::of(HotWaterMessage::U0NotPositive, r));
+    if (u0 > 10000) {
+        if (std::isfinite(u0)) s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+        return fail(CalcMessage::of(HotWaterMessage::U0Over10000));
+    }
+    s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+
+    const float alphaC = probabilityAlphaC(u0);
+    s.setText(r, Col::AlphaC, zf(RoundHalfEven(alphaC, 3)));
+
+    // U in percent with one decimal, written as it stands.
+    const double u = probabilityU(alphaC, ng);
+    s.setText(r, Col::U, NumberText(static_cast<float>(RoundHalfEven(u, 3) * 100)));
+
+    const float qg = static_cast<float>(probabilityDesignFlow(u, u0, ng));
+    if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
+    s.setText(r, Col::Flow, zf(RoundHalfEven(qg, 3)));
+
+    writeTemperatureDefaults(s, r, kCols, in.heat);
+
+    // The flow cell as written sizes the pipe and gives the velocity; the loss takes the
+    // unrounded flow.
+    const double q = s.number(r, Col::Flow);
+    const HotPipeSize *size = SelectHotSupplyPipe(q, in.material, kCols.ladder);
+    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
+    writeHotPipeSize(s, r, kCols, *size, q);
+    writeCircumference(s, r, kCols, in.heat, *size);
+    if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;
+
+    return writeHotPipeLosses(s, r, kCols, hotUnitLoss(in.c, size->lossBore, static_cast<double>(qg)));
+}
+
+}  // namespace
+
+CalcMessages runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+
+    const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
+    const Inputs in{LeadingNumber(params.quota),
+                    LeadingNumber(params.peakFactor),
+                    LeadingNumber(params.hours),
+                    LeadingNumber(params.personsPerHousehold),
+                    material,
+                    HazenWilliamsC(material),
+                    params.heat};
+
+    static const std::vector<int> computed = computedColumns(kHotProbabilitySheet);
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = Col::End;
+    pass.clearComputedFirst = true;
+
+    CalcSheet::Batch batch(sheet);
+    CalcMessages messages = runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, in); });
+    for (CalcMessage &m : runHeatLossPasses(sheet, kCols, params.heat, material)) messages.push_back(std::move(m));
+    return messages;
+}
+
+}  // namespace quorvel

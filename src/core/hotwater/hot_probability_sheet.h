@@ -1,0 +1,76 @@
+#pragma once
+
+// Sheet 5, the probability method of hot water ("child31"): its columns, declared once.
+// The heat-loss block (insulation coefficient to circulation flow, and the two hidden
+// working columns) stays out of sight in the hydraulic mode.
+
+#include "core/sheets/sheet_columns.h"
+
+namespace quorvel {
+
+struct HotProbabilityCol {
+    enum : int {
+        RowNumber,
+        Start,            // 前节点编号
+        End,              // 后节点编号; an empty cell skips the row
+        Units,            // 总当量数(Ng)
+        Households,       // 此段管道用水户数
+        Persons,          // 累计人数
+        Ng,               // 累计当量总数(Ng)
+        U0,               // U0(%)
+        AlphaC,           // αc
+        U,                // U(%)
+        Flow,             // 设计秒流量qg(L/s)
+        Size,             // 管径DN(De)
+        Velocity,         // 流速(m/s)
+        UnitLoss,         // 每米管长沿程水头损失 (kPa/m)
+        Length,           // 管段长度(m)
+        SegmentLoss,      // 管段沿程水损iL
+        TotalLoss,        // 管段沿程水损累计(kpa)
+        Insulation,       // 保温系数η; the panel's coefficient when empty
+        StartTemp,        // 起点水温tc(℃)
+        EndTemp,          // 终点水温tz(℃)
+        MeanTemp,         // 平均水温tm(℃)
+        AmbientTemp,      // 环境温度tj(℃); the panel's ambient temperature when empty
+        TempDiff,         // 温差Δt1(℃)
+        HeatLoss,         // 热损失qs(kj/h)
+        CirculationFlow,  // 循环流量qx(L/s)
+        Circumference,    // vvvv: the insulated circumference per metre, hidden
+        Surface,          // f: the insulated surface of the segment, hidden
+    };
+};
+
+// clang-format off
+inline constexpr ColumnSpec kHotProbabilitySheet[] = {
+    {HotProbabilityCol::RowNumber, "    ", 500, Shade::None, false},
+    {HotProbabilityCol::Start, "前节点编号", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::End, "后节点编号", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::Units, "总当量数(Ng)", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::Households, "此段管道用水户数", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::Persons, "累计人数", 500, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::U0, "U0(%)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::AlphaC, "αc", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::U, "U(%)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Flow, "设计秒流量qg(L/s)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Size, "管径DN(De)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Velocity, "流速(m/s)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::UnitLoss, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85(kpa/m)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Length, "管段长度(m)", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::SegmentLoss, "管段沿程水损iL", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Insulation, "保温系数η", 990, Shade::Grey, false},
+    {HotProbabilityCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false},
+    {HotProbabilityCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Circumference, "vvvv", 990, Shade::None, true, Computed},
+    {HotProbabilityCol::Surface, "f", 990, Shade::None, true, Computed},
+};
+// clang-format on
+static_assert(inColumnOrder(kHotProbabilitySheet));
+
+}  // namespace quorvel

@@ -1,0 +1,104 @@
+#pragma once
+
+// Where the two hot-water sheets keep what both calculations write alike, and how each
+// sheet writes it: one table per sheet, so that the sized pipe, the heat-loss steps of
+// the row pass and the passes after it are written once for both sheets.
+
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_sheet.h"
+#include "core/hotwater/hot_supply_pipe.h"
+
+#include <span>
+
+namespace quorvel {
+
+struct HotSheetColumns {
+    std::span<const ColumnSpec> table;  // the sheet's column table, for headings in messages
+    HotLadder ladder;
+    int end;
+    int units;
+    // The sized pipe: size, velocity, unit loss, the typed length, segment and running loss.
+    int size;
+    int velocity;
+    int unitLoss;
+    int length;
+    int segmentLoss;
+    int totalLoss;
+    // The heat-loss block (HeatLossColumns).
+    int insulation;
+    int startTemp;
+    int endTemp;
+    int meanTemp;
+    int ambientTemp;
+    int tempDiff;
+    int heatLoss;
+    int circulationFlow;
+    int circumference;
+    int surface;
+    // How the sheet writes the block: the circumference to 2 decimals or as it stands, and
+    // the temperatures, losses and flows with their leading zero or as plain text.
+    int circumferenceDecimals;  // -1: unrounded
+    bool leadingZero;
+    // The temperatures go on down the rows while the segment just computed has a length
+    // (probability sheet), or while the next one has (equivalent sheet).
+    bool temperaturesNeedOwnLength;
+    // The clean-up after the passes empties columns 1 to this of unused rows.
+    int cleanUpLast;
+};
+
+inline constexpr HotSheetColumns kHotProbabilityColumns{
+    .table = kHotProbabilitySheet,
+    .ladder = HotLadder::Probability,
+    .end = HotProbabilityCol::End,
+    .units = HotProbabilityCol::Units,
+    .size = HotProbabilityCol::Size,
+    .velocity = HotProbabilityCol::Velocity,
+    .unitLoss = HotProbabilityCol::UnitLoss,
+    .length = HotProbabilityCol::Length,
+    .segmentLoss = HotProbabilityCol::SegmentLoss,
+    .totalLoss = HotProbabilityCol::TotalLoss,
+    .insulation = HotProbabilityCol::Insulation,
+    .startTemp = HotProbabilityCol::StartTemp,
+    .endTemp = HotProbabilityCol::EndTemp,
+    .meanTemp = HotProbabilityCol::MeanTemp,
+    .ambientTemp = HotProbabilityCol::AmbientTemp,
+    .tempDiff = HotProbabilityCol::TempDiff,
+    .heatLoss = HotProbabilityCol::HeatLoss,
+    .circulationFlow = HotProbabilityCol::CirculationFlow,
+    .circumference = HotProbabilityCol::Circumference,
+    .surface = HotProbabilityCol::Surface,
+    .circumferenceDecimals = -1,
+    .leadingZero = false,
+    .temperaturesNeedOwnLength = true,
+    .cleanUpLast = HotProbabilityCol::Surface,
+};
+
+// The equivalent sheet's clean-up leaves its heat-loss block alone.
+inline constexpr HotSheetColumns kHotEquivalentColumns{
+    .table = kHotEquivalentSheet,
+    .ladder = HotLadder::Equivalent,
+    .end = HotEquivalentCol::End,
+    .units = HotEquivalentCol::Units,
+    .size = HotEquivalentCol::Size,
+    .velocity = HotEquivalentCol::Velocity,
+    .unitLoss = HotEquivalentCol::UnitLoss,
+    .length = HotEquivalentCol::Length,
+    .segmentLoss = HotEquivalentCol::SegmentLoss,
+    .totalLoss = HotEquivalentCol::TotalLoss,
+    .insulation = HotEquivalentCol::Insulation,
+    .startTemp = HotEquivalentCol::StartTemp,
+    .endTemp = HotEquivalentCol::EndTemp,
+    .meanTemp = HotEquivalentCol::MeanTemp,
+    .ambientTemp = HotEquivalentCol::AmbientTemp,
+    .tempDiff = HotEquivalentCol::TempDiff,
+    .heatLoss = HotEquivalentCol::HeatLoss,
+    .circulationFlow = HotEquivalentCol::CirculationFlow,
+    .circumference = HotEquivalentCol::Circumference,
+    .surface = HotEquivalentCol::Surface,
+    .circumferenceDecimals = 2,
+    .leadingZero = true,
+    .temperaturesNeedOwnLength = false,
+    .cleanUpLast = HotEquivalentCol::TotalLoss,
+};
+
+}  // namespace quorvel

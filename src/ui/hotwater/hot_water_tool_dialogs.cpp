@@ -1,0 +1,100 @@
+#include "ui/hotwater/hot_water_tool_dialogs.h"
+
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_fixture_catalog.h"
+#include "core/hotwater/hot_probability_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "ui/water/fixture_unit_dialog.h"
+
+#include <QWidget>
+
+namespace quorvel {
+
+namespace {
+
+const QString kForm = QStringLiteral("rsdljs");
+const QString kTool = QStringLiteral("miRSDLJS");
+
+constexpr int kProbabilitySheet = 5;
+constexpr int kEquivalentSheet = 6;
+static_assert(HotProbabilityCol::Units == 3 && HotProbabilityCol::Households == 4 && HotEquivalentCol::Units == 3,
+              "the fixture-unit return writes column 3, and column 4 on the probability sheet");
+
+}  // namespace
+
+HotWaterToolDialogs::HotWaterToolDialogs(QWidget *owner) : QObject(owner), m_owner(owner) {
+    setObjectName(QStringLiteral("hotWaterToolDialogs"));
+}
+
+HotWaterToolDialogs::~HotWaterToolDialogs() { unloadAll(); }
+
+FixtureUnitDialog &HotWaterToolDialogs::load() {
+    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(HotWaterFixtureCatalog(), m_owner);
+    return *m_fixtureUnits;
+}
+
+FixtureUnitReturn HotWaterToolDialogs::run() {
+    FixtureUnitDialog &dialog = load();
+    FixtureUnitReturn ret;
+    ret.result = dialog.showModal();
+    // The boxes as they stand when the dialog was hidden.
+    if (ret.result != ToolDialogResult::None) {
+        ret.units = dialog.text2();
+        ret.multiplier = dialog.text3();
+        ret.total = dialog.text4();
+        ret.returnMultiplier = dialog.check1Ticked();
+    }
+    // Its close box unloaded it: the next use builds it afresh.
+    if (m_fixtureUnits && m_fixtureUnits->isUnloaded()) delete m_fixtureUnits.data();
+    return ret;
+}
+
+FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits() { return run(); }
+
+FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits(bool totalReturn) {
+    load().setTotalReturnEnabled(totalReturn);
+    return run();
+}
+
+bool HotWaterToolDialogs::showTool(const QString &toolName) {
+    if (toolName != kTool) return false;
+    showFixtureUnits();
+    return true;
+}
+
+bool HotWaterToolDialogs::show(const QString &form) {
+    if (form != kForm) return false;
+    showFixtureUnits();
+    return true;
+}
+
+bool HotWaterToolDialogs::isVisible(const QString &form) const {
+    return form == kForm && m_fixtureUnits && m_fixtureUnits->isVisible();
+}
+
+bool HotWaterToolDialogs::unload(const QString &form) {
+    if (form != kForm) return false;
+    if (m_fixtureUnits) {
+        m_fixtureUnits->unload();
+        delete m_fixtureUnits.data();
+    }
+    return true;
+}
+
+void HotWaterToolDialogs::unloadAll() { unload(kForm); }
+
+bool HotWaterToolDialogs::sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col) {
+    if (col != HotProbabilityCol::Units || row < 1) return false;
+    if (sheetIndex == kProbabilitySheet) {
+        WriteFixtureUnitReturn(sheet, row, showFixtureUnits(true));
+    } else if (sheetIndex == kEquivalentSheet) {
+        // The equivalent sheet takes the summed units only: its column 4 is computed.
+        FixtureUnitReturn ret = showFixtureUnits(false);
+        if (ret.result == ToolDialogResult::Result) WriteFixtureUnitReturn(sheet, row, ret);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,360 @@
+// The heat-loss mode of both hot-water sheets: the worked rows of DN20 and DN25 with the
+// circulation flow in L/s, a two-segment loop computed by hand from the code's formulas,
+// the insulation coefficient's two ends, a missing length, the hydraulic mode after a
+// heat-loss run, the clean-up of unused rows and the messages of the passes.
+
+#include "core/hotwater/heat_loss.h"
+#include "core/hotwater/hot_equivalent_method.h"
+#include "core/hotwater/hot_messages.h"
+#include "core/hotwater/hot_probability_method.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/water/water_sheet_fixture.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using P = HotProbabilityCol;
+using E = HotEquivalentCol;
+
+namespace {
+
+const QString kSteel = QStringLiteral("普通钢管、铸铁管");
+
+HeatLossParams heatLoss() {
+    HeatLossParams p;
+    p.heatLossMode = true;
+    return p;
+}
+
+// Sheet 5 as the row pass leaves two segments of 10 m sized DN20 and DN25 (a size that
+// the probability method's own flows never reach, so the cells are laid out here).
+void layOutProbabilityRows(CalcSheet &s, const HeatLossParams &p, const QStringList &sizes) {
+    const auto &cols = kHotProbabilityColumns;
+    for (int k = 0; k < sizes.size(); ++k) {
+        const int r = k + 1;
+        s.setText(r, P::Start, QString::number(r));
+        s.setText(r, P::End, QString::number(r + 1));
+        s.setText(r, P::Units, QStringLiteral("1"));
+        s.setText(r, P::Size, sizes[k]);
+        s.setText(r, P::Length, QStringLiteral("10"));
+        writeTemperatureDefaults(s, r, cols, p);
+        writeCircumference(s, r, cols, p,
+                           *FindHotSupplyPipe(sizes[k], SupplyPipeMaterial::Steel, HotLadder::Probability));
+        QVERIFY(!writeSurface(s, r, cols, p));
+    }
+}
+
+// Sheet 6 with segments "start,end,units,length".
+void typeEquivalent(CalcSheet &sheet, const QStringList &rows) {
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        const int r = static_cast<int>(k) + 1;
+        for (int i = 0; i < 3; ++i) sheet.setText(r, E::Start + i, cells.value(i));
+        sheet.setText(r, E::Length, cells.value(3));
+    }
+}
+
+HotEquivalentParams equivalent(const HeatLossParams &heat) {
+    HotEquivalentParams p;
+    p.heat = heat;
+    return p;
+}
+
+}  // namespace
+
+class TestHeatLoss : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The formulas: the circumference of the insulation, the loss through its surface,
+    // and the flow that carries a loss in kJ/h at the drop between the two temperatures.
+    void formulas() {
+        QCOMPARE(NumberText(insulatedCircumference(0.025, 0.01525)), QStringLiteral(".2049889"));
+        QCOMPARE(NumberText(insulatedCircumference(0.025, 0.0235)), QStringLiteral(".2309071"));
+        // (0.02675 + 0.05)·π·10·41.9·0.3·32.35
+        QCOMPARE(RoundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0.7, 32.35), 3), 980.478);
+        // A bare pipe: 0.02675·π·10·41.9·32.35; a perfect insulation loses nothing.
+        QCOMPARE(RoundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0, 32.35), 3), 1139.1);
+        QCOMPARE(segmentHeatLoss(26.75, 0.025, 10, 1, 32.35), 0.0);
+        // 980.478 kJ/h over 10 ℃ is 980.478 / 4.19 / 10 = 23.4 L/h, 0.0065 L/s.
+        QCOMPARE(RoundHalfEven(*circulationFlow(980.478f, 60, 50), 4), 0.0065);
+        QVERIFY(!circulationFlow(980.478f, 55, 55));
+    }
+
+    // Sheet 5, heat-loss mode, steel, the panel at its start values, empty η and tj cells:
+    //   vvvv (2·0.025 + 0.01525)·π = 0.2049889 and (2·0.025 + 0.0235)·π = 0.2309071;
+    //   f 2.049889 and 2.309071, F 4.35896, k = 10/F = 2.294125;
+    //   row 1: tz 50 + 4.7027 = 54.7, tm 52.35, Δt 32.35, qs 980.478;
+    //   row 2: tz 54.7 + 5.2973 = 60, tm 57.35, Δt 37.35, qs 1231.579;
+    //   qx 980.478/(3600·4.19·10) = 0.0065 and 2212.057/150840 = 0.0147 L/s
+    //   (as m³/h these would be the 0.023 and 0.053 that a column in L/s must not show).
+    void probabilitySheet() {
+        auto sheet = setUpSheet(5);
+        layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
+        QCOMPARE(rowTexts(*sheet, 1, P::Circumference, P::Surface), (QStringList{"0.2049889", "2.049889"}));
+        QCOMPARE(rowTexts(*sheet, 2, P::Circumference, P::Surface), (QStringList{"0.2309071", "2.309071"}));
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, heatLoss(), SupplyPipeMaterial::Steel),
+                 CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, P::Insulation, P::CirculationFlow),
+                 (QStringList{"0.7", "50(℃)", "54.7", "52.35", "20", "32.35", "980.478", ".0065"}));
+        QCOMPARE(rowTexts(*sheet, 2, P::Insulation, P::CirculationFlow),
+                 (QStringList{"0.7", "54.7", "60", "57.35", "20", "37.35", "1231.579", ".0147"}));
+        // The row below the last segment, which holds no end node, keeps nothing.
+        QCOMPARE(rowTexts(*sheet, 3, P::Start, P::Surface), QStringList(P::Surface, QString()));
+    }
+
+    // The same rows on sheet 6, through the whole calculation (Ng 0.5 and 1: 0.1 and
+    // 0.2 L/s, DN20 and DN25): vvvv to 2 decimals, 0.2 and 0.23; f 2 and 2.3, k 2.3255813;
+    //   row 1: tz 54.65, tm 52.325, Δt 32.325, qs 979.72, qx 0.0065;
+    //   row 2: tz 60, tm 57.325, Δt 37.325, qs 1230.755, qx 0.0147.
+    void equivalentSheet() {
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
+        sheet->setText(3, E::Start, QStringLiteral("3"));  // chained below the last segment
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, E::Size, E::Size), QStringList{"DN20"});
+        QCOMPARE(rowTexts(*sheet, 2, E::Size, E::Size), QStringList{"DN25"});
+        QCOMPARE(rowTexts(*sheet, 1, E::Insulation, E::Surface),
+                 (QStringList{"0.7", "50(℃)", "54.65", "52.325", "20", "32.325", "979.72", "0.0065", "0.2", "2"}));
+        QCOMPARE(rowTexts(*sheet, 2, E::Insulation, E::Surface),
+                 (QStringList{"0.7", "54.65", "60", "57.325", "20", "37.325", "1230.755", "0.0147", "0.23", "2.3"}));
+        QCOMPARE(sheet->text(3, E::Start), QString());
+    }
+
+    // A loop of two steel segments on sheet 6 at 65 and 55 ℃, 15 ℃ around, η 0.6 and
+    // 30 mm of insulation, worked by hand from the code's formulas
+    //   qs = π·D·L·K·(1 − η)·Δt with D the outside of the insulation, K = 41.9 kJ/(m²·h·℃),
+    //   qx = Σqs / (c·ρ·(tmax − tmin)), c·ρ = 4.19 kJ/(L·℃):
+    //   segment 1, Ng 1.5: 0.3 L/s, DN25 (OD 33.5 mm), 12 m; segment 2, Ng 3: 0.6 L/s,
+    //   DN32 (OD 42.25 mm), 8 m. Insulated surfaces π·(0.06 + 0.0235)·12 = 3.12 m² and
+    //   π·(0.06 + 0.03225)·8 = 2.32 m² (circumferences to 2 decimals), so the first
+    //   segment takes 3.12/5.44 of the 10 ℃: 55 -> 60.74 -> 65.
+    //   qs1 = π·0.0935·12·41.9·0.4·((55 + 60.74)/2 − 15) = 2532.621 kJ/h
+    //   qs2 = π·0.10225·8·41.9·0.4·((60.74 + 65)/2 − 15) = 2061.772 kJ/h
+    //   qx1 = 2532.621/(4.19·10)/3600 = 0.0168 L/s, qx2 = 4594.393/150840 = 0.0305 L/s.
+    void twoSegmentLoopByHand() {
+        HeatLossParams p = heatLoss();
+        p.maxTemp = QStringLiteral("65(℃)");
+        p.minTemp = QStringLiteral("55(℃)");
+        p.ambientTemp = QStringLiteral("15(℃)");
+        p.insulation = QStringLiteral("0.6");
+        p.thickness = QStringLiteral("0.03");
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,1.5,12", "2,1,1.5,8"});
+        QCOMPARE(runHotEquivalentMethod(equivalent(p), *sheet), CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, E::Size, E::Size), QStringList{"DN25"});
+        QCOMPARE(rowTexts(*sheet, 2, E::Size, E::Size), QStringList{"DN32"});
+
+        constexpr double pi = 3.14159265358979;
+        const double tz1 = 55 + 10 * 3.12 / 5.44;
+        const double qs1 = pi * (0.0335 + 0.06) * 12 * 41.9 * (1 - 0.6) * ((55 + 60.74) / 2 - 15);
+        const double qs2 = pi * (0.04225 + 0.06) * 8 * 41.9 * (1 - 0.6) * ((60.74 + 65) / 2 - 15);
+        QVERIFY(std::fabs(sheet->number(1, E::EndTemp) - tz1) < 0.005);
+        QVERIFY(std::fabs(sheet->number(1, E::HeatLoss) - qs1) < 0.01);
+        QVERIFY(std::fabs(sheet->number(2, E::HeatLoss) - qs2) < 0.01);
+        QVERIFY(std::fabs(sheet->number(2, E::CirculationFlow) - (qs1 + qs2) / (4.19 * 10) / 3600) < 0.00005);
+        QCOMPARE(rowTexts(*sheet, 1, E::StartTemp, E::CirculationFlow),
+                 (QStringList{"55(℃)", "60.74", "57.87", "15", "42.87", "2532.621", "0.0168"}));
+        QCOMPARE(rowTexts(*sheet, 2, E::StartTemp, E::CirculationFlow),
+                 (QStringList{"60.74", "65", "62.87", "15", "47.87", "2061.772", "0.0305"}));
+    }
+
+    // η 0 is a bare pipe, 0.02675·π·10·41.9·Δt; η 1 loses nothing. A typed ambient
+    // temperature stays and counts.
+    void insulationEnds_data() {
+        QTest::addColumn<QString>("eta");
+        QTest::addColumn<QString>("ambient");
+        QTest::addColumn<QString>("qs");
+        QTest::newRow("bare pipe") << "0"
+                                   << ""
+                                   << "1139.1";
+        QTest::newRow("perfect insulation") << "1"
+                                            << ""
+                                            << "0";
+        QTest::newRow("typed 30 ℃ around") << "0.7"
+                                           << "30"
+                                           << "677.394";
+    }
+
+    void insulationEnds() {
+        QFETCH(QString, eta);
+        QFETCH(QString, ambient);
+        QFETCH(QString, qs);
+        auto sheet = setUpSheet(5);
+        sheet->setText(1, P::Insulation, eta);
+        sheet->setText(1, P::AmbientTemp, ambient);
+        layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
+        QCOMPARE(sheet->text(1, P::Insulation), eta);
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, heatLoss(), SupplyPipeMaterial::Steel),
+                 CalcMessages{});
+        QCOMPARE(sheet->text(1, P::AmbientTemp), ambient.isEmpty() ? QStringLiteral("20") : ambient);
+        QCOMPARE(sheet->text(1, P::HeatLoss), qs);
+    }
+
+    // Five segments with row 3's length missing: rows 1 and 2 get their surface, row 3
+    // its size and circumference only. The probability sheet carries the temperatures
+    // on through row 3 (no surface: no rise; no length: no loss); the equivalent sheet
+    // stops after row 2, whose next row has no length.
+    void missingLength_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::addColumn<int>("lastWithLoss");
+        QTest::newRow("probability sheet") << 5 << 3;
+        QTest::newRow("equivalent sheet") << 6 << 2;
+    }
+
+    void missingLength() {
+        QFETCH(int, sheetIndex);
+        QFETCH(int, lastWithLoss);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        for (int r = 1; r <= 5; ++r) {
+            sheet->setText(r, 1, QString::number(r));
+            sheet->setText(r, cols.end, QString::number(r + 1));
+            sheet->setText(r, cols.units, QStringLiteral("10"));
+            if (sheetIndex == 5) sheet->setText(r, P::Households, QStringLiteral("10"));
+            if (r != 3) sheet->setText(r, cols.length, QStringLiteral("10"));
+        }
+        HotProbabilityParams probability;
+        probability.heat = heatLoss();
+        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet)
+                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].id, &HotWaterMessage::LengthMissing);
+        QVERIFY(!sheet->isEmpty(2, cols.surface));
+        QVERIFY(!sheet->isEmpty(3, cols.size) && !sheet->isEmpty(3, cols.circumference));
+        QVERIFY(sheet->isEmpty(3, cols.surface) && sheet->isEmpty(3, cols.unitLoss));
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(sheet->isEmpty(r, cols.heatLoss), r > lastWithLoss);
+            QCOMPARE(sheet->isEmpty(r, cols.circulationFlow), r > lastWithLoss);
+        }
+        if (sheetIndex == 5) {
+            QCOMPARE(sheet->text(3, P::EndTemp), sheet->text(3, P::StartTemp));
+            QCOMPARE(sheet->text(3, P::HeatLoss), QStringLiteral("0"));
+            QCOMPARE(sheet->text(3, P::CirculationFlow), sheet->text(2, P::CirculationFlow));
+            QCOMPARE(sheet->text(2, P::EndTemp), QStringLiteral("60"));
+        }
+    }
+
+    // The hydraulic mode after a heat-loss run writes no temperatures, and with the
+    // computed columns emptied first no circulation flow comes from the old losses.
+    void hydraulicModeAfterHeatLoss() {
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QVERIFY(!sheet->isEmpty(2, E::CirculationFlow));
+        QCOMPARE(runHotEquivalentMethod(equivalent({}), *sheet), CalcMessages{});
+        for (int r = 1; r <= 2; ++r) {
+            QCOMPARE(rowTexts(*sheet, r, E::EndTemp, E::MeanTemp), (QStringList{"", ""}));
+            QCOMPARE(rowTexts(*sheet, r, E::TempDiff, E::CirculationFlow), (QStringList{"", "", ""}));
+            QCOMPARE(sheet->text(r, E::Surface), QString());
+            QVERIFY(!sheet->isEmpty(r, E::Circumference));  // in both modes
+        }
+        QCOMPARE(sheet->text(2, E::StartTemp), QStringLiteral("50(℃)"));
+        // The defaults of the first run stay as if typed.
+        QCOMPARE(sheet->text(1, E::AmbientTemp), QStringLiteral("20"));
+    }
+
+    // Rows from 2 on with neither an end node nor fixture units: the probability sheet
+    // empties columns 1 to 26, the equivalent sheet 1 to 11; a segment without fixture
+    // units keeps its entries, and row 1 is never emptied.
+    void cleanUp_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::addColumn<int>("last");
+        QTest::newRow("probability sheet") << 5 << int{P::Surface};
+        QTest::newRow("equivalent sheet") << 6 << int{E::TotalLoss};
+    }
+
+    void cleanUp() {
+        QFETCH(int, sheetIndex);
+        QFETCH(int, last);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        for (int c = 1; c < sheet->cols(); ++c)
+            for (int r = 2; r <= 3; ++r) sheet->setText(r, c, QStringLiteral("9"));
+        sheet->setText(2, cols.end, QString());
+        sheet->setText(2, cols.units, QString());
+        sheet->setText(3, cols.units, QString());
+        sheet->setText(1, cols.insulation, QStringLiteral("0.5"));
+        runHeatLossPasses(*sheet, cols, heatLoss(), SupplyPipeMaterial::Steel);
+        for (int c = 1; c < sheet->cols(); ++c)
+            QCOMPARE(sheet->text(2, c), c <= last ? QString() : QStringLiteral("9"));
+        QCOMPARE(sheet->text(3, cols.end), QStringLiteral("9"));
+        QCOMPARE(sheet->text(3, cols.length), QStringLiteral("9"));
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.5"));
+    }
+
+    // Equal highest and lowest temperatures leave no rise to carry the losses: the
+    // temperatures stay at the lowest, and the circulation flow is named, not divided by 0.
+    void equalTemperatures() {
+        HeatLossParams p = heatLoss();
+        p.maxTemp = QStringLiteral("50(℃)");
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
+        const CalcMessages messages = runHotEquivalentMethod(equivalent(p), *sheet);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, QStringLiteral("最高水温与最低水温相同，无法计算循环流量！"));
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(sheet->text(2, E::EndTemp), QStringLiteral("50"));
+        QVERIFY(!sheet->isEmpty(2, E::HeatLoss));
+        QCOMPARE(sheet->text(1, E::CirculationFlow), QString());
+        QVERIFY(!holdsNonNumber(*sheet));
+    }
+
+    // DN15 (sheet 6 only reaches it) has the steel series' outer diameter 21.25 mm of its
+    // own, also on the first row, where no earlier size could lend one.
+    void smallestSizeHasItsOwnDiameter() {
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.4,10"});
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QCOMPARE(sheet->text(1, E::Size), QStringLiteral("DN15"));
+        // One segment takes the whole rise: tz 60, tm 55, Δt 35;
+        // qs = (0.02125 + 0.05)·π·10·41.9·0.3·35 = 984.777.
+        QCOMPARE(rowTexts(*sheet, 1, E::EndTemp, E::HeatLoss), (QStringList{"60", "55", "20", "35", "984.777"}));
+    }
+
+    // A full sheet: the segment in the last row has its temperatures, heat loss and
+    // circulation flow like every other.
+    void lastRowOfAFullSheet_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::newRow("probability sheet") << 5;
+        QTest::newRow("equivalent sheet") << 6;
+    }
+
+    void lastRowOfAFullSheet() {
+        QFETCH(int, sheetIndex);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        for (int r = 1; r <= 150; ++r) {
+            sheet->setText(r, 1, QString::number(r));
+            sheet->setText(r, cols.end, QString::number(r + 1));
+            sheet->setText(r, cols.units, QStringLiteral("1"));
+            if (sheetIndex == 5) sheet->setText(r, P::Households, QStringLiteral("1"));
+            sheet->setText(r, cols.length, QStringLiteral("2"));
+        }
+        HotProbabilityParams probability;
+        probability.heat = heatLoss();
+        QCOMPARE(sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet)
+                                 : runHotEquivalentMethod(equivalent(heatLoss()), *sheet),
+                 CalcMessages{});
+        QCOMPARE(sheet->text(150, cols.startTemp), sheet->text(149, cols.endTemp));
+        QVERIFY(std::fabs(sheet->number(150, cols.endTemp) - 60) < 0.5);
+        QVERIFY(sheet->number(150, cols.heatLoss) > 0);
+        QVERIFY(sheet->number(150, cols.circulationFlow) > sheet->number(149, cols.circulationFlow));
+    }
+
+    // A length that no number can multiply is named, not written as 0.
+    void absurdLength() {
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.5,1e308", "2,3,0.5,1e308"});
+        const CalcMessages messages = runHotEquivalentMethod(equivalent(heatLoss()), *sheet);
+        QVERIFY(!messages.empty());
+        QCOMPARE(messages[0].id, &HotWaterMessage::NotFinite);
+        QVERIFY(!holdsNonNumber(*sheet));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHeatLoss)
+#include "test_heat_loss.moc"

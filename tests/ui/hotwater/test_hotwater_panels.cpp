@@ -1,0 +1,209 @@
+// The hot-water panels through their controls: "计算" of both modules fills their sheets
+// and shows the calculation's messages, the mode options show and hide the heat-loss
+// columns and boxes, and the insulation boxes check what they are given.
+
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/base/list_control.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+void typeRow(CalcSheet &s, int row, const QStringList &cells, int firstCol = 1) {
+    for (int k = 0; k < cells.size(); ++k) s.setText(row, firstCol + k, cells[k]);
+}
+
+QList<int> widths(const CalcSheet &s, int first, int last) {
+    QList<int> out;
+    for (int c = first; c <= last; ++c) out << s.colWidth(c);
+    return out;
+}
+
+}  // namespace
+
+class TestHotWaterPanels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void probabilityRunsFromTheButton() {
+        using Col = HotProbabilityCol;
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(5);
+        typeRow(s, 1, {"1", "2", "10", "10"});
+        s.setText(1, Col::Length, QStringLiteral("4"));
+        auto *calculate = control<QPushButton>(*window, QStringLiteral("Commandrs_0"));
+        QVERIFY(calculate->isEnabled());
+        calculate->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.727"));
+        QCOMPARE(s.text(1, Col::Size), QStringLiteral("DN32"));
+        QCOMPARE(s.text(1, Col::TotalLoss), QStringLiteral("2.4"));
+        QCOMPARE(s.text(1, Col::StartTemp), QStringLiteral("50(℃)"));
+        QCOMPARE(s.text(1, Col::CirculationFlow), QString());
+
+        // What the panel holds is what the calculation reads: plastic sizes as De, and the
+        // heat-loss mode with its boxes.
+        setListText(control<QComboBox>(*window, QStringLiteral("Combors1_1")),
+                    QStringLiteral("各种塑料管、内衬(涂)塑管"));
+        control<QRadioButton>(*window, QStringLiteral("gwrsjs"))->setChecked(true);
+        control<QLineEdit>(*window, QStringLiteral("textrs_5"))->setText(QStringLiteral("45(℃)"));
+        calculate->click();
+        QVERIFY(modal.shown.isEmpty());
+        QVERIFY(s.text(1, Col::Size).startsWith(u"De"));
+        QCOMPARE(s.text(1, Col::StartTemp), QStringLiteral("45(℃)"));
+        QCOMPARE(s.text(1, Col::EndTemp), QStringLiteral("60"));
+        QVERIFY(!s.isEmpty(1, Col::CirculationFlow));
+    }
+
+    void equivalentRunsFromTheButton() {
+        using Col = HotEquivalentCol;
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(6);
+        typeRow(s, 1, {"1", "2", "100"});
+        s.setText(1, Col::Length, QStringLiteral("100"));
+        auto *calculate = control<QPushButton>(*window, QStringLiteral("Command4"));
+        QVERIFY(calculate->isEnabled());
+        calculate->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("5"));  // 0.2 · 2.5 · √100
+        QCOMPARE(s.text(1, Col::SegmentLoss), QStringLiteral("31.684"));
+        // The building type sets α, the calculation reads it.
+        setListText(control<QComboBox>(*window, QStringLiteral("Combors2_0")),
+                    QStringLiteral("幼儿园、托儿所、养老院"));
+        calculate->click();
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("2.4"));  // 0.2 · 1.2 · √100
+    }
+
+    void messagesReachTheUser() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        control<QPushButton>(*window, QStringLiteral("Command4"))->click();
+        control<QPushButton>(*window, QStringLiteral("Commandrs_0"))->click();
+        QCOMPARE(modal.messageTexts(), (QStringList{"请输入第一行数据！", "请输入第一行数据！"}));
+
+        // Heat-loss mode, equal temperatures: the circulation flow is named, not divided by 0.
+        modal.shown.clear();
+        CalcSheet &s = window->sheet(6);
+        typeRow(s, 1, {"1", "2", "4"});
+        s.setText(1, HotEquivalentCol::Length, QStringLiteral("10"));
+        control<QRadioButton>(*window, QStringLiteral("rsrsjs2"))->setChecked(true);
+        control<QLineEdit>(*window, QStringLiteral("rsaz_1"))->setText(QStringLiteral("50"));
+        control<QPushButton>(*window, QStringLiteral("Command4"))->click();
+        QCOMPARE(modal.messageTexts(), QStringList{"最高水温与最低水温相同，无法计算循环流量！"});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+    }
+
+    // The heat-loss option shows columns 17 to 24 of sheet 5 and hides the hydraulic
+    // results, enabling the boxes; the hydraulic option puts column 5 back at 500 twips.
+    void probabilityModes() {
+        using Col = HotProbabilityCol;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(5);
+        s.setText(1, Col::Flow, QStringLiteral("0.5"));
+        QCOMPARE(widths(s, Col::Insulation, Col::CirculationFlow), QList<int>(8, 0));
+        control<QRadioButton>(*window, QStringLiteral("gwrsjs"))->setChecked(true);
+        QCOMPARE(widths(s, Col::Insulation, Col::CirculationFlow), QList<int>(8, 990));
+        QCOMPARE(widths(s, Col::Persons, Col::Flow), QList<int>(6, 0));
+        QCOMPARE(widths(s, Col::Velocity, Col::UnitLoss), (QList<int>{0, 0}));
+        QCOMPARE(widths(s, Col::Start, Col::Households), QList<int>(4, 990));
+        QCOMPARE(s.colWidth(Col::Size), 990);
+        QCOMPARE(s.colWidth(Col::Length), 990);
+        for (int i = 4; i <= 8; ++i) QVERIFY(control(*window, QStringLiteral("textrs_%1").arg(i))->isEnabled());
+        for (int i = 7; i <= 11; ++i) QVERIFY(control(*window, QStringLiteral("Labelrs_%1").arg(i))->isEnabled());
+        QVERIFY(s.colHidden(Col::Circumference) && s.colHidden(Col::Surface));
+
+        control<QRadioButton>(*window, QStringLiteral("gwsljs"))->setChecked(true);
+        QCOMPARE(s.colWidth(Col::Persons), 500);
+        QCOMPARE(widths(s, Col::Ng, Col::TotalLoss), QList<int>(11, 990));
+        QCOMPARE(widths(s, Col::Insulation, Col::CirculationFlow), QList<int>(8, 0));
+        for (int i = 4; i <= 8; ++i) QVERIFY(!control(*window, QStringLiteral("textrs_%1").arg(i))->isEnabled());
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.5"));  // switching writes no cell
+    }
+
+    void equivalentModes() {
+        using Col = HotEquivalentCol;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(6);
+        control<QRadioButton>(*window, QStringLiteral("rsrsjs2"))->setChecked(true);
+        QCOMPARE(widths(s, Col::Insulation, Col::CirculationFlow), QList<int>(8, 990));
+        QCOMPARE(widths(s, Col::Ng, Col::Flow), (QList<int>{0, 0}));
+        QCOMPARE(widths(s, Col::Velocity, Col::UnitLoss), (QList<int>{0, 0}));
+        QCOMPARE(widths(s, Col::SegmentLoss, Col::TotalLoss), (QList<int>{0, 0}));
+        QCOMPARE(widths(s, Col::Start, Col::Units), QList<int>(3, 990));
+        QCOMPARE(s.colWidth(Col::Size), 990);
+        QCOMPARE(s.colWidth(Col::Length), 990);
+        for (int i = 1; i <= 5; ++i) QVERIFY(control(*window, QStringLiteral("rsaz_%1").arg(i))->isEnabled());
+        QVERIFY(control(*window, QStringLiteral("Labelbwhd2"))->isEnabled());
+
+        control<QRadioButton>(*window, QStringLiteral("rssljs2"))->setChecked(true);
+        QCOMPARE(widths(s, Col::Ng, Col::TotalLoss), QList<int>(8, 990));
+        QCOMPARE(widths(s, Col::Insulation, Col::CirculationFlow), QList<int>(8, 0));
+        for (int i = 1; i <= 5; ++i) QVERIFY(!control(*window, QStringLiteral("rsaz_%1").arg(i))->isEnabled());
+        QVERIFY(!control(*window, QStringLiteral("labelzgsw2"))->isEnabled());
+    }
+
+    // textrs(7) above 1 and textrs(8) of 1 m or more are refused with a message and their
+    // start texts; the start texts pass, so no second message follows. Other boxes have no
+    // check.
+    void insulationChecks_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("after");
+        QTest::newRow("coefficient 1") << "textrs_7"
+                                       << "1"
+                                       << ""
+                                       << "1";
+        QTest::newRow("coefficient 1.01") << "textrs_7"
+                                          << "1.01"
+                                          << "保温系数不可能大于1！"
+                                          << "0.7";
+        QTest::newRow("thickness 0.99") << "textrs_8"
+                                        << "0.99"
+                                        << ""
+                                        << "0.99";
+        QTest::newRow("thickness 1") << "textrs_8"
+                                     << "1"
+                                     << "保温层厚度太厚，以米为单位！"
+                                     << "0.025";
+        QTest::newRow("quota 5: no check") << "textrs_0"
+                                           << "5"
+                                           << ""
+                                           << "5";
+        QTest::newRow("ambient 2: no check") << "textrs_6"
+                                             << "2"
+                                             << ""
+                                             << "2";
+    }
+
+    void insulationChecks() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        auto *edit = control<QLineEdit>(*window, box);
+        edit->setText(text);
+        QCOMPARE(modal.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(edit->text(), after);
+    }
+};
+
+QTEST_MAIN(TestHotWaterPanels)
+#include "test_hotwater_panels.moc"
