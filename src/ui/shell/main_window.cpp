@@ -140,8 +140,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 
     // Calculations that this program does not carry yet: their buttons stay disabled
     // rather than doing nothing when pressed.
-    for (QPushButton *pending : {c.Commandps[0], c.Command8, c.Commandgygs, c.Commandrs[0], c.Command4, c.Commandzp[0],
-                                 c.Commandys[0], c.Commandys[2], c.Commandys[4], c.Commandys[9]})
+    for (QPushButton *pending : {c.Commandps[0], c.Command8, c.Commandgygs, c.Commandrs[0], c.Command4, c.Commandys[0],
+                                 c.Commandys[2], c.Commandys[4], c.Commandys[9]})
         pending->setEnabled(false);
 
     c.Check4 = makePipeStateBox("Check4", "横管", m_sheetArea);
