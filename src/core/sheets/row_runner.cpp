@@ -35,7 +35,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
 
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
-        if (sheet.isEmpty(r, pass.endNodeCol)) {
+        if (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;
         }

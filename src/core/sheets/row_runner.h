@@ -29,7 +29,8 @@ using RowResult = std::optional<RowFailure>;
 struct RowPass {
     // The calculation's columns, in column order (the sheet's column table gives them).
     std::span<const int> computed;
-    // A row whose end node is empty is skipped, or ends the pass.
+    // A row whose end node is empty is skipped, or ends the pass; -1: every row goes to
+    // the method, which checks its rows itself.
     int endNodeCol = 2;
     bool emptyEndNodeEndsPass = false;
     // Empty the computed columns of every data row before the pass, so nothing an

@@ -3,6 +3,7 @@
 // Widths are twips; a width of 0 keeps a column out of sight until a handler widens it.
 
 #include "core/drainage/drain_equivalent_sheet.h"
+#include "core/fire/sprinkler_sheet.h"
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/outdoor/storm_sheet.h"
@@ -50,26 +51,6 @@ constexpr ColumnSpec kSheet4[] = {
     {14, "管长(m)", 800, Shade::None, false, Undo},
     {15, "坡降IL(m)", 800, Shade::Grey, false, NotCleared},
     {16, "累计坡降IL(m)", 800, Shade::Grey, false, NotCleared},
-};
-constexpr ColumnSpec kSheet7[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 990, Shade::None, false, Undo},
-    {2, "后节点编号", 990, Shade::None, false, Undo},
-    {3, "管道长度(m)", 990, Shade::None, false, Undo},
-    {4, "喷头流量系数", 990, Shade::Tint, false, Undo},
-    {5, "有无出流", 990, Shade::Tint, false, Undo},
-    {6, "高差(m)", 990, Shade::Tint, false, Undo},
-    {7, "当量长度(m)", 990, Shade::Tint, false, Undo},
-    {8, "喷头出流量(L/s)", 990, Shade::Grey, false},
-    {9, "管段流量(L/s)", 990, Shade::Grey, false},
-    {10, "支管流量q(L/s)", 990, Shade::Grey, false},
-    {11, "管径DN", 990, Shade::Grey, false},
-    {12, "流速(m/s)", 990, Shade::Grey, false},
-    {13, "单位水损失(MPa/m)", 990, Shade::Grey, false},
-    {14, "计算管长(m)", 990, Shade::Grey, false},
-    {15, "水损(MPa)", 990, Shade::Grey, false},
-    {16, "累计水损(MPa)", 990, Shade::Grey, false},
-    {17, "后压(MPa)", 990, Shade::Grey, false},
 };
 constexpr ColumnSpec kSheet10[] = {
     {0, "    ", 500, Shade::None, false},
@@ -119,26 +100,6 @@ constexpr ColumnSpec kSheet12[] = {
     {8, "水力坡度 (‰)", 817, Shade::Grey, false},
     {9, "水头损失(KPa)", 817, Shade::Grey, false},
 };
-constexpr ColumnSpec kSheet13[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 990, Shade::None, false, Undo},
-    {2, "后节点编号", 990, Shade::None, false, Undo},
-    {3, "管道长度(m)", 990, Shade::None, false, Undo},
-    {4, "喷头流量系数", 990, Shade::Tint, true, Undo},
-    {5, "有无出流", 990, Shade::Tint, false, Undo},
-    {6, "高差(m)", 990, Shade::Tint, false, Undo},
-    {7, "当量长度(m)", 990, Shade::Tint, false, Undo},
-    {8, "喷头出流量(L/s)", 990, Shade::Grey, false},
-    {9, "管段流量(L/s)", 990, Shade::Grey, false},
-    {10, "支管流量q(L/s)", 990, Shade::Grey, false},
-    {11, "管径DN", 990, Shade::Grey, false},
-    {12, "流速(m/s)", 990, Shade::Grey, false},
-    {13, "单位水损失(MPa/m)", 990, Shade::Grey, false},
-    {14, "计算管长(m)", 990, Shade::Grey, false},
-    {15, "水损(MPa)", 990, Shade::Grey, false},
-    {16, "累计水损(MPa)", 990, Shade::Grey, false},
-    {17, "后压(MPa)", 990, Shade::Grey, false},
-};
 constexpr ColumnSpec kSheet14[] = {
     {0, "    ", 500, Shade::None, false},
     {1, "前节点编号", 1200, Shade::None, false, Undo},
@@ -165,13 +126,13 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     case 4: return kSheet4;
     case 5: return kHotProbabilitySheet;
     case 6: return kHotEquivalentSheet;
-    case 7: return kSheet7;
+    case 7: return kSprinklerSheet;
     case 8: return kManualStormSheet;
     case 9: return kAutomaticStormSheet;
     case 10: return kSheet10;
     case 11: return kSheet11;
     case 12: return kSheet12;
-    case 13: return kSheet13;
+    case 13: return kWaterSpraySheet;
     case 14: return kSheet14;
     default: return {};
     }

@@ -1,11 +1,14 @@
 #include "ui/fire/fire_panel.h"
 
 #include "core/fire/fire_presets.h"
+#include "core/fire/sprinkler_calculation.h"
+#include "core/sheets/sheet_catalog.h"
+#include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/fire/fire_controls.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/fire/fire_controls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -16,6 +19,39 @@
 #include <QPushButton>
 
 namespace quorvel {
+
+namespace {
+
+// The panel acts on the sprinkler module for "child41" and on water spray for any other key.
+QString fireModule(const FireContext &context) {
+    return context.moduleKey() == QLatin1String("child41") ? QStringLiteral("child41") : QStringLiteral("child42");
+}
+
+int fireSheet(const QString &module) { return moduleByKey(module)->sheet; }
+
+void runSprinkler(FireContext &context) {
+    const auto &c = context.controls();
+    const QString module = fireModule(context);
+    SprinklerParams params;
+    params.waterSpray = module == QLatin1String("child42");
+    params.velocityLimit = c.Combo3[3]->currentText();
+    params.endPressure = c.Textzp[params.waterSpray ? 2 : 0]->text();
+    params.coefficient = c.Textzp[params.waterSpray ? 3 : 1]->text();
+    params.protectedArea = c.Textzp[4]->text();
+    params.workingPressure = c.Textzp[5]->text();
+    params.designIntensity = c.Combo3[9]->currentText();
+    // A tick still floating over a pipe-state cell counts.
+    context.commitCellEdits();
+    SprinklerRun run;
+    {
+        WaitCursor wait;
+        run = runSprinklerCalculation(params, context.sheet(fireSheet(module)));
+    }
+    if (run.nozzleCount) c.Textzp[6]->setText(*run.nozzleCount);
+    showCalcMessages(context.window(), run.messages);
+}
+
+}  // namespace
 
 void buildFirePanel(FireContext &context) {
     auto &c = context.controls();
@@ -87,12 +123,15 @@ void buildFirePanel(FireContext &context) {
     g->setColumnStretch(7, 1);
     setFireLayout(context, false);
 
-    for (int i = 3; i <= 9; ++i) onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] {
+    for (int i = 3; i <= 9; ++i)
+        onListClick(c.Combo3[static_cast<std::size_t>(i)], [&context, i] {
             if (context.controls().combo3Click) context.controls().combo3Click(i);
         });
+    QObject::connect(c.Commandzp[0], &QPushButton::clicked, p, [&context] { runSprinkler(context); });
+    // Each module keeps its own clear-all snapshot, under its key, of its own sheet.
     QObject::connect(c.Commandzp[1], &QPushButton::clicked, p, [&context] {
-        const bool spray = context.moduleKey() == QLatin1String("child42");
-        clearAllAfterAsking(context, spray ? QStringLiteral("child42") : QStringLiteral("child41"), spray ? 13 : 7);
+        const QString module = fireModule(context);
+        clearAllAfterAsking(context, module, fireSheet(module));
     });
 }
 

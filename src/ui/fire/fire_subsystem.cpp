@@ -1,24 +1,42 @@
 #include "ui/fire/fire_subsystem.h"
 
 #include "ui/fire/fire_panel.h"
+#include "ui/fire/extinguisher_dialog.h"
+#include "ui/fire/fire_tool_dialogs.h"
 
 #include <QFrame>
 #include <QPushButton>
 
 namespace quorvel {
 
+FireSubsystem::FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3) : m_context(shell, combo3) {}
+
+FireSubsystem::~FireSubsystem() = default;
+
 void FireSubsystem::build(PanelSite &site) {
+    m_tools = std::make_unique<FireToolDialogs>(m_context.window());
     buildFirePanel(m_context);
-    auto &c = m_context.controls();
-    site.addPanel(c.Frame14, PanelSite::Width::Fixed);
-    // A calculation this program does not carry yet: its button stays disabled rather
-    // than doing nothing when pressed.
-    c.Commandzp[0]->setEnabled(false);
+    site.addPanel(m_context.controls().Frame14, PanelSite::Width::Fixed);
 }
 
 void FireSubsystem::moduleShown(const QString &key) {
     if (key == QLatin1String("child41") || key == QLatin1String("child42"))
         setFireLayout(m_context, key == QLatin1String("child42"));
 }
+
+QStringList FireSubsystem::tools() const { return {QStringLiteral("mimhqjs")}; }
+
+void FireSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
+
+bool FireSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
+
+std::optional<bool> FireSubsystem::toolDialogVisible(const QString &form) const {
+    if (form != QLatin1String("mhqjs")) return std::nullopt;
+    return m_tools->isVisible(form);
+}
+
+bool FireSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
+
+void FireSubsystem::closing() { m_tools->unloadAll(); }
 
 }  // namespace quorvel

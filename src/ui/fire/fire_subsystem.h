@@ -6,18 +6,30 @@
 #include "ui/base/subsystem.h"
 #include "ui/fire/fire_controls.h"
 
+#include <memory>
+
 namespace quorvel {
+
+class FireToolDialogs;
 
 class FireSubsystem final : public Subsystem {
 public:
-    explicit FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3) : m_context(shell, combo3) {}
+    FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3);
+    ~FireSubsystem() override;
 
     FireContext &context() { return m_context; }
 
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
+    QStringList tools() const override;
+    void runTool(const QString &tool) override;
+    bool showToolDialog(const QString &form) override;
+    std::optional<bool> toolDialogVisible(const QString &form) const override;
+    bool unloadToolDialog(const QString &form) override;
+    void closing() override;
 private:
     FireContext m_context;
+    std::unique_ptr<FireToolDialogs> m_tools;
 };
 
 }  // namespace quorvel

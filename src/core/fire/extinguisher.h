@@ -1,0 +1,69 @@
+#pragma once
+
+// The computation of the extinguisher sizing dialog "mhqjs": the rating an area requires,
+// Q = K·F·S/U, and for each model of the chosen agent the number of extinguishers that
+// give it, with the models whose rating suffices for the hazard level marked.
+
+#include "core/fire/extinguisher_tables.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace quorvel {
+
+class CalcSheet;
+
+struct ExtinguisherInput {
+    FireClass fireClass = FireClass::A;
+    HazardLevel level = HazardLevel::Medium;
+    Correction correction = Correction::Hydrants;
+    Building building = Building::AboveGround;
+    QString area = QStringLiteral("1000");  // the box tx, m²
+};
+
+// The stored factors of the options, in tenths.
+std::int16_t areaPerRatingTenths(FireClass fireClass, HazardLevel level);  // U
+std::int16_t correctionTenths(Correction correction);                      // K
+std::int16_t buildingTenths(Building building);                            // F
+// The smallest rating of one extinguisher at the level: 5 for "5A", 8 for "8B".
+int smallestRating(FireClass fireClass, HazardLevel level);
+
+// The area of the box: its leading number, any real number from 0 up. No value for a
+// text without one or a negative area.
+std::optional<double> extinguisherArea(QStringView text);
+
+// Q = (k·0.01·f·S)/(u·0.1), with k, f and u in tenths: the rating the area requires.
+double requiredRating(std::int16_t k, std::int16_t f, double area, std::int16_t u);
+// n = ((k·0.01·f·S)/rating)/(u·0.1): the extinguishers of one rating that give Q; not
+// rounded up to whole extinguishers.
+double extinguisherCount(std::int16_t k, std::int16_t f, double area, double rating, std::int16_t u);
+
+// Whether a model's rating text reaches the smallest rating; "-" never does.
+bool acceptableRating(QStringView rating, FireClass fireClass, HazardLevel level);
+
+std::span<const ExtinguisherModel> extinguisherModels(Agent agent);
+// The rating heading of column 2 once a class is chosen.
+QString ratingHeading(FireClass fireClass);
+
+// The grid: row 0 headings, rows 1 to 13 models; column 0 kind, 1 charge, 2 rating,
+// 3 number of extinguishers, 4 the rating the area requires.
+inline constexpr int kExtinguisherRows = 13;
+inline constexpr int kExtinguisherCols = 5;
+struct ExtinguisherCol {
+    enum : int { Kind, Charge, Rating, Count, Required };
+};
+
+// Rows, columns, headings, sizes and the grey of the result cells.
+void SetUpExtinguisherGrid(CalcSheet &grid);
+// Writes the agent's models with their ratings for the class, shows their rows and
+// hides the rest, and marks the acceptable rows.
+void FillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level);
+// Columns 3 and 4 of rows 1 to 13. An area that is no number from 0 up empties them
+// and returns the message for it.
+CalcMessages ComputeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
+
+}  // namespace quorvel

@@ -1,0 +1,62 @@
+#pragma once
+
+// The hydraulic calculation of sprinkler ("child41", sheet 7) and water-spray ("child42",
+// sheet 13) pipe networks, one segment per row. Pass 1 gives every segment the discharge
+// of its start node's head, the flow along its branch, a size, the velocity, the losses
+// and the pressure at its end node. Pass 2 finds, for every segment, the flow that side
+// branches listed further down bring into its end node. Pass 3 adds those inflows to the
+// flows and sizes every segment again; the discharges of pass 1 stay.
+
+#include "core/fire/sprinkler_sheet.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The panel Frame14 as the selected module's face shows it; the boxes are read by their
+// leading number here, so the panel passes their texts unchanged.
+struct SprinklerParams {
+    bool waterSpray = false;                             // "child42"; else "child41"
+    QString velocityLimit = QStringLiteral("5.0(m/s)");  // Combo3(3) 控制流速
+    QString endPressure = QStringLiteral("0.10(MPa)");   // 末端压力: Textzp(0), or Textzp(2)
+    QString coefficient = QStringLiteral("80");          // 特性系数: Textzp(1), or Textzp(3)
+    // The nozzle-count estimate of the water-spray face.
+    QString protectedArea = QStringLiteral("200");             // Textzp(4) 保护面积(㎡)
+    QString workingPressure = QStringLiteral("0.35(MPa)");     // Textzp(5) 工作压力(Pi)
+    QString designIntensity = QStringLiteral("20(L/min*m2)");  // Combo3(9) 设计强度
+};
+
+// A cell that could not be computed and was left empty. Row 0 with column 0 stands for
+// the nozzle-count box of the water-spray face.
+struct SprinklerFailure {
+    int row = 0;
+    int col = 0;
+    const MessageSpec *reason = nullptr;
+    QString detail;  // the text or row number the reason names, if any
+    friend bool operator==(const SprinklerFailure &, const SprinklerFailure &) = default;
+};
+
+struct SprinklerRun {
+    // In order: the refusal of an empty first row or the row checks' messages, then one
+    // box naming every cell left empty (FireMessage::CellsLeftEmpty), if any.
+    CalcMessages messages;
+    // The cells left empty, by row and within a row in the order of the steps.
+    std::vector<SprinklerFailure> failures;
+    // Water spray: the text for the nozzle-count box Textzp(6), empty when the estimate
+    // could not be made. Sprinklers leave the box alone.
+    std::optional<QString> nozzleCount;
+};
+
+// The nozzle-count text "66.81(只)" of the water-spray face, or nothing when the nozzle
+// flow is not above 0.
+std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params);
+
+// "计算" of the fire panel on the module's sheet.
+SprinklerRun runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
+
+}  // namespace quorvel

@@ -1,0 +1,78 @@
+#pragma once
+
+// Sheets 7 (sprinklers, "child41") and 13 (water spray, "child42"): the same columns,
+// declared once; the water-spray sheet keeps its head-coefficient column out of sight.
+
+#include "core/sheets/sheet_columns.h"
+
+namespace quorvel {
+
+struct SprinklerCol {
+    enum : int {
+        RowNumber,
+        Start,             // 前节点编号
+        End,               // 后节点编号
+        Length,            // 管道长度(m); 0 or empty: the row is no segment
+        Coefficient,       // 喷头流量系数 K; filled from the panel when empty
+        NoOutflow,         // 有无出流; any text: no discharge at the start node
+        Height,            // 高差(m); "0" when empty, read strictly
+        EquivalentLength,  // 当量长度(m) of the fittings
+        Discharge,         // 喷头出流量(L/s)
+        Flow,              // 管段流量(L/s)
+        Inflow,            // 支管流量q(L/s) from side branches further down
+        Size,              // 管径DN
+        Velocity,          // 流速(m/s)
+        UnitLoss,          // 单位水损失(MPa/m)
+        CalcLength,        // 计算管长(m)
+        Loss,              // 水损(MPa)
+        TotalLoss,         // 累计水损(MPa)
+        EndPressure,       // 后压(MPa)
+    };
+};
+
+// clang-format off
+inline constexpr ColumnSpec kSprinklerSheet[] = {
+    {SprinklerCol::RowNumber, "    ", 500, Shade::None, false},
+    {SprinklerCol::Start, "前节点编号", 990, Shade::None, false, Undo},
+    {SprinklerCol::End, "后节点编号", 990, Shade::None, false, Undo},
+    {SprinklerCol::Length, "管道长度(m)", 990, Shade::None, false, Undo},
+    {SprinklerCol::Coefficient, "喷头流量系数", 990, Shade::Tint, false, Undo},
+    {SprinklerCol::NoOutflow, "有无出流", 990, Shade::Tint, false, Undo},
+    {SprinklerCol::Height, "高差(m)", 990, Shade::Tint, false, Undo},
+    {SprinklerCol::EquivalentLength, "当量长度(m)", 990, Shade::Tint, false, Undo | Computed},
+    {SprinklerCol::Discharge, "喷头出流量(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Flow, "管段流量(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Inflow, "支管流量q(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Size, "管径DN", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Velocity, "流速(m/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::UnitLoss, "单位水损失(MPa/m)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::CalcLength, "计算管长(m)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Loss, "水损(MPa)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::TotalLoss, "累计水损(MPa)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::EndPressure, "后压(MPa)", 990, Shade::Grey, false, Computed},
+};
+inline constexpr ColumnSpec kWaterSpraySheet[] = {
+    {SprinklerCol::RowNumber, "    ", 500, Shade::None, false},
+    {SprinklerCol::Start, "前节点编号", 990, Shade::None, false, Undo},
+    {SprinklerCol::End, "后节点编号", 990, Shade::None, false, Undo},
+    {SprinklerCol::Length, "管道长度(m)", 990, Shade::None, false, Undo},
+    {SprinklerCol::Coefficient, "喷头流量系数", 990, Shade::Tint, true, Undo},
+    {SprinklerCol::NoOutflow, "有无出流", 990, Shade::Tint, false, Undo},
+    {SprinklerCol::Height, "高差(m)", 990, Shade::Tint, false, Undo},
+    {SprinklerCol::EquivalentLength, "当量长度(m)", 990, Shade::Tint, false, Undo | Computed},
+    {SprinklerCol::Discharge, "喷头出流量(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Flow, "管段流量(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Inflow, "支管流量q(L/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Size, "管径DN", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Velocity, "流速(m/s)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::UnitLoss, "单位水损失(MPa/m)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::CalcLength, "计算管长(m)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::Loss, "水损(MPa)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::TotalLoss, "累计水损(MPa)", 990, Shade::Grey, false, Computed},
+    {SprinklerCol::EndPressure, "后压(MPa)", 990, Shade::Grey, false, Computed},
+};
+// clang-format on
+static_assert(inColumnOrder(kSprinklerSheet));
+static_assert(inColumnOrder(kWaterSpraySheet));
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#pragma once
+
+// A set-up sprinkler sheet and a compact way to type segments into it.
+
+#include "core/fire/sprinkler_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace quorvel::test {
+
+inline std::unique_ptr<CalcSheet> sprinklerSheet(int index = 7) {
+    auto sheet = std::make_unique<CalcSheet>(index);
+    SetUpSheet(*sheet, {});
+    return sheet;
+}
+
+// One segment per text: "start,end,length[,K[,no outflow[,height]]]", from row 1 down; an
+// empty text leaves its row alone.
+inline void typeSegments(CalcSheet &sheet, const QStringList &rows) {
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (rows[k].isEmpty()) continue;
+        const QStringList cells = rows[k].split(u',');
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            sheet.setText(static_cast<int>(k) + 1, SprinklerCol::Start + static_cast<int>(i), cells[i]);
+    }
+}
+
+// The texts of columns first..last of a row, for one-line comparisons.
+inline QStringList rowTexts(const CalcSheet &sheet, int row, int first, int last) {
+    QStringList out;
+    for (int c = first; c <= last; ++c) out << sheet.text(row, c);
+    return out;
+}
+
+// The computed columns 7 to 17 of a row.
+inline QStringList results(const CalcSheet &sheet, int row) {
+    return rowTexts(sheet, row, SprinklerCol::EquivalentLength, SprinklerCol::EndPressure);
+}
+
+}  // namespace quorvel::test
