@@ -12,11 +12,43 @@ namespace quorvel {
 
 namespace {
 
-QString libzipText(zip_error_t *error) { return QString::fromUtf8(zip_error_strerror(error)); }
+// The reader's answers fall into a few reasons; the library's own words follow as detail.
+const QString kNotADocument = QStringLiteral("不是本程序的工程文档");
+const QString kDamaged = QStringLiteral("工程文档已损坏");
+const QString kTooLarge = QStringLiteral("文件太大");
 
-QString damaged(const QString &detail) {
-    return QStringLiteral("不是本程序的工程文档，或文件已损坏（%1）").arg(detail);
+QString libzipDetail(const zip_error_t *error) {
+    // zip_error_strerror formats into the error itself, so it wants a mutable one.
+    return QString::fromUtf8(zip_error_strerror(const_cast<zip_error_t *>(error)));
 }
+
+// The reason for a libzip error: the system's for a failed read or write, else what the
+// library's code says about the file.
+QString zipFailureReason(const zip_error_t *error) {
+    switch (zip_error_code_zip(error)) {
+        case ZIP_ER_NOZIP:
+        case ZIP_ER_MULTIDISK:
+        case ZIP_ER_COMPNOTSUPP:
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return kNotADocument;
+        case ZIP_ER_CRC:
+        case ZIP_ER_EOF:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+            return kDamaged;
+        case ZIP_ER_MEMORY:
+            return QStringLiteral("内存不足");
+        default:
+            break;
+    }
+    if (zip_error_system_type(error) == ZIP_ET_SYS) return systemFailureReason(zip_error_code_system(error));
+    return kDamaged;
+}
+
+QString zipFailure(const zip_error_t *error) { return reasonWithDetail(zipFailureReason(error), libzipDetail(error)); }
 
 struct ArchiveCloser {
     void operator()(zip_t *za) const { zip_discard(za); }
@@ -30,12 +62,20 @@ using FilePtr = std::unique_ptr<zip_file_t, FileCloser>;
 
 ArchiveReadResult fail(const QString &why) { return {std::nullopt, why}; }
 
+// Why a member could not be read: the reason for the user and the library's words.
+struct MemberFailure {
+    QString reason;
+    QString detail;
+};
+
+MemberFailure memberFailure(const zip_error_t *error) { return {zipFailureReason(error), libzipDetail(error)}; }
+
 // Reads member `index`, whose size was checked against the limits. The data must be
 // exactly the declared size: more or less means a damaged or forged directory.
-std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size, QString *error) {
+std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size, MemberFailure *error) {
     FilePtr file(zip_fopen_index(za, index, 0));
     if (!file) {
-        *error = QString::fromUtf8(zip_strerror(za));
+        *error = memberFailure(zip_get_error(za));
         return std::nullopt;
     }
     QByteArray data(size, Qt::Uninitialized);
@@ -43,7 +83,7 @@ std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size,
     while (got < size) {
         const zip_int64_t n = zip_fread(file.get(), data.data() + got, static_cast<zip_uint64_t>(size - got));
         if (n < 0) {
-            *error = QString::fromUtf8(zip_file_strerror(file.get()));
+            *error = memberFailure(zip_file_get_error(file.get()));
             return std::nullopt;
         }
         if (n == 0) break;
@@ -52,21 +92,92 @@ std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size,
     char extra = 0;
     const zip_int64_t more = got == size ? zip_fread(file.get(), &extra, 1) : 0;
     if (more < 0) {
-        *error = QString::fromUtf8(zip_file_strerror(file.get()));
+        *error = memberFailure(zip_file_get_error(file.get()));
         return std::nullopt;
     }
     if (got != size || more != 0) {
-        *error = QStringLiteral("成员大小与目录不符");
+        *error = {kDamaged, QStringLiteral("成员大小与目录不符")};
         return std::nullopt;
     }
     if (zip_fclose(file.release()) != 0) {
-        *error = QStringLiteral("校验失败");
+        *error = {kDamaged, QStringLiteral("校验失败")};
         return std::nullopt;
     }
     return data;
 }
 
+// The system's error number of the call that just failed, or the reason that the place
+// itself shows when the call left none.
+QString placeFailureReason(int errorNumber, const QString &path) {
+    if (errorNumber != 0) return systemFailureReason(errorNumber);
+    if (QFileInfo(path).isDir()) return systemFailureReason(EISDIR);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists()) return systemFailureReason(ENOENT);
+    if (!folder.isDir()) return systemFailureReason(ENOTDIR);
+    if (!folder.isWritable()) return systemFailureReason(EACCES);
+    return QStringLiteral("无法写入文件");
+}
+
 }  // namespace
+
+QString byteSizeText(qint64 bytes) {
+    if (bytes >= 1024 * 1024) return QStringLiteral("%1 MB").arg(QString::number(bytes / 1048576.0, 'f', 1));
+    if (bytes >= 1024) return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+    return QStringLiteral("%1 字节").arg(bytes);
+}
+
+QString systemFailureReason(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("磁盘空间不足");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("没有访问权限");
+        case EROFS:
+            return QStringLiteral("磁盘是只读的，没有写入权限");
+        case EFBIG:
+            return kTooLarge;
+        case ENOENT:
+            return QStringLiteral("文件或文件夹不存在");
+        case ENOTDIR:
+            return QStringLiteral("路径中有一段不是文件夹");
+        case EISDIR:
+            return QStringLiteral("这是一个文件夹，不是文件");
+        case ENAMETOOLONG:
+            return QStringLiteral("文件名太长");
+        case EIO:
+            return QStringLiteral("磁盘读写出错");
+        case ENOMEM:
+            return QStringLiteral("内存不足");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("文件正被占用");
+        default:
+            return QStringLiteral("系统错误");
+    }
+}
+
+QString reasonWithDetail(const QString &reason, const QString &detail) {
+    if (detail.isEmpty()) return reason;
+    return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);
+}
+
+QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
+    if (static_cast<qint64>(members.size()) > limits.maxMembers)
+        return QStringLiteral("成员过多（%1 个，最多 %2 个）").arg(members.size()).arg(limits.maxMembers);
+    qint64 total = 0;
+    for (const ArchiveMember &m : members) {
+        if (m.bytes.size() > limits.maxMemberSize)
+            return QStringLiteral("%1：成员“%2”有 %3，每个成员最多 %4")
+                .arg(kTooLarge, m.name, byteSizeText(m.bytes.size()), byteSizeText(limits.maxMemberSize));
+        total += m.bytes.size();
+    }
+    if (total > limits.maxTotalSize)
+        return QStringLiteral("%1：内容共 %2，最多 %3")
+            .arg(kTooLarge, byteSizeText(total), byteSizeText(limits.maxTotalSize));
+    return {};
+}
 
 std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
     const auto failWith = [error](const QString &why) {
@@ -79,13 +190,13 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     zip_error_init(&zerr);
     zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
     if (!buffer) {
-        const QString why = libzipText(&zerr);
+        const QString why = zipFailure(&zerr);
         zip_error_fini(&zerr);
         return failWith(why);
     }
     zip_t *za = zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr);
     if (!za) {
-        const QString why = libzipText(&zerr);
+        const QString why = zipFailure(&zerr);
         zip_error_fini(&zerr);
         zip_source_free(buffer);
         return failWith(why);
@@ -100,7 +211,7 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
         const QByteArray name = m.name.toUtf8();
         const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
-            const QString why = QString::fromUtf8(zip_strerror(za));
+            const QString why = zipFailure(zip_get_error(za));
             if (source) zip_source_free(source);
             zip_discard(za);
             return failWith(why);
@@ -108,7 +219,7 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
         zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(za) < 0) {
-        const QString why = QString::fromUtf8(zip_strerror(za));
+        const QString why = zipFailure(zip_get_error(za));
         zip_discard(za);
         return failWith(why);
     }
@@ -127,10 +238,14 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     return out;
 }
 
-QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members) {
+QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
+    if (const QString problem = archiveLimitProblem(members, limits); !problem.isEmpty()) return problem;
     QString why;
     const std::optional<QByteArray> bytes = archiveBytes(members, &why);
-    if (!bytes) return QStringLiteral("无法生成工程文档（%1）").arg(why);
+    if (!bytes) return QStringLiteral("无法生成工程文档：%1").arg(why);
+    if (bytes->size() > limits.maxFileSize)
+        return QStringLiteral("%1：文件将有 %2，最多 %3")
+            .arg(kTooLarge, byteSizeText(bytes->size()), byteSizeText(limits.maxFileSize));
 
     // QSaveFile writes beside the target and renames over it on commit; it never falls
     // back to writing the target in place. Unbuffered, so that a write the disk cannot
@@ -138,57 +253,79 @@ QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &
     // commit(), which would then put a cut-off file in place of the old one.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("无法在此位置写入文件（%1）").arg(file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int openErrno = errno;
+        return reasonWithDetail(placeFailureReason(openErrno, path), file.errorString());
+    }
     errno = 0;
     const qint64 written = file.write(*bytes);
     const int writeErrno = errno;
     if (written != bytes->size() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return QStringLiteral("写入文件失败（%1）").arg(qt_error_string(writeErrno ? writeErrno : -1));
+        return reasonWithDetail(systemFailureReason(writeErrno), qt_error_string(writeErrno ? writeErrno : -1));
     }
-    if (!file.commit()) return QStringLiteral("无法完成保存（%1）").arg(file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        const int commitErrno = errno;
+        return reasonWithDetail(placeFailureReason(commitErrno, path), file.errorString());
+    }
     return {};
 }
 
 ArchiveReadResult readArchiveFile(const QString &path, const ArchiveLimits &limits) {
     const QFileInfo info(path);
-    if (!info.exists()) return fail(QStringLiteral("文件不存在"));
+    if (!info.exists()) return fail(systemFailureReason(ENOENT));
     // A folder, a device or a pipe is no document; a pipe would also block the read.
-    if (!info.isFile()) return fail(QStringLiteral("不是文件"));
+    if (info.isDir()) return fail(systemFailureReason(EISDIR));
+    if (!info.isFile()) return fail(kNotADocument);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("无法读取文件（%1）").arg(file.errorString()));
-    if (file.size() > limits.maxFileSize) return fail(QStringLiteral("文件太大，不是本程序的工程文档"));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int openErrno = errno;
+        return fail(reasonWithDetail(openErrno ? systemFailureReason(openErrno) : QStringLiteral("无法读取文件"),
+                                     file.errorString()));
+    }
+    if (file.size() > limits.maxFileSize)
+        return fail(QStringLiteral("%1：有 %2，工程文档最多 %3")
+                        .arg(kTooLarge, byteSizeText(file.size()), byteSizeText(limits.maxFileSize)));
+    errno = 0;
     const QByteArray bytes = file.read(limits.maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return fail(QStringLiteral("无法读取文件（%1）").arg(file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        const int readErrno = errno;
+        return fail(reasonWithDetail(readErrno ? systemFailureReason(readErrno) : QStringLiteral("无法读取文件"),
+                                     file.errorString()));
+    }
     return readArchiveBytes(bytes, limits);
 }
 
 ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits &limits) {
-    if (bytes.isEmpty()) return fail(damaged(QStringLiteral("文件是空的")));
-    if (bytes.size() > limits.maxFileSize) return fail(QStringLiteral("文件太大，不是本程序的工程文档"));
+    if (bytes.isEmpty()) return fail(QStringLiteral("%1：文件是空的").arg(kNotADocument));
+    if (bytes.size() > limits.maxFileSize)
+        return fail(QStringLiteral("%1：有 %2，工程文档最多 %3")
+                        .arg(kTooLarge, byteSizeText(bytes.size()), byteSizeText(limits.maxFileSize)));
 
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *source =
         zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
     if (!source) {
-        const QString why = libzipText(&zerr);
+        const QString why = zipFailure(&zerr);
         zip_error_fini(&zerr);
-        return fail(damaged(why));
+        return fail(why);
     }
     ArchivePtr za(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!za) {
-        const QString why = libzipText(&zerr);
+        const QString why = zipFailure(&zerr);
         zip_error_fini(&zerr);
         zip_source_free(source);
-        return fail(damaged(why));
+        return fail(why);
     }
     zip_error_fini(&zerr);
 
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
-    if (count < 0) return fail(damaged(QString::fromUtf8(zip_strerror(za.get()))));
-    if (count > limits.maxMembers) return fail(damaged(QStringLiteral("成员过多（%1 个）").arg(count)));
+    if (count < 0) return fail(zipFailure(zip_get_error(za.get())));
+    if (count > limits.maxMembers) return fail(QStringLiteral("%1：成员过多（%2 个）").arg(kNotADocument).arg(count));
 
     std::vector<ArchiveMember> members;
     members.reserve(static_cast<std::size_t>(count));
@@ -196,22 +333,26 @@ ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits 
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(za.get(), i, 0, &st) < 0) return fail(damaged(QString::fromUtf8(zip_strerror(za.get()))));
+        if (zip_stat_index(za.get(), i, 0, &st) < 0) return fail(zipFailure(zip_get_error(za.get())));
         constexpr zip_uint64_t kNeeded =
             ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
-        if ((st.valid & kNeeded) != kNeeded) return fail(damaged(QStringLiteral("成员目录不完整")));
+        if ((st.valid & kNeeded) != kNeeded) return fail(QStringLiteral("%1：成员目录不完整").arg(kDamaged));
         const QString name = QString::fromUtf8(st.name);
-        if (st.encryption_method != ZIP_EM_NONE) return fail(damaged(QStringLiteral("成员“%1”已加密").arg(name)));
+        if (st.encryption_method != ZIP_EM_NONE)
+            return fail(QStringLiteral("%1：成员“%2”已加密").arg(kNotADocument, name));
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
-            return fail(damaged(QStringLiteral("成员“%1”的压缩方式不受支持").arg(name)));
+            return fail(QStringLiteral("%1：成员“%2”的压缩方式不受支持").arg(kNotADocument, name));
         if (st.size > static_cast<zip_uint64_t>(limits.maxMemberSize))
-            return fail(damaged(QStringLiteral("成员“%1”过大").arg(name)));
+            return fail(
+                QStringLiteral("%1：成员“%2”解压后超过 %3").arg(kTooLarge, name, byteSizeText(limits.maxMemberSize)));
         total += static_cast<qint64>(st.size);
-        if (total > limits.maxTotalSize) return fail(damaged(QStringLiteral("成员总大小过大")));
+        if (total > limits.maxTotalSize)
+            return fail(QStringLiteral("%1：解压后超过 %2").arg(kTooLarge, byteSizeText(limits.maxTotalSize)));
 
-        QString why;
+        MemberFailure why;
         std::optional<QByteArray> data = readMember(za.get(), i, static_cast<qint64>(st.size), &why);
-        if (!data) return fail(damaged(QStringLiteral("成员“%1”无法读取：%2").arg(name, why)));
+        if (!data)
+            return fail(reasonWithDetail(QStringLiteral("%1：成员“%2”无法读取").arg(why.reason, name), why.detail));
         members.push_back({name, std::move(*data)});
     }
     return {std::move(members), {}};

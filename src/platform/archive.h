@@ -26,6 +26,8 @@ struct ArchiveMember {
     QByteArray bytes;
 };
 
+// One set of bounds for writing and reading: the writer refuses, before anything is
+// written, what the reader would refuse, so every file this program saves opens again.
 struct ArchiveLimits {
     qint64 maxFileSize = 32 * 1024 * 1024;
     int maxMembers = 64;
@@ -33,9 +35,26 @@ struct ArchiveLimits {
     qint64 maxTotalSize = 32 * 1024 * 1024;
 };
 
+// Why members cannot be written within the limits (the count, a member's size, all
+// members' size), in words for the user; empty when they can.
+QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const ArchiveLimits &limits = {});
+
+// A size for the user: "9.2 MB", "512 KB".
+QString byteSizeText(qint64 bytes);
+
+// The common reasons of a failed file operation in words for the user, by the
+// system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own
+// text is no reason for the user; callers give it only as the detail.
+QString systemFailureReason(int errorNumber);
+// A reason followed by the library's or the system's own text as its detail:
+// "磁盘空间不足（详细信息：No space left on device）"; the reason alone without a detail.
+QString reasonWithDetail(const QString &reason, const QString &detail);
+
 // Writes the members in the given listing order (member 0 is listed first). Returns
-// an empty text on success, else the reason, in words for the user.
-QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members);
+// an empty text on success, else the reason, in words for the user; then nothing was
+// written. Members, or a container, beyond `limits` are refused before writing.
+QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members,
+                         const ArchiveLimits &limits = {});
 
 // The archive's bytes, for writeArchiveFile and for tests; empty optional and `error`
 // set when libzip refuses.

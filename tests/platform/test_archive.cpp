@@ -8,15 +8,19 @@
 #include <zip.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 
 using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::ArchiveLimits)
 
 namespace {
 
@@ -90,6 +94,16 @@ QStringList filesIn(const QString &dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The user reads the reason in Chinese first; the library's or the system's own words
+// ("Not a zip archive", "Permission denied") come only as the detail after it.
+bool givesReason(const QString &error, const QString &reason) {
+    if (error != reason && !error.startsWith(reason + u'（') && !error.startsWith(reason + u'：')) return false;
+    const QRegularExpressionMatch english = QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+")).match(error);
+    if (!english.hasMatch()) return true;
+    const qsizetype detail = error.indexOf(QStringLiteral("详细信息："));
+    return detail >= 0 && detail < english.capturedStart();
+}
+
 }  // namespace
 
 class TestArchive : public QObject {
@@ -143,7 +157,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(givesReason(error, QStringLiteral("文件太大")), qPrintable(error));
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
     }
@@ -158,15 +172,21 @@ private slots:
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                               QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+        // 1: refused with the reason in Chinese; 3: refused with another text.
+        const auto outcome = [&path] {
+            const QString error = writeArchiveFile(path, sampleMembers());
+            if (error.isEmpty()) return 0;
+            return givesReason(error, QStringLiteral("没有访问权限")) ? 1 : 3;
+        };
         int failed = 0;
         if (geteuid() != 0) {
-            failed = writeArchiveFile(path, sampleMembers()).isEmpty() ? 0 : 1;
+            failed = outcome();
         } else {
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
                 if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-                _exit(writeArchiveFile(path, sampleMembers()).isEmpty() ? 0 : 1);
+                _exit(outcome());
             }
             int status = 0;
             QVERIFY(waitpid(child, &status, 0) == child);
@@ -181,16 +201,22 @@ private slots:
 
     void saveToAPlaceThatIsNoFile_data() {
         QTest::addColumn<QString>("relative");
-        QTest::newRow("missing folder") << "missing/a.tvr";
-        QTest::newRow("a folder of that name") << "folder";
-        QTest::newRow("under a file") << "plain/a.tvr";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/a.tvr"
+                                        << "文件或文件夹不存在";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "这是一个文件夹，不是文件";
+        QTest::newRow("under a file") << "plain/a.tvr"
+                                      << "路径中有一段不是文件夹";
     }
     void saveToAPlaceThatIsNoFile() {
         QFETCH(QString, relative);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), QByteArray("x")));
-        QVERIFY(!writeArchiveFile(dir.filePath(relative), sampleMembers()).isEmpty());
+        const QString error = writeArchiveFile(dir.filePath(relative), sampleMembers());
+        QVERIFY2(givesReason(error, reason), qPrintable(error));
         QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("folder"), QStringLiteral("plain")}));
         QVERIFY(filesIn(dir.filePath(QStringLiteral("folder"))).isEmpty());
         QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("x"));
@@ -198,23 +224,28 @@ private slots:
 
     void refusesWhatIsNoContainer_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
         const QByteArray good = *archiveBytes(sampleMembers());
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("text file") << QByteArray("Tvr Files (*.tvr)|*.tvr\n");
-        QTest::newRow("a zip header and nothing else") << QByteArray("PK\x03\x04", 4);
-        QTest::newRow("cut in the middle") << good.left(good.size() / 2);
-        QTest::newRow("directory cut off") << good.left(good.size() - 40);
-        QTest::newRow("last byte missing") << good.chopped(1);
-        QTest::newRow("first bytes missing") << good.mid(10);
+        const QString notOurs = QStringLiteral("不是本程序的工程文档");
+        const QString damaged = QStringLiteral("工程文档已损坏");
+        QTest::newRow("empty file") << QByteArray() << notOurs;
+        QTest::newRow("text file") << QByteArray("Tvr Files (*.tvr)|*.tvr\n") << notOurs;
+        QTest::newRow("a zip header and nothing else") << QByteArray("PK\x03\x04", 4) << notOurs;
+        // Without the directory at its end a container is no container at all.
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2) << notOurs;
+        QTest::newRow("directory cut off") << good.left(good.size() - 40) << notOurs;
+        QTest::newRow("last byte missing") << good.chopped(1) << notOurs;
+        QTest::newRow("first bytes missing") << good.mid(10) << damaged;
         QByteArray flipped = good;
         flipped[firstDataOffset(good) + 2] = static_cast<char>(flipped[firstDataOffset(good) + 2] ^ 0x55);
-        QTest::newRow("data damaged") << flipped;
+        QTest::newRow("data damaged") << flipped << damaged;
     }
     void refusesWhatIsNoContainer() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         const ArchiveReadResult r = readArchiveBytes(bytes);
         QVERIFY(!r.members);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(givesReason(r.error, reason), qPrintable(r.error));
     }
 
     // The directory says the member is one byte shorter than its data: a reader that
@@ -235,19 +266,24 @@ private slots:
 
     void readsFromDisk_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("empty") << "empty";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "文件或文件夹不存在";
+        QTest::newRow("folder") << "folder"
+                                << "这是一个文件夹，不是文件";
+        QTest::newRow("empty") << "empty"
+                               << "不是本程序的工程文档";
     }
     void readsFromDisk() {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("a.tvr"));
         if (kind == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a.tvr")));
         if (kind == QLatin1String("empty")) QVERIFY(writeFile(path, {}));
         const ArchiveReadResult r = readArchiveFile(path);
         QVERIFY(!r.members);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(givesReason(r.error, reason), qPrintable(r.error));
     }
 
     // Bounds that keep a hostile file from exhausting memory.
@@ -288,9 +324,56 @@ private slots:
         const ArchiveLimits limits{maxFileSize, maxMembers, maxMemberSize, maxTotalSize};
         const ArchiveReadResult r = readArchiveBytes(bytes, limits);
         QVERIFY(!r.members);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(givesReason(r.error, QStringLiteral("文件太大")) ||
+                     givesReason(r.error, QStringLiteral("不是本程序的工程文档")),
+                 qPrintable(r.error));
         // The same file is read under bounds that allow it: the bound, not damage, refused it.
         QVERIFY(readArchiveBytes(bytes, ArchiveLimits{1 << 30, 1000, 1 << 30, 1 << 30}).members);
+    }
+
+    // The writer keeps the reader's bounds: what it would refuse to read is refused
+    // before anything is written, with the reason.
+    void writerKeepsTheReadersBounds_data() {
+        QTest::addColumn<ArchiveLimits>("limits");
+        const ArchiveLimits d;
+        QTest::newRow("file too large") << ArchiveLimits{100, d.maxMembers, d.maxMemberSize, d.maxTotalSize};
+        QTest::newRow("too many members") << ArchiveLimits{d.maxFileSize, 2, d.maxMemberSize, d.maxTotalSize};
+        QTest::newRow("member too large") << ArchiveLimits{d.maxFileSize, d.maxMembers, 1000, d.maxTotalSize};
+        QTest::newRow("members too large together")
+            << ArchiveLimits{d.maxFileSize, d.maxMembers, d.maxMemberSize, 25000};
+    }
+    void writerKeepsTheReadersBounds() {
+        QFETCH(ArchiveLimits, limits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        const QString error = writeArchiveFile(path, sampleMembers(), limits);
+        QVERIFY2(!error.isEmpty(), "written beyond the bounds");
+        QVERIFY(filesIn(dir.path()).isEmpty());
+        QVERIFY2(givesReason(error, QStringLiteral("文件太大")) || error.startsWith(QStringLiteral("成员过多")),
+                 qPrintable(error));
+        // Within the bounds the same members are written and read back.
+        QCOMPARE(writeArchiveFile(path, sampleMembers()), QString());
+        QVERIFY(readArchiveFile(path).members);
+    }
+
+    void systemReasons_data() {
+        QTest::addColumn<int>("errorNumber");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << ENOSPC << "磁盘空间不足";
+        QTest::newRow("quota") << EDQUOT << "磁盘空间不足";
+        QTest::newRow("permission") << EACCES << "没有访问权限";
+        QTest::newRow("operation not permitted") << EPERM << "没有访问权限";
+        QTest::newRow("file too large") << EFBIG << "文件太大";
+        QTest::newRow("read-only disk") << EROFS << "磁盘是只读的，没有写入权限";
+        QTest::newRow("missing") << ENOENT << "文件或文件夹不存在";
+        QTest::newRow("anything else") << ENOTSOCK << "系统错误";
+    }
+    void systemReasons() {
+        QFETCH(int, errorNumber);
+        QFETCH(QString, reason);
+        QCOMPARE(systemFailureReason(errorNumber), reason);
+        QCOMPARE(reasonWithDetail(reason, QStringLiteral("No space left on device")),
+                 reason + QStringLiteral("（详细信息：No space left on device）"));
     }
 
     void refusesMethodsItDoesNotRead_data() {
@@ -311,7 +394,7 @@ private slots:
         QVERIFY(!zip.isEmpty());
         const ArchiveReadResult r = readArchiveBytes(zip);
         QVERIFY(!r.members);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(givesReason(r.error, QStringLiteral("不是本程序的工程文档")), qPrintable(r.error));
     }
 
     // Names that would be paths are read as names; nothing is written anywhere.

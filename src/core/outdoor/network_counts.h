@@ -3,6 +3,8 @@
 // The node and segment counts of the looped network (ys(18), ys(19)) and the sheets
 // they size: node sheet 11, segment sheet 12.
 
+#include "core/sheets/calc_sheet.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -11,7 +13,7 @@ namespace quorvel {
 class CalcSheet;
 
 // Largest count a box keeps; the sheet set-up holds the same bound.
-inline constexpr int kMaxNetworkCount = 9999;
+inline constexpr int kMaxNetworkCount = kMaxDataRows;
 
 struct NetworkCount {
     int count = 1;

@@ -29,6 +29,10 @@ inline constexpr Rgb WhiteCellColor{255, 255, 255};
 inline constexpr int kHeadingRowHeight = 600;
 inline constexpr int kDataRowHeight = 280;
 
+// The most data rows a sheet of the program holds: the looped network's count boxes stop
+// here, and a project document holds sheets up to this length.
+inline constexpr int kMaxDataRows = 9999;
+
 struct SheetCell {
     QString text;
     std::optional<Rgb> background;  // empty: the grid's normal background

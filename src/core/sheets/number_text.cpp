@@ -37,13 +37,17 @@ Decimal toDecimal(double magnitude, int significant) {
 }
 
 QString plainText(double value, int significant) {
-    if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
+    // No cell may show a believable number for a result that has none.
+    if (!std::isfinite(value)) return QString();
+    if (value == 0) return QStringLiteral("0");
     const Decimal d = toDecimal(std::fabs(value), significant);
     // Built by appending: GCC 12 misreports "literal" + std::string under -O3.
     std::string out = value < 0 ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
-    if (d.exponent >= 15 || d.exponent < -15) {
-        // Far outside what any sheet holds; keep it readable as "1.5E+20".
+    if (d.exponent >= 15) {
+        // Far beyond what any sheet holds; keep it readable as "1.5E+20". Small values are
+        // written out in full: an exponent form would read as another number once zf puts
+        // its leading zero in front ("02E-17").
         out += d.digits.substr(0, 1);
         if (n > 1) out.append(1, '.').append(d.digits, 1);
         out += d.exponent < 0 ? "E-" : "E+";

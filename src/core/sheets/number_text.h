@@ -20,6 +20,9 @@ double LeadingNumber(QStringView text);
 
 // The plain text of a number: no leading zero before the point (".5", "-.25"), whole
 // numbers without a point, at most 15 significant digits, no blanks or separators.
+// Magnitudes from 1E+15 on are written with an exponent ("1.5E+20"); small ones always
+// in full (".00000000000000002"). Infinity and not-a-number have no text: empty, never
+// a "0" that would pass for a result.
 QString NumberText(double value);
 // The same for a single-precision value: at most 7 significant digits.
 QString NumberText(float value);

@@ -32,6 +32,14 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     CalcSheet::Batch batch(sheet);
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
+    if (pass.clearSkippedRowsFirst) {
+        bool passEnded = false;
+        for (int r = 1; r <= sheet.lastRow(); ++r) {
+            const bool skipped = passEnded || sheet.isEmpty(r, pass.endNodeCol);
+            if (skipped) emptyRow(sheet, pass.computed, r, 0);
+            passEnded = skipped && pass.emptyEndNodeEndsPass;
+        }
+    }
 
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {

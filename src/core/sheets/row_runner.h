@@ -36,6 +36,11 @@ struct RowPass {
     // Empty the computed columns of every data row before the pass, so nothing an
     // earlier run wrote is read as an input.
     bool clearComputedFirst = false;
+    // Empty, before the pass, the computed columns of only the rows the pass will skip
+    // (an empty end node; with emptyEndNodeEndsPass, every row from the first of them):
+    // results an earlier run left there would otherwise feed the next row's running
+    // sums. The inputs of those rows stay.
+    bool clearSkippedRowsFirst = false;
     // After the pass, rows 2 on whose end node and this column are both empty lose the
     // start node that the sheet's chaining wrote and their computed columns; -1: none.
     int unusedRowKeyCol = -1;

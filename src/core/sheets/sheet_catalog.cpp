@@ -36,7 +36,7 @@ constexpr ModuleSpec kModules[] = {
 // and a count typed but not yet confirmed must not build an empty or absurd sheet.
 int countFromBox(const QString &text) {
     const double n = std::nearbyint(LeadingNumber(text));
-    return static_cast<int>(std::clamp(n, 1.0, 9999.0));
+    return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxDataRows)));
 }
 
 }  // namespace

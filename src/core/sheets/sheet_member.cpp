@@ -277,7 +277,12 @@ QString sheetShapeProblem(int sheet, int rows, int cols) {
     if (columns.empty()) return QStringLiteral("没有第 %1 张表").arg(sheet);
     if (cols != static_cast<int>(columns.size()))
         return QStringLiteral("第 %1 张表应有 %2 列，却有 %3 列").arg(sheet).arg(columns.size()).arg(cols);
-    if (rows < 2 || rows > kMaxSheetRows) return QStringLiteral("第 %1 张表的行数 %2 不合理").arg(sheet).arg(rows);
+    if (rows > kMaxSheetRows)
+        return QStringLiteral("第 %1 张表有 %2 行数据，工程文档每张表最多 %3 行")
+            .arg(sheet)
+            .arg(rows - 1)
+            .arg(kMaxDataRows);
+    if (rows < 2) return QStringLiteral("第 %1 张表的行数 %2 不合理").arg(sheet).arg(rows);
     return {};
 }
 
@@ -351,9 +356,9 @@ SheetReadResult sheetFromJson(const QByteArray &json, int expectedSheet) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {
-            std::nullopt,
-            QStringLiteral("不是有效的 JSON 文本（%1，位置 %2）").arg(parseError.errorString()).arg(parseError.offset)};
+        return {std::nullopt, QStringLiteral("内容已损坏，不是有效的 JSON 文本（详细信息：%1，位置 %2）")
+                                  .arg(parseError.errorString())
+                                  .arg(parseError.offset)};
     if (!doc.isObject()) return {std::nullopt, QStringLiteral("不是本程序的表格数据")};
     const QJsonObject o = doc.object();
     return Reader(o, expectedSheet).read();

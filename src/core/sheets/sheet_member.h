@@ -31,10 +31,11 @@ namespace quorvel {
 inline constexpr char kSheetFormatName[] = "quorvel-sheet";
 inline constexpr int kSheetFormatVersion = 1;
 
-// Bounds past which a member is refused as damaged or hostile rather than loaded. No
-// command of the program makes a sheet this long: the row commands add one row at a
-// time to 151, and the looped network's count boxes stop at 9999.
-inline constexpr int kMaxSheetRows = 20000;
+// Bounds past which a member is refused as damaged or hostile rather than loaded, and
+// that a save keeps, so that the reader takes every sheet the writer writes: the
+// program's own bound of data rows (where the looped network's count boxes stop) and
+// the heading row.
+inline constexpr int kMaxSheetRows = kMaxDataRows + 1;
 inline constexpr int kMaxSheetTwips = 65535;  // a row height or column width
 
 // The shape a stored sheet must have: the catalogue's column count for sheets 0 to 14

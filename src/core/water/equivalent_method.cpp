@@ -28,12 +28,13 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A running sum down the rows; the row above counts with whatever it holds.
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else
-        s.setText(r, Col::Ng, NumberText(units + s.number(r - 1, Col::Ng)));
+    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", NumberText))
+        return f;
     const double ng = s.number(r, Col::Ng);
 
     const std::optional<double> qg = equivalentDesignFlow(ng, alpha);
     if (!qg) return fail(WaterMessage::NgNegative, Col::Flow);
+    // A flow that the five-character cut cannot hold is beyond every pipe.
     if (!std::isfinite(*qg)) return fail(supplyRangeMessage(material, false), Col::Flow);
     s.setText(r, Col::Flow, zf(*qg));
 
@@ -41,15 +42,17 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, material);
     if (!size) return fail(supplyRangeMessage(material, false), Col::Size);
     static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
-    return std::nullopt;
+    return writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
 }
 
 }  // namespace
 
 std::optional<double> equivalentDesignFlow(double ng, double alpha) {
     if (ng < 0) return std::nullopt;
+    // A small segment takes its fixtures' own flows, whatever alpha is: one flush valve
+    // (6 units) is sized for its 1.2 L/s.
     const double fixtures = 0.2 * ng;
+    if (ng <= kEquivalentSmallFlowNg) return fixtures;
     const double formula = 0.2 * alpha * std::sqrt(ng);
     if (fixtures <= formula) return fixtures;
     return FiveCharCut(formula);
@@ -67,6 +70,7 @@ CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &shee
     pass.computed = computed;
     pass.endNodeCol = Col::End;
     pass.unusedRowKeyCol = Col::Units;
+    pass.clearSkippedRowsFirst = true;
     return runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, alpha, material, c); });
 }
 

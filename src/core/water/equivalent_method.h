@@ -1,7 +1,8 @@
 #pragma once
 
 // Cold-water supply of public buildings by the equivalent method (module "child12",
-// sheet 1): qg = 0.2·α·√Ng, never more than 0.2·Ng, then size, velocity and losses.
+// sheet 1): qg = 0.2·Ng up to Ng 6.22, above it 0.2·α·√Ng but never more than 0.2·Ng,
+// then size, velocity and losses.
 
 #include "core/sheets/calc_message.h"
 #include "core/water/equivalent_sheet.h"
@@ -21,9 +22,14 @@ struct EquivalentParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combo3(2) 管材类型
 };
 
-// The design flow of a cumulative Ng: 0.2·α·√Ng cut to five characters, but never more
-// than the fixtures' own sum 0.2·Ng, which is written uncut (below Ng = α²). Empty for
-// a negative Ng, which has no square root.
+// Up to this cumulative Ng a segment takes 0.2·Ng, for every alpha.
+inline constexpr double kEquivalentSmallFlowNg = 6.22;
+
+// The design flow of a cumulative Ng: 0.2·Ng up to Ng 6.22; above it 0.2·α·√Ng cut to
+// five characters, but never more than the fixtures' own sum 0.2·Ng, which is written
+// uncut. Empty for a negative Ng, which has no square root. A flow too large for the
+// five-character cut is infinite (see FiveCharCut): the caller's range check takes it.
+// The hot-water equivalent method takes the same rule.
 std::optional<double> equivalentDesignFlow(double ng, double alpha);
 
 // "计算": runs over the data rows of sheet 1 and writes the computed columns. Returns

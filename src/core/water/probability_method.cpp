@@ -37,13 +37,12 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (households == 0) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
 
     // Running sums down the rows; the row above counts with whatever it holds.
-    if (r == 1) {
-        s.setText(r, Col::Persons, NumberText(households * in.persons));
+    const double persons = r == 1 ? households * in.persons : s.number(r - 1, Col::Persons) + in.persons * households;
+    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", NumberText)) return f;
+    if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    } else {
-        s.setText(r, Col::Persons, NumberText(s.number(r - 1, Col::Persons) + in.persons * households));
-        s.setText(r, Col::Ng, NumberText(s.number(r - 1, Col::Ng) + units));
-    }
+    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", NumberText))
+        return f;
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
     if (ng < 1) return fail(WaterMessage::NgBelowOne, Col::U0);
@@ -66,7 +65,9 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     const double u = probabilityU(alphaC, ng);
     s.setText(r, Col::U, zf(RoundHalfEven(100 * u, 3)));
 
+    // A flow that the five-character cut cannot hold is beyond every pipe.
     const double qg5 = FiveCharCut(probabilityDesignFlow(u, u0, ng));
+    if (!std::isfinite(qg5)) return fail(supplyRangeMessage(in.material, true), Col::Flow);
     s.setText(r, Col::Flow, zf(RoundHalfEven(qg5, 3)));
 
     // The flow cell as written sizes the pipe and gives the velocity; the loss takes
@@ -75,8 +76,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, in.material);
     if (!size) return fail(supplyRangeMessage(in.material, true), Col::Size);
     static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    writeSupplyPipe(s, r, Col::Size, *size, q, qg5, in.c);
-    return std::nullopt;
+    return writeSupplyPipe(s, r, Col::Size, *size, q, qg5, in.c);
 }
 
 }  // namespace
@@ -114,6 +114,7 @@ CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sh
     pass.computed = computed;
     pass.endNodeCol = Col::End;
     pass.unusedRowKeyCol = Col::Units;
+    pass.clearSkippedRowsFirst = true;
     return runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, in); });
 }
 

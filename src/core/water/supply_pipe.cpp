@@ -3,6 +3,7 @@
 #include "core/sheets/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -51,6 +52,10 @@ float HazenWilliamsLoss(int c, float dj, double q) {
 
 double FiveCharCut(double x) {
     if (!std::isfinite(x)) return x;
+    // Five characters hold the whole part only below 100000 (above -10000); beyond, the
+    // cut would keep a different number ("1.58E+15" would read 1.581).
+    if (x >= kFiveCharCutLimit || x <= -kFiveCharCutLimit / 10)
+        return std::copysign(std::numeric_limits<double>::infinity(), x);
     return LeadingNumber(QStringView(NumberText(x)).left(5));
 }
 

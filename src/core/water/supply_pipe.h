@@ -47,7 +47,11 @@ double HazenWilliamsUnitLoss(int c, double dj, double q);
 float HazenWilliamsLoss(int c, float dj, double q);
 
 // What the first five characters of the number's plain text hold: for 0 <= x < 100000
-// a truncation to 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000.
+// a truncation to 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, and to
+// the whole number from 1000 on. A value whose whole part five characters cannot hold
+// (100000 and above, -10000 and below) has no cut: the result is infinite with the
+// value's sign, which the pipe ladder takes as out of range.
+inline constexpr double kFiveCharCutLimit = 100000;
 double FiveCharCut(double x);
 
 // Half-even rounding of a single-precision value, judged on its own seven-digit text:

@@ -4,6 +4,8 @@
 #include "core/sheets/number_text.h"
 #include "core/water/water_messages.h"
 
+#include <cmath>
+
 namespace quorvel {
 
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings) {
@@ -12,19 +14,29 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     return plastic ? WaterMessage::OutOfRangePlastic : WaterMessage::OutOfRange;
 }
 
-void writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
-                     int hazenWilliamsC) {
+RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, QString (*text)(double)) {
+    if (!std::isfinite(value))
+        return RowFailure{CalcMessage::of(WaterMessage::NotComputable, r, QString::fromUtf8(name)), col};
+    s.setText(r, col, text(value));
+    return std::nullopt;
+}
+
+RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
+                          int hazenWilliamsC) {
     const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
     const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
     s.setText(r, sizeCol, QString::fromUtf8(size.label));
     s.setText(r, velocityCol, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size.dj))));
     const float i = HazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
     s.setText(r, unitLossCol, supplyUnitLossText(i));
-    s.setText(r, segmentCol, zf(RoundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3)));
-    if (r == 1)
+    const double segment = RoundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
+    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zf)) return f;
+    if (r == 1) {
         s.setText(r, totalCol, s.text(r, segmentCol));
-    else
-        s.setText(r, totalCol, zf(RoundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3)));
+        return std::nullopt;
+    }
+    const double total = RoundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
+    return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zf);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace quorvel {
 
@@ -81,7 +82,9 @@ public:
 
     QString saveFileName(QWidget *parent, const QString &title, const QString &initialPath,
                          const QString &filter) override {
-        return QFileDialog::getSaveFileName(parent, title, initialPath, filter);
+        const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(parent, title, initialPath, filter);
+        if (dialog->exec() != QDialog::Accepted) return {};
+        return dialog->selectedFiles().value(0);
     }
 
     void exec(QDialog &dialog) override { dialog.exec(); }
@@ -93,6 +96,23 @@ Modal *g_current = &g_widgetModal;
 }  // namespace
 
 Modal &modal() { return *g_current; }
+
+QString filterSuffix(const QString &filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^ ;)*]+)"));
+    return pattern.match(filter).captured(1);
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget *parent, const QString &title, const QString &initialPath,
+                                            const QString &filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, initialPath, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The name typed is completed with the filter's extension before the dialog asks
+    // whether to replace a file: "b" finds "b.tvr".
+    dialog->setDefaultSuffix(filterSuffix(filter));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    return dialog;
+}
 
 Modal *setModal(Modal *answerer) {
     Modal *previous = g_current;

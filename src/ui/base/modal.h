@@ -5,9 +5,11 @@
 // instead of blocking on a real window.
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace quorvel {
@@ -40,6 +42,14 @@ public:
 Modal &modal();
 // Installs an answerer (nullptr restores the real one); returns the previous one.
 Modal *setModal(Modal *answerer);
+
+// The extension of a filter's first pattern: "tvr" for "Tvr Files (*.tvr)".
+QString filterSuffix(const QString &filter);
+// The save dialog as the real answerer shows it: the filter's extension is its default
+// suffix, so a name typed without it is completed before the dialog asks whether to
+// replace a file of that name.
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget *parent, const QString &title, const QString &initialPath,
+                                            const QString &filter);
 
 // Shorthands for the common boxes.
 inline void showMessage(QWidget *parent, const QString &text, const QString &title = QStringLiteral("提示")) {

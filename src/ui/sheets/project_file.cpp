@@ -6,6 +6,10 @@ namespace quorvel {
 
 namespace {
 
+// The bounds that a save keeps and an opening checks: one set, so every document this
+// program saves opens again.
+const ArchiveLimits kDocumentLimits{};
+
 DocumentReadResult fromArchive(ArchiveReadResult archive) {
     if (!archive.members) return {std::nullopt, archive.error};
     std::vector<DocumentMember> members;
@@ -17,17 +21,27 @@ DocumentReadResult fromArchive(ArchiveReadResult archive) {
 }  // namespace
 
 QString SaveProjectFile(const QString &path, const ProjectDocument &document) {
-    if (const QString problem = documentProblem(document); !problem.isEmpty())
-        return QStringLiteral("文档数据有误，未保存（%1）").arg(problem);
+    if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);
-    for (DocumentMember &m : documentMembers(document, path))
+    int sheet = kSheetCount;
+    for (DocumentMember &m : documentMembers(document, path)) {
+        --sheet;  // listed newest first: sheet 15 comes first
+        // Named by its sheet here, which the user knows; the container's own check
+        // would name the member.
+        if (m.bytes.size() > kDocumentLimits.maxMemberSize)
+            return QStringLiteral("文件太大：第 %1 张表的内容有 %2，工程文档每张表最多 %3")
+                .arg(sheet)
+                .arg(byteSizeText(m.bytes.size()), byteSizeText(kDocumentLimits.maxMemberSize));
         members.push_back({std::move(m.name), std::move(m.bytes)});
-    return writeArchiveFile(path, members);
+    }
+    return writeArchiveFile(path, members, kDocumentLimits);
 }
 
-DocumentReadResult LoadProjectFile(const QString &path) { return fromArchive(readArchiveFile(path)); }
+DocumentReadResult LoadProjectFile(const QString &path) { return fromArchive(readArchiveFile(path, kDocumentLimits)); }
 
-DocumentReadResult ReadProjectBytes(const QByteArray &bytes) { return fromArchive(readArchiveBytes(bytes)); }
+DocumentReadResult ReadProjectBytes(const QByteArray &bytes) {
+    return fromArchive(readArchiveBytes(bytes, kDocumentLimits));
+}
 
 }  // namespace quorvel

@@ -11,7 +11,9 @@
 namespace quorvel {
 
 // Writes the document to `path`. Returns an empty text on success, else the reason in
-// words for the user; then the file that was at `path` is left exactly as it was.
+// words for the user; then the file that was at `path` is left exactly as it was. A
+// document that the reader would refuse (a sheet too long, content beyond the bounds
+// of a project document) is refused before anything is written.
 QString SaveProjectFile(const QString &path, const ProjectDocument &document);
 
 // Reads the document at `path`: the whole document, or no document and the reason.

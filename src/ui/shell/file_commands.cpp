@@ -97,10 +97,21 @@ void MainWindow::openRecentFile(int number) {
 }
 
 QString MainWindow::getFileName(const QString &defaultName) {
-    QString path = modal().saveFileName(this, QStringLiteral("另存为"), defaultName, kFilter);
-    // A name typed without an extension gets the document's.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tvr");
-    return path;
+    QString initial = defaultName;
+    for (;;) {
+        QString path = modal().saveFileName(this, QStringLiteral("另存为"), initial, kFilter);
+        if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+        // A name typed without an extension gets the document's. The dialog adds it
+        // itself and asks before replacing; one that did not has asked about another
+        // name, so the question comes here, and "否" goes back to the dialog.
+        path += QStringLiteral(".tvr");
+        if (!QFileInfo::exists(path)) return path;
+        const MessageAnswer answer =
+            modal().message(this, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
+                            QStringLiteral("另存为"), MessageButtons::YesNo, MessageIcon::Exclamation);
+        if (answer == MessageAnswer::Yes) return path;
+        initial = path;
+    }
 }
 
 bool MainWindow::saveProject(const QString &path) {
@@ -118,6 +129,8 @@ bool MainWindow::saveProject(const QString &path) {
         return false;
     }
     setWindowTitle(documentCaption(path));
+    // What is on screen is what the file holds: closing need not ask again.
+    m_modified = false;
     return true;
 }
 
@@ -140,6 +153,7 @@ bool MainWindow::openProject(const QString &path) {
     // The columns kept for undo belong to the document that was open before.
     m_undo->clear();
     setWindowTitle(documentCaption(path));
+    m_modified = false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace quorvel;
@@ -88,6 +89,15 @@ private slots:
         QTest::newRow("small fraction") << 0.000123 << ".000123";
         QTest::newRow("large whole") << 123456789012.0 << "123456789012";
         QTest::newRow("mixed") << 1386.25 << "1386.25";
+        QTest::newRow("beyond 15 digits") << 1.5e20 << "1.5E+20";
+        // Small values are written out, never with an exponent.
+        QTest::newRow("1E-15") << 1e-15 << ".000000000000001";
+        QTest::newRow("2E-17") << 2e-17 << ".00000000000000002";
+        QTest::newRow("-1.25E-18") << -1.25e-18 << "-.00000000000000000125";
+        // No number has no text, rather than a believable "0".
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
     }
 
     void numberText() {
@@ -116,6 +126,10 @@ private slots:
         QTest::newRow("-1") << -1.0 << "-1";
         QTest::newRow("-1.5") << -1.5 << "-1.5";
         QTest::newRow("12.345") << 12.345 << "12.345";
+        QTest::newRow("2E-17 keeps its leading zero") << 2e-17 << "0.00000000000000002";
+        QTest::newRow("-2E-17") << -2e-17 << "-0.00000000000000002";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
     }
 
     void zfText() {

@@ -43,8 +43,8 @@ class TestEquivalentMethod : public QObject {
     Q_OBJECT
 
 private slots:
-    // qg = 0.2·α·√Ng, never more than 0.2·Ng, the sum of the fixtures' own flows: the
-    // sum (uncut) up to Ng = α², the formula (cut to five characters) above it.
+    // qg = 0.2·Ng up to Ng 6.22 whatever α is; above it 0.2·α·√Ng (cut to five
+    // characters), but never more than the fixtures' own sum 0.2·Ng (uncut).
     void designFlow_data() {
         QTest::addColumn<QString>("alpha");
         QTest::addColumn<QString>("units");
@@ -71,19 +71,27 @@ private slots:
         QTest::newRow("2.5, Ng 0.75: fraction") << "2.5"
                                                 << "0.75"
                                                 << "0.15";
-        // Below 2.5 the switch point moves down: no flow drops as the load grows.
-        QTest::newRow("1.2, Ng 6.22: 0.24·√6.22 = 0.598559") << "1.2"
-                                                             << "6.22"
-                                                             << "0.5985";
-        QTest::newRow("1.2, Ng 4: 0.24·2") << "1.2"
-                                           << "4"
-                                           << "0.48";
-        QTest::newRow("1.2, Ng 1.44: both 0.288") << "1.2"
-                                                  << "1.44"
-                                                  << "0.288";
+        // Up to 6.22 the sum holds for every α: one flush valve (6 units) needs 1.2 L/s,
+        // not the 0.2·1.5·√6 = 0.73 of the formula.
+        QTest::newRow("1.5, Ng 6: one flush valve") << "1.5"
+                                                    << "6"
+                                                    << "1.2";
+        QTest::newRow("1.2, Ng 6.22: the sum") << "1.2"
+                                               << "6.22"
+                                               << "1.244";
+        QTest::newRow("1.2, Ng 4: the sum, not 0.24·2") << "1.2"
+                                                        << "4"
+                                                        << "0.8";
+        QTest::newRow("1.2, Ng 1.44: the sum") << "1.2"
+                                               << "1.44"
+                                               << "0.288";
         QTest::newRow("1.2, Ng 1: the sum") << "1.2"
                                             << "1"
                                             << "0.2";
+        // 0.24·√6.23 = 0.599040.
+        QTest::newRow("1.2, Ng 6.23: the formula") << "1.2"
+                                                   << "6.23"
+                                                   << "0.599";
         QTest::newRow("1.2, Ng 9") << "1.2"
                                    << "9"
                                    << "0.72";
@@ -100,6 +108,9 @@ private slots:
         QTest::newRow("empty alpha") << ""
                                      << "10"
                                      << "0";
+        QTest::newRow("empty alpha, Ng 6: the sum") << ""
+                                                    << "6"
+                                                    << "1.2";
     }
 
     void designFlow() {
@@ -113,15 +124,22 @@ private slots:
         QVERIFY(!sheet->text(1, Col::Size).isEmpty());
     }
 
-    // The flow never falls while Ng grows, for every alpha of the building table.
+    // The flow never falls while Ng grows, for every alpha of the building table, on
+    // either side of 6.22 (above it the formula may start below the sum).
     void designFlowRises() {
         for (const BuildingAlpha &row : BuildingAlphaTable) {
             const double alpha = QString::fromUtf8(row.alpha).toDouble();
             double previous = 0;
+            bool aboveFloor = false;
             for (int k = 1; k <= 2000; ++k) {
                 const double ng = k * 0.01;
+                if (!aboveFloor && ng > kEquivalentSmallFlowNg) {
+                    aboveFloor = true;
+                    previous = 0;
+                }
                 const double qg = *equivalentDesignFlow(ng, alpha);
                 QVERIFY2(qg >= previous, qPrintable(QStringLiteral("alpha %1, Ng %2").arg(alpha).arg(ng)));
+                QVERIFY(qg <= 0.2 * ng + 1e-12);
                 previous = qg;
             }
         }
@@ -130,7 +148,7 @@ private slots:
 
     // A hotel riser by hand, steel (C 100), alpha 2.5:
     //   row  Ng  qg                         size  v = 4000·q/(π·dj²)      i (single)  L   iL      sum
-    //   1    2   0.2·2 = 0.4 (2 < 6.25)     DN25  0.753396 -> "0.75"     0.5676492   4   2.271   2.271
+    //   1    2   0.2·2 = 0.4 (2 <= 6.22)    DN25  0.753396 -> "0.75"     0.5676492   4   2.271   2.271
     //   2    10  0.5·√10 = 1.581139 -> 1.581 DN50 0.744450 -> "0.74"     0.2467613   6   1.481   3.752
     //   3    40  0.5·√40 = 3.162278 -> 3.162 DN50 1.488899 -> "1.49"     0.8895748   12  10.675  14.427
     //   (DN20 ends at 0.3221, DN40 at 1.508, DN50 at 3.1856 L/s;
@@ -227,6 +245,52 @@ private slots:
         QVERIFY(!holdsNonNumber(*sheet));
     }
 
+    // Results beyond every number: a flow that the five-character cut cannot hold goes
+    // the out-of-range way; a sum or loss beyond a double stops the row with a message
+    // that names it. Nothing is written as "0" or "inf", and nothing passes as success.
+    void resultsBeyondEveryNumber_data() {
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
+        // 0.5·√1E31 = 1.58E+15, which the cut read as 1.581 (the flow of 10 units).
+        QTest::newRow("units 1e31") << "2.5" << QStringList{"1,2,1e31,3"} << 1
+                                    << "数据输入超出了用水范围，请检查输入的当量数值！" << int{Col::Ng};
+        // Without α the formula gives no flow, so row 1 passes with 1E+308 units.
+        QTest::newRow("cumulative Ng") << "" << QStringList{"1,2,1e308,3", "2,3,1e308,3"} << 2
+                                       << "第2行的累计当量总数超出了可计算的数值范围，请检查输入的数据！" << 0;
+        // 0.17 L/s in DN15 loses 1.84 kPa/m: times 1E+308 m is beyond a double.
+        QTest::newRow("segment loss") << "2.5" << QStringList{"1,2,0.85,1e308"} << 1
+                                      << "第1行的管段沿程水损超出了可计算的数值范围，请检查输入的数据！"
+                                      << int{Col::UnitLoss};
+        QTest::newRow("running loss") << "2.5" << QStringList{"1,2,0.85,9e307", "2,3,0.85,9e307"} << 2
+                                      << "第2行的管段沿程水损累计超出了可计算的数值范围，请检查输入的数据！"
+                                      << int{Col::SegmentLoss};
+    }
+
+    void resultsBeyondEveryNumber() {
+        QFETCH(QString, alpha);
+        QFETCH(QStringList, segments);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(int, writtenThrough);
+        auto sheet = setUpSheet(1);
+        fillOldResults(*sheet, 4);
+        typeSegments(*sheet, segments);
+        QCOMPARE(runEquivalentMethod({alpha, kSteel}, *sheet), (CalcMessages{{text, QStringLiteral("提示")}}));
+        for (int r = 1; r < row; ++r)
+            for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
+        for (int c : kComputed) {
+            const QString cell = sheet->text(row, c);
+            QVERIFY2(c <= writtenThrough ? !cell.isEmpty() && cell != u"old" : cell.isEmpty(),
+                     qPrintable(QStringLiteral("column %1: %2").arg(c).arg(cell)));
+        }
+        for (int r = row + 1; r <= sheet->lastRow(); ++r)
+            for (int c : kComputed) QVERIFY(sheet->isEmpty(r, c));
+        QVERIFY(!holdsNonNumber(*sheet));
+    }
+
     void firstRowEmpty() {
         auto sheet = setUpSheet(1);
         fillOldResults(*sheet, 3);
@@ -238,7 +302,8 @@ private slots:
     }
 
     // Row 1's Ng is the typed text; later sums are plain text without a leading zero;
-    // a skipped row keeps its cells and the next row adds to its column 4.
+    // a skipped row keeps its inputs but not an earlier run's results, so the next row's
+    // sum starts afresh.
     void runningSums() {
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {"1,2,0.50,3", "2,3,0.25,3", "3,,4,3", "4,5,1,3", "5,,4,3", "6,7,2,3"});
@@ -246,11 +311,39 @@ private slots:
         QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
         QCOMPARE(sheet->text(1, Col::Ng), QStringLiteral("0.50"));
         QCOMPARE(rowTexts(*sheet, 2, Col::Ng, Col::Flow), (QStringList{".75", "0.15"}));
-        QCOMPARE(rowTexts(*sheet, 3, Col::Ng, Col::Size), (QStringList{"20", "", "DN40"}));
-        QCOMPARE(rowTexts(*sheet, 4, Col::Ng, Col::Flow), (QStringList{"21", "2.291"}));
+        QCOMPARE(rowTexts(*sheet, 3, 1, Col::Size), (QStringList{"3", "", "4", "", "", ""}));
+        QCOMPARE(rowTexts(*sheet, 4, Col::Ng, Col::Flow), (QStringList{"1", "0.2"}));
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::Flow), (QStringList{"5", "", "4", "", ""}));
         QCOMPARE(rowTexts(*sheet, 6, Col::Ng, Col::Flow), (QStringList{"2", "0.4"}));
         QCOMPARE(sheet->text(6, Col::TotalLoss), sheet->text(6, Col::SegmentLoss));
+    }
+
+    // A run empties, before it starts, the results that an earlier run left in the rows
+    // it now skips; the inputs there stay. Three segments of 4 units and 3 m were
+    // computed (Ng 4, 8, 12); then end nodes are emptied and the sheet computed again.
+    void skippedRowsLoseOldResults_data() {
+        QTest::addColumn<QList<int>>("blanked");  // rows whose end node is emptied
+        QTest::addColumn<QStringList>("ng");      // column 4 of rows 1 to 3 afterwards
+        QTest::newRow("middle row") << QList<int>{2} << QStringList{"4", "", "4"};
+        QTest::newRow("last row") << QList<int>{3} << QStringList{"4", "8", ""};
+        QTest::newRow("two rows") << QList<int>{2, 3} << QStringList{"4", "", ""};
+    }
+
+    void skippedRowsLoseOldResults() {
+        QFETCH(QList<int>, blanked);
+        QFETCH(QStringList, ng);
+        auto sheet = setUpSheet(1);
+        typeSegments(*sheet, {"1,2,4,3", "2,3,4,3", "3,4,4,3"});
+        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(sheet->text(3, Col::Ng), QStringLiteral("12"));
+        for (int r : blanked) sheet->setText(r, Col::End, QString());
+        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE((QStringList{sheet->text(1, Col::Ng), sheet->text(2, Col::Ng), sheet->text(3, Col::Ng)}), ng);
+        for (int r : blanked) {
+            for (int c : kComputed) QVERIFY(sheet->isEmpty(r, c));
+            QCOMPARE(rowTexts(*sheet, r, Col::Start, Col::Units), (QStringList{QString::number(r), "", "4"}));
+            QCOMPARE(sheet->text(r, Col::Length), QStringLiteral("3"));
+        }
     }
 
     // The end of every run: rows whose end node and fixture units are empty lose the

@@ -223,6 +223,46 @@ private slots:
         QVERIFY(!holdsNonNumber(*sheet));
     }
 
+    // Results beyond every number: a flow that the five-character cut cannot hold goes
+    // the out-of-range way; a sum or loss beyond a double stops the row with a message
+    // that names it. Nothing is written as "0" or "inf", and nothing passes as success.
+    void resultsBeyondEveryNumber_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
+        // U0 0.709 %, qg = 0.2·U0·Ng/100 = 1.418E+28, which the cut read as 1.418 L/s.
+        QTest::newRow("flow beyond the cut") << QStringList{"1,2,1e31,5e29,3"} << 1
+                                             << "数据输入超出了住宅的用水范围，请检查输入的当量数值！" << int{Col::U};
+        QTest::newRow("cumulative persons")
+            << QStringList{"1,2,4,1e308,3"} << 1 << "第1行的累计人数超出了可计算的数值范围，请检查输入的数据！" << 0;
+        QTest::newRow("running loss") << QStringList{"1,2,1,1,1e308", "2,3,1,1,1e308", "3,4,1,1,1e308"} << 3
+                                      << "第3行的管段沿程水损累计超出了可计算的数值范围，请检查输入的数据！"
+                                      << int{Col::SegmentLoss};
+    }
+
+    void resultsBeyondEveryNumber() {
+        QFETCH(QStringList, segments);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(int, writtenThrough);
+        auto sheet = setUpSheet(0);
+        fillOldResults(*sheet, 4);
+        typeSegments(*sheet, segments);
+        const QString title = QStringLiteral("提示");
+        QCOMPARE(runProbabilityMethod({}, *sheet), (CalcMessages{{text, title}}));
+        for (int r = 1; r < row; ++r)
+            for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
+        for (int c : kComputed) {
+            const QString cell = sheet->text(row, c);
+            QVERIFY2(c <= writtenThrough ? !cell.isEmpty() && cell != u"old" : cell.isEmpty(),
+                     qPrintable(QStringLiteral("column %1: %2").arg(c).arg(cell)));
+        }
+        for (int r = row + 1; r <= sheet->lastRow(); ++r)
+            for (int c : kComputed) QVERIFY(sheet->isEmpty(r, c));
+        QVERIFY(!holdsNonNumber(*sheet));
+    }
+
     // Without an end node in row 1 there is only the message: not even the end-of-run
     // clearing touches the sheet.
     void firstRowEmpty() {
@@ -237,8 +277,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    // Sums run in row order; a row without an end node is skipped and keeps its cells,
-    // and the next row adds to whatever that row holds (empty cells restart the sums).
+    // Sums run in row order; a row without an end node is skipped and keeps its inputs
+    // but not an earlier run's results, so the next row's sums start afresh.
     void runningSums() {
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,12.50,2,3", "2,,4,1,3", "3,4,4,1,3", "4,,4,1,3", "5,6,4,1,3"});
@@ -246,8 +286,8 @@ private slots:
         QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
         // Row 1's Ng is the typed text as it stands.
         QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{"7", "12.50"}));
-        QCOMPARE(rowTexts(*sheet, 2, Col::Persons, Col::Size), (QStringList{"100", "40", "", "", "", "", "DN80"}));
-        QCOMPARE(rowTexts(*sheet, 3, Col::Persons, Col::Ng), (QStringList{"103.5", "44"}));
+        QCOMPARE(rowTexts(*sheet, 2, 1, Col::Size), (QStringList{"2", "", "4", "1", "", "", "", "", "", "", ""}));
+        QCOMPARE(rowTexts(*sheet, 3, Col::Persons, Col::Ng), (QStringList{"3.5", "4"}));
         QCOMPARE(rowTexts(*sheet, 4, 1, Col::Ng), (QStringList{"4", "", "4", "1", "", ""}));
         QCOMPARE(rowTexts(*sheet, 5, Col::Persons, Col::Ng), (QStringList{"3.5", "4"}));
         // Row 5 restarts from nothing: one flat of Ng 4, as the hand-computed flat.
@@ -255,6 +295,39 @@ private slots:
                  (QStringList{"3.545", "0.024", "52.067", "0.416", "DN25", "0.78", "0.612"}));
         // The loss sum goes on from row 4's empty cell.
         QCOMPARE(sheet->text(5, Col::TotalLoss), sheet->text(5, Col::SegmentLoss));
+    }
+
+    // A run empties, before it starts, the results that an earlier run left in the rows
+    // it now skips; the inputs there stay. Three flats of 4 units were computed (Ng 4, 8,
+    // 12; persons 3.5, 7, 10.5); then end nodes are emptied and the sheet computed again.
+    void skippedRowsLoseOldResults_data() {
+        QTest::addColumn<QList<int>>("blanked");   // rows whose end node is emptied
+        QTest::addColumn<QStringList>("ng");       // column 6 of rows 1 to 3 afterwards
+        QTest::addColumn<QStringList>("persons");  // column 5 of rows 1 to 3 afterwards
+        QTest::newRow("middle row") << QList<int>{2} << QStringList{"4", "", "4"} << QStringList{"3.5", "", "3.5"};
+        QTest::newRow("last row") << QList<int>{3} << QStringList{"4", "8", ""} << QStringList{"3.5", "7", ""};
+        QTest::newRow("two rows") << QList<int>{2, 3} << QStringList{"4", "", ""} << QStringList{"3.5", "", ""};
+    }
+
+    void skippedRowsLoseOldResults() {
+        QFETCH(QList<int>, blanked);
+        QFETCH(QStringList, ng);
+        QFETCH(QStringList, persons);
+        auto sheet = setUpSheet(0);
+        typeSegments(*sheet, {"1,2,4,1,3", "2,3,4,1,3", "3,4,4,1,3"});
+        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(sheet->text(3, Col::Ng), QStringLiteral("12"));
+        for (int r : blanked) sheet->setText(r, Col::End, QString());
+        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE((QStringList{sheet->text(1, Col::Ng), sheet->text(2, Col::Ng), sheet->text(3, Col::Ng)}), ng);
+        QCOMPARE(
+            (QStringList{sheet->text(1, Col::Persons), sheet->text(2, Col::Persons), sheet->text(3, Col::Persons)}),
+            persons);
+        for (int r : blanked) {
+            for (int c : kComputed) QVERIFY(sheet->isEmpty(r, c));
+            QCOMPARE(rowTexts(*sheet, r, Col::Start, Col::Households), (QStringList{QString::number(r), "", "4", "1"}));
+            QCOMPARE(sheet->text(r, Col::Length), QStringLiteral("3"));
+        }
     }
 
     // Sums and units are read by their leading number; fractions of persons are plain
@@ -300,7 +373,8 @@ private slots:
 
     // The end of every run: rows whose end node and fixture units are empty lose the
     // chained start node and their computed columns; households and lengths typed
-    // there stay, and a skipped row with fixture units keeps everything.
+    // there stay, and a skipped row with fixture units keeps its inputs (its old results
+    // went at the start of the run).
     void endOfRunClearing() {
         auto sheet = setUpSheet(0);
         fillOldResults(*sheet, 8);
@@ -315,7 +389,8 @@ private slots:
         row6[Col::Length - 1] = "7.5";
         QCOMPARE(rowTexts(*sheet, 6, 1, Col::TotalLoss), row6);
         QCOMPARE(sheet->text(7, Col::Start), QStringLiteral("7"));
-        QCOMPARE(sheet->text(7, Col::Size), QStringLiteral("old"));
+        QCOMPARE(rowTexts(*sheet, 7, Col::Start, Col::Units), (QStringList{"7", "", "4"}));
+        QCOMPARE(sheet->text(7, Col::Size), QString());
         QCOMPARE(sheet->text(8, Col::Size), QString());
     }
 

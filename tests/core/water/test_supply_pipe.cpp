@@ -214,6 +214,18 @@ private slots:
         QTest::newRow("zero") << 0.0 << 0.0;
         QTest::newRow("fifteen digits first") << 0.99999999999999994 << 1.0;
         QTest::newRow("negative keeps its sign") << -0.5985 << -0.598;
+        QTest::newRow("below -10000 the whole part still fits") << -9999.5 << -9999.0;
+        // Whole parts that five characters cannot hold have no cut: "1.58113883008419E+15"
+        // would read 1.581 and size a pipe for it.
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("exponent form") << 1.58113883008419e15 << inf;
+        QTest::newRow("100000") << 100000.0 << inf;
+        QTest::newRow("six whole digits") << 123456.7 << inf;
+        QTest::newRow("-10000") << -10000.0 << -inf;
+        QTest::newRow("infinity stays") << inf << inf;
+        // Far below the fourth decimal: written out in full, it cuts to 0.
+        QTest::newRow("tiny") << 2e-17 << 0.0;
+        QTest::newRow("tiny, with digits") << 1.58113883e-16 << 0.0;
     }
 
     void fiveCharCut() {

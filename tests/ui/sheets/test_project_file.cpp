@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace quorvel;
 
@@ -52,6 +53,36 @@ std::vector<ArchiveMember> archiveMembers(const ProjectDocument &doc) {
     std::vector<ArchiveMember> out;
     for (DocumentMember &m : documentMembers(doc, QStringLiteral("a.tvr"))) out.push_back({m.name, m.bytes});
     return out;
+}
+
+// The bytes of a literal that holds NULs, without its closing NUL.
+template <std::size_t N>
+QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
+
+// The full document with one change, by name.
+ProjectDocument documentWith(const QString &change) {
+    ProjectDocument doc = fullDocument();
+    const auto sheetOf = [&doc](int k, int rows) {
+        CalcSheet sheet(k);
+        sheet.setData(doc.sheets[static_cast<std::size_t>(k)]);
+        if (rows > 0) sheet.setRows(rows);
+        return std::make_unique<SheetData>(sheet.data());
+    };
+    const auto setCell = [&doc](int k, qsizetype bytes) {
+        doc.sheets[static_cast<std::size_t>(k)].cells[std::size_t(1 * 16 + 1)].text = QString(bytes, u'x');
+    };
+    constexpr qsizetype MB = 1024 * 1024;
+    if (change == QLatin1String("9999 data rows")) doc.sheets[11] = *sheetOf(11, kMaxDataRows + 1);
+    if (change == QLatin1String("10000 data rows")) doc.sheets[11] = *sheetOf(11, kMaxDataRows + 2);
+    if (change == QLatin1String("a cell of 7.9 MB")) setCell(0, 79 * MB / 10);
+    if (change == QLatin1String("a cell of 9 MB")) setCell(0, 9 * MB);
+    if (change == QLatin1String("30 MB in four sheets"))
+        for (int k : {0, 1, 2, 5}) setCell(k, 75 * MB / 10);
+    if (change == QLatin1String("35 MB in five sheets"))
+        for (int k : {0, 1, 2, 5, 6}) setCell(k, 7 * MB);
+    return doc;
 }
 
 // Member k's JSON with one key replaced.
@@ -95,8 +126,8 @@ private slots:
 
         QTest::newRow("missing file") << QByteArray();
         QTest::newRow("empty file") << QByteArray("");
-        QTest::newRow("another kind of file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-        QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml", 33);
+        QTest::newRow("another kind of file") << bytesOf("\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+        QTest::newRow("a spreadsheet") << bytesOf("PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml");
         QTest::newRow("truncated container") << goodBytes.left(goodBytes.size() * 2 / 3);
 
         auto notJson = good;
@@ -150,6 +181,44 @@ private slots:
         QCOMPARE(readAll(old), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("a.tvr")});
+    }
+
+    // What the writer writes the reader reads, up to the bounds of a project document;
+    // beyond them the save is refused with its reason before anything is written.
+    void savesOnlyWhatOpens_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal");  // empty: saved and opened whole
+        QTest::newRow("9999 data rows") << "9999 data rows"
+                                        << "";
+        QTest::newRow("a cell of 7.9 MB") << "a cell of 7.9 MB"
+                                          << "";
+        QTest::newRow("30 MB in four sheets") << "30 MB in four sheets"
+                                              << "";
+        QTest::newRow("10000 data rows") << "10000 data rows"
+                                         << "第 11 张表有 10000 行数据，工程文档每张表最多 9999 行";
+        QTest::newRow("a cell of 9 MB") << "a cell of 9 MB"
+                                        << "文件太大：第 0 张表的内容有 9.0 MB，工程文档每张表最多 8.0 MB";
+        QTest::newRow("35 MB in five sheets") << "35 MB in five sheets"
+                                              << "文件太大：内容共 35.3 MB，最多 32.0 MB";
+    }
+    void savesOnlyWhatOpens() {
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        QCOMPARE(SaveProjectFile(path, fullDocument()), QString());
+        const QByteArray before = readAll(path);
+        const ProjectDocument doc = documentWith(change);
+        QCOMPARE(SaveProjectFile(path, doc), refusal);
+        if (refusal.isEmpty()) {
+            const DocumentReadResult loaded = LoadProjectFile(path);
+            QVERIFY2(loaded.document, qPrintable(loaded.error));
+            QVERIFY(*loaded.document == doc);
+        } else {
+            QCOMPARE(readAll(path), before);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("a.tvr")});
+        }
     }
 
     // Inputs the fuzzer found interesting, kept so that an ordinary run replays them.

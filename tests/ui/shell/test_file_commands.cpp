@@ -7,14 +7,17 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/shell/command_bars.h"
 #include "ui/base/list_control.h"
+#include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/shell/command_bars.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,6 +27,8 @@
 
 using namespace quorvel;
 using namespace quorvel::test;
+
+Q_DECLARE_METATYPE(quorvel::MessageAnswer)
 
 namespace {
 
@@ -236,6 +241,130 @@ private slots:
         w->saveDocumentAs();
         QCOMPARE(w->currentPath(), two);
         QCOMPARE(recentFiles().first(), two);
+    }
+
+    // A name typed without ".tvr" that names an existing document: asked before the
+    // document is replaced, from Save As and from the save prompt's "是" alike. "否"
+    // goes back to the dialog; a name with its extension was the dialog's own question.
+    void replacingAskedFor_data() {
+        QTest::addColumn<QString>("command");  // "saveAs" or "prompt"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<MessageAnswer>>("answers");  // to the replace question
+        QTest::addColumn<bool>("replaced");
+        const QList<MessageAnswer> yes{MessageAnswer::Yes}, no{MessageAnswer::No};
+        QTest::newRow("Save As, 是") << "saveAs"
+                                     << "b" << yes << true;
+        QTest::newRow("Save As, 否 and the dialog cancelled") << "saveAs"
+                                                              << "b" << no << false;
+        QTest::newRow("Save As, with the extension") << "saveAs"
+                                                     << "b.tvr" << QList<MessageAnswer>{} << true;
+        QTest::newRow("save prompt, 是") << "prompt"
+                                         << "b" << yes << true;
+        QTest::newRow("save prompt, 否 and the dialog cancelled") << "prompt"
+                                                                  << "b" << no << false;
+    }
+    void replacingAskedFor() {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QList<MessageAnswer>, answers);
+        QFETCH(bool, replaced);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString b = dir.filePath(QStringLiteral("b.tvr"));
+        {
+            QFile f(b);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("another document");
+        }
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(1, 1, QStringLiteral("5"));
+        if (command == QLatin1String("prompt")) modal.answers << MessageAnswer::Yes;
+        modal.answers << answers;
+        modal.fileNames << dir.filePath(typed);
+        if (command == QLatin1String("prompt"))
+            w->newDocument();
+        else
+            w->saveDocumentAs();
+
+        QStringList questions = modal.messageTexts();
+        questions.removeAll(QStringLiteral("您是否希望保存此更改?"));
+        QCOMPARE(questions,
+                 answers.isEmpty() ? QStringList{} : QStringList{QStringLiteral("“b.tvr”已存在。\n要替换它吗？")});
+        QFile f(b);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() != "another document", replaced);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b.tvr")});
+        // After "否" the dialog came again, with the name completed.
+        if (!replaced) QCOMPARE(modal.shown.last().kind, QStringLiteral("save"));
+    }
+
+    // The program's own save dialog completes "b" to "b.tvr" before its replace question.
+    void saveDialogCompletesTheExtension() {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("b.tvr")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(
+            nullptr, QStringLiteral("另存为"), dir.filePath(QStringLiteral("b")), QStringLiteral("Tvr Files (*.tvr)"));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("tvr"));
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile(dir.filePath(QStringLiteral("b")));
+        QCOMPARE(dialog->selectedFiles(), QStringList{dir.filePath(QStringLiteral("b.tvr"))});
+    }
+
+    // A successful save or opening leaves nothing unsaved: closing asks nothing. A failed
+    // save leaves the flag set.
+    void savedOrOpenedIsNotModified_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("Save") << "save" << false;
+        QTest::newRow("Save As") << "saveAs" << false;
+        QTest::newRow("Open") << "open" << false;
+        QTest::newRow("recent file") << "recent" << false;
+        QTest::newRow("save prompt's 是 before Open") << "promptOpen" << false;
+        QTest::newRow("failed save") << "failedSave" << true;
+    }
+    void savedOrOpenedIsNotModified() {
+        QFETCH(QString, command);
+        QFETCH(bool, modified);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.tvr"));
+        const auto w = makeMainWindow();
+        QVERIFY(w->saveProject(saved));
+        w->sheet(0).setText(1, 1, QStringLiteral("5"));
+        QVERIFY(w->isModified());
+        if (command == QLatin1String("save")) {
+            w->saveDocument();
+        } else if (command == QLatin1String("saveAs")) {
+            modal.fileNames << dir.filePath(QStringLiteral("other.tvr"));
+            w->saveDocumentAs();
+        } else if (command == QLatin1String("open")) {
+            modal.answers << MessageAnswer::No;
+            modal.fileNames << saved;
+            w->openDocument();
+        } else if (command == QLatin1String("recent")) {
+            modal.fileNames << saved;
+            w->saveDocumentAs();  // lists it
+            w->sheet(0).setText(1, 1, QStringLiteral("6"));
+            modal.answers << MessageAnswer::No;
+            w->commandBars().tool(QStringLiteral("mnuRecentFile1"))->trigger();
+        } else if (command == QLatin1String("promptOpen")) {
+            modal.answers << MessageAnswer::Yes;
+            modal.fileNames << dir.filePath(QStringLiteral("prompted.tvr")) << saved;
+            w->openDocument();
+        } else if (command == QLatin1String("failedSave")) {
+            modal.fileNames << QStringLiteral("/nonexistent/folder/x.tvr");
+            w->saveDocumentAs();
+        }
+        QCOMPARE(w->isModified(), modified);
+        w->show();
+        const qsizetype shown = modal.shown.size();
+        modal.answers << MessageAnswer::Cancel;
+        QCOMPARE(w->close(), !modified);
+        QCOMPARE(modal.shown.size() > shown, modified);
     }
 
     void recentFileMenu() {

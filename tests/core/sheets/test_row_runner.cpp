@@ -1,0 +1,85 @@
+// The row runner's clearing of skipped rows before a pass: which rows lose the results
+// an earlier run left, in both modes of an empty end node, and that inputs stay.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/row_runner.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+// Columns: 1 start, 2 end, 3 input, 4 and 5 computed. Six data rows, every computed
+// cell holding "old"; rows 3 and 5 have no end node.
+constexpr int kComputed[] = {4, 5};
+
+std::unique_ptr<CalcSheet> sheetWithOldResults() {
+    auto owned = std::make_unique<CalcSheet>(0);
+    CalcSheet &sheet = *owned;
+    sheet.setData(SheetData::blank(7, 6));
+    for (int r = 1; r <= 6; ++r) {
+        sheet.setText(r, 1, QString::number(r));
+        if (r != 3 && r != 5) sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, 3, QStringLiteral("in"));
+        for (int c : kComputed) sheet.setText(r, c, QStringLiteral("old"));
+    }
+    return owned;
+}
+
+}  // namespace
+
+class TestRowRunner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void skippedRowsAreEmptiedFirst_data() {
+        QTest::addColumn<bool>("endsPass");
+        QTest::addColumn<QList<int>>("emptied");  // rows whose computed cells the pass empties
+        QTest::addColumn<QList<int>>("visited");  // rows handed to the row function
+        QTest::newRow("empty end node skips") << false << QList<int>{3, 5} << QList<int>{1, 2, 4, 6};
+        QTest::newRow("empty end node ends the pass") << true << QList<int>{3, 4, 5, 6} << QList<int>{1, 2};
+    }
+
+    void skippedRowsAreEmptiedFirst() {
+        QFETCH(bool, endsPass);
+        QFETCH(QList<int>, emptied);
+        QFETCH(QList<int>, visited);
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        RowPass pass;
+        pass.computed = kComputed;
+        pass.emptyEndNodeEndsPass = endsPass;
+        pass.clearSkippedRowsFirst = true;
+        QList<int> seen;
+        // The row function sees the skipped rows already emptied, its own row not.
+        QList<QString> aboveSeen;
+        runRows(sheet, pass, [&](int r) -> RowResult {
+            seen << r;
+            aboveSeen << sheet.text(r - 1, 4);
+            return std::nullopt;
+        });
+        QCOMPARE(seen, visited);
+        for (int r = 1; r <= 6; ++r) {
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), emptied.contains(r) ? QString() : QStringLiteral("old"));
+            QCOMPARE(sheet.text(r, 3), QStringLiteral("in"));
+            QCOMPARE(sheet.text(r, 1), QString::number(r));
+        }
+        if (!endsPass) QCOMPARE(aboveSeen.at(2), QString());  // row 4 reads row 3 emptied
+    }
+
+    // Without the option a pass leaves the skipped rows as they were.
+    void skippedRowsStayWithoutTheOption() {
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        RowPass pass;
+        pass.computed = kComputed;
+        runRows(sheet, pass, [](int) -> RowResult { return std::nullopt; });
+        for (int r = 1; r <= 6; ++r)
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), QStringLiteral("old"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRowRunner)
+#include "test_row_runner.moc"
