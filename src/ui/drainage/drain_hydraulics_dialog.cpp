@@ -5,6 +5,7 @@
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/panel_widgets.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -66,11 +67,9 @@ bool readTick(const QString &text, bool fallback) {
 
 QLabel *label(const char *text, QWidget *parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
+// The slope takes at most 8 typed characters; what the program writes is kept whole.
 QLineEdit *box(int index, QWidget *parent) {
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QStringLiteral("Tx_%1").arg(index));
-    b->setFixedWidth(twipsToPixelsX(b, 800));
-    return b;
+    return makeBox(parent, QStringLiteral("Tx_%1").arg(index), QString(), 800, index == kSlope ? kSlopeMaxLength : 0);
 }
 
 }  // namespace
@@ -96,7 +95,6 @@ void DrainHydraulicsDialog::buildControls() {
         m_tx[static_cast<std::size_t>(i)] = box(i, this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
-    m_tx[kSlope]->setMaxLength(kSlopeMaxLength);
     m_tx[kFlow]->setText(QStringLiteral("10"));
     m_tx[kLength]->setText(QStringLiteral("10"));
     m_tx[kBandMin]->setText(QStringLiteral("0.6"));
