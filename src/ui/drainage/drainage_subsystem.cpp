@@ -1,16 +1,43 @@
 #include "ui/drainage/drainage_subsystem.h"
 
 #include "ui/drainage/drainage_panel.h"
+#include "ui/drainage/drainage_tool_dialogs.h"
 
 #include <QFrame>
 #include <QPushButton>
 
 namespace quorvel {
 
+DrainageSubsystem::DrainageSubsystem(MainContext &shell) : m_context(shell) {}
+
+DrainageSubsystem::~DrainageSubsystem() = default;
+
 void DrainageSubsystem::build(PanelSite &site) {
+    m_tools = std::make_unique<DrainageToolDialogs>(m_context.window());
+    // The pipe-hydraulics dialog is loaded hidden at start-up and lives until the end.
+    m_tools->loadHydraulics();
     buildDrainagePanel(m_context);
     auto &c = m_context.controls();
     site.addPanel(c.Frameps1, PanelSite::Width::Stretch);
 }
+
+QStringList DrainageSubsystem::tools() const { return DrainageToolDialogs::toolNames(); }
+
+void DrainageSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
+
+bool DrainageSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
+
+std::optional<bool> DrainageSubsystem::toolDialogVisible(const QString &form) const {
+    if (!DrainageToolDialogs::isForm(form)) return std::nullopt;
+    return m_tools->isVisible(form);
+}
+
+bool DrainageSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
+
+bool DrainageSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
+    return m_tools->sheetDoubleClick(moduleKey, m_context.sheet(sheet), row, col);
+}
+
+void DrainageSubsystem::closing() { m_tools->unloadAll(); }
 
 }  // namespace quorvel

@@ -1,0 +1,86 @@
+#include "core/drainage/drain_hydraulics.h"
+
+#include "core/drainage/drain_hydraulics_tables.h"
+#include "core/drainage/part_full_search.h"
+#include "core/sheets/number_text.h"
+#include "core/water/water_hydraulics.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace quorvel {
+
+namespace {
+
+const QString kNone = QStringLiteral("-");
+
+std::optional<double> finite(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+QString shown3(double x) {
+    const std::optional<double> v = finite(RoundHalfEven(x, 3));
+    return v ? zf(*v) : kNone;
+}
+
+}  // namespace
+
+double drainHydraulicsFlow(const DrainHydraulicsInput &in) { return in.cubicMetresPerHour ? in.flow / 3.6 : in.flow; }
+
+DrainHydraulicsCells computeDrainHydraulicsRow(const DrainHydraulicsInput &in, double diameterMm) {
+    DrainHydraulicsCells out{kNone, kNone, kNone, kNone, kNone};
+    if (const std::optional<double> fall = finite(in.slope * in.length)) out.fall = zf(*fall);
+
+    const double d = diameterMm * 0.001;
+    const bool pipe = d > 0 && in.roughness > 0 && in.slope >= 0 && std::isfinite(d) && std::isfinite(in.roughness) &&
+                      std::isfinite(in.slope);
+    if (!pipe) return out;
+
+    // The filling comes from the solver of the drainage calculation, which answers every
+    // flow up to the pipe's largest; a flow beyond that has no filling.
+    if (const std::optional<PartFullSection> s = PartFullSearch(d, in.roughness, in.slope, drainHydraulicsFlow(in))) {
+        out.velocity = shown3(s->velocity);
+        out.filling = shown3(s->filling);
+    }
+
+    // Full bore: R = D/4 and the whole circle; the flow is the velocity as shown times the area.
+    const double w = RoundHalfEven(manningVelocity(d / 4, in.roughness, in.slope), 3);
+    if (!std::isfinite(w)) return out;
+    out.fullVelocity = zf(w);
+    if (const std::optional<double> q = finite(RoundHalfEven(std::numbers::pi / 4 * d * d * w * 1000, 3)))
+        out.fullFlow = NumberText(*q);
+    return out;
+}
+
+void recomputeDrainHydraulics(CalcSheet &grid, const DrainHydraulicsInput &in) {
+    using Col = DrainHydraulicsCol;
+    CalcSheet::Batch batch(grid);
+    for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
+        const DrainHydraulicsCells cells = computeDrainHydraulicsRow(in, drainSizeDiameter(grid.text(r, Col::Size)));
+        grid.setText(r, Col::Velocity, cells.velocity);
+        grid.setText(r, Col::Filling, cells.filling);
+        grid.setText(r, Col::Fall, cells.fall);
+        grid.setText(r, Col::FullVelocity, cells.fullVelocity);
+        grid.setText(r, Col::FullFlow, cells.fullFlow);
+    }
+}
+
+void paintDrainVelocityBand(CalcSheet &grid, bool off, double min, double max) {
+    constexpr int kLast = DrainHydraulicsCol::Count - 1;
+    CalcSheet::Batch batch(grid);
+    if (off) {
+        grid.setBackground(1, 1, kDrainHydraulicsSizeRows, kLast, WhiteCellColor);
+        return;
+    }
+    grid.setBackground(1, 1, kDrainHydraulicsSizeRows, kLast, ToolGridGrey);
+    for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
+        const QString v = grid.text(r, DrainHydraulicsCol::Velocity);
+        if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
+        const double speed = LeadingNumber(v);
+        if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kLast, InBandColor);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,180 @@
+#include "core/drainage/septic_tank.h"
+
+#include "core/drainage/drain_messages.h"
+#include "core/sheets/number_text.h"
+
+#include <QStringList>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+constexpr BuildingShare kShares[] = {
+    {"医院、疗养院、幼儿园", 1, true},
+    {"住宅、集体宿舍、招待所、旅馆", 0.7, false},
+    {"办公楼、教学楼、工业企业生活间", 0.4, false},
+    {"公共食堂、影剧院、体育场、其它公共场所(按座位记)", 0.1, false},
+};
+
+constexpr double kFreshSludgeWater = 0.95;    // b
+constexpr double kDigestedSludgeWater = 0.9;  // c
+constexpr double kDigestionShrink = 0.8;      // K
+constexpr double kMatureSludgeLeft = 1.2;     // m
+constexpr double kSoilOnlyQuota = 25;         // L per person and day
+constexpr double kCombinedSludge = 0.7;
+constexpr double kSoilOnlySludge = 0.4;
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kMetre = QStringLiteral("m");
+const QString kCubicMetre = QStringLiteral("m3");
+
+// A text that is a number as a whole, blanks before and after allowed ("105", " .7 ",
+// "1e3"); a unit behind the number or an empty text is none.
+std::optional<double> wholeNumber(QStringView text) {
+    const QString t = text.trimmed().toString();
+    if (t.isEmpty()) return std::nullopt;
+    std::string s;
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        const bool allowed = (u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' || u == u'+' || u == u'-';
+        if (!allowed) return std::nullopt;
+        s += static_cast<char>(u);
+    }
+    const char *first = s.data();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString line(const char *label, const QString &value, const QString &unit = {}) {
+    return QString::fromUtf8(label) + value + unit;
+}
+
+QString metres(const char *digits) { return QString::fromUtf8(digits) + kMetre; }
+
+}  // namespace
+
+std::span<const BuildingShare> buildingShares() { return kShares; }
+
+const BuildingShare *buildingShareOf(QStringView name) {
+    for (const BuildingShare &b : kShares)
+        if (QString::fromUtf8(b.name) == name) return &b;
+    return nullptr;
+}
+
+QString septicTankUsers(const BuildingShare &type, QStringView designTotal) {
+    if (type.copiesTotal) return designTotal.toString();
+    if (designTotal.isEmpty()) return QStringLiteral("0");
+    return NumberText(LeadingNumber(designTotal) * type.share);
+}
+
+bool personsUnreal(QStringView designTotal) { return LeadingNumber(designTotal) >= kUnrealPersons; }
+
+double septicTankVolume(double users, double quota, double sludge, double hours, double days) {
+    const double sewage = users * quota * hours / 24 / 1000;
+    const double sludgeVolume = users * sludge * days * (1 - kFreshSludgeWater) * kDigestionShrink * kMatureSludgeLeft /
+                                (1 - kDigestedSludgeWater) / 1000;
+    return sewage + sludgeVolume;
+}
+
+double septicTankRoundedVolume(double volume) { return RoundHalfEven(LeadingNumber(NumberText(volume)), 0); }
+
+const char *septicTankDrawingSet(TankStructure structure) {
+    return structure == TankStructure::Brick ? "02S701" : "03S702";
+}
+
+QString septicTankModel(const SepticTank &tank, const TankOptions &o) {
+    const QString size = QString::number(tank.number) + u'-' + QString::number(tank.volume);
+    if (o.structure == TankStructure::Brick) {
+        QString model = u'Z' + size;
+        if (o.groundwater) model += u'S';
+        if (o.vehicles) model += u'Q';
+        if (o.earthCover) model += u'F';
+        return model;
+    }
+    // The inlet, then groundwater and vehicles as 1 or 0; the earth cover plays no part.
+    return size + (o.structure == TankStructure::ConcreteHighInlet ? u'B' : u'A') + (o.groundwater ? u'1' : u'0') +
+           (o.vehicles ? u'1' : u'0');
+}
+
+const TankDimensions &septicTankDimensions(const SepticTank &tank, const TankOptions &o) {
+    if (!o.groundwater && tank.dry.l) return tank.dry;
+    return o.structure == TankStructure::Brick ? tank.brickWet : tank.concreteWet;
+}
+
+QString septicTankResultText(const SepticTank &tank, const TankOptions &o) {
+    const TankDimensions &d = septicTankDimensions(tank, o);
+    const QStringList lines{
+        line("选择化粪池的有效容积为：", QString::number(tank.volume), kCubicMetre),
+        line("化粪池的型号为:", septicTankModel(tank, o)),
+        line("标准图集:", QString::fromUtf8(septicTankDrawingSet(o.structure))),
+        QStringLiteral("外形尺寸:"),
+        line("化粪池底板的长(L):", metres(d.l)),
+        line("宽(B):", metres(d.b)),
+        line("化粪池池身的长(L3):", metres(d.l3)),
+        line("宽(B3):", metres(d.b3)),
+    };
+    return lines.join(kCrLf);
+}
+
+QString septicTankGuidanceText(double volume, TankStructure structure) {
+    const QString set = QString::fromUtf8(septicTankDrawingSet(structure));
+    const QStringList lines{
+        line("计算化粪池的容积为：", NumberText(volume), kCubicMetre),
+        QString(),
+        QStringLiteral("    化粪池的深度(水面至池底)不得小于1.3m，宽度不得小于0.75m，长度不得小于1.0m，"
+                       "圆形化粪池直径不得小于1.0m；"),
+        line("    双格化粪池第一格的容量宜为计算总容量的75％,即:", NumberText(0.75 * volume), QStringLiteral("m3,")),
+        QStringLiteral("    三格化粪池第一格的容量宜为总容量的60％,即:") + NumberText(0.6 * volume) +
+            QStringLiteral("m3,第二格和第三格各宜为总容量的20％,即:") + NumberText(0.2 * volume) +
+            QStringLiteral("m3,其构造要求参阅国家标准图集") + set + u';',
+    };
+    return lines.join(kCrLf);
+}
+
+SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
+    using Kind = SepticTankOutcome::Kind;
+    SepticTankOutcome out;
+    if (in.designTotal.isEmpty()) return out;
+    auto refuse = [&out](const MessageSpec &spec, SepticTankField field) {
+        out.kind = Kind::Message;
+        out.message = CalcMessage::of(spec);
+        out.focus = field;
+        return out;
+    };
+    if (in.quota.isEmpty()) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
+
+    // A tank is only chosen for people who exist and sewage that flows.
+    const std::optional<double> users = wholeNumber(in.users);
+    if (!users || !(*users > 0)) {
+        const bool totalReal = LeadingNumber(in.designTotal) > 0;
+        return refuse(DrainMessage::PersonsNotReal, totalReal ? SepticTankField::Users : SepticTankField::DesignTotal);
+    }
+    const bool combined = in.discharge == Discharge::Combined;
+    double quota = kSoilOnlyQuota;
+    if (combined) {
+        const std::optional<double> typed = wholeNumber(in.quota);
+        if (!typed || !(*typed > 0)) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
+        quota = *typed;
+    }
+
+    const double volume = septicTankVolume(*users, quota, combined ? kCombinedSludge : kSoilOnlySludge,
+                                           in.retentionHours, in.cleaningDays);
+    if (!std::isfinite(volume)) return refuse(DrainMessage::PersonsNotReal, SepticTankField::Users);
+
+    out.kind = Kind::Result;
+    out.volume = NumberText(RoundHalfEven(volume, 3));
+    const double shown = LeadingNumber(NumberText(volume));
+    if (const SepticTank *tank = septicTankFor(septicTankRoundedVolume(volume)))
+        out.text = septicTankResultText(*tank, in.options);
+    else
+        out.text = septicTankGuidanceText(shown, in.options.structure);
+    return out;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+
+// The thirteen standard septic tanks of 2 to 100 m3 (drawing sets 02S701, brick, and
+// 03S702, reinforced concrete), chosen by the computed volume rounded to a whole number.
+
+#include <span>
+
+namespace quorvel {
+
+// Outer dimensions in m, as the drawings give them ("7.12", "2.9"): L and B of the base
+// slab, L3 and B3 of the tank body.
+struct TankDimensions {
+    const char *l = nullptr;
+    const char *b = nullptr;
+    const char *l3 = nullptr;
+    const char *b3 = nullptr;
+};
+
+struct SepticTank {
+    int number;
+    int largestN;                // the tank serves rounded volumes up to this one
+    int volume;                  // effective volume, m3
+    TankDimensions brickWet;     // brick, with groundwater; brick at any groundwater when there is no dry set
+    TankDimensions concreteWet;  // concrete, with groundwater; likewise
+    TankDimensions dry;          // either structure without groundwater; l == nullptr: none
+};
+
+std::span<const SepticTank> SepticTankTable();
+
+// The tank for a rounded volume n: the first whose range holds n (n of 2 or less,
+// zero and negative values included, takes tank 1); nullptr above 100.
+const SepticTank *septicTankFor(double n);
+
+}  // namespace quorvel

@@ -1,0 +1,67 @@
+#pragma once
+
+// The concentrated-flow dialog "jzll": the design sewage flow an industrial plant
+// discharges at one point of an outdoor sewer, Q2 (domestic sewage and showers) plus Q3
+// (industrial wastewater), offered as a text with "(L/s)" behind the number. Its own
+// buttons hide it, so inputs and results stay for the next use; its close box unloads it,
+// storing the inputs, and the next use builds a new one from the stored inputs.
+
+#include "core/drainage/concentrated_flow.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvel {
+
+// How the dialog was left.
+enum class ConcentratedFlowReturn {
+    None,    // closed by its close box (the dialog unloaded), or still shown
+    Result,  // "结果返回": take the result box
+    Cancel,  // "取消"
+};
+
+class ConcentratedFlowDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ConcentratedFlowDialog(QWidget *owner = nullptr);
+
+    // Shows the dialog modally and tells how it was left.
+    ConcentratedFlowReturn showModal();
+
+    // The result box "集中流量为" as it stands.
+    QString result() const;
+    // The boxes "ybrs" as they stand.
+    FlowBoxTexts boxTexts() const;
+
+    // Stores the inputs and marks the dialog unloaded; its owner deletes it.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Esc closes nothing: the dialog has no cancel key.
+    void reject() override {}
+
+private:
+    void buildControls();
+    void load();
+    void onIndustry();
+    void checkHours();
+    void calculate();
+    void finish(ConcentratedFlowReturn result);
+
+    ConcentratedFlowReturn m_result = ConcentratedFlowReturn::None;
+    bool m_unloaded = false;
+
+    std::array<QLineEdit *, FlowBox::Count> m_ybrs{};
+    QComboBox *m_combo1 = nullptr;
+    std::array<QPushButton *, 3> m_command1{};
+    QLineEdit *m_jzll = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,284 @@
+#include "ui/drainage/drain_hydraulics_dialog.h"
+
+#include "core/sheets/number_text.h"
+#include "platform/settings_store.h"
+#include "ui/base/calc_messages_ui.h"
+#include "ui/base/list_control.h"
+#include "ui/base/modal.h"
+#include "ui/base/panel_widgets.h"
+#include "ui/base/twips.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/sheets/tool_grid_events.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+const QString kApplication = QStringLiteral("zotvr");
+const QString kSection = QStringLiteral("tool\\pssl");
+
+// Stored inputs and what a missing key reads as.
+struct StoredInput {
+    const char *key;
+    const char *fallback;
+};
+constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"}, {"tx3", "1.8"}, {"tx4", "0.005"}};
+constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "钢筋混凝土管"}};
+constexpr StoredInput kStoredCheck{"check", "1"};
+
+// Box indexes.
+constexpr int kFlow = 0;
+constexpr int kLength = 1;
+constexpr int kBandMin = 2;
+constexpr int kBandMax = 3;
+constexpr int kSlope = 4;
+constexpr int kRoughness = 5;
+
+constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
+constexpr const char *kLitresPerSecond = "L/s";
+constexpr int kSlopeMaxLength = 8;
+
+// The window as the program sizes it, less its borders and title.
+constexpr int kClientWidthTwips = 10425 - 120;
+constexpr int kClientHeightTwips = 6330 - 420;
+
+QString stored(const StoredInput &s) {
+    return SettingsStore::value(kApplication, kSection, QString::fromUtf8(s.key), QString::fromUtf8(s.fallback));
+}
+
+// "1" or a number that is not 0 ticks the box; a text that is no number keeps the default.
+bool readTick(const QString &text, bool fallback) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    return ok ? n != 0 : fallback;
+}
+
+QLabel *label(const char *text, QWidget *parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+// The slope takes at most 8 typed characters; what the program writes is kept whole.
+QLineEdit *box(int index, QWidget *parent) {
+    return makeBox(parent, QStringLiteral("Tx_%1").arg(index), QString(), 800, index == kSlope ? kSlopeMaxLength : 0);
+}
+
+}  // namespace
+
+DrainHydraulicsDialog::DrainHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
+    setObjectName(QStringLiteral("pssljs"));
+    setWindowTitle(QStringLiteral("排水水力计算"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_grid.setObjectName(QStringLiteral("fa"));
+    buildControls();
+    load();
+}
+
+DrainHydraulicsDialog::~DrainHydraulicsDialog() {
+    for (QLineEdit *tx : m_tx) tx->removeEventFilter(this);
+    // The view goes first: it watches the grid, which is a member.
+    delete m_fa;
+}
+
+void DrainHydraulicsDialog::buildControls() {
+    for (int i = 0; i < static_cast<int>(m_tx.size()); ++i) {
+        m_tx[static_cast<std::size_t>(i)] = box(i, this);
+        m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
+    }
+    m_tx[kFlow]->setText(QStringLiteral("10"));
+    m_tx[kLength]->setText(QStringLiteral("10"));
+    m_tx[kBandMin]->setText(QStringLiteral("0.6"));
+    m_tx[kBandMax]->setText(QStringLiteral("5"));
+    m_tx[kSlope]->setText(QStringLiteral("0.005"));
+    m_tx[kRoughness]->setText(QString::fromUtf8(DrainHydraulicsMaterialOf(m_material).roughness));
+
+    QStringList units;
+    for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
+    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
+    QStringList classes;
+    for (const VelocityClass &c : DrainVelocityClasses()) classes << QString::fromUtf8(c.name);
+    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
+
+    auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
+    auto *flowGrid = new QGridLayout(flowFrame);
+    flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
+    flowGrid->addWidget(m_tx[kFlow], 0, 1);
+    flowGrid->addWidget(m_co[0], 0, 2);
+    flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
+    flowGrid->addWidget(m_tx[kLength], 1, 1);
+    flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
+
+    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
+    auto *bandGrid = new QGridLayout(bandFrame);
+    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
+    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
+    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
+    bandGrid->addWidget(m_tx[kBandMin], 1, 1);
+    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
+    bandGrid->addWidget(m_tx[kBandMax], 1, 3);
+
+    // Slope and roughness stand between the band frame and the material frame.
+    auto *pipeBoxes = new QGridLayout;
+    pipeBoxes->addWidget(label("管道坡度(i)", this), 0, 0);
+    pipeBoxes->addWidget(m_tx[kSlope], 0, 1);
+    m_roughnessLabel = label("粗糙系数(n)", this);
+    m_roughnessLabel->setObjectName(QStringLiteral("Label_n"));
+    pipeBoxes->addWidget(m_roughnessLabel, 1, 0);
+    pipeBoxes->addWidget(m_tx[kRoughness], 1, 1);
+    pipeBoxes->setRowStretch(2, 1);
+
+    auto *materialFrame = new QGroupBox(QStringLiteral("管材类型"), this);
+    auto *materialBox = new QVBoxLayout(materialFrame);
+    for (const DrainHydraulicsMaterialInfo &m : DrainHydraulicsMaterials()) {
+        const auto index = static_cast<std::size_t>(m.material);
+        auto *op = new QRadioButton(QString::fromUtf8(m.caption), materialFrame);
+        op->setObjectName(QStringLiteral("Op_%1").arg(index));
+        m_op[index] = op;
+        materialBox->addWidget(op);
+    }
+    materialBox->addStretch(1);
+    m_op[static_cast<std::size_t>(m_material)]->setChecked(true);
+    for (const DrainHydraulicsMaterialInfo &m : DrainHydraulicsMaterials()) {
+        const DrainHydraulicsMaterial material = m.material;
+        connect(m_op[static_cast<std::size_t>(material)], &QRadioButton::toggled, this, [this, material](bool on) {
+            if (on) onOption(material);
+        });
+    }
+
+    m_check1 = new QCheckBox(QStringLiteral("保存当前数据退出"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setChecked(true);
+    m_cm1 = new QPushButton(QStringLiteral("退出"), this);
+    m_cm1->setObjectName(QStringLiteral("cm1"));
+    m_cm1->setDefault(true);
+    connect(m_cm1, &QPushButton::clicked, this, [this] { hide(); });
+
+    SetUpDrainHydraulicsGrid(m_grid);
+    m_fa = new SheetView(m_grid, this);
+    m_fa->setObjectName(QStringLiteral("fa"));
+    m_fa->setEditable(false);
+    m_fa->setCellAlignment(Qt::AlignCenter);
+    ToolGridEvents::Options cosmetics;
+    cosmetics.recordSelection = true;
+    m_gridEvents = std::make_unique<ToolGridEvents>(cosmetics);
+    m_gridEvents->onClick = [this] { run(); };
+    m_fa->setEventHandler(m_gridEvents.get());
+    int gridTwips = 0;
+    for (int c = 0; c < m_grid.cols(); ++c) gridTwips += m_grid.colWidth(c);
+    int gridHeightTwips = 0;
+    for (int r = 0; r < m_grid.rows(); ++r) gridHeightTwips += m_grid.rowHeight(r);
+    // Room for the frame and a vertical scroll bar.
+    m_fa->setFixedSize(twipsToPixelsX(m_fa, gridTwips) + 24, twipsToPixelsY(m_fa, gridHeightTwips) + 24);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(flowFrame, 0, 0);
+    layout->addWidget(bandFrame, 0, 1);
+    layout->addLayout(pipeBoxes, 0, 2);
+    layout->addWidget(materialFrame, 0, 3, 2, 1);
+    layout->addWidget(m_fa, 1, 0, 3, 3, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_check1, 2, 3, Qt::AlignBottom);
+    layout->addWidget(m_cm1, 3, 3, Qt::AlignBottom);
+    layout->setRowStretch(1, 1);
+    const QSize hint = layout->sizeHint();
+    setFixedSize(std::max(hint.width(), twipsToPixelsX(this, kClientWidthTwips)),
+                 std::max(hint.height(), twipsToPixelsY(this, kClientHeightTwips)));
+}
+
+void DrainHydraulicsDialog::load() {
+    for (std::size_t i = 0; i < std::size(kStoredTx); ++i) m_tx[i]->setText(stored(kStoredTx[i]));
+    // A stored item that the list lacks reads as the default. The unit runs the table with
+    // the design material; the class writes its band and runs it again.
+    for (std::size_t i = 0; i < m_co.size(); ++i)
+        if (!setListText(m_co[i], stored(kStoredCo[i]))) setListText(m_co[i], QString::fromUtf8(kStoredCo[i].fallback));
+    m_check1->setChecked(readTick(stored(kStoredCheck), true));
+    highlight();
+}
+
+DrainHydraulicsInput DrainHydraulicsDialog::input() const {
+    DrainHydraulicsInput in;
+    in.flow = LeadingNumber(m_tx[kFlow]->text());
+    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
+    in.length = LeadingNumber(m_tx[kLength]->text());
+    in.slope = LeadingNumber(m_tx[kSlope]->text());
+    in.roughness = LeadingNumber(m_tx[kRoughness]->text());
+    return in;
+}
+
+void DrainHydraulicsDialog::applyMaterial() {
+    const DrainHydraulicsMaterialInfo &m = DrainHydraulicsMaterialOf(m_material);
+    FillDrainHydraulicsSizes(m_grid, m_material);
+    m_tx[kRoughness]->setEnabled(m.roughnessEditable);
+    m_roughnessLabel->setEnabled(m.roughnessEditable);
+}
+
+void DrainHydraulicsDialog::run() {
+    WaitCursor wait;
+    applyMaterial();
+    recomputeDrainHydraulics(m_grid, input());
+    highlight();
+}
+
+void DrainHydraulicsDialog::highlight() {
+    paintDrainVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
+                           LeadingNumber(m_tx[kBandMin]->text()), LeadingNumber(m_tx[kBandMax]->text()));
+}
+
+void DrainHydraulicsDialog::onList(int index) {
+    if (index == 1) {
+        const VelocityClass *c = DrainVelocityClassOf(m_co[1]->currentText());
+        if (c && c->min) {
+            m_tx[kBandMin]->setText(QString::fromUtf8(c->min));
+            m_tx[kBandMax]->setText(QString::fromUtf8(c->max));
+        }
+    }
+    run();
+}
+
+void DrainHydraulicsDialog::onOption(DrainHydraulicsMaterial material) {
+    m_material = material;
+    m_tx[kRoughness]->setText(QString::fromUtf8(DrainHydraulicsMaterialOf(material).roughness));
+    // The table follows at once, so that no result stands beside another pipe's label.
+    run();
+}
+
+void DrainHydraulicsDialog::showModal() { modal().exec(*this); }
+
+void DrainHydraulicsDialog::unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    if (isVisible()) hide();
+    auto put = [](const StoredInput &s, const QString &value) {
+        SettingsStore::setValue(kApplication, kSection, QString::fromUtf8(s.key), value);
+    };
+    if (m_check1->isChecked()) {
+        for (std::size_t i = 0; i < std::size(kStoredTx); ++i) put(kStoredTx[i], m_tx[i]->text());
+        for (std::size_t i = 0; i < m_co.size(); ++i) put(kStoredCo[i], m_co[i]->currentText());
+    }
+    put(kStoredCheck, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DrainHydraulicsDialog::closeEvent(QCloseEvent *event) {
+    unload();
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+bool DrainHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {
+    // Leaving a box repaints the band by the velocities that stand; a new flow or slope
+    // takes effect at the next run.
+    if (event->type() == QEvent::FocusOut && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) highlight();
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,81 @@
+#pragma once
+
+// The drain pipe-hydraulics dialog "pssljs": for one flow, one pipe length, one slope and
+// one Manning roughness, every standard size of one drain-pipe material with the
+// part-full velocity and filling at which it carries the flow, the fall over the length
+// and the full-bore velocity and flow; rows whose velocity lies in the band are
+// highlighted. It returns nothing. It is built hidden at start-up; "退出" hides it with
+// everything kept, and its close box unloads it, storing the inputs while
+// "保存当前数据退出" is ticked (the tick always); the next use builds a new one.
+
+#include "core/drainage/drain_hydraulics.h"
+#include "core/drainage/drain_hydraulics_tables.h"
+#include "core/sheets/calc_sheet.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvel {
+
+class SheetView;
+class ToolGridEvents;
+
+class DrainHydraulicsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DrainHydraulicsDialog(QWidget *owner = nullptr);
+    ~DrainHydraulicsDialog() override;
+
+    // Shows the dialog modally; returns when it was hidden or closed.
+    void showModal();
+
+    // Stores the inputs (while ticked) and marks the dialog unloaded; its owner deletes it.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The run that a click on the grid starts: the table for the boxes as they stand,
+    // then the highlight.
+    void run();
+
+    const CalcSheet &grid() const { return m_grid; }
+    DrainHydraulicsMaterial material() const { return m_material; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Esc closes nothing: "退出" is no cancel button.
+    void reject() override {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void load();
+    void onList(int index);
+    void onOption(DrainHydraulicsMaterial material);
+    void applyMaterial();
+    void highlight();
+    DrainHydraulicsInput input() const;
+
+    CalcSheet m_grid;
+    std::unique_ptr<ToolGridEvents> m_gridEvents;
+    DrainHydraulicsMaterial m_material = DrainHydraulicsMaterial::Concrete;
+    bool m_unloaded = false;
+
+    std::array<QLineEdit *, 6> m_tx{};
+    std::array<QComboBox *, 2> m_co{};
+    std::array<QRadioButton *, 6> m_op{};  // 2 to 5: the materials
+    QLabel *m_roughnessLabel = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QPushButton *m_cm1 = nullptr;
+    SheetView *m_fa = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,158 @@
+// The concentrated sewage flow of an industrial plant: Q2 from the workshops and
+// showers, Q3 from the production, the sum with its unit, by hand from the formulas.
+
+#include "core/drainage/concentrated_flow.h"
+#include "core/drainage/drain_messages.h"
+
+#include <QTest>
+
+using namespace quorvel;
+
+namespace {
+
+// The design texts with some boxes changed ("box=text").
+FlowBoxTexts boxes(const QStringList &changes, const char *kz = "1.75") {
+    FlowBoxTexts t = flowBoxDesignTexts();
+    t[FlowBox::VariationKz] = QString::fromUtf8(kz);
+    for (const QString &c : changes) {
+        const qsizetype eq = c.indexOf(u'=');
+        t[static_cast<std::size_t>(c.left(eq).toInt())] = c.mid(eq + 1);
+    }
+    return t;
+}
+
+QString box(int index, const char *text) { return QString::number(index) + u'=' + QString::fromUtf8(text); }
+
+}  // namespace
+
+class TestConcentratedFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designTexts() {
+        const FlowBoxTexts t = flowBoxDesignTexts();
+        QCOMPARE(t[FlowBox::QuotaB1], QStringLiteral("25L/(cap.班)"));
+        QCOMPARE(t[FlowBox::ShiftHours], QStringLiteral("8h"));
+        QCOMPARE(t[FlowBox::ShowerHours], QStringLiteral("1h"));
+        QCOMPARE(t[FlowBox::ProductionHours], QStringLiteral("24h"));
+        QCOMPARE(t[FlowBox::UnitWastewater], QStringLiteral("20L/单位产品"));
+        QCOMPARE(t[FlowBox::DailyOutput], QStringLiteral("20000"));
+        QCOMPARE(t[FlowBox::DomesticFlow], QString());
+        QCOMPARE(t[FlowBox::VariationKz], QString());
+        QCOMPARE(QString::fromUtf8(flowBoxSpecs()[FlowBox::ShowerQuotaD2].label), QStringLiteral("热车间淋浴定额D2"));
+    }
+
+    void industries_data() {
+        QTest::addColumn<QString>("industry");
+        QTest::addColumn<QString>("kz");
+        QTest::newRow("冶金工业") << "冶金工业"
+                                  << "1.1";
+        QTest::newRow("化学工业") << "化学工业"
+                                  << "1.4";
+        QTest::newRow("纺织工业") << "纺织工业"
+                                  << "1.75";
+        QTest::newRow("食品工业") << "食品工业"
+                                  << "1.75";
+        QTest::newRow("皮革工业") << "皮革工业"
+                                  << "1.75";
+        QTest::newRow("造纸工业") << "造纸工业"
+                                  << "1.5";
+    }
+
+    void industries() {
+        QFETCH(QString, industry);
+        QTEST(QString::fromUtf8(industryOf(industry)->kz), "kz");
+    }
+
+    // Q2 = (A1·B1·K1 + A2·B2·K2)/3600/H + (C1·D1 + C2·D2)/3600/Ts,
+    // Q3 = m·M·Kz/3600/T, the sum of the unrounded flows to two decimals.
+    void flows_data() {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QString>("kz");
+        QTest::addColumn<QString>("q2");
+        QTest::addColumn<QString>("q3");
+        QTest::addColumn<QString>("total");
+        // (200·25·3 + 200·35·2.5)/3600/8 + (100·40 + 100·60)/3600 = 3.90625;
+        // 20·20000·1.75/3600/24 = 8.10185; together 12.0081.
+        QTest::newRow("design texts, 食品工业") << QStringList{} << "1.75"
+                                                << "3.91"
+                                                << "8.1"
+                                                << "12.01(L/s)";
+        QTest::newRow("only Q3") << QStringList{box(FlowBox::WorkersA1, "0"), box(FlowBox::WorkersA2, "0"),
+                                                box(FlowBox::ShowersC1, "0"), box(FlowBox::ShowersC2, "0")}
+                                 << "1.75"
+                                 << "0"
+                                 << "8.1"
+                                 << "8.1(L/s)";
+        // 20·20000·1.5/3600/24 = 6.94444.
+        QTest::newRow("造纸工业") << QStringList{} << "1.5"
+                                  << "3.91"
+                                  << "6.94"
+                                  << "10.85(L/s)";
+        // Only C1 showers: C1·40/3600. 89.64 gives 0.996, which shows as 1; 45 gives
+        // 0.5, which the sum writes without its leading zero; 11.25 gives 0.125, a half
+        // that goes to the even digit.
+        const QStringList onlyShowers{box(FlowBox::WorkersA1, "0"), box(FlowBox::WorkersA2, "0"),
+                                      box(FlowBox::ShowersC2, "0"), box(FlowBox::DailyOutput, "0")};
+        QTest::newRow("Q2 just below 1") << (QStringList(onlyShowers) << box(FlowBox::ShowersC1, "89.64")) << "1.75"
+                                         << "1"
+                                         << "0"
+                                         << "1(L/s)";
+        QTest::newRow("Q2 0.5") << (QStringList(onlyShowers) << box(FlowBox::ShowersC1, "45")) << "1.75"
+                                << "0.5"
+                                << "0"
+                                << ".5(L/s)";
+        QTest::newRow("Q2 0.125") << (QStringList(onlyShowers) << box(FlowBox::ShowersC1, "11.25")) << "1.75"
+                                  << "0.12"
+                                  << "0"
+                                  << ".12(L/s)";
+        QTest::newRow("negative counts") << (QStringList(onlyShowers) << box(FlowBox::ShowersC1, "-45")) << "1.75"
+                                         << "-0.5"
+                                         << "0"
+                                         << "-.5(L/s)";
+        // An edited Kz counts as typed; an empty one reads 0.
+        QTest::newRow("typed Kz") << QStringList{} << "2.0abc"
+                                  << "3.91"
+                                  << "9.26"
+                                  << "13.17(L/s)";
+        QTest::newRow("empty Kz") << QStringList{} << ""
+                                  << "3.91"
+                                  << "0"
+                                  << "3.91(L/s)";
+        // Beyond the single range: no number in the box, no result to return.
+        QTest::newRow("output beyond the range") << QStringList{box(FlowBox::DailyOutput, "1e45")} << "1.75"
+                                                 << "3.91"
+                                                 << "-"
+                                                 << "";
+        QTest::newRow("output beyond a double")
+            << QStringList{box(FlowBox::DailyOutput, "1e300"), box(FlowBox::UnitWastewater, "1e300")} << "1.75"
+            << "3.91"
+            << "-"
+            << "";
+    }
+
+    void flows() {
+        QFETCH(QStringList, changes);
+        QFETCH(QString, kz);
+        const ConcentratedFlowTexts out = computeConcentratedFlow(boxes(changes, kz.toUtf8().constData()));
+        QTEST(out.domestic, "q2");
+        QTEST(out.industrial, "q3");
+        QTEST(out.total, "total");
+    }
+
+    void hourChecksInOrder() {
+        const auto checks = hourChecks();
+        QCOMPARE(checks.size(), std::size_t{3});
+        QCOMPARE(checks[0].box, int(FlowBox::ShiftHours));
+        QCOMPARE(checks[0].message, &DrainMessage::ShiftHoursNotPositive);
+        QCOMPARE(QString::fromUtf8(checks[0].defaultText), QStringLiteral("8h"));
+        QCOMPARE(checks[1].box, int(FlowBox::ShowerHours));
+        QCOMPARE(QString::fromUtf8(checks[1].message->text), QStringLiteral("淋浴时数不应为0！"));
+        QCOMPARE(checks[2].box, int(FlowBox::ProductionHours));
+        QCOMPARE(QString::fromUtf8(checks[2].defaultText), QStringLiteral("24h"));
+        QCOMPARE(QString::fromUtf8(checks[2].message->title), QStringLiteral("错误"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConcentratedFlow)
+#include "test_concentrated_flow.moc"

@@ -1,0 +1,243 @@
+// The drain pipe-hydraulics table: every size row's part-full velocity and filling for
+// the flow, the fall over the length and the full-bore values, worked out by hand with
+// Manning's formula; rows that cannot carry the flow; the band.
+
+#include "core/drainage/drain_hydraulics.h"
+#include "core/drainage/drain_hydraulics_tables.h"
+#include "core/drainage/part_full_search.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using Col = DrainHydraulicsCol;
+
+namespace {
+
+DrainHydraulicsInput input(double flow, double slope, double n, double length = 10, bool m3h = false) {
+    DrainHydraulicsInput in;
+    in.flow = flow;
+    in.cubicMetresPerHour = m3h;
+    in.length = length;
+    in.slope = slope;
+    in.roughness = n;
+    return in;
+}
+
+// The grid of a material computed for the inputs.
+struct Table {
+    CalcSheet grid{0};
+    Table(DrainHydraulicsMaterial material, const DrainHydraulicsInput &in) {
+        SetUpDrainHydraulicsGrid(grid);
+        FillDrainHydraulicsSizes(grid, material);
+        recomputeDrainHydraulics(grid, in);
+    }
+};
+
+QStringList rowOf(const CalcSheet &grid, int r) {
+    QStringList out;
+    for (int c = Col::Size; c < Col::Count; ++c) out << grid.text(r, c);
+    return out;
+}
+
+}  // namespace
+
+class TestDrainHydraulics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsAndDiameters_data() {
+        QTest::addColumn<int>("material");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<double>("lastDiameter");
+        QTest::addColumn<QString>("roughness");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("concrete") << int(DrainHydraulicsMaterial::Concrete) << 16 << "D200"
+                                  << "D2600" << 2600.0 << "0.013" << true;
+        QTest::newRow("cast iron") << int(DrainHydraulicsMaterial::CastIron) << 9 << "DN50"
+                                   << "DN350" << 350.0 << "0.013" << false;
+        QTest::newRow("steel") << int(DrainHydraulicsMaterial::Steel) << 9 << "DN50"
+                               << "DN350" << 350.0 << "0.012" << false;
+        QTest::newRow("plastic") << int(DrainHydraulicsMaterial::Plastic) << 10 << "d75"
+                                 << "d500" << 500.0 << "0.009" << false;
+    }
+
+    void labelsAndDiameters() {
+        QFETCH(int, material);
+        QFETCH(int, shown);
+        const auto m = static_cast<DrainHydraulicsMaterial>(material);
+        CalcSheet grid(0);
+        SetUpDrainHydraulicsGrid(grid);
+        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        FillDrainHydraulicsSizes(grid, m);
+        QTEST(grid.text(1, Col::Size), "first");
+        QTEST(grid.text(shown, Col::Size), "last");
+        QTEST(drainSizeDiameter(grid.text(shown, Col::Size)), "lastDiameter");
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(grid.rowHidden(r), r > shown);
+        // Rows beyond the material keep the concrete labels, hidden.
+        if (shown < 16) QCOMPARE(grid.text(16, Col::Size), QStringLiteral("D2600"));
+        QTEST(QString::fromUtf8(DrainHydraulicsMaterialOf(m).roughness), "roughness");
+        QTEST(DrainHydraulicsMaterialOf(m).roughnessEditable, "editable");
+    }
+
+    void grid() {
+        CalcSheet grid(0);
+        SetUpDrainHydraulicsGrid(grid);
+        QCOMPARE(grid.rows(), 17);
+        QCOMPARE(grid.cols(), 6);
+        QCOMPARE(grid.text(0, 0), QStringLiteral("    "));
+        QCOMPARE(grid.text(0, Col::Filling), QStringLiteral("充满度"));
+        QCOMPARE(grid.text(0, Col::FullFlow), QStringLiteral("满流流量(L/s)"));
+        QCOMPARE(grid.rowHeight(0), 500);
+        QCOMPARE(grid.rowHeight(16), 200);
+        QCOMPARE(grid.colWidth(Col::Size), 700);
+        QCOMPARE(grid.colWidth(Col::Velocity), 1000);
+        QCOMPARE(grid.colWidth(Col::Fall), 1600);
+        // There is no D2200 between D2000 and D2400.
+        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        QCOMPARE(grid.text(14, Col::Size), QStringLiteral("D2000"));
+        QCOMPARE(grid.text(15, Col::Size), QStringLiteral("D2400"));
+    }
+
+    // Concrete, n 0.013, i 0.005, Q 10 L/s, L 10. By hand: h/D = sin²(θ/4),
+    // R = D/4·(1 − sin θ/θ), v = R^(2/3)·√i/n, Q = D²·(θ − sin θ)·v/8 solved for θ;
+    // full bore w = (D/4)^(2/3)·√i/n and π/4·D²·w. Every size carries 10 L/s, D800 and
+    // D2400 included.
+    void concreteExample_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("D200") << 1 << QStringList{"D200", "0.711", "0.459", "0.05", "0.738", "23.185"};
+        QTest::newRow("D300") << 2 << QStringList{"D300", "0.691", "0.258", "0.05", "0.967", "68.353"};
+        QTest::newRow("D700") << 6 << QStringList{"D700", "0.621", "0.086", "0.05", "1.702", "655.006"};
+        QTest::newRow("D800") << 7 << QStringList{"D800", "0.61", "0.073", "0.05", "1.86", "934.938"};
+        QTest::newRow("D900") << 8 << QStringList{"D900", "0.599", "0.063", "0.05", "2.012", "1279.979"};
+        QTest::newRow("D2000") << 14 << QStringList{"D2000", "0.533", "0.023", "0.05", "3.427", "10766.238"};
+        QTest::newRow("D2400") << 15 << QStringList{"D2400", "0.518", "0.019", "0.05", "3.869", "17502.944"};
+        QTest::newRow("D2600") << 16 << QStringList{"D2600", "0.512", "0.017", "0.05", "4.081", "21667.219"};
+    }
+
+    void concreteExample() {
+        QFETCH(int, row);
+        const Table t(DrainHydraulicsMaterial::Concrete, input(10, 0.005, 0.013));
+        const CalcSheet &grid = t.grid;
+        QTEST(rowOf(grid, row), "texts");
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
+            QCOMPARE(grid.text(r, Col::Fall), QStringLiteral("0.05"));
+            QVERIFY(grid.text(r, Col::Velocity) != QStringLiteral("-"));
+        }
+    }
+
+    // The same flow in m3/h.
+    void cubicMetresPerHour() {
+        const Table a(DrainHydraulicsMaterial::Concrete, input(10, 0.005, 0.013));
+        const Table b(DrainHydraulicsMaterial::Concrete, input(36, 0.005, 0.013, 10, true));
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(rowOf(b.grid, r), rowOf(a.grid, r));
+    }
+
+    // Plastic, n 0.009: d75, d90 and d110 cannot carry 10 L/s at any filling and show "-";
+    // d125 carries it just below full although its full-bore flow is less.
+    void plasticRows_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("d75") << 1 << QStringList{"d75", "-", "-", "0.05", "0.555", "2.452"};
+        QTest::newRow("d90") << 2 << QStringList{"d90", "-", "-", "0.05", "0.626", "3.982"};
+        QTest::newRow("d110") << 3 << QStringList{"d110", "-", "-", "0.05", "0.716", "6.804"};
+        QTest::newRow("d125") << 4 << QStringList{"d125", "0.884", "0.868", "0.05", "0.779", "9.56"};
+        QTest::newRow("d160") << 5 << QStringList{"d160", "0.937", "0.524", "0.05", "0.919", "18.478"};
+    }
+
+    void plasticRows() {
+        QFETCH(int, row);
+        const Table t(DrainHydraulicsMaterial::Plastic, input(10, 0.005, 0.009));
+        const CalcSheet &grid = t.grid;
+        QTEST(rowOf(grid, row), "texts");
+    }
+
+    // 3000 L/s is beyond what a 32-bit count of millionths holds; the large concrete
+    // pipes carry it and say how.
+    void flowsAboveTwoThousandLitres_data() {
+        QTest::addColumn<double>("flow");
+        QTest::addColumn<QStringList>("d2600");
+        QTest::addColumn<QStringList>("d1000");
+        QTest::newRow("3000 L/s") << 3000.0 << QStringList{"2.869", "0.251"} << QStringList{"-", "-"};
+        QTest::newRow("2147.5 L/s") << 2147.5 << QStringList{"2.603", "0.213"} << QStringList{"-", "-"};
+    }
+
+    void flowsAboveTwoThousandLitres() {
+        QFETCH(double, flow);
+        const DrainHydraulicsInput in = input(flow, 0.005, 0.013);
+        const Table t(DrainHydraulicsMaterial::Concrete, in);
+        const CalcSheet &grid = t.grid;
+        QTEST((QStringList{grid.text(16, Col::Velocity), grid.text(16, Col::Filling)}), "d2600");
+        QTEST((QStringList{grid.text(9, Col::Velocity), grid.text(9, Col::Filling)}), "d1000");
+        // The filling shown carries the flow, to the three decimals it is shown with.
+        const double filling = grid.number(16, Col::Filling);
+        const double shownTheta = *fillingAngle(filling);
+        const double carried = PartFullFlow(2.6, 0.013, 0.005, shownTheta).flow;
+        QVERIFY(std::fabs(carried - flow) / flow < 0.01);
+    }
+
+    // Inputs the formulas cannot take give "-" and never keep an earlier text.
+    void uncomputable_data() {
+        QTest::addColumn<double>("flow");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("roughness 0") << 10.0 << 0.005 << 0.0 << 10.0 << QStringList{"-", "-", "0.05", "-", "-"};
+        QTest::newRow("negative slope") << 10.0 << -0.005 << 0.013 << 10.0 << QStringList{"-", "-", "-0.05", "-", "-"};
+        QTest::newRow("negative flow") << -1.0 << 0.005 << 0.013 << 10.0
+                                       << QStringList{"-", "-", "0.05", "0.738", "23.185"};
+        QTest::newRow("no flow") << 0.0 << 0.005 << 0.013 << 10.0 << QStringList{"0", "0", "0.05", "0.738", "23.185"};
+        QTest::newRow("slope 0") << 10.0 << 0.0 << 0.013 << 10.0 << QStringList{"-", "-", "0", "0", "0"};
+    }
+
+    void uncomputable() {
+        QFETCH(double, flow);
+        QFETCH(double, slope);
+        QFETCH(double, n);
+        QFETCH(double, length);
+        CalcSheet grid(0);
+        SetUpDrainHydraulicsGrid(grid);
+        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        recomputeDrainHydraulics(grid, input(10, 0.005, 0.013));  // earlier texts to lose
+        recomputeDrainHydraulics(grid, input(flow, slope, n, length));
+        QStringList row = rowOf(grid, 1);
+        row.removeFirst();
+        QTEST(row, "texts");
+    }
+
+    // Rows whose part-full velocity lies in the band, both limits included, are tinted;
+    // rows without a velocity never are; "无" paints everything white.
+    void band() {
+        Table t(DrainHydraulicsMaterial::Plastic, input(10, 0.005, 0.009));
+        CalcSheet &grid = t.grid;
+        paintDrainVelocityBand(grid, false, 0, 0.884);
+        QCOMPARE(grid.background(1, Col::Velocity), std::optional<Rgb>(ToolGridGrey));  // "-" reads 0 yet stays out
+        QCOMPARE(grid.background(4, Col::FullFlow), std::optional<Rgb>(InBandColor));   // 0.884, the maximum
+        QCOMPARE(grid.background(5, Col::Velocity), std::optional<Rgb>(ToolGridGrey));  // 0.937
+        QCOMPARE(grid.background(4, Col::Size), std::nullopt);
+        paintDrainVelocityBand(grid, false, 0.937, 0.937);
+        QCOMPARE(grid.background(5, Col::Filling), std::optional<Rgb>(InBandColor));
+        paintDrainVelocityBand(grid, true, 0, 10);
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r)
+            for (int c = Col::Velocity; c < Col::Count; ++c)
+                QCOMPARE(grid.background(r, c), std::optional<Rgb>(WhiteCellColor));
+    }
+
+    void classes() {
+        QCOMPARE(DrainVelocityClasses().size(), std::size_t{5});
+        QCOMPARE(QString::fromUtf8(DrainVelocityClasses().front().name), QStringLiteral("无"));
+        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"排水铸铁管")->max), QStringLiteral("7.0"));
+        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"钢筋混凝土管")->max), QStringLiteral("5.0"));
+        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"塑料管")->min), QStringLiteral("0.7"));
+        QVERIFY(!DrainVelocityClassOf(u"其他")->min);
+        QVERIFY(!DrainVelocityClassOf(u"给水管"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrainHydraulics)
+#include "test_drain_hydraulics.moc"

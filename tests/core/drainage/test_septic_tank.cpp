@@ -1,0 +1,337 @@
+// Septic-tank selection: the persons of each building type, the volume by the formula,
+// the tank for the rounded volume with its model code, drawing set and dimensions, the
+// guidance above 100 m3, and the inputs that give no tank.
+
+#include "core/drainage/drain_messages.h"
+#include "core/drainage/septic_tank.h"
+
+#include <QTest>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::TankStructure)
+
+namespace {
+
+const BuildingShare &share(const char *name) { return *buildingShareOf(QString::fromUtf8(name)); }
+
+SepticTankInput defaults() {
+    SepticTankInput in;
+    in.designTotal = QStringLiteral("150");
+    in.users = QStringLiteral("105");
+    in.quota = QStringLiteral("200");
+    return in;
+}
+
+QStringList lines(const QString &text) { return text.split(QStringLiteral("\r\n")); }
+
+}  // namespace
+
+class TestSepticTank : public QObject {
+    Q_OBJECT
+
+private slots:
+    void users_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("users");
+        QTest::newRow("dwellings 150") << "住宅、集体宿舍、招待所、旅馆"
+                                       << "150"
+                                       << "105";
+        QTest::newRow("dwellings 1") << "住宅、集体宿舍、招待所、旅馆"
+                                     << "1"
+                                     << ".7";
+        QTest::newRow("dwellings, empty") << "住宅、集体宿舍、招待所、旅馆"
+                                          << ""
+                                          << "0";
+        QTest::newRow("dwellings -150") << "住宅、集体宿舍、招待所、旅馆"
+                                        << "-150"
+                                        << "-105";
+        QTest::newRow("hospital keeps the text") << "医院、疗养院、幼儿园"
+                                                 << "0150"
+                                                 << "0150";
+        QTest::newRow("hospital, empty") << "医院、疗养院、幼儿园"
+                                         << ""
+                                         << "";
+        QTest::newRow("offices") << "办公楼、教学楼、工业企业生活间"
+                                 << "150"
+                                 << "60";
+        QTest::newRow("seats") << "公共食堂、影剧院、体育场、其它公共场所(按座位记)"
+                               << "150人"
+                               << "15";
+    }
+
+    void users() {
+        QFETCH(QString, type);
+        QFETCH(QString, total);
+        QTEST(septicTankUsers(*buildingShareOf(type), total), "users");
+    }
+
+    void unrealPersons() {
+        QVERIFY(!personsUnreal(u"1999"));
+        QVERIFY(personsUnreal(u"2000"));
+        QVERIFY(personsUnreal(u"2500人"));
+        QVERIFY(!personsUnreal(u""));
+        QCOMPARE(buildingShares().size(), std::size_t{4});
+        QCOMPARE(share(kDefaultBuildingType).share, 0.7);
+    }
+
+    // The rounded volume picks the tank: V to 15 digits, then half to even.
+    void volumeToTank_data() {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<int>("tank");  // 0: none, the guidance
+        QTest::addColumn<int>("effective");
+        QTest::newRow("4.4") << 4.4 << 2 << 4;
+        QTest::newRow("4.6") << 4.6 << 3 << 6;
+        QTest::newRow("2.5 to 2") << 2.5 << 1 << 2;
+        QTest::newRow("3.5 to 4") << 3.5 << 2 << 4;
+        QTest::newRow("75.4") << 75.4 << 12 << 75;
+        QTest::newRow("75.6") << 75.6 << 13 << 100;
+        QTest::newRow("100.4") << 100.4 << 13 << 100;
+        QTest::newRow("100.5 to 100") << 100.5 << 13 << 100;
+        QTest::newRow("100.6") << 100.6 << 0 << 0;
+        QTest::newRow("0.3") << 0.3 << 1 << 2;
+        QTest::newRow("0") << 0.0 << 1 << 2;
+        QTest::newRow("negative") << -12.0 << 1 << 2;
+        QTest::newRow("several thousand million") << 4.2e9 << 0 << 0;
+        // Every edge between two tanks.
+        const int edges[][3] = {{2, 1, 2},    {3, 2, 4},    {4, 2, 4},    {5, 3, 6},     {6, 3, 6},
+                                {7, 4, 9},    {9, 4, 9},    {10, 5, 12},  {12, 5, 12},   {13, 6, 16},
+                                {16, 6, 16},  {17, 7, 20},  {20, 7, 20},  {21, 8, 25},   {25, 8, 25},
+                                {26, 9, 30},  {30, 9, 30},  {31, 10, 40}, {40, 10, 40},  {41, 11, 50},
+                                {50, 11, 50}, {51, 12, 75}, {75, 12, 75}, {76, 13, 100}, {100, 13, 100}};
+        for (const auto &e : edges) QTest::addRow("n %d", e[0]) << double(e[0]) << e[1] << e[2];
+        QTest::newRow("n 101") << 101.0 << 0 << 0;
+    }
+
+    void volumeToTank() {
+        QFETCH(double, volume);
+        QFETCH(int, tank);
+        const SepticTank *t = septicTankFor(septicTankRoundedVolume(volume));
+        QCOMPARE(t ? t->number : 0, tank);
+        QTEST(t ? t->volume : 0, "effective");
+    }
+
+    void table() {
+        const auto tanks = SepticTankTable();
+        QCOMPARE(tanks.size(), std::size_t{13});
+        QCOMPARE(QString::fromUtf8(tanks[0].concreteWet.l), QStringLiteral("2.9"));
+        QCOMPARE(QString::fromUtf8(tanks[11].concreteWet.l3), QStringLiteral("12.00"));
+        QVERIFY(!tanks[11].dry.l);
+        QVERIFY(!tanks[12].dry.l);
+        for (std::size_t i = 0; i + 1 < tanks.size(); ++i) QVERIFY(tanks[i].largestN < tanks[i + 1].largestN);
+    }
+
+    // V = N′·q·t/24/1000 + N′·a·t1·(1 − 0.95)·0.8·1.2/(1 − 0.9)/1000.
+    void volume() {
+        // 105·200·12/24/1000 = 10.5; 105·0.7·180·0.05·0.96/0.1/1000 = 6.3504.
+        QCOMPARE(septicTankVolume(105, 200, 0.7, 12, 180), 16.8504);
+        // Soil only: 105·25·12/24/1000 = 1.3125; 105·0.4·180·0.05·0.96/0.1/1000 = 3.6288.
+        QVERIFY(std::fabs(septicTankVolume(105, 25, 0.4, 12, 180) - 4.9413) < 1e-12);
+    }
+
+    void modelCodes_data() {
+        QTest::addColumn<TankStructure>("structure");
+        QTest::addColumn<bool>("cover");
+        QTest::addColumn<bool>("vehicles");
+        QTest::addColumn<bool>("groundwater");
+        QTest::addColumn<int>("tank");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("dimensions");
+        QTest::newRow("brick, all ticked") << TankStructure::Brick << true << true << true << 7 << "Z7-20SQF"
+                                           << QStringList{"7.12", "3.88", "6.72", "3.48"};
+        QTest::newRow("brick, none ticked") << TankStructure::Brick << false << false << false << 1 << "Z1-2"
+                                            << QStringList{"3.27", "1.63", "2.87", "1.23"};
+        QTest::newRow("brick, cover only") << TankStructure::Brick << true << false << false << 4 << "Z4-9F"
+                                           << QStringList{"5.38", "2.64", "4.98", "2.24"};
+        QTest::newRow("concrete high") << TankStructure::ConcreteHighInlet << true << true << true << 7 << "7-20B11"
+                                       << QStringList{"7.15", "3.10", "5.80", "2.90"};
+        QTest::newRow("concrete low, dry, no vehicles")
+            << TankStructure::ConcreteLowInlet << true << false << false << 7 << "7-20A00"
+            << QStringList{"6.88", "3.64", "6.48", "3.24"};
+        QTest::newRow("concrete tank 1 with groundwater") << TankStructure::ConcreteLowInlet << false << true << true
+                                                          << 1 << "1-2A11" << QStringList{"2.9", "1.35", "2.7", "1.15"};
+        // Tanks 12 and 13 keep the set of their structure without groundwater too.
+        QTest::newRow("tank 12, brick, dry") << TankStructure::Brick << true << true << false << 12 << "Z12-75QF"
+                                             << QStringList{"13.32", "3.88", "12.92", "3.48"};
+        QTest::newRow("tank 13, concrete, dry") << TankStructure::ConcreteHighInlet << true << false << false << 13
+                                                << "13-100B00" << QStringList{"14.55", "3.70", "13.20", "3.50"};
+    }
+
+    void modelCodes() {
+        QFETCH(TankStructure, structure);
+        QFETCH(bool, cover);
+        QFETCH(bool, vehicles);
+        QFETCH(bool, groundwater);
+        QFETCH(int, tank);
+        const SepticTank &t = SepticTankTable()[static_cast<std::size_t>(tank - 1)];
+        const TankOptions o{structure, cover, vehicles, groundwater};
+        QTEST(septicTankModel(t, o), "model");
+        const TankDimensions &d = septicTankDimensions(t, o);
+        QTEST((QStringList{d.l, d.b, d.l3, d.b3}), "dimensions");
+    }
+
+    // The dialog's defaults: 105 persons, 200 L, combined, 12 h, 180 days, brick, all
+    // three boxes ticked; V 16.8504 rounds to 17, tank 7.
+    void defaultsGiveTankSeven() {
+        const SepticTankOutcome out = computeSepticTank(defaults());
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
+        QCOMPARE(out.volume, QStringLiteral("16.85"));
+        QCOMPARE(lines(out.text), (QStringList{"选择化粪池的有效容积为：20m3", "化粪池的型号为:Z7-20SQF",
+                                               "标准图集:02S701", "外形尺寸:", "化粪池底板的长(L):7.12m", "宽(B):3.88m",
+                                               "化粪池池身的长(L3):6.72m", "宽(B3):3.48m"}));
+        QVERIFY(!out.text.endsWith(QStringLiteral("\r\n")));
+    }
+
+    void concreteLowInletDry() {
+        SepticTankInput in = defaults();
+        in.options = {TankStructure::ConcreteLowInlet, true, false, false};
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(lines(out.text), (QStringList{"选择化粪池的有效容积为：20m3", "化粪池的型号为:7-20A00",
+                                               "标准图集:03S702", "外形尺寸:", "化粪池底板的长(L):6.88m", "宽(B):3.64m",
+                                               "化粪池池身的长(L3):6.48m", "宽(B3):3.24m"}));
+    }
+
+    void inputsOfTheVolume_data() {
+        QTest::addColumn<QString>("users");
+        QTest::addColumn<QString>("quota");
+        QTest::addColumn<int>("discharge");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("first");
+        // One person of a dwelling: 0.7·200·12/24/1000 + 0.7·0.7·180·0.05·0.96/0.1/1000 = 0.112336.
+        QTest::newRow("N 1, below half a m3") << ".7"
+                                              << "200" << 0 << 12 << 180 << ".112"
+                                              << "选择化粪池的有效容积为：2m3";
+        // Soil only takes 25 L and 0.4 L whatever the quota box holds: V = 4.9413.
+        QTest::newRow("soil only") << "105"
+                                   << "abc" << 1 << 12 << 180 << "4.941"
+                                   << "选择化粪池的有效容积为：6m3";
+        QTest::newRow("blanks around the numbers") << " 105 "
+                                                   << " 200" << 0 << 12 << 180 << "16.85"
+                                                   << "选择化粪池的有效容积为：20m3";
+        QTest::newRow("24 h, 90 days") << "105"
+                                       << "200" << 0 << 24 << 90 << "24.175"
+                                       << "选择化粪池的有效容积为：25m3";
+    }
+
+    void inputsOfTheVolume() {
+        QFETCH(QString, users);
+        QFETCH(QString, quota);
+        QFETCH(int, discharge);
+        QFETCH(int, hours);
+        QFETCH(int, days);
+        SepticTankInput in = defaults();
+        in.users = users;
+        in.quota = quota;
+        in.discharge = static_cast<Discharge>(discharge);
+        in.retentionHours = hours;
+        in.cleaningDays = days;
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
+        QTEST(out.volume, "volume");
+        QTEST(lines(out.text).first(), "first");
+    }
+
+    // 700 persons, 200 L, 36 h, 360 days: V = 210 + 84.672 = 294.672 m3.
+    void guidanceAboveTheLargestTank_data() {
+        QTest::addColumn<TankStructure>("structure");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("brick") << TankStructure::Brick << "02S701";
+        QTest::newRow("concrete") << TankStructure::ConcreteHighInlet << "03S702";
+    }
+
+    void guidanceAboveTheLargestTank() {
+        QFETCH(TankStructure, structure);
+        QFETCH(QString, set);
+        SepticTankInput in = defaults();
+        in.designTotal = QStringLiteral("1000");
+        in.users = QStringLiteral("700");
+        in.retentionHours = 36;
+        in.cleaningDays = 360;
+        in.options.structure = structure;
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
+        QCOMPARE(out.volume, QStringLiteral("294.672"));
+        QCOMPARE(lines(out.text),
+                 (QStringList{"计算化粪池的容积为：294.672m3", "",
+                              "    化粪池的深度(水面至池底)不得小于1.3m，宽度不得小于0.75m，长度不得小于1.0m，"
+                              "圆形化粪池直径不得小于1.0m；",
+                              "    双格化粪池第一格的容量宜为计算总容量的75％,即:221.004m3,",
+                              "    三格化粪池第一格的容量宜为总容量的60％,即:176.8032m3,第二格和第三格各宜为总容量的"
+                              "20％,即:58.9344m3,其构造要求参阅国家标准图集" +
+                                  set + ";"}));
+    }
+
+    // No design total: nothing happens. An empty quota, and a person count or quota that
+    // is not a positive number, say so and choose no tank.
+    void noTank_data() {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("users");
+        QTest::addColumn<QString>("quota");
+        QTest::addColumn<int>("discharge");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        constexpr int nothing = int(SepticTankOutcome::Kind::Nothing);
+        constexpr int message = int(SepticTankOutcome::Kind::Message);
+        constexpr int total = int(SepticTankField::DesignTotal);
+        constexpr int users = int(SepticTankField::Users);
+        constexpr int quota = int(SepticTankField::Quota);
+        QTest::newRow("no design total") << ""
+                                         << "105"
+                                         << "200" << 0 << nothing << "" << total;
+        QTest::newRow("no quota") << "150"
+                                  << "105"
+                                  << "" << 0 << message << "请输入“污水定额”" << quota;
+        QTest::newRow("no quota, soil only") << "150"
+                                             << "105"
+                                             << "" << 1 << message << "请输入“污水定额”" << quota;
+        QTest::newRow("negative total") << "-150"
+                                        << "-105"
+                                        << "200" << 0 << message << "请输入真实的设计总人数" << total;
+        QTest::newRow("no persons") << "0"
+                                    << "0"
+                                    << "200" << 0 << message << "请输入真实的设计总人数" << total;
+        QTest::newRow("persons with a unit") << "150"
+                                             << "105人"
+                                             << "200" << 0 << message << "请输入真实的设计总人数" << users;
+        QTest::newRow("persons emptied") << "150"
+                                         << ""
+                                         << "200" << 0 << message << "请输入真实的设计总人数" << users;
+        QTest::newRow("quota with a unit") << "150"
+                                           << "105"
+                                           << "2L" << 0 << message << "请输入“污水定额”" << quota;
+        QTest::newRow("quota 0") << "150"
+                                 << "105"
+                                 << "0" << 0 << message << "请输入“污水定额”" << quota;
+        QTest::newRow("persons beyond a double") << "150"
+                                                 << "1e308"
+                                                 << "200" << 0 << message << "请输入真实的设计总人数" << users;
+    }
+
+    void noTank() {
+        QFETCH(QString, total);
+        QFETCH(QString, users);
+        QFETCH(QString, quota);
+        QFETCH(int, discharge);
+        QFETCH(QString, message);
+        SepticTankInput in = defaults();
+        in.designTotal = total;
+        in.users = users;
+        in.quota = quota;
+        in.discharge = static_cast<Discharge>(discharge);
+        const SepticTankOutcome out = computeSepticTank(in);
+        QTEST(int(out.kind), "kind");
+        QCOMPARE(out.text, QString());
+        QCOMPARE(out.volume, QString());
+        if (message.isEmpty()) return;
+        QCOMPARE(out.message->text, message);
+        QCOMPARE(out.message->title, QStringLiteral("提示"));
+        QTEST(int(out.focus), "focus");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSepticTank)
+#include "test_septic_tank.moc"
