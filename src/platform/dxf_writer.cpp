@@ -10,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 #include <utility>
 
 namespace quorvel {
@@ -18,26 +19,40 @@ namespace {
 
 // Group codes right-aligned in three columns and CR LF line ends, as CAD programs write
 // them themselves.
-void tag(QByteArray &out, int code, const QByteArray &value) {
-    const QByteArray number = QByteArray::number(code);
-    out += QByteArray(std::max<qsizetype>(0, 3 - number.size()), ' ') + number + "\r\n" + value + "\r\n";
+void tag(QByteArray &out, int code, const char *value, qsizetype size) {
+    std::array<char, 16> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), code).ptr;
+    const auto digits = static_cast<qsizetype>(end - buf.data());
+    for (qsizetype k = digits; k < 3; ++k) out.append(' ');
+    out.append(buf.data(), digits).append("\r\n", 2).append(value, size).append("\r\n", 2);
 }
 
-// Numbers locale-free, with up to 15 significant digits and no negative zero.
-QByteArray real(double value) {
-    if (value == 0) return QByteArrayLiteral("0.0");
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
-    if (ec != std::errc()) return QByteArrayLiteral("0.0");
-    QByteArray text(buf.data(), static_cast<qsizetype>(end - buf.data()));
-    // A whole number still reads as a real number.
-    if (!text.contains('.') && !text.contains('e')) text += ".0";
-    return text;
+void tag(QByteArray &out, int code, const QByteArray &value) { tag(out, code, value.constData(), value.size()); }
+void tag(QByteArray &out, int code, const char *value) {
+    tag(out, code, value, static_cast<qsizetype>(std::char_traits<char>::length(value)));
+}
+void tag(QByteArray &out, int code, int value) {
+    std::array<char, 16> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), value).ptr;
+    tag(out, code, buf.data(), static_cast<qsizetype>(end - buf.data()));
 }
 
-void tag(QByteArray &out, int code, double value) { tag(out, code, real(value)); }
-void tag(QByteArray &out, int code, int value) { tag(out, code, QByteArray::number(value)); }
-void tag(QByteArray &out, int code, const char *value) { tag(out, code, QByteArray(value)); }
+// Numbers locale-free, with up to 15 significant digits and no negative zero; a whole
+// number still reads as a real number ("2.0").
+void tag(QByteArray &out, int code, double value) {
+    std::array<char, 40> buf{};
+    char *end = buf.data();
+    if (value != 0) {
+        const auto result = std::to_chars(buf.data(), buf.data() + 32, value, std::chars_format::general, 15);
+        if (result.ec == std::errc()) end = result.ptr;
+    }
+    if (end == buf.data() || std::find_if(buf.data(), end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        if (end == buf.data()) *end++ = '0';
+        *end++ = '.';
+        *end++ = '0';
+    }
+    tag(out, code, buf.data(), static_cast<qsizetype>(end - buf.data()));
+}
 
 void point(QByteArray &out, int code, DxfPoint p) {
     tag(out, code, p.x);
@@ -64,10 +79,17 @@ char32_t codePointAt(QStringView text, qsizetype &i) {
     return c.unicode();
 }
 
-QByteArray escaped(char32_t c) {
-    // Beyond the Basic Multilingual Plane a DXF text has no escape.
-    if (c > 0xFFFF) return QByteArrayLiteral("?");
-    return QByteArrayLiteral("\\U+") + QByteArray::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0');
+// "\U+XXXX"; beyond the Basic Multilingual Plane a DXF text has no escape, and "?" stands in.
+qsizetype escape(char32_t c, char *out) {
+    if (c > 0xFFFF) {
+        out[0] = '?';
+        return 1;
+    }
+    constexpr char hex[] = "0123456789ABCDEF";
+    const char escaped[] = {'\\',        'U', '+', hex[(c >> 12) & 0xF], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF],
+                            hex[c & 0xF]};
+    std::copy(std::begin(escaped), std::end(escaped), out);
+    return 7;
 }
 
 void header(QByteArray &out, DxfPoint min, DxfPoint max) {
@@ -116,7 +138,8 @@ void activeViewport(QByteArray &out, DxfPoint min, DxfPoint max) {
     tag(out, 0, "VPORT");
     tag(out, 2, "*ACTIVE");
     tag(out, 70, 0);
-    point(out, 10, {0, 0});
+    tag(out, 10, 0.0);
+    tag(out, 20, 0.0);
     tag(out, 11, 1.0);
     tag(out, 21, 1.0);
     tag(out, 12, (min.x + max.x) / 2);
@@ -197,30 +220,31 @@ void tables(QByteArray &out, DxfPoint min, DxfPoint max) {
 
 QByteArray dxfText(QStringView text) {
     QByteArray out;
-    auto append = [&out](const QByteArray &piece) {
-        // Whole characters only: an escape or a "%" code cut in two would change the text.
-        if (out.size() + piece.size() > kDxfMaxTextBytes) return false;
-        out += piece;
-        return true;
-    };
+    out.reserve(std::min<qsizetype>(text.size() * 7, kDxfMaxTextBytes));
+    std::array<char, 16> piece{};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t c = codePointAt(text, i);
-        QByteArray piece;
+        qsizetype n = 1;
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            piece = " ";
+            piece[0] = ' ';
         } else if (c == u'%') {
             // A lone "%" is itself; in a run of two or more each one is written "%%%", the
             // code of a single "%", so that "%%c" stays three characters and no diameter sign.
             const bool inRun = (i + 1 < text.size() && text[i + 1] == u'%') || (i > 0 && text[i - 1] == u'%');
-            piece = inRun ? QByteArrayLiteral("%%%") : QByteArrayLiteral("%");
+            n = inRun ? 3 : 1;
+            std::fill_n(piece.begin(), n, '%');
         } else if (c == u'^') {
-            piece = "^ ";  // a caret followed by a blank is the caret itself
+            piece[0] = '^';  // a caret followed by a blank is the caret itself
+            piece[1] = ' ';
+            n = 2;
         } else if (c == u'\\' || c > 0x7E) {
-            piece = escaped(c);
+            n = escape(c, piece.data());
         } else {
-            piece = QByteArray(1, static_cast<char>(c));
+            piece[0] = static_cast<char>(c);
         }
-        if (!append(piece)) break;
+        // Whole characters only: an escape or a "%" code cut in two would change the text.
+        if (out.size() + n > kDxfMaxTextBytes) break;
+        out.append(piece.data(), n);
     }
     return out;
 }
