@@ -1,11 +1,11 @@
 #include "platform/archive.h"
 
+#include "platform/atomic_file.h"
+
 #include <zip.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <memory>
 
 namespace quorvel {
@@ -15,7 +15,7 @@ namespace {
 // The reader's answers fall into a few reasons; the library's own words follow as detail.
 const QString kNotADocument = QStringLiteral("不是本程序的工程文档");
 const QString kDamaged = QStringLiteral("工程文档已损坏");
-const QString kTooLarge = QStringLiteral("文件太大");
+const QString kTooLarge = QStringLiteral("文件太大");  // as systemFailureReason(EFBIG) says
 
 QString libzipDetail(const zip_error_t *error) {
     // zip_error_strerror formats into the error itself, so it wants a mutable one.
@@ -106,61 +106,12 @@ std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size,
     return data;
 }
 
-// The system's error number of the call that just failed, or the reason that the place
-// itself shows when the call left none.
-QString placeFailureReason(int errorNumber, const QString &path) {
-    if (errorNumber != 0) return systemFailureReason(errorNumber);
-    if (QFileInfo(path).isDir()) return systemFailureReason(EISDIR);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists()) return systemFailureReason(ENOENT);
-    if (!folder.isDir()) return systemFailureReason(ENOTDIR);
-    if (!folder.isWritable()) return systemFailureReason(EACCES);
-    return QStringLiteral("无法写入文件");
-}
-
 }  // namespace
 
 QString byteSizeText(qint64 bytes) {
     if (bytes >= 1024 * 1024) return QStringLiteral("%1 MB").arg(QString::number(bytes / 1048576.0, 'f', 1));
     if (bytes >= 1024) return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
     return QStringLiteral("%1 字节").arg(bytes);
-}
-
-QString systemFailureReason(int errorNumber) {
-    switch (errorNumber) {
-        case ENOSPC:
-        case EDQUOT:
-            return QStringLiteral("磁盘空间不足");
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("没有访问权限");
-        case EROFS:
-            return QStringLiteral("磁盘是只读的，没有写入权限");
-        case EFBIG:
-            return kTooLarge;
-        case ENOENT:
-            return QStringLiteral("文件或文件夹不存在");
-        case ENOTDIR:
-            return QStringLiteral("路径中有一段不是文件夹");
-        case EISDIR:
-            return QStringLiteral("这是一个文件夹，不是文件");
-        case ENAMETOOLONG:
-            return QStringLiteral("文件名太长");
-        case EIO:
-            return QStringLiteral("磁盘读写出错");
-        case ENOMEM:
-            return QStringLiteral("内存不足");
-        case EBUSY:
-        case ETXTBSY:
-            return QStringLiteral("文件正被占用");
-        default:
-            return QStringLiteral("系统错误");
-    }
-}
-
-QString reasonWithDetail(const QString &reason, const QString &detail) {
-    if (detail.isEmpty()) return reason;
-    return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);
 }
 
 QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
@@ -246,31 +197,7 @@ QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &
     if (bytes->size() > limits.maxFileSize)
         return QStringLiteral("%1：文件将有 %2，最多 %3")
             .arg(kTooLarge, byteSizeText(bytes->size()), byteSizeText(limits.maxFileSize));
-
-    // QSaveFile writes beside the target and renames over it on commit; it never falls
-    // back to writing the target in place. Unbuffered, so that a write the disk cannot
-    // take fails here: a buffered write that fails while committing is not reported by
-    // commit(), which would then put a cut-off file in place of the old one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int openErrno = errno;
-        return reasonWithDetail(placeFailureReason(openErrno, path), file.errorString());
-    }
-    errno = 0;
-    const qint64 written = file.write(*bytes);
-    const int writeErrno = errno;
-    if (written != bytes->size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return reasonWithDetail(systemFailureReason(writeErrno), qt_error_string(writeErrno ? writeErrno : -1));
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const int commitErrno = errno;
-        return reasonWithDetail(placeFailureReason(commitErrno, path), file.errorString());
-    }
-    return {};
+    return writeFileAtomically(path, *bytes);
 }
 
 ArchiveReadResult readArchiveFile(const QString &path, const ArchiveLimits &limits) {

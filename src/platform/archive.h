@@ -14,6 +14,8 @@
 // memory of their own choosing), and a member whose data does not match its declared
 // size or checksum is refused.
 
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -42,13 +44,6 @@ QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const Arc
 // A size for the user: "9.2 MB", "512 KB".
 QString byteSizeText(qint64 bytes);
 
-// The common reasons of a failed file operation in words for the user, by the
-// system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own
-// text is no reason for the user; callers give it only as the detail.
-QString systemFailureReason(int errorNumber);
-// A reason followed by the library's or the system's own text as its detail:
-// "磁盘空间不足（详细信息：No space left on device）"; the reason alone without a detail.
-QString reasonWithDetail(const QString &reason, const QString &detail);
 
 // Writes the members in the given listing order (member 0 is listed first). Returns
 // an empty text on success, else the reason, in words for the user; then nothing was

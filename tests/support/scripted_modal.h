@@ -24,6 +24,7 @@ public:
         QString text;  // message text or prompt; dialog object name
         QString title;
         MessageButtons buttons = MessageButtons::Ok;
+        QString path = {};  // the initial path of a file dialog
     };
 
     ScriptedModal() : m_previous(setModal(this)) {}
@@ -52,13 +53,13 @@ public:
         return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
     }
 
-    QString openFileName(QWidget *, const QString &title, const QString &, const QString &) override {
-        shown.push_back({QStringLiteral("open"), {}, title});
+    QString openFileName(QWidget *, const QString &title, const QString &initialPath, const QString &) override {
+        shown.push_back({QStringLiteral("open"), {}, title, MessageButtons::Ok, initialPath});
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
 
-    QString saveFileName(QWidget *, const QString &title, const QString &, const QString &) override {
-        shown.push_back({QStringLiteral("save"), {}, title});
+    QString saveFileName(QWidget *, const QString &title, const QString &initialPath, const QString &) override {
+        shown.push_back({QStringLiteral("save"), {}, title, MessageButtons::Ok, initialPath});
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
 

@@ -147,7 +147,7 @@ private slots:
                 if (!available) QVERIFY2(!copy->isEnabled(), qPrintable(tool));
         }
         QVERIFY(pending > 0);
-        // The profile drawing follows the module, but stays disabled while it has no command.
+        // The profile drawing follows the module.
         window->selectModule(QStringLiteral("child51"));
         QVERIFY(window->profileModuleSelected());
         QCOMPARE(bars.tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(),

@@ -1,0 +1,54 @@
+// The longitudinal profile of a full storm sheet: a computed line of 150 segments with a
+// diameter change every twelfth node, turned into drawing primitives and then into the
+// bytes of the DXF file (the save dialog and the disk are not part of the figure).
+
+#include "bench_util.h"
+#include "core/outdoor/storm_sewer.h"
+#include "core/reports/profile_drawing.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "ui/reports/profile_dxf.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace {
+
+using namespace quorvel;
+using Col = StormCol;
+
+constexpr double kFrameMs = 16;
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    bool ok = true;
+    StormParams params;
+    params.headGround = QStringLiteral("80.00");
+
+    CalcSheet sheet(8);
+    SetUpSheet(sheet, {});
+    double ground = 80;
+    for (int r = 1; r <= 150; ++r) {
+        const double length = 25 + (r * 37) % 35;
+        ground -= length * 0.002;
+        sheet.setText(r, Col::Start, QString::number(r));
+        sheet.setText(r, Col::End, QString::number(r + 1));
+        sheet.setText(r, Col::Length, QString::number(length));
+        sheet.setText(r, Col::Area, QStringLiteral("0.05"));
+        sheet.setText(r, Col::Ground, QString::number(ground, 'f', 2));
+        sheet.setText(r, Col::Diameter, QString::number(400 + 100 * (r / 12)));
+        sheet.setText(r, Col::Slope, QStringLiteral("0.003"));
+    }
+    ok &= runManualStorm(params, sheet).rowsComputed == 150;
+
+    qsizetype bytes = 0;
+    const double ms = bench::medianMs([&] {
+        const ProfileDrawing drawing = drawProfile(sheet, u"child51", params.headGround);
+        bytes = profileDxf(drawing).bytes().size();
+    });
+    ok &= bytes > 0;
+    ok &= bench::report("profile drawing and its DXF bytes, 150 segments", ms, kFrameMs);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The longitudinal profile of an outdoor sewer line ("todwg" of "child51", "child52" and
+// "child61"), computed from the module's sheet as its calculation left it.
+//
+// Drawing units: x is metres along the line, the first manhole at x = 0 and the node at
+// the end of row k at the sum of the lengths of rows 1 to k; a level L is drawn at
+// y = 10 * (L - rulerBase), ten times the horizontal scale. Left of x = 0 stand the
+// elevation ruler (x -5.5 to -3.5, levels rulerBase to rulerBase + 15) and the title
+// column of the data table; the table fills y 0 to -100 in seven rows. The rows form one
+// chain in row order, down to the first row whose length reads 0.
+
+#include "core/reports/profile_primitives.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The columns of the outdoor sewage sheet (sheet 10) that the profile reads.
+struct SewageProfileCol {
+    enum : int {
+        Start = 1,         // 前端编号
+        End = 2,           // 后端编号
+        Length = 3,        // 管长(m)
+        Diameter = 12,     // 管径(mm)
+        Slope = 13,        // 坡度i
+        Fall = 17,         // 设计坡降(m)
+        Ground = 18,       // 下端地面标高(m)
+        UpperInvert = 19,  // 上端标高(m)
+        LowerInvert = 20,  // 下端标高(m)
+        Depth = 23,        // 下端埋深(m)
+    };
+};
+
+// Where the profile finds each quantity of a row: the storm sheets and the sewage sheet
+// keep them in different columns.
+struct ProfileColumns {
+    int start;
+    int end;
+    int length;
+    int diameter;
+    int slope;
+    int fall;
+    int upperInvert;
+    int lowerInvert;
+    int ground;  // at the downstream node
+    int depth;   // of the invert at the downstream node
+};
+// "child61" reads the sewage sheet's columns, every other key the storm sheets'.
+ProfileColumns profileColumns(QStringView moduleKey);
+
+// The level at the foot of the ruler, in whole metres, chosen from the ground level at the
+// end of the first segment. Every level gets a base whose ruler (base to base + 15) holds
+// it: the program's bands where they hold it, and the lowest whole ten that does between
+// and beyond them.
+int profileRulerBase(double groundLevel);
+
+// The x of the table's right edge: the lengths of rows 1, 2, ... summed in single
+// precision, down to the first that reads 0.
+float profileLength(const CalcSheet &sheet, QStringView moduleKey);
+
+struct ProfileDrawing {
+    std::vector<DrawEntity> entities;  // in drawing order
+    float length = 0;
+    int rulerBase = 0;
+};
+
+// The whole profile: ruler, table frame and titles, then the manholes, pipes, ground line
+// and the table's values. `startGround` is the text of the module's start ground-level box
+// ("始端地面标高(m)" of the storm panel, "起点地面标高" of the sewage panel).
+ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStringView startGround);
+
+}  // namespace quorvel

@@ -1,0 +1,171 @@
+// The profile's frame: the elevation ruler and its labels, the data table's grid and row
+// titles, and the choice of the ruler's foot.
+
+#include "core/outdoor/storm_sheet.h"
+#include "core/reports/profile_parts.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+constexpr double kTableLeft = -50;
+constexpr double kTableBottom = -100;
+// The table's inner horizontal lines, from the bottom up.
+constexpr double kTableRowLines[] = {-84, -68, -52, -36, -24, -12};
+constexpr int kRulerMetres = 15;
+
+bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
+
+// The lowest whole ten whose ruler holds the level: the ground then stands more than 5 and
+// at most 15 m above the ruler's foot, as the program's bands above 5 m place it.
+// Levels beyond two million kilometres are kept at that, so the base stays a whole number.
+int lowestTenHolding(double level) {
+    const double kept = std::clamp(level, -2e9, 2e9);
+    return static_cast<int>(10 * std::ceil((kept - kRulerMetres) / 10));
+}
+
+}  // namespace
+
+ProfileColumns profileColumns(QStringView moduleKey) {
+    if (isSewage(moduleKey))
+        return {SewageProfileCol::Start,       SewageProfileCol::End,         SewageProfileCol::Length,
+                SewageProfileCol::Diameter,    SewageProfileCol::Slope,       SewageProfileCol::Fall,
+                SewageProfileCol::UpperInvert, SewageProfileCol::LowerInvert, SewageProfileCol::Ground,
+                SewageProfileCol::Depth};
+    return {StormCol::Start, StormCol::End,         StormCol::Length,      StormCol::Diameter, StormCol::Slope,
+            StormCol::Fall,  StormCol::UpperInvert, StormCol::LowerInvert, StormCol::Ground,   StormCol::Depth};
+}
+
+int profileRulerBase(double v) {
+    // The program's bands below 5 m, each reaching up to where the next begins, so that
+    // no level falls between two of them (-35.0005 once matched none and took 200).
+    if (v < -40) return lowestTenHolding(v);
+    if (v < -35) return -40;
+    if (v < -25) return -35;
+    if (v < -20) return -30;
+    if (v < -15) return -25;
+    if (v < -10) return -20;
+    if (v <= -0.501) return -15;
+    if (v < 0) return -10;
+    if (v <= 5) return -5;
+    // 5.1 to 15 takes 0, 15.1 to 25 takes 10, ... 175.1 to 185 takes 170, and the levels
+    // between those bands join the band above. Up to 190 the program's 190 would leave
+    // the level below the ruler's foot, and beyond 215 its 200 below the ground.
+    if (v < 190) return lowestTenHolding(v);
+    if (v <= 200) return 190;
+    if (v <= 215) return 200;
+    return lowestTenHolding(v);
+}
+
+float profileLength(const CalcSheet &sheet, QStringView moduleKey) {
+    const int lengthCol = profileColumns(moduleKey).length;
+    float length = 0;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        const double len = sheet.number(r, lengthCol);
+        length = static_cast<float>(static_cast<double>(length) + len);
+        if (len == 0) break;
+    }
+    return length;
+}
+
+namespace profile {
+
+std::vector<double> lineweight(int kind, std::size_t vertexCount) {
+    std::size_t segments = 1;
+    double width = 0.1;
+    switch (kind) {
+        case 1:
+            segments = 3, width = 0.5;
+            break;
+        case 2:
+            width = 0.3;
+            break;
+        case 3:
+            segments = 4, width = 0.5;
+            break;
+        case 4:
+            width = 1;
+            break;
+        default:
+            break;
+    }
+    std::vector<double> widths(vertexCount, 0.0);
+    for (std::size_t k = 0; k < segments && k < vertexCount; ++k) widths[k] = width;
+    return widths;
+}
+
+DrawPolyline polyline(std::initializer_list<DrawPoint> vertices, int kind) {
+    DrawPolyline p;
+    p.vertices.assign(vertices);
+    p.widths = lineweight(kind, p.vertices.size());
+    return p;
+}
+
+DrawText text(QString content, DrawPoint at, double height, double widthFactor, double rotation) {
+    DrawText t;
+    t.text = std::move(content);
+    t.at = at;
+    t.height = height;
+    t.widthFactor = widthFactor;
+    t.rotation = rotation;
+    return t;
+}
+
+void drawFrame(ProfileDrawing &drawing, QStringView moduleKey) {
+    auto &out = drawing.entities;
+    const double right = static_cast<double>(drawing.length);
+
+    // The ruler: one solid bar per metre, alternating between its halves (the lowest on
+    // the left), between two edge lines.
+    for (int k = 0; k < kRulerMetres; ++k) {
+        const double x = k % 2 == 0 ? -5 : -4;
+        out.emplace_back(polyline({{x, 10.0 * k}, {x, 10.0 * k + 10}}, 4));
+    }
+    out.emplace_back(DrawLine{{-5.5, 0}, {-5.5, 150}});
+    out.emplace_back(DrawLine{{-3.5, 0}, {-3.5, 150}});
+
+    // The table: the title column's edges, the right edge, the bottom, the top and the
+    // lines between the rows.
+    out.emplace_back(DrawLine{{kTableLeft, kTableBottom}, {kTableLeft, 0}});
+    out.emplace_back(DrawLine{{0, kTableBottom}, {0, 0}});
+    out.emplace_back(DrawLine{{right, kTableBottom}, {right, 0}});
+    out.emplace_back(DrawLine{{kTableLeft, kTableBottom}, {right, kTableBottom}});
+    out.emplace_back(DrawLine{{kTableLeft, 0}, {right, 0}});
+    for (double y : kTableRowLines) out.emplace_back(DrawLine{{kTableLeft, y}, {right, y}});
+
+    // Row titles, from the bottom row up; the top row's two titles sit either side of a
+    // diagonal.
+    const QString manholeTitle = isSewage(moduleKey) ? QStringLiteral("污水检查井号") : QStringLiteral("雨水检查井号");
+    const std::pair<QString, DrawPoint> titles[] = {
+        {QStringLiteral("桩   号"), {-37, -95}},       {manholeTitle, {-42, -79}},
+        {QStringLiteral("地面高程"), {-37, -63}},      {QStringLiteral("管内底高程"), {-39, -47}},
+        {QStringLiteral("管内底埋深(m)"), {-45, -33}}, {QStringLiteral("检查井编号-管径"), {-46, -21}},
+    };
+    for (const auto &[title, at] : titles) out.emplace_back(text(title, at, 7, 0.7));
+    out.emplace_back(DrawLine{{kTableLeft, 0}, {0, -12}});
+    out.emplace_back(text(QStringLiteral("管长(m)"), {-45, -10}, 4, 0.7));
+    out.emplace_back(text(QStringLiteral("坡度(%)"), {-20, -6}, 4, 0.7));
+
+    // The ruler's labels: the level of each metre mark above its foot.
+    for (int i = 1; i <= kRulerMetres; ++i)
+        out.emplace_back(text(NumberText(static_cast<float>(drawing.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
+}
+
+}  // namespace profile
+
+ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStringView startGround) {
+    ProfileDrawing drawing;
+    drawing.length = profileLength(sheet, moduleKey);
+    drawing.rulerBase = profileRulerBase(sheet.number(1, profileColumns(moduleKey).ground));
+    profile::drawFrame(drawing, moduleKey);
+    profile::drawLine(drawing, sheet, moduleKey, LeadingNumber(startGround));
+    return drawing;
+}
+
+}  // namespace quorvel

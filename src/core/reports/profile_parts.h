@@ -1,0 +1,28 @@
+#pragma once
+
+// The two halves of the profile: the frame (ruler, table, titles, ruler labels) and the
+// line itself (manholes, pipes, ground line, the table's values), and what they share.
+
+#include "core/reports/profile_drawing.h"
+
+#include <initializer_list>
+
+namespace quorvel::profile {
+
+// Texts standing on end read upwards from their insertion point.
+inline constexpr double kVertical = 90;
+
+// The widths of a polyline's segments by the program's line-weight kinds: 1 gives
+// segments 0 to 2 width 0.5 (the manholes), 3 segments 0 to 3 width 0.5 (the pipes), 4
+// segment 0 width 1 (the ruler bars), 2 segment 0 width 0.3, any other segment 0 width
+// 0.1. Segments beyond the polyline's vertices get nothing; the others stay 0.
+std::vector<double> lineweight(int kind, std::size_t vertexCount);
+
+DrawPolyline polyline(std::initializer_list<DrawPoint> vertices, int kind);
+
+DrawText text(QString content, DrawPoint at, double height, double widthFactor, double rotation = 0);
+
+void drawFrame(ProfileDrawing &drawing, QStringView moduleKey);
+void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView moduleKey, double startGround);
+
+}  // namespace quorvel::profile

@@ -1,0 +1,107 @@
+// The line itself: the start manhole, then per row the manhole at its downstream end, the
+// pipe, the ground line, the row's lines in the table and its values in the table rows.
+
+#include "core/reports/profile_parts.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+
+namespace quorvel::profile {
+
+namespace {
+
+// Where the table rows' values stand.
+constexpr double kStationY = -100;
+constexpr double kManholeNumberY = -80;
+constexpr double kGroundY = -67;
+constexpr double kInvertY = -51.5;
+constexpr double kDepthY = -35.5;
+constexpr double kNumberDiameterY = -20.5;
+constexpr double kSlopeY = -6;
+constexpr double kLengthY = -10;
+// The top of the table row of manhole numbers and diameters, where the node lines stop,
+// and the lower edge of the length-and-slope row, where its diagonals start.
+constexpr double kNodeLineFoot = -24;
+constexpr double kSlopeRowFoot = -12;
+
+}  // namespace
+
+void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView moduleKey, double startGround) {
+    auto &out = drawing.entities;
+    const ProfileColumns col = profileColumns(moduleKey);
+    const double base = drawing.rulerBase;
+    auto number = [&sheet](int row, int c) { return sheet.number(row, c); };
+    auto groundY = [base](double ground) { return 10 * ground - 10 * base; };
+
+    // The start manhole, its bottom from row 1's downstream depth raised by its fall.
+    const double startGroundY = groundY(startGround);
+    const double startBottom = 10 * (startGround - number(1, col.depth) - base) + 10 * number(1, col.fall);
+    out.emplace_back(polyline({{-2, startGroundY}, {-2, startBottom}, {2, startBottom}, {2, startGroundY}}, 1));
+    out.emplace_back(DrawLine{{0, 0}, {0, startGroundY}});
+    out.emplace_back(text(QStringLiteral("0+0"), {6.5, kStationY}, 4, 0.6, kVertical));
+    out.emplace_back(text(sheet.text(1, col.start), {2, kManholeNumberY}, 4, 0.7));
+    out.emplace_back(text(NumberText(startGround), {6.5, kGroundY}, 4, 0.65, kVertical));
+    out.emplace_back(text(sheet.text(1, col.upperInvert), {6.5, kInvertY}, 4, 0.65, kVertical));
+    out.emplace_back(text(NumberText(startGround - number(1, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
+
+    double x = 0;  // the downstream node of the row
+    const int rows = sheet.rows();
+    for (int i = 1; i < rows; ++i) {
+        const double len = number(i, col.length);
+        if (len == 0) break;
+        x += len;
+        const double upstreamX = x - len;
+        const double ground = groundY(number(i, col.ground));
+        const double invert = 10 * (number(i, col.ground) - number(i, col.depth) - base);
+        const double diameter = number(i, col.diameter);
+        const double nextDiameter = number(i + 1, col.diameter);
+        const double fall = 10 * number(i, col.fall);
+
+        // The manhole's bottom goes down by the increase in diameter when the leaving pipe
+        // is larger (1 mm is 1/100 of a unit).
+        const double bottom = nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100 : invert;
+        out.emplace_back(polyline({{x - 2, ground}, {x - 2, bottom}, {x + 2, bottom}, {x + 2, ground}}, 1));
+        out.emplace_back(DrawLine{{x, kNodeLineFoot}, {x, ground}});
+        out.emplace_back(DrawLine{{x, kSlopeRowFoot}, {upstreamX, 0}});
+        const double upstreamGround = i == 1 ? startGroundY : groundY(number(i - 1, col.ground));
+        out.emplace_back(DrawLine{{x, ground}, {upstreamX, upstreamGround}, kColourRed});
+
+        const double crown = invert + diameter / 100;
+        DrawPolyline pipe =
+            polyline({{x, invert}, {x, crown}, {upstreamX, crown + fall}, {upstreamX, invert + fall}}, 3);
+        pipe.closed = true;
+        pipe.colour = kColourBlue;
+        out.emplace_back(std::move(pipe));
+
+        // The node's values stand right of its line, except at the last node drawn.
+        const bool last = number(i + 1, col.length) == 0;
+        const double xs = last ? x : x + 2.5;
+        out.emplace_back(text(QStringLiteral("0+") + NumberText(x), {xs, kStationY}, 4, 0.6, kVertical));
+        out.emplace_back(text(sheet.text(i, col.end), {xs - 4, kManholeNumberY}, 4, 0.7));
+        out.emplace_back(text(NumberText(number(i, col.ground)), {xs, kGroundY}, 4, 0.65, kVertical));
+
+        // Invert and depth: of the arriving pipe only, or of the arriving (left) and the
+        // leaving pipe (right) where the diameter changes at the node.
+        const QString arrivingInvert = sheet.text(i, col.lowerInvert);
+        const QString arrivingDepth = sheet.text(i, col.depth);
+        if (nextDiameter == diameter) {
+            out.emplace_back(text(arrivingInvert, {xs, kInvertY}, 4, 0.65, kVertical));
+            out.emplace_back(text(arrivingDepth, {xs, kDepthY}, 4, 0.65, kVertical));
+        } else if (nextDiameter != 0) {
+            const double leavingDepth = number(i, col.depth) + nextDiameter / 1000 - diameter / 1000;
+            out.emplace_back(text(arrivingInvert, {xs - 3.2, kInvertY}, 4, 0.65, kVertical));
+            out.emplace_back(text(sheet.text(i + 1, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
+            out.emplace_back(text(arrivingDepth, {xs - 3.2, kDepthY}, 4, 0.65, kVertical));
+            out.emplace_back(text(NumberText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
+        } else {
+            out.emplace_back(text(arrivingInvert, {xs - 1, kInvertY}, 4, 0.65, kVertical));
+            out.emplace_back(text(arrivingDepth, {xs - 1, kDepthY}, 4, 0.65, kVertical));
+        }
+
+        out.emplace_back(text(sheet.text(i, col.end) + u'-' + sheet.text(i, col.diameter),
+                              {xs - 9 - len / 2, kNumberDiameterY}, 4, 0.7));
+        out.emplace_back(text(sheet.text(i, col.slope), {xs - 17, kSlopeY}, 4, 0.7));
+        out.emplace_back(text(sheet.text(i, col.length), {xs + 4 - len, kLengthY}, 4, 0.7));
+    }
+}
+
+}  // namespace quorvel::profile

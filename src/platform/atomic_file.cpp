@@ -1,0 +1,92 @@
+#include "platform/atomic_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace quorvel {
+
+namespace {
+
+// The system's error number of the call that just failed, or the reason that the place
+// itself shows when the call left none.
+QString placeFailureReason(int errorNumber, const QString &path) {
+    if (errorNumber != 0) return systemFailureReason(errorNumber);
+    if (QFileInfo(path).isDir()) return systemFailureReason(EISDIR);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists()) return systemFailureReason(ENOENT);
+    if (!folder.isDir()) return systemFailureReason(ENOTDIR);
+    if (!folder.isWritable()) return systemFailureReason(EACCES);
+    return QStringLiteral("无法写入文件");
+}
+
+}  // namespace
+
+QString systemFailureReason(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("磁盘空间不足");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("没有访问权限");
+        case EROFS:
+            return QStringLiteral("磁盘是只读的，没有写入权限");
+        case EFBIG:
+            return QStringLiteral("文件太大");
+        case ENOENT:
+            return QStringLiteral("文件或文件夹不存在");
+        case ENOTDIR:
+            return QStringLiteral("路径中有一段不是文件夹");
+        case EISDIR:
+            return QStringLiteral("这是一个文件夹，不是文件");
+        case ENAMETOOLONG:
+            return QStringLiteral("文件名太长");
+        case EIO:
+            return QStringLiteral("磁盘读写出错");
+        case ENOMEM:
+            return QStringLiteral("内存不足");
+        case EBUSY:
+        case ETXTBSY:
+            return QStringLiteral("文件正被占用");
+        default:
+            return QStringLiteral("系统错误");
+    }
+}
+
+QString reasonWithDetail(const QString &reason, const QString &detail) {
+    if (detail.isEmpty()) return reason;
+    return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);
+}
+
+
+QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
+    // QSaveFile writes beside the target and renames over it on commit; it never falls
+    // back to writing the target in place. Unbuffered, so that a write the disk cannot
+    // take fails here: a buffered write that fails while committing is not reported by
+    // commit(), which would then put a cut-off file in place of the old one.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int openErrno = errno;
+        return reasonWithDetail(placeFailureReason(openErrno, path), file.errorString());
+    }
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    const int writeErrno = errno;
+    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return reasonWithDetail(systemFailureReason(writeErrno), qt_error_string(writeErrno ? writeErrno : -1));
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const int commitErrno = errno;
+        return reasonWithDetail(placeFailureReason(commitErrno, path), file.errorString());
+    }
+    return {};
+}
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+// Writing a whole file so that it is either complete or not there: the bytes go to a
+// temporary file beside the target, which is renamed over the target only when every
+// byte is on disk. A write that fails (folder not writable, disk full, file locked)
+// leaves the old file as it was and no temporary file behind.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvel {
+
+// Returns an empty text on success, else the reason in words for the user, with the
+// system's own text as its detail.
+QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The common reasons of a failed file operation in words for the user, by the
+// system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own
+// text is no reason for the user; callers give it only as the detail.
+QString systemFailureReason(int errorNumber);
+// A reason followed by the library's or the system's own text as its detail:
+// "磁盘空间不足（详细信息：No space left on device）"; the reason alone without a detail.
+QString reasonWithDetail(const QString &reason, const QString &detail);
+
+}  // namespace quorvel

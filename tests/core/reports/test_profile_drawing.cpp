@@ -1,0 +1,464 @@
+// The longitudinal profile as drawing primitives: the ruler's foot for every ground level,
+// the frame, and the line of the worked example with its diameter changes, as the entities
+// a CAD program is given.
+
+#include "core/outdoor/storm_sheet.h"
+#include "core/reports/profile_drawing.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "support/drawing_text.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+QStringList describe(const ProfileDrawing &drawing, std::size_t from = 0, std::size_t count = SIZE_MAX) {
+    return test::describe(drawing.entities, from, count);
+}
+
+// Everything the frame draws, before the line itself.
+constexpr std::size_t kFrameEntities = 15 + 2 + 3 + 8 + 6 + 1 + 2 + 15;
+
+std::unique_ptr<CalcSheet> sheetOf(const QString &moduleKey) {
+    auto sheet = std::make_unique<CalcSheet>(moduleByKey(moduleKey)->sheet);
+    SetUpSheet(*sheet, {});
+    return sheet;
+}
+
+// One row per text, the quantities the profile reads:
+// "start,end,length,diameter,slope,fall,upper invert,lower invert,ground,depth".
+void typeLine(CalcSheet &sheet, const QString &moduleKey, const QStringList &rows) {
+    const ProfileColumns c = profileColumns(moduleKey);
+    const int cols[] = {c.start, c.end,         c.length,      c.diameter, c.slope,
+                        c.fall,  c.upperInvert, c.lowerInvert, c.ground,   c.depth};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 10; ++i) sheet.setText(static_cast<int>(k) + 1, cols[i], cells.value(i));
+    }
+}
+
+// The worked line: ruler foot 10, start ground 20.5, a 300 pipe followed by a 400 pipe,
+// then an empty row.
+const QStringList kWorkedLine{"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19",
+                              "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"};
+
+const QStringList kWorkedDrawing{
+    // The start manhole, its node line and its five texts.
+    "pline -2,105 -2,94 2,94 2,105 | 0.5 0.5 0.5 0",
+    "line 0,0 0,105",
+    "text 0+0 @6.5,-100 h4 w0.6 r90",
+    "text Y1 @2,-80 h4 w0.7 r0",
+    "text 20.5 @6.5,-67 h4 w0.65 r90",
+    "text 19.2 @6.5,-51.5 h4 w0.65 r90",
+    "text 1.3 @6.5,-35.5 h4 w0.65 r90",
+    // Row 1: the manhole 1 unit below the arriving invert 91.1, as the 400 pipe follows;
+    // both inverts and both depths at the node.
+    "pline 28,103 28,90.1 32,90.1 32,103 | 0.5 0.5 0.5 0",
+    "line 30,-24 30,103",
+    "line 30,-12 0,0",
+    "line 30,103 0,105 red",
+    "pline 30,91.1 30,94.1 0,95 0,92 | 0.5 0.5 0.5 0.5 closed blue",
+    "text 0+30 @32.5,-100 h4 w0.6 r90",
+    "text Y2 @28.5,-80 h4 w0.7 r0",
+    "text 20.3 @32.5,-67 h4 w0.65 r90",
+    "text 19.11 @29.3,-51.5 h4 w0.65 r90",
+    "text 19.01 @35.7,-51.5 h4 w0.65 r90",
+    "text 1.19 @29.3,-35.5 h4 w0.65 r90",
+    "text 1.29 @35.7,-35.5 h4 w0.65 r90",
+    "text Y2-300 @8.5,-20.5 h4 w0.7 r0",
+    "text 0.003 @15.5,-6 h4 w0.7 r0",
+    "text 30 @6.5,-10 h4 w0.7 r0",
+    // Row 2, the last drawn: texts at the node itself, one invert and one depth 1 left.
+    "pline 68,100 68,89.3 72,89.3 72,100 | 0.5 0.5 0.5 0",
+    "line 70,-24 70,100",
+    "line 70,-12 30,0",
+    "line 70,100 30,103 red",
+    "pline 70,89.3 70,93.3 30,94.1 30,90.1 | 0.5 0.5 0.5 0.5 closed blue",
+    "text 0+70 @70,-100 h4 w0.6 r90",
+    "text Y3 @66,-80 h4 w0.7 r0",
+    "text 20 @70,-67 h4 w0.65 r90",
+    "text 18.93 @69,-51.5 h4 w0.65 r90",
+    "text 1.07 @69,-35.5 h4 w0.65 r90",
+    "text Y3-400 @41,-20.5 h4 w0.7 r0",
+    "text 0.002 @53,-6 h4 w0.7 r0",
+    "text 40 @34,-10 h4 w0.7 r0",
+};
+
+// The node texts of row 1 and its manhole, for the cases at one node.
+struct NodeView {
+    QString manhole;
+    QStringList inverts;
+    QStringList depths;
+};
+NodeView nodeOfRow1(const ProfileDrawing &drawing) {
+    // After the frame: the start manhole and its 6 entities, then row 1's manhole.
+    const QStringList all = describe(drawing, kFrameEntities);
+    NodeView view;
+    view.manhole = all.value(7);
+    for (qsizetype i = 12; i < all.size() && !all[i].startsWith(QLatin1String("pline")); ++i) {
+        if (all[i].contains(QLatin1String(",-51.5 "))) view.inverts << all[i];
+        if (all[i].contains(QLatin1String(",-35.5 "))) view.depths << all[i];
+    }
+    return view;
+}
+
+}  // namespace
+
+class TestProfileDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The program's bands, where their base holds the level, and the mended levels: those
+    // between two bands, and those the program put below the ruler's foot or above its top.
+    void rulerBase_data() {
+        QTest::addColumn<double>("ground");
+        QTest::addColumn<int>("base");
+        const QList<QPair<double, int>> cases{
+            {12.3, 0},
+            {5, -5},
+            {5.1, 0},
+            {15, 0},
+            {15.1, 10},
+            {185, 170},
+            {200, 190},
+            {201, 200},
+            {215, 200},
+            {-0.3, -10},
+            {-0.6, -15},
+            {-0.501, -15},
+            {-0.001, -10},
+            {0, -5},
+            {-32, -35},
+            {-27, -35},
+            {-22, -30},
+            {-40, -40},
+            {-35.001, -40},
+            {-35, -35},
+            {-17, -25},
+            {-12, -20},
+            {-10, -15},
+            {-10.001, -20},
+            // Between two bands of the program.
+            {5.05, 0},
+            {15.05, 10},
+            {95.07, 90},
+            {185.05, 180},
+            {-0.0005, -10},
+            {-35.0005, -40},
+            {-30.0005, -35},
+            {-25.0005, -35},
+            {-20.0005, -30},
+            {-15.0005, -25},
+            {-10.0005, -20},
+            // Where the program's value leaves the level off the ruler.
+            {185.1, 180},
+            {189.99, 180},
+            {190, 190},
+            {-41, -50},
+            {-100, -110},
+            {216, 210},
+            {1234.5, 1220},
+        };
+        for (const auto &[ground, base] : cases)
+            QTest::addRow("%s", qPrintable(QString::number(ground))) << ground << base;
+    }
+    void rulerBase() {
+        QFETCH(double, ground);
+        QFETCH(int, base);
+        QCOMPARE(profileRulerBase(ground), base);
+    }
+
+    // No level from -60 m to 240 m in steps of half a millimetre falls off its ruler.
+    void everyLevelLiesOnItsRuler() {
+        for (int k = -120000; k <= 480000; ++k) {
+            const double v = k * 0.0005;
+            const int base = profileRulerBase(v);
+            if (v < base || v > base + 15) QFAIL(qPrintable(QStringLiteral("%1 -> %2").arg(v).arg(base)));
+        }
+    }
+
+    void length_data() {
+        QTest::addColumn<QStringList>("lengths");
+        QTest::addColumn<float>("length");
+        QTest::newRow("up to an empty row") << QStringList{"20", "30", "", "40"} << 50.f;
+        QTest::newRow("empty first length") << QStringList{"", "30"} << 0.f;
+        QTest::newRow("zero first length") << QStringList{"0", "30"} << 0.f;
+        QTest::newRow("a negative length counts") << QStringList{"20", "-5"} << 15.f;
+        QTest::newRow("text that is no number stops") << QStringList{"20", "abc", "30"} << 20.f;
+        QTest::newRow("single precision") << QStringList{"0.1", "0.2"} << static_cast<float>(0.1f + 0.2);
+    }
+    void length() {
+        QFETCH(QStringList, lengths);
+        QFETCH(float, length);
+        for (const QString key : {"child51", "child61"}) {
+            auto sheet = sheetOf(key);
+            for (qsizetype k = 0; k < lengths.size(); ++k)
+                sheet->setText(static_cast<int>(k) + 1, profileColumns(key).length, lengths[k]);
+            QCOMPARE(profileLength(*sheet, key), length);
+        }
+    }
+
+    // Every row of the sheet counts when none reads 0.
+    void fullSheetLength() {
+        auto sheet = sheetOf(QStringLiteral("child52"));
+        for (int r = 1; r <= sheet->lastRow(); ++r) sheet->setText(r, StormCol::Length, QStringLiteral("2"));
+        QCOMPARE(profileLength(*sheet, u"child52"), 300.f);
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child52", u"0.00m");
+        QCOMPARE(describe(drawing).filter(QLatin1String("text 0+")).last(),
+                 QStringLiteral("text 0+300 @300,-100 h4 w0.6 r90"));
+    }
+
+    // The ruler, the table of lines 20 and 30, its titles and the ruler's labels.
+    void frame() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"), {"1,2,20,,,,,,12.3,", "2,3,30,,,,,,12,"});
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"12.5");
+        QCOMPARE(drawing.length, 50.f);
+        QCOMPARE(drawing.rulerBase, 0);
+        QStringList expected;
+        for (int k = 0; k < 15; ++k) {
+            const QString x = k % 2 == 0 ? QStringLiteral("-5") : QStringLiteral("-4");
+            expected << QStringLiteral("pline %1,%2 %1,%3 | 1 0").arg(x).arg(10 * k).arg(10 * k + 10);
+        }
+        expected << "line -5.5,0 -5.5,150"
+                 << "line -3.5,0 -3.5,150"
+                 << "line -50,-100 -50,0"
+                 << "line 0,-100 0,0"
+                 << "line 50,-100 50,0"
+                 << "line -50,-100 50,-100"
+                 << "line -50,0 50,0";
+        for (int y : {-84, -68, -52, -36, -24, -12}) expected << QStringLiteral("line -50,%1 50,%1").arg(y);
+        expected << "text 桩   号 @-37,-95 h7 w0.7 r0"
+                 << "text 雨水检查井号 @-42,-79 h7 w0.7 r0"
+                 << "text 地面高程 @-37,-63 h7 w0.7 r0"
+                 << "text 管内底高程 @-39,-47 h7 w0.7 r0"
+                 << "text 管内底埋深(m) @-45,-33 h7 w0.7 r0"
+                 << "text 检查井编号-管径 @-46,-21 h7 w0.7 r0"
+                 << "line -50,0 0,-12"
+                 << "text 管长(m) @-45,-10 h4 w0.7 r0"
+                 << "text 坡度(%) @-20,-6 h4 w0.7 r0";
+        for (int i = 1; i <= 15; ++i) expected << QStringLiteral("text %1 @-14,%2 h4 w0.6 r0").arg(i).arg(10 * i - 2.5);
+        QCOMPARE(describe(drawing, 0, kFrameEntities), expected);
+        // Level 12.3 stands at y = 123.
+        QVERIFY(describe(drawing).contains(QStringLiteral("line 20,-24 20,123")));
+    }
+
+    void frameOfTheModules_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("manual storm") << "child51"
+                                      << "text 雨水检查井号 @-42,-79 h7 w0.7 r0";
+        QTest::newRow("automatic storm") << "child52"
+                                         << "text 雨水检查井号 @-42,-79 h7 w0.7 r0";
+        QTest::newRow("sewage") << "child61"
+                                << "text 污水检查井号 @-42,-79 h7 w0.7 r0";
+    }
+    void frameOfTheModules() {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        auto sheet = sheetOf(key);
+        const ProfileDrawing drawing = drawProfile(*sheet, key, u"");
+        QCOMPARE(describe(drawing).value(29), title);
+    }
+
+    // Negative ruler labels, written as whole numbers.
+    void labelsBelowZero() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        sheet->setText(1, StormCol::Ground, QStringLiteral("-41"));
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u""));
+        QCOMPARE(all.value(kFrameEntities - 15), QStringLiteral("text -49 @-14,7.5 h4 w0.6 r0"));
+        QCOMPARE(all.value(kFrameEntities - 1), QStringLiteral("text -35 @-14,147.5 h4 w0.6 r0"));
+    }
+
+    // The worked line in all three modules: the storm sheets and the sewage sheet hold it in
+    // their own columns and read their own start ground-level box.
+    void workedLine_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("startGround");
+        QTest::newRow("manual storm") << "child51"
+                                      << "20.50m";
+        QTest::newRow("automatic storm") << "child52"
+                                         << "20.5";
+        QTest::newRow("sewage") << "child61"
+                                << "20.50(m)";
+    }
+    void workedLine() {
+        QFETCH(QString, key);
+        QFETCH(QString, startGround);
+        auto sheet = sheetOf(key);
+        typeLine(*sheet, key, kWorkedLine);
+        const ProfileDrawing drawing = drawProfile(*sheet, key, startGround);
+        QCOMPARE(drawing.rulerBase, 10);
+        QCOMPARE(drawing.length, 70.f);
+        QCOMPARE(describe(drawing, kFrameEntities), kWorkedDrawing);
+    }
+
+    // The three cases at a node between two rows.
+    void diameterChangeAtANode_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("manhole");
+        QTest::addColumn<QStringList>("inverts");
+        QTest::addColumn<QStringList>("depths");
+        QTest::newRow("equal diameters") << "Y2,Y3,40,300,0.002,0.08,19.11,18.93,20,1.07"
+                                         << "pline 28,103 28,91.1 32,91.1 32,103 | 0.5 0.5 0.5 0"
+                                         << QStringList{"text 19.11 @32.5,-51.5 h4 w0.65 r90"}
+                                         << QStringList{"text 1.19 @32.5,-35.5 h4 w0.65 r90"};
+        QTest::newRow("300 then 400") << "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"
+                                      << "pline 28,103 28,90.1 32,90.1 32,103 | 0.5 0.5 0.5 0"
+                                      << QStringList{"text 19.11 @29.3,-51.5 h4 w0.65 r90",
+                                                     "text 19.01 @35.7,-51.5 h4 w0.65 r90"}
+                                      << QStringList{"text 1.19 @29.3,-35.5 h4 w0.65 r90",
+                                                     "text 1.29 @35.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("300 then 200") << "Y2,Y3,40,200,0.002,0.08,19.21,18.93,20,1.07"
+                                      << "pline 28,103 28,91.1 32,91.1 32,103 | 0.5 0.5 0.5 0"
+                                      << QStringList{"text 19.11 @29.3,-51.5 h4 w0.65 r90",
+                                                     "text 19.21 @35.7,-51.5 h4 w0.65 r90"}
+                                      << QStringList{"text 1.19 @29.3,-35.5 h4 w0.65 r90",
+                                                     "text 1.09 @35.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("a row followed by an empty row")
+            << ""
+            << "pline 28,103 28,91.1 32,91.1 32,103 | 0.5 0.5 0.5 0" << QStringList{"text 19.11 @29,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.19 @29,-35.5 h4 w0.65 r90"};
+    }
+    void diameterChangeAtANode() {
+        QFETCH(QString, second);
+        QFETCH(QString, manhole);
+        QFETCH(QStringList, inverts);
+        QFETCH(QStringList, depths);
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"), {"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19", second});
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"20.5");
+        const NodeView node = nodeOfRow1(drawing);
+        QCOMPARE(node.manhole, manhole);
+        QCOMPARE(node.inverts, inverts);
+        QCOMPARE(node.depths, depths);
+    }
+
+    // 400 followed by 300: the manhole's bottom stays at the arriving invert and the leaving
+    // depth is 0.1 m less; the station and ground texts stand 2.5 right of the node.
+    void fourHundredThenThreeHundred() {
+        auto sheet = sheetOf(QStringLiteral("child61"));
+        typeLine(*sheet, QStringLiteral("child61"),
+                 {"1,2,30,400,0.003,0.09,19.2,19.11,20.3,1.19", "2,3,40,300,0.002,0.08,19.21,19.13,20.2,1.07"});
+        const QStringList all = describe(drawProfile(*sheet, u"child61", u"20.5"), kFrameEntities + 7);
+        QCOMPARE(all.mid(0, 14), (QStringList{
+                                     "pline 28,103 28,91.1 32,91.1 32,103 | 0.5 0.5 0.5 0",
+                                     "line 30,-24 30,103",
+                                     "line 30,-12 0,0",
+                                     "line 30,103 0,105 red",
+                                     "pline 30,91.1 30,95.1 0,96 0,92 | 0.5 0.5 0.5 0.5 closed blue",
+                                     "text 0+30 @32.5,-100 h4 w0.6 r90",
+                                     "text 2 @28.5,-80 h4 w0.7 r0",
+                                     "text 20.3 @32.5,-67 h4 w0.65 r90",
+                                     "text 19.11 @29.3,-51.5 h4 w0.65 r90",
+                                     "text 19.21 @35.7,-51.5 h4 w0.65 r90",
+                                     "text 1.19 @29.3,-35.5 h4 w0.65 r90",
+                                     "text 1.09 @35.7,-35.5 h4 w0.65 r90",
+                                     "text 2-400 @8.5,-20.5 h4 w0.7 r0",
+                                     "text 0.003 @15.5,-6 h4 w0.7 r0",
+                                 }));
+    }
+
+    // The last row drawn without a diameter: its invert and depth texts at the node itself,
+    // and its pipe a line at the invert.
+    void lastRowWithoutDiameter() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"), {"1,2,30,,0.003,0.09,19.2,19.11,20.3,1.19"});
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u"20.5"), kFrameEntities + 7);
+        QCOMPARE(all.value(4), QStringLiteral("pline 30,91.1 30,91.1 0,92 0,92 | 0.5 0.5 0.5 0.5 closed blue"));
+        QCOMPARE(all.value(8), QStringLiteral("text 19.11 @30,-51.5 h4 w0.65 r90"));
+        QCOMPARE(all.value(9), QStringLiteral("text 1.19 @30,-35.5 h4 w0.65 r90"));
+        QCOMPARE(all.value(10), QStringLiteral("text 2- @6,-20.5 h4 w0.7 r0"));
+    }
+
+    // Row 1 without a length: the start manhole, with no height when row 1 has no depth and
+    // no fall, its node line and its five texts; the default box text reads 0.
+    void onlyTheStartManhole() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        sheet->setText(1, StormCol::Start, QStringLiteral("A"));
+        sheet->setText(1, StormCol::Ground, QStringLiteral("3"));
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"0.00m");
+        QCOMPARE(drawing.rulerBase, -5);
+        QCOMPARE(drawing.length, 0.f);
+        QCOMPARE(describe(drawing, kFrameEntities), (QStringList{
+                                                        "pline -2,50 -2,50 2,50 2,50 | 0.5 0.5 0.5 0",
+                                                        "line 0,0 0,50",
+                                                        "text 0+0 @6.5,-100 h4 w0.6 r90",
+                                                        "text A @2,-80 h4 w0.7 r0",
+                                                        "text 0 @6.5,-67 h4 w0.65 r90",
+                                                        "text  @6.5,-51.5 h4 w0.65 r90",
+                                                        "text 0 @6.5,-35.5 h4 w0.65 r90",
+                                                    }));
+        // The table's right edge coincides with the title column's.
+        QCOMPARE(describe(drawing).value(19), QStringLiteral("line 0,-100 0,0"));
+    }
+
+    // The drawing stops at the first row whose length reads 0, whatever follows; an empty
+    // end node does not stop it.
+    void stopsAtTheFirstRowWithoutLength() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"),
+                 {"1,,30,300,0.003,0.09,19.2,19.11,20.3,1.19", "2,3,,300,0.003,0.09,19.2,19.11,20.3,1.19",
+                  "3,4,30,300,0.003,0.09,19.2,19.11,20.3,1.19"});
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u"20.5"));
+        QCOMPARE(all.filter(QLatin1String("text 0+")),
+                 (QStringList{"text 0+0 @6.5,-100 h4 w0.6 r90", "text 0+30 @30,-100 h4 w0.6 r90"}));
+        QCOMPARE(all.filter(QLatin1String(" blue")).size(), 1);
+    }
+
+    // Texts made from numbers drop trailing zeros and a fraction's leading zero; copied cells
+    // keep the sheet's text.
+    void numberTexts() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"),
+                 {"1,2,12.50,300,0.0030,0.05,4.70,4.65,5.50,0.85", "2,3,10,400,0.002,0.02,4.55,4.53,5.40,0.87"});
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u"5.20m"));
+        QVERIFY(all.contains(QStringLiteral("text 5.2 @6.5,-67 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text .5 @6.5,-35.5 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text 0+12.5 @15,-100 h4 w0.6 r90")));
+        QVERIFY(all.contains(QStringLiteral("text 5.5 @15,-67 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text .95 @18.2,-35.5 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text 12.50 @6.5,-10 h4 w0.7 r0")));
+        QVERIFY(all.contains(QStringLiteral("text 0.0030 @-2,-6 h4 w0.7 r0")));
+    }
+
+    // Node numbers: the start node of row 1, then the end nodes of the rows, whatever the
+    // start nodes of the following rows say.
+    void nodeNumbers() {
+        auto sheet = sheetOf(QStringLiteral("child51"));
+        typeLine(*sheet, QStringLiteral("child51"), {"A,B,10,,,,,,5,", "X,C,10,,,,,,5,"});
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u"5"));
+        QCOMPARE(all.filter(QLatin1String(",-80 ")),
+                 (QStringList{"text A @2,-80 h4 w0.7 r0", "text B @8.5,-80 h4 w0.7 r0", "text C @16,-80 h4 w0.7 r0"}));
+    }
+
+    // The columns read sit under the headings the sheets give them.
+    void columnsUnderTheirHeadings_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("storm") << "child51" << QStringList{"前端编号",    "后端编号",    "长度(m)",     "管径(mm)",
+                                                           "坡度i",       "设计坡降(m)", "前段高程(m)", "后段高程(m)",
+                                                           "地面标高(m)", "后点埋深(m)"};
+        QTest::newRow("sewage") << "child61"
+                                << QStringList{"前端编号",        "后端编号",    "管长(m)",     "管径(mm)",
+                                               "坡度i",           "设计坡降(m)", "上端标高(m)", "下端标高(m)",
+                                               "下端地面标高(m)", "下端埋深(m)"};
+    }
+    void columnsUnderTheirHeadings() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, headings);
+        const ProfileColumns c = profileColumns(key);
+        const auto table = sheetColumns(moduleByKey(key)->sheet);
+        QStringList read;
+        for (int col :
+             {c.start, c.end, c.length, c.diameter, c.slope, c.fall, c.upperInvert, c.lowerInvert, c.ground, c.depth})
+            read << QString::fromUtf8(table[static_cast<std::size_t>(col)].heading);
+        QCOMPARE(read, headings);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfileDrawing)
+#include "test_profile_drawing.moc"
