@@ -5,7 +5,7 @@
 #include "core/drainage/horizontal_drain_ladder.h"
 #include "core/drainage/part_full_search.h"
 #include "core/drainage/stack_capacity_table.h"
-#include "core/percentage/water_percentage_method.h"
+#include "core/percentage/percent_flow.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"

@@ -61,8 +61,6 @@ private:
 
 }  // namespace
 
-double percentFixtureFlow(double percent, double count, double flow) { return percent * count * flow * 0.01; }
-
 double percentWaterDesignFlow(std::optional<double> above, double rowFlow, double ratedFlow) {
     if (!above) return rowFlow > 0 && ratedFlow > rowFlow ? ratedFlow : rowFlow;
     const double sum = *above + rowFlow;

@@ -5,6 +5,7 @@
 // flows add up down the sheet into the design flow, which sizes the pipe on the
 // cold-water ladder with its velocity and Hazen-Williams head losses.
 
+#include "core/percentage/percent_flow.h"
 #include "core/percentage/percent_water_sheet.h"
 #include "core/sheets/calc_message.h"
 
@@ -19,9 +20,6 @@ class CalcSheet;
 struct WaterPercentParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combogygs3 管材类型
 };
-
-// The flow of a row's fixtures running together, L/s: b·n·q0/100 with b in per cent.
-double percentFixtureFlow(double percent, double count, double flow);
 
 // The design flow of a row from its own flow and the running design flow of the rows
 // above (none for the first row computed): their sum, but never less than the rated flow
