@@ -110,12 +110,18 @@ constexpr PercentRow kDrainageLaboratoryRows[] = {
 }  // namespace
 
 PercentCatalog percentCatalog(PercentKind kind, PercentCategory category) {
-    if (kind == PercentKind::Water && category == PercentCategory::Industrial) return {kWaterIndustrialColumns, kWaterIndustrialRows};
-    if (kind == PercentKind::Water && category == PercentCategory::Kitchen) return {kWaterKitchenColumns, kWaterKitchenRows};
-    if (kind == PercentKind::Water && category == PercentCategory::Laboratory) return {kWaterLaboratoryColumns, kWaterLaboratoryRows};
-    if (kind == PercentKind::Drainage && category == PercentCategory::Industrial) return {kDrainageIndustrialColumns, kDrainageIndustrialRows};
-    if (kind == PercentKind::Drainage && category == PercentCategory::Kitchen) return {kDrainageKitchenColumns, kDrainageKitchenRows};
-    if (kind == PercentKind::Drainage && category == PercentCategory::Laboratory) return {kDrainageLaboratoryColumns, kDrainageLaboratoryRows};
+    if (kind == PercentKind::Water && category == PercentCategory::Industrial)
+        return {kWaterIndustrialColumns, kWaterIndustrialRows};
+    if (kind == PercentKind::Water && category == PercentCategory::Kitchen)
+        return {kWaterKitchenColumns, kWaterKitchenRows};
+    if (kind == PercentKind::Water && category == PercentCategory::Laboratory)
+        return {kWaterLaboratoryColumns, kWaterLaboratoryRows};
+    if (kind == PercentKind::Drainage && category == PercentCategory::Industrial)
+        return {kDrainageIndustrialColumns, kDrainageIndustrialRows};
+    if (kind == PercentKind::Drainage && category == PercentCategory::Kitchen)
+        return {kDrainageKitchenColumns, kDrainageKitchenRows};
+    if (kind == PercentKind::Drainage && category == PercentCategory::Laboratory)
+        return {kDrainageLaboratoryColumns, kDrainageLaboratoryRows};
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/outdoor/storm_sheet.h"
+#include "core/percentage/percent_drain_sheet.h"
+#include "core/percentage/percent_water_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_sheet.h"
 #include "core/water/probability_sheet.h"
@@ -16,42 +18,6 @@ namespace quorvel {
 namespace {
 
 // clang-format off
-constexpr ColumnSpec kSheet2[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 600, Shade::None, false, Undo | NotCleared},
-    {2, "后节点编号", 600, Shade::None, false, Undo | NotCleared},
-    {3, "此段卫生器具名称", 1500, Shade::None, false, Undo},
-    {4, "百分比(%)", 700, Shade::None, false, Undo},
-    {5, "数量", 700, Shade::None, false, Undo},
-    {6, "额定流量(L/s)", 700, Shade::None, false, Undo},
-    {7, "累计", 0, Shade::Grey, false},
-    {8, "设计秒流量qg(L/s)", 800, Shade::Grey, false},
-    {9, "管径DN(De)", 800, Shade::Grey, false},
-    {10, "流速(m/s)", 800, Shade::Grey, false},
-    {11, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85(kpa/m)", 800, Shade::Grey, false},
-    {12, "管段长度(m)", 800, Shade::None, false, Undo},
-    {13, "管段沿程水损iL(kpa)", 800, Shade::Grey, false},
-    {14, "管段沿程水损累计(kpa)", 800, Shade::Grey, false},
-};
-constexpr ColumnSpec kSheet4[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 800, Shade::None, false, Undo | NotCleared},
-    {2, "后节点编号", 800, Shade::None, false, Undo | NotCleared},
-    {3, "卫生器具名称", 1500, Shade::None, false, Undo},
-    {4, "同时排水百分数(%)", 800, Shade::None, false, Undo},
-    {5, "数量", 800, Shade::None, false, Undo},
-    {6, "排水流量(L/s)", 800, Shade::None, false, Undo},
-    {7, "管道状态", 800, Shade::Tint, false, Undo},
-    {8, "本段流量(L/s)", 800, Shade::Grey, false},
-    {9, "设计秒流量qp(L/s)", 800, Shade::Grey, false},
-    {10, "管径DN(d)", 800, Shade::Grey, false},
-    {11, "坡度I", 800, Shade::Tint, false, Undo},
-    {12, "充满度(h/D)", 800, Shade::Grey, false},
-    {13, "流速(m/s)", 800, Shade::Grey, false},
-    {14, "管长(m)", 800, Shade::None, false, Undo},
-    {15, "坡降IL(m)", 800, Shade::Grey, false, NotCleared},
-    {16, "累计坡降IL(m)", 800, Shade::Grey, false, NotCleared},
-};
 constexpr ColumnSpec kSheet10[] = {
     {0, "    ", 500, Shade::None, false},
     {1, "前端编号", 990, Shade::None, false, Undo},
@@ -121,9 +87,9 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     switch (sheet) {
     case 0: return kProbabilitySheet;
     case 1: return kEquivalentSheet;
-    case 2: return kSheet2;
+    case 2: return kPercentWaterSheet;
     case 3: return kDrainEquivalentSheet;
-    case 4: return kSheet4;
+    case 4: return kPercentDrainSheet;
     case 5: return kHotProbabilitySheet;
     case 6: return kHotEquivalentSheet;
     case 7: return kSprinklerSheet;

@@ -22,9 +22,9 @@ class QTreeWidget;
 namespace quorvel {
 
 struct PercentageControls {
-    QFrame *Framegygs = nullptr;       // water percentage
-    QFrame *Frameps = nullptr;         // drainage percentage
-    QFrame *Frame7 = nullptr;          // hot-water picker panel, shown by no module
+    QFrame *Framegygs = nullptr;  // water percentage
+    QFrame *Frameps = nullptr;    // drainage percentage
+    QFrame *Frame7 = nullptr;     // hot-water picker panel, shown by no module
     QComboBox *Combogygs1 = nullptr;
     QComboBox *combogygs2 = nullptr;
     QComboBox *Combogygs3 = nullptr;

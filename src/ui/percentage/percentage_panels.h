@@ -8,18 +8,12 @@
 
 namespace quorvel {
 
-
-
 void buildPercentagePanels(PercentageContext &context);
 
+// The category lists: the fixture list of the category and its building options; the
+// drainage vent type decides whether the stack's working height can be chosen.
 void combogygs1Click(PercentageContext &context);
 void combopsClick(PercentageContext &context, int index);
 void combors31Click(PercentageContext &context);
-// frmMain.gygszjsc1.Click: the buttons of the three picker strips.
-void pickerButtonClick(PercentageContext &context, int index);
-
-// Whether the category controls of a picker are locked after a pick.
-void setWaterCategoryLock(PercentageContext &context, bool locked);
-void setDrainageCategoryLock(PercentageContext &context, bool locked);
 
 }  // namespace quorvel

@@ -2,15 +2,36 @@
 
 #include "core/sheets/undo_snapshot.h"
 #include "ui/percentage/percentage_panels.h"
+#include "ui/percentage/percentage_pickers.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace quorvel {
 
 namespace {
+
 enum Picker { WaterPicker, DrainagePicker, HotWaterPicker };
+
+// Runs a step whenever the watched widget is hidden, whoever hides it.
+class WhenHidden final : public QObject {
+public:
+    WhenHidden(QObject *watched, std::function<void()> step) : QObject(watched), m_step(std::move(step)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::HideToParent) m_step();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
 }  // namespace
 
 void PercentageSubsystem::build(PanelSite &site) {
@@ -23,9 +44,21 @@ void PercentageSubsystem::build(PanelSite &site) {
     for (QWidget *w : std::initializer_list<QWidget *>{c.ListView1, c.Framegygszj, c.ListViewps, c.Framepszj,
                                                        c.ListViewrs, c.Frame7zj})
         w->hide();
-    // Calculations this program does not carry yet: their buttons stay disabled rather
-    // than doing nothing when pressed.
-    for (QPushButton *pending : {c.Commandgygs, c.Command8}) pending->setEnabled(false);
+
+    // A strip shows exactly one of "<-隐藏" and "<-显示". The set-up that "新建(N)" runs
+    // again hides the water strip's "<-显示": a collapsed list is then shown again, rather
+    // than left without a button that could show or collapse it.
+    new WhenHidden(c.gygszjsc1[4], [this] { listShownAgain(PercentKind::Water); });
+    new WhenHidden(c.gygszjsc1[5], [this] { listShownAgain(PercentKind::Drainage); });
+}
+
+void PercentageSubsystem::listShownAgain(PercentKind kind) {
+    auto &c = m_context.controls();
+    const bool water = kind == PercentKind::Water;
+    (water ? c.gygszjsc1[3] : c.gygszjsc1[6])->show();
+    (water ? c.ListView1 : c.ListViewps)
+        ->setVisible(m_context.moduleKey() == QLatin1String(water ? "child13" : "child22"));
+    m_context.relayoutSheets();
 }
 
 void PercentageSubsystem::moduleShown(const QString &key) {
@@ -35,6 +68,7 @@ void PercentageSubsystem::moduleShown(const QString &key) {
     c.Framegygszj->setVisible(water);
     c.ListView1->setVisible(water && c.gygszjsc1[4]->isHidden());
     c.Framepszj->setVisible(drain);
+    // A collapsed drainage list keeps its width of 0, which keeps it out of sight.
     c.ListViewps->setVisible(drain);
     c.Frame7zj->setVisible(false);
     c.ListViewrs->setVisible(false);

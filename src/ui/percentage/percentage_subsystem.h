@@ -3,6 +3,7 @@
 // The percentage method: the water and drainage panels, the hot-water picker panel that no
 // module shows, and the three fixture pickers beside their sheets.
 
+#include "core/percentage/percent_fixture_table.h"
 #include "ui/base/subsystem.h"
 #include "ui/percentage/percentage_controls.h"
 
@@ -17,7 +18,11 @@ public:
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     void undoRestored(const QString &moduleKey, const UndoSnapshot &snapshot) override;
+
 private:
+    // A collapsed list comes back with its "<-隐藏" when its "<-显示" is hidden.
+    void listShownAgain(PercentKind kind);
+
     PercentageContext m_context;
 };
 

@@ -99,6 +99,7 @@ private slots:
     void pickerFixtureColumnIsReadOnly() {
         QFETCH(QString, module);
         QFETCH(int, sheet);
+        ScriptedModal modal;  // Return presses the module's "计算", which finds no first row
         const auto window = shownMainWindow();
         window->selectModule(module);
         SheetView &v = *window->sheetView(sheet);

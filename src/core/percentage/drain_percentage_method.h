@@ -1,0 +1,48 @@
+#pragma once
+
+// Drainage by the percentage method (module "child22", sheet 4): each row names one kind
+// of fixture with its simultaneous discharge percentage, count and discharge; the rows'
+// flows add up down the sheet into the design flow qp, which sizes a stack from the
+// stack capacity tables or a horizontal drain by Manning part-full flow, with its
+// filling, velocity and falls.
+
+#include "core/percentage/percent_drain_sheet.h"
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The panel Frameps as the calculation reads it; the building category and options
+// serve the picking only.
+struct DrainPercentParams {
+    QString ventType = QStringLiteral("仅设伸顶通气管");  // Combops(1) 通气类型
+    QString material = QStringLiteral("排水塑料管");      // Combops(2) 管材类型
+    QString stackHeight = QStringLiteral("≤2米");         // Combops(3) 立管工作高度
+    bool enlargedOutlet = true;                           // Check1 排出管放大一号
+};
+
+// The discharge of one water closet, L/s: a segment that carries one drains at least this.
+inline constexpr double kWaterClosetDischarge = 1.5;
+// A row whose fixture discharges 1.5 L/s carries a water closet.
+inline bool carriesWaterCloset(double discharge) { return discharge == kWaterClosetDischarge; }
+
+// qp of a row: its own flow added to the running design flow above (none for the first
+// row computed), in single precision; at least 1.5 L/s once a water closet is on the
+// segment.
+float percentDrainDesignFlow(std::optional<double> above, double rowFlow, bool waterClosetCarried);
+
+// The slope a drain is sized with: the slope in whole per mille (halves to even), so
+// 0.0123 sizes as 0.012 and 0.0268 as 0.027. The falls take the slope as written.
+double slopeInWholePerMille(double slope);
+
+// "计算": empties the computed columns of every row, then runs down the data rows of
+// sheet 4; a row without a count is passed over and adds nothing, so the running design
+// flow goes on from the last row computed, and the running fall from the last
+// horizontal drain (a stack starts it again). Returns the messages raised, in order.
+CalcMessages runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet);
+
+}  // namespace quorvel

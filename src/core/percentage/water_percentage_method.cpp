@@ -1,0 +1,82 @@
+#include "core/percentage/water_percentage_method.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/supply_pipe.h"
+#include "core/water/supply_sheet_run.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Col = PercentWaterCol;
+
+class WaterRows {
+public:
+    WaterRows(CalcSheet &sheet, SupplyPipeMaterial material) : s(sheet), m_material(material) {}
+
+    RowResult row(int r) {
+        // The row flow is kept in single precision, as the program has always written it.
+        const float f = static_cast<float>(
+            percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), s.number(r, Col::RatedFlow)));
+        if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
+        s.setText(r, Col::RowFlow, zf(RoundHalfEven(f, 3)));
+
+        const double qg = percentWaterDesignFlow(m_flowAbove, s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
+        if (!std::isfinite(qg)) return outOfRange(Col::Flow);
+        s.setText(r, Col::Flow, zf(qg));
+        const double q = s.number(r, Col::Flow);
+        m_flowAbove = q;
+
+        const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, m_material);
+        if (!size) return outOfRange(Col::Size);
+        s.setText(r, Col::Size, QString::fromUtf8(size->label));
+        s.setText(r, Col::Velocity, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size->dj))));
+        const float i = HazenWilliamsLoss(HazenWilliamsC(m_material), size->dj, q);
+        s.setText(r, Col::UnitLoss, supplyUnitLossText(i));
+        s.setText(r, Col::SegmentLoss, zf(RoundHalfEven(static_cast<double>(i) * s.number(r, Col::Length), 3)));
+        if (m_totalAbove)
+            s.setText(r, Col::TotalLoss, zf(RoundHalfEven(*m_totalAbove + s.number(r, Col::SegmentLoss), 3)));
+        else
+            s.setText(r, Col::TotalLoss, s.text(r, Col::SegmentLoss));
+        m_totalAbove = s.number(r, Col::TotalLoss);
+        return std::nullopt;
+    }
+
+private:
+    RowResult outOfRange(int firstUnwritten) const {
+        return RowFailure{CalcMessage::of(supplyRangeMessage(m_material, false)), firstUnwritten};
+    }
+
+    CalcSheet &s;
+    SupplyPipeMaterial m_material;
+    // The running sums of the last row computed; a row passed over leaves them as they are.
+    std::optional<double> m_flowAbove;
+    std::optional<double> m_totalAbove;
+};
+
+}  // namespace
+
+double percentWaterDesignFlow(std::optional<double> above, double rowFlow, double ratedFlow) {
+    if (!above) return rowFlow > 0 && ratedFlow > rowFlow ? ratedFlow : rowFlow;
+    const double sum = *above + rowFlow;
+    return ratedFlow > sum ? ratedFlow : sum;
+}
+
+CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::Count)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+
+    static const std::vector<int> computed = computedColumns(kPercentWaterSheet);
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = Col::Count;
+    pass.clearComputedFirst = true;
+    WaterRows rows(sheet, supplyPipeMaterialFromText(params.material));
+    return runRows(sheet, pass, [&](int r) { return rows.row(r); });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,187 @@
+#include "ui/percentage/percentage_pickers.h"
+
+#include "core/percentage/fixture_picking.h"
+#include "core/percentage/percent_messages.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "core/sheets/undo_snapshot.h"
+#include "ui/base/calc_messages_ui.h"
+#include "ui/base/clear_all.h"
+#include "ui/base/twips.h"
+#include "ui/sheets/sheet_view.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace quorvel {
+
+namespace {
+
+struct Picker {
+    PercentKind kind;
+    QTreeWidget *list;
+    int sheet;
+    const char *module;
+};
+
+Picker pickerOf(PercentageControls &c, PercentKind kind) {
+    if (kind == PercentKind::Water) return {kind, c.ListView1, 2, "child13"};
+    return {kind, c.ListViewps, 4, "child22"};
+}
+
+void setCategoryLock(PercentageContext &context, PercentKind kind, bool locked) {
+    if (kind == PercentKind::Water)
+        setWaterCategoryLock(context, locked);
+    else
+        setDrainageCategoryLock(context, locked);
+}
+
+// The first selected option of a frame, counted from 0; the last when none is.
+template <std::size_t N>
+int selectedOption(const std::array<QRadioButton *, N> &options, int first, int last) {
+    for (int i = first; i < last; ++i)
+        if (options[static_cast<std::size_t>(i)]->isChecked()) return i - first;
+    return last - first;
+}
+
+BuildingOptions buildingOptions(const PercentageControls &c, PercentKind kind) {
+    if (kind == PercentKind::Water) return {selectedOption(c.Option, 1, 4), selectedOption(c.Option, 5, 6)};
+    return {selectedOption(c.Optionps, 2, 5), selectedOption(c.Optionps, 6, 7)};
+}
+
+QString categoryText(const PercentageControls &c, PercentKind kind) {
+    return (kind == PercentKind::Water ? c.Combogygs1 : c.Combops[0])->currentText();
+}
+
+void untick(QTreeWidget *list, const QString &name) {
+    if (name.isEmpty()) return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == name) list->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+// "<-删除": nothing happens while the current cell is empty.
+void removeRow(PercentageContext &context, const Picker &p) {
+    SheetView *view = context.sheetView(p.sheet);
+    CalcSheet &sheet = context.sheet(p.sheet);
+    const int r = view->row();
+    if (r < 1 || sheet.isEmpty(r, view->col())) return;
+    untick(p.list, removeFixture(sheet, p.kind, r));
+}
+
+// "清空->": after the question, the inputs go into the module's undo snapshot, the
+// category is free again and every fixture leaves the sheet and its tick.
+void clearAll(PercentageContext &context, const Picker &p) {
+    if (!confirmClearAll(context)) return;
+    CalcSheet &sheet = context.sheet(p.sheet);
+    context.undoStore().keep(QString::fromLatin1(p.module),
+                             UndoSnapshot::take(sheet, undoColumns(sheetColumns(p.sheet))));
+    setCategoryLock(context, p.kind, false);
+    for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
+}
+
+void setCollapsed(PercentageContext &context, QPushButton *hide, QPushButton *show, QTreeWidget *list, bool collapsed) {
+    show->setVisible(collapsed);
+    hide->setVisible(!collapsed);
+    list->setVisible(!collapsed);
+    context.relayoutSheets();
+}
+
+}  // namespace
+
+void fillFixtureList(QTreeWidget *list, PercentKind kind, std::optional<PercentCategory> category) {
+    list->clear();
+    list->setColumnCount(0);
+    if (!category) return;
+    const PercentCatalog catalog = percentCatalog(kind, *category);
+    QStringList headers;
+    for (const PercentColumn &col : catalog.columns) headers << QString::fromUtf8(col.header);
+    list->setHeaderLabels(headers);
+    for (std::size_t i = 0; i < catalog.columns.size(); ++i)
+        list->header()->resizeSection(static_cast<int>(i), twipsToPixelsX(list, catalog.columns[i].width));
+    for (const PercentRow &row : catalog.rows) {
+        auto *item = new QTreeWidgetItem(list);
+        for (std::size_t i = 0; i < row.cells.size() && row.cells[i]; ++i)
+            item->setText(static_cast<int>(i), QString::fromUtf8(row.cells[i]));
+        item->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+void pickFixture(PercentageContext &context, PercentKind kind) {
+    auto &c = context.controls();
+    const Picker p = pickerOf(c, kind);
+    QTreeWidgetItem *item = p.list->currentItem();
+    if (!item) return;  // nothing chosen in the list: nothing to pick
+    const std::optional<PercentCategory> category = percentCategory(kind, categoryText(c, kind));
+    if (!category) return;
+    const PickedSubItems sub = pickedSubItems(*category, buildingOptions(c, kind));
+    const QString name = item->text(0);
+    const PickResult result =
+        quorvel::pickFixture(context.sheet(p.sheet), {name, item->text(sub.percent), item->text(sub.flow)});
+    if (result.kind == PickResult::Kind::SheetFull) {
+        showCalcMessages(context.window(), {CalcMessage::of(PercentMessage::SheetFull, name)});
+        return;
+    }
+    (kind == PercentKind::Water ? c.Commandgygs : c.Command8)->setDefault(true);
+    setCategoryLock(context, kind, true);
+    item->setCheckState(0, Qt::Checked);
+}
+
+void pickerButtonClick(PercentageContext &context, int index) {
+    auto &c = context.controls();
+    const Picker water = pickerOf(c, PercentKind::Water);
+    const Picker drainage = pickerOf(c, PercentKind::Drainage);
+    switch (index) {
+        case 0:
+            removeRow(context, water);
+            break;
+        case 1:
+            clearAll(context, water);
+            break;
+        case 2:
+            pickFixture(context, PercentKind::Water);
+            break;
+        case 3:
+            setCollapsed(context, c.gygszjsc1[3], c.gygszjsc1[4], c.ListView1, true);
+            break;
+        case 4:
+            setCollapsed(context, c.gygszjsc1[3], c.gygszjsc1[4], c.ListView1, false);
+            break;
+        case 5:
+            setCollapsed(context, c.gygszjsc1[6], c.gygszjsc1[5], c.ListViewps, false);
+            break;
+        case 6:
+            setCollapsed(context, c.gygszjsc1[6], c.gygszjsc1[5], c.ListViewps, true);
+            break;
+        case 7:
+            pickFixture(context, PercentKind::Drainage);
+            break;
+        case 8:
+            clearAll(context, drainage);
+            break;
+        case 9:
+            removeRow(context, drainage);
+            break;
+        default:
+            break;
+    }
+}
+
+void setWaterCategoryLock(PercentageContext &context, bool locked) {
+    auto &c = context.controls();
+    c.Combogygs1->setEnabled(!locked);
+    c.Frame3->setEnabled(!locked);
+}
+
+void setDrainageCategoryLock(PercentageContext &context, bool locked) {
+    auto &c = context.controls();
+    c.Combops[0]->setEnabled(!locked);
+    c.Frame5[0]->setEnabled(!locked);
+    c.Frame5[1]->setEnabled(!locked);
+    for (int i = 2; i <= 7; ++i) c.Optionps[static_cast<std::size_t>(i)]->setEnabled(!locked);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,391 @@
+// The drainage percentage method on sheet 4: the row flow and the running design flow
+// with the water-closet floor, stacks by material, vent type and height with each
+// out-of-range case, horizontal drains by part-full flow with the slope in whole per
+// mille and their falls, and the rows a run passes over or cannot size.
+
+#include "core/drainage/drain_messages.h"
+#include "core/percentage/drain_percentage_method.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/water_sheet_fixture.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Col = PercentDrainCol;
+
+namespace {
+
+const QString kPlastic = QStringLiteral("排水塑料管");
+const QString kIron = QStringLiteral("排水铸铁管");
+const QString kSteel = QStringLiteral("排水钢管");
+const QString kConcrete = QStringLiteral("排水混凝土管、钢筋混凝土管");
+const QString kNoVent = QStringLiteral("无通气管");
+const QString kStackVent = QStringLiteral("仅设伸顶通气管");
+const QString kDedicated = QStringLiteral("有专用通气立管或主通气立管");
+const QString kStackVentText =
+    QStringLiteral("数据输入超出了仅设伸顶通气管的排水范围，请检查输入的当量数值或采用专用通气管！");
+const QString kDedicatedText = QStringLiteral("数据输入超出了排水范围，请检查输入的当量数值！");
+const QString kNoVentText = QStringLiteral("数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！");
+
+// A fixture row: percentage, count, discharge, then the pipe state, slope and length.
+struct Fixture {
+    const char *percent = "";
+    const char *count = "";
+    const char *discharge = "";
+    const char *state = "";
+    const char *slope = "";
+    const char *length = "";
+};
+
+// Every row names a fixture, so the first-row check passes.
+std::unique_ptr<CalcSheet> sheetWith(std::initializer_list<Fixture> rows) {
+    auto s = setUpSheet(4);
+    int r = 1;
+    for (const Fixture &f : rows) {
+        typeRow(*s, r,
+                {{Col::Name, "洗手盆"},
+                 {Col::Percent, f.percent},
+                 {Col::Count, f.count},
+                 {Col::Discharge, f.discharge},
+                 {Col::PipeState, f.state},
+                 {Col::Slope, f.slope},
+                 {Col::Length, f.length}});
+        ++r;
+    }
+    return s;
+}
+
+CalcMessages run(CalcSheet &s, const QString &material = kPlastic, const QString &vent = kStackVent,
+                 const QString &height = QStringLiteral("≤2米"), bool enlarged = true) {
+    DrainPercentParams params;
+    params.material = material;
+    params.ventType = vent;
+    params.stackHeight = height;
+    params.enlargedOutlet = enlarged;
+    return runDrainPercentMethod(params, s);
+}
+
+QStringList flows(const CalcSheet &s, int row) { return rowTexts(s, row, Col::RowFlow, Col::Flow); }
+
+}  // namespace
+
+class TestDrainPercentage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyFirstNameWritesNothing() {
+        auto s = sheetWith({{"50", "1", "0.33"}, {"50", "2", "0.33"}});
+        s->setText(1, Col::Name, QString());
+        s->setText(2, Col::Flow, QStringLiteral("old"));
+        const SheetData before = s->data();
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &SheetMessage::FirstRowMissing);
+        QVERIFY(s->data() == before);
+    }
+
+    void designFlow_data() {
+        QTest::addColumn<QList<QStringList>>("rows");      // percentage, count, discharge
+        QTest::addColumn<QList<QStringList>>("expected");  // row flow and design flow of each row
+        // A water closet on the first row drains 1.5 L/s already, and the rows below add to it.
+        QTest::newRow("water closet on row 1") << QList<QStringList>{{"12", "1", "1.50"}, {"12", "1", "1.50"}}
+                                               << QList<QStringList>{{"0.18", "1.5"}, {"0.18", "1.68"}};
+        QTest::newRow("water closet below a basin")
+            << QList<QStringList>{{"10", "3", "0.10"}, {"12", "1", "1.50"}, {"10", "1", "0.3"}}
+            << QList<QStringList>{{"0.03", "0.03"}, {"0.18", "1.5"}, {"0.03", "1.53"}};
+        QTest::newRow("running sum") << QList<QStringList>{{"18", "1", "1.0"}, {"10", "3", "0.10"}}
+                                     << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};
+        QTest::newRow("single-precision sum") << QList<QStringList>{{"10", "1", "1"}, {"20", "1", "1"}}
+                                              << QList<QStringList>{{"0.1", "0.1"}, {"0.2", "0.3"}};
+        QTest::newRow("range and dash read by their leading number")
+            << QList<QStringList>{{"60~100", "2", "0.33"}, {"-", "5", "1.00"}}
+            << QList<QStringList>{{"0.396", "0.396"}, {"0", "0.396"}};
+    }
+
+    void designFlow() {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<QStringList>, expected);
+        auto s = setUpSheet(4);
+        for (int r = 1; r <= rows.size(); ++r) {
+            s->setText(r, Col::Name, QStringLiteral("器具"));
+            s->setText(r, Col::Percent, rows[r - 1][0]);
+            s->setText(r, Col::Count, rows[r - 1][1]);
+            s->setText(r, Col::Discharge, rows[r - 1][2]);
+        }
+        QVERIFY(run(*s).empty());
+        for (int r = 1; r <= rows.size(); ++r) QCOMPARE(flows(*s, r), expected[r - 1]);
+    }
+
+    void stackSizes_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<QString>("above");  // design flow of the row above
+        QTest::addColumn<QString>("own");    // the stack row's own flow
+        QTest::addColumn<QString>("size");
+        QTest::newRow("plastic, no vent, 3 m, 3.0") << kPlastic << kNoVent << "3米" << true << "1"
+                                                    << "2"
+                                                    << "d125";
+        QTest::newRow("cast iron, no vent, 3 m, 3.0") << kIron << kNoVent << "3米" << true << "1"
+                                                      << "2"
+                                                      << "DN125";
+        QTest::newRow("plastic, no vent, 8 m, 1.2") << kPlastic << kNoVent << "≥8米" << true << "0.2"
+                                                    << "1"
+                                                    << "d160";
+        QTest::newRow("plastic, stack vent, enlarged, 11") << kPlastic << kStackVent << "" << true << "1"
+                                                           << "10"
+                                                           << "d160";
+        QTest::newRow("plastic, stack vent, limit 1.2 inclusive") << kPlastic << kStackVent << "" << true << "0.2"
+                                                                  << "1"
+                                                                  << "d50";
+        QTest::newRow("plastic, dedicated, enlarged, 30") << kPlastic << kDedicated << "" << true << "10"
+                                                          << "20"
+                                                          << "d225";
+        QTest::newRow("plastic, dedicated, not enlarged, 14") << kPlastic << kDedicated << "" << false << "4"
+                                                              << "10"
+                                                              << "d125";
+        QTest::newRow("cast iron, dedicated, 30") << kIron << kDedicated << "" << true << "10"
+                                                  << "20"
+                                                  << "DN200";
+        // Below 5 L/s the row's own flow decides between DN75 and DN100.
+        QTest::newRow("cast iron, dedicated, 4.8 from 4.6") << kIron << kDedicated << "" << true << "0.2"
+                                                            << "4.6"
+                                                            << "DN100";
+        QTest::newRow("steel, dedicated, 4.8 from 0.4") << kSteel << kDedicated << "" << true << "4.4"
+                                                        << "0.4"
+                                                        << "DN75";
+    }
+
+    void stackSizes() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(QString, height);
+        QFETCH(bool, enlarged);
+        QFETCH(QString, above);
+        QFETCH(QString, own);
+        QFETCH(QString, size);
+        auto s = sheetWith({{"100", "1", ""}, {"100", "1", ""}});
+        s->setText(1, Col::PipeState, QStringLiteral("横管"));
+        s->setText(1, Col::Discharge, above);
+        s->setText(2, Col::Discharge, own);
+        QVERIFY(run(*s, material, vent, height, enlarged).empty());
+        QCOMPARE(s->text(2, Col::Size), size);
+        QCOMPARE(rowTexts(*s, 2, Col::Filling, Col::Velocity), (QStringList{"", ""}));
+    }
+
+    void stackOutOfRange_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<QString>("qp");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("flowEmptied");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("plastic, stack vent, not enlarged, 11")
+            << kPlastic << kStackVent << "" << false << "11" << kStackVentText << false << false;
+        QTest::newRow("cast iron, stack vent, 10.1")
+            << kIron << kStackVent << "" << true << "10.1" << kStackVentText << false << false;
+        QTest::newRow("plastic, dedicated, not enlarged, 26")
+            << kPlastic << kDedicated << "" << false << "26" << kDedicatedText << false << false;
+        QTest::newRow("cast iron, no vent, 7 m, 2.1")
+            << kIron << kNoVent << "7米" << true << "2.1" << kNoVentText << false << false;
+        QTest::newRow("plastic, no vent, 2 m, 8")
+            << kPlastic << kNoVent << "≤2米" << true << "8" << kNoVentText << false << true;
+        QTest::newRow("plastic, no vent, 5 m, 3")
+            << kPlastic << kNoVent << "5米" << true << "3" << kNoVentText << true << false;
+        QTest::newRow("plastic, no vent, 3 m, 5.1")
+            << kPlastic << kNoVent << "3米" << true << "5.1" << kNoVentText << false << false;
+        QTest::newRow("plastic, stack vent, negative")
+            << kPlastic << kStackVent << "" << true << "-1" << kStackVentText << false << false;
+    }
+
+    // The message of the vent type; the size (and at 5 m the design flow) is emptied, and
+    // the run ends there or goes on to the drain below.
+    void stackOutOfRange() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(QString, height);
+        QFETCH(bool, enlarged);
+        QFETCH(QString, qp);
+        QFETCH(QString, message);
+        QFETCH(bool, flowEmptied);
+        QFETCH(bool, goesOn);
+        auto s = sheetWith({{"100", "1", ""}, {"100", "1", "0", "横管", "0.02", "3"}});
+        s->setText(1, Col::Discharge, qp);
+        const CalcMessages messages = run(*s, material, vent, height, enlarged);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, message);
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(s->text(1, Col::RowFlow), qp);
+        QCOMPARE(s->text(1, Col::Flow), flowEmptied ? QString() : qp);
+        QCOMPARE(s->text(1, Col::Size), QString());
+        QCOMPARE(s->isEmpty(2, Col::Size), !goesOn);
+        QCOMPARE(s->isEmpty(2, Col::Fall), !goesOn);
+    }
+
+    // A concrete stack has no table: its row says so, shows no size, and the drains below
+    // are still sized.
+    void concreteStackSaysSo() {
+        auto s = sheetWith({{"100", "1", "2"}, {"100", "1", "1", "横管", "0.02", "3"}});
+        const CalcMessages messages = run(*s, kConcrete);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &DrainMessage::NoStackTable);
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"));
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(rowTexts(*s, 1, Col::RowFlow, Col::Size), (QStringList{"2", "2", ""}));
+        QCOMPARE(s->text(2, Col::Size), QStringLiteral("D100"));
+    }
+
+    void horizontalDrains_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("qp");
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QStringList>("expected");  // size to total fall
+        // At 0.026 and n 0.009 a d110 carries about 6.0 L/s at half filling.
+        QTest::newRow("plastic, empty slope, 5 L/s")
+            << kPlastic << "5"
+            << ""
+            << "4" << QStringList{"d110", "0.026", "0.449", "1.461", "4", "0.104", "0.104"};
+        // Sized at 0.012, where the d110 carries 4.09 L/s; the falls take 0.0123.
+        QTest::newRow("slope in whole per mille")
+            << kPlastic << "4.1"
+            << "0.0123"
+            << "10" << QStringList{"d160", "0.0123", "0.279", "1.017", "10", "0.123", "0.123"};
+        QTest::newRow("cast iron") << kIron << "2"
+                                   << "0.02"
+                                   << "5" << QStringList{"DN100", "0.02", "0.343", "0.84", "5", "0.1", "0.1"};
+        QTest::newRow("concrete") << kConcrete << "30"
+                                  << "0.01"
+                                  << "20" << QStringList{"D250", "0.01", "0.525", "1.148", "20", "0.2", "0.2"};
+        QTest::newRow("no flow") << kPlastic << "0"
+                                 << "0.02"
+                                 << "1" << QStringList{"d110", "0.02", "0", "0", "1", "0.02", "0.02"};
+    }
+
+    void horizontalDrains() {
+        QFETCH(QString, material);
+        QFETCH(QString, qp);
+        QFETCH(QString, slope);
+        QFETCH(QString, length);
+        QFETCH(QStringList, expected);
+        auto s = sheetWith({{"100", "1", "", "横管"}});
+        s->setText(1, Col::Discharge, qp);
+        s->setText(1, Col::Slope, slope);
+        s->setText(1, Col::Length, length);
+        QVERIFY(run(*s, material).empty());
+        QCOMPARE(s->text(1, Col::Flow), qp);
+        QCOMPARE(rowTexts(*s, 1, Col::Size, Col::TotalFall), expected);
+    }
+
+    void slopeInWholePerMille_data() {
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("0.0123") << 0.0123 << 0.012;
+        QTest::newRow("0.0268") << 0.0268 << 0.027;
+        QTest::newRow("half goes to even") << 0.0125 << 0.012;
+        QTest::newRow("0.026") << 0.026 << 0.026;
+        QTest::newRow("below half a per mille") << 0.0004 << 0.0;
+    }
+
+    void slopeInWholePerMille() {
+        QFETCH(double, slope);
+        QFETCH(double, expected);
+        QCOMPARE(quorvel::slopeInWholePerMille(slope), expected);
+    }
+
+    void drainWithoutSize_data() {
+        QTest::addColumn<QString>("qp");
+        QTest::addColumn<QString>("slope");
+        QTest::newRow("beyond the d315") << "200"
+                                         << "0.026";
+        QTest::newRow("no slope") << "1"
+                                  << "0";
+        QTest::newRow("slope below half a per mille") << "1"
+                                                      << "0.0004";
+        QTest::newRow("negative flow") << "-1"
+                                       << "0.02";
+    }
+
+    // A drain no diameter takes names its row; size, filling and velocity stay empty
+    // (never the size of another row or of an earlier run), its falls are written and the
+    // rows below are sized.
+    void drainWithoutSize() {
+        QFETCH(QString, qp);
+        QFETCH(QString, slope);
+        auto s = sheetWith({{"100", "1", "0.5", "横管", "0.02", "2"},
+                            {"100", "1", "", "横管", "", "10"},
+                            {"100", "1", "0.5", "横管", "0.02", "1"}});
+        s->setText(2, Col::Discharge, qp);
+        s->setText(2, Col::Slope, slope);
+        s->setText(2, Col::Filling, QStringLiteral("0.5"));
+        s->setText(2, Col::Velocity, QStringLiteral("1.2"));
+        // The last row's own flow takes back what row 2 added, so it is sized again.
+        s->setText(3, Col::Discharge, QString::number(0.5 - LeadingNumber(qp)));
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &DrainMessage::BeyondHorizontalLadder);
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("第2行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"));
+        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Velocity), (QStringList{"", slope, "", ""}));
+        QVERIFY(!s->isEmpty(2, Col::Fall));
+        QCOMPARE(s->text(3, Col::Size), QStringLiteral("d110"));
+    }
+
+    void negativeSlopeNamesItsRow() {
+        auto s = sheetWith({{"100", "1", "1", "横管", "-0.01", "2"}, {"100", "1", "1"}});
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &DrainMessage::SlopeNegative);
+        QCOMPARE(rowTexts(*s, 1, Col::Size, Col::TotalFall), (QStringList{"", "-0.01", "", "", "2", "", ""}));
+        QCOMPARE(s->text(2, Col::Size), QStringLiteral("d75"));
+    }
+
+    // The running fall goes down the drains; a row without a count adds nothing to it, and
+    // a stack starts it again for the drains below.
+    void fallsRunDownTheDrains() {
+        auto s = sheetWith({{"100", "1", "0.5", "横管", "0.01", "10"},
+                            {"100", "", "0.5", "横管", "0.05", "10"},
+                            {"100", "1", "0.5", "横管", "0.02", "5"},
+                            {"100", "1", "0.5"},
+                            {"100", "1", "0.5", "横管", "0.01", "2"}});
+        s->setText(2, Col::TotalFall, QStringLiteral("9"));
+        s->setText(4, Col::TotalFall, QStringLiteral("9"));
+        QVERIFY(run(*s).empty());
+        QCOMPARE(rowTexts(*s, 1, Col::Fall, Col::TotalFall), (QStringList{"0.1", "0.1"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Fall, Col::TotalFall), (QStringList{"", ""}));
+        QCOMPARE(rowTexts(*s, 3, Col::Fall, Col::TotalFall), (QStringList{"0.1", "0.2"}));
+        QCOMPARE(rowTexts(*s, 4, Col::Fall, Col::TotalFall), (QStringList{"", ""}));
+        QCOMPARE(rowTexts(*s, 5, Col::Fall, Col::TotalFall), (QStringList{"0.02", "0.02"}));
+    }
+
+    // A row without a count adds nothing and reads nothing: what an earlier run left in it
+    // is emptied, and the row below goes on from the last row computed.
+    void rowWithoutCountIsPassedOver() {
+        auto s = sheetWith({{"100", "1", "0.5"}, {"100", "", "3"}, {"100", "1", "0.2"}});
+        for (int c = Col::RowFlow; c <= Col::TotalFall; ++c)
+            if (c != Col::Slope && c != Col::Length) s->setText(2, c, QStringLiteral("7"));
+        QVERIFY(run(*s).empty());
+        QCOMPARE(rowTexts(*s, 2, Col::RowFlow, Col::Size), (QStringList{"", "", ""}));
+        QCOMPARE(flows(*s, 3), (QStringList{"0.2", "0.7"}));
+        QCOMPARE(s->text(3, Col::Size), QStringLiteral("d50"));
+    }
+
+    void absurdNumbersNeverShowAsNumbers() {
+        auto s = sheetWith({{"1E300", "1E300", "1E300"}});
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &DrainMessage::FlowOutOfRange);
+        QVERIFY(!holdsNonNumber(*s));
+        QCOMPARE(s->text(1, Col::RowFlow), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrainPercentage)
+#include "test_drain_percentage.moc"

@@ -1,0 +1,247 @@
+// The water-supply percentage method on sheet 2: the row flow and design flow with its
+// floor, the pipe ladder's brackets and the range message, the head losses, and what a
+// run reads of rows it passes over.
+
+#include "core/percentage/water_percentage_method.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_messages.h"
+#include "core/water/water_messages.h"
+#include "core/water/water_sheet_fixture.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Col = PercentWaterCol;
+
+namespace {
+
+const QString kSteel = QStringLiteral("普通钢管、铸铁管");
+const QString kPlastic = QStringLiteral("各种塑料管、内衬(涂)塑管");
+const QString kCopper = QStringLiteral("铜管、不锈钢管");
+
+// A fixture row: percentage, count, rated flow and the segment's length.
+struct Fixture {
+    const char *percent = "";
+    const char *count = "";
+    const char *flow = "";
+    const char *length = "";
+};
+
+std::unique_ptr<CalcSheet> sheetWith(std::initializer_list<Fixture> rows) {
+    auto s = setUpSheet(2);
+    int r = 1;
+    for (const Fixture &f : rows) {
+        typeRow(*s, r,
+                {{Col::Percent, f.percent}, {Col::Count, f.count}, {Col::RatedFlow, f.flow}, {Col::Length, f.length}});
+        ++r;
+    }
+    return s;
+}
+
+CalcMessages run(CalcSheet &s, const QString &material = kSteel) {
+    WaterPercentParams params;
+    params.material = material;
+    return runWaterPercentMethod(params, s);
+}
+
+// Row flow to cumulative loss: columns 7 to 14 without the length.
+QStringList results(const CalcSheet &s, int row) {
+    QStringList out = rowTexts(s, row, Col::RowFlow, Col::UnitLoss);
+    out << s.text(row, Col::SegmentLoss) << s.text(row, Col::TotalLoss);
+    return out;
+}
+
+}  // namespace
+
+class TestWaterPercentage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designFlowRule_data() {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<double>("above");
+        QTest::addColumn<double>("rowFlow");
+        QTest::addColumn<double>("rated");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("first row, floor at the rated flow") << true << 0.0 << 0.1 << 0.2 << 0.2;
+        QTest::newRow("first row, no fixture counted") << true << 0.0 << 0.0 << 0.2 << 0.0;
+        QTest::newRow("first row above its rated flow") << true << 0.0 << 0.5 << 0.2 << 0.5;
+        QTest::newRow("later row adds") << false << 0.2 << 0.06 << 0.1 << 0.26;
+        QTest::newRow("later row, floor at its own rated flow") << false << 0.2 << 0.03 << 0.3 << 0.3;
+        QTest::newRow("later row, no fixture counted") << false << 0.2 << 0.0 << 0.15 << 0.2;
+        QTest::newRow("later row, rated flow above the sum") << false << 0.2 << 0.0 << 0.25 << 0.25;
+    }
+
+    void designFlowRule() {
+        QFETCH(bool, first);
+        QFETCH(double, above);
+        QFETCH(double, rowFlow);
+        QFETCH(double, rated);
+        QFETCH(double, expected);
+        const std::optional<double> a = first ? std::nullopt : std::optional<double>(above);
+        QCOMPARE(percentWaterDesignFlow(a, rowFlow, rated), expected);
+    }
+
+    // The two rows of the worked example, on steel pipe.
+    void twoRows() {
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}});
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 1), (QStringList{"0.1", "0.2", "DN20", "0.62", "0.532", "5.319", "5.319"}));
+        QCOMPARE(results(*s, 2), (QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "4.321", "9.64"}));
+    }
+
+    void floorAndReading_data() {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QStringList>("expected");  // row 2 below 0.2 L/s with 1 m of loss 0.532
+        QTest::newRow("own rated flow above the sum")
+            << "10"
+            << "1"
+            << "0.3"
+            << "2" << QStringList{"0.03", "0.3", "DN20", "0.93", "1.126", "2.252", "7.571"};
+        QTest::newRow("percentage - carries the larger")
+            << "-"
+            << "4"
+            << "0.15"
+            << "1" << QStringList{"0", "0.2", "DN20", "0.62", "0.532", "0.532", "5.851"};
+        QTest::newRow("range 60~100 reads 60")
+            << "60~100"
+            << "2"
+            << "0.15"
+            << "1" << QStringList{"0.18", "0.38", "DN25", "0.72", "0.516", "0.516", "5.835"};
+        QTest::newRow("empty length, no segment loss")
+            << "30"
+            << "2"
+            << "0.1"
+            << "" << QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "0", "5.319"};
+    }
+
+    void floorAndReading() {
+        QFETCH(QString, percent);
+        QFETCH(QString, count);
+        QFETCH(QString, flow);
+        QFETCH(QString, length);
+        QFETCH(QStringList, expected);
+        auto s = sheetWith({{"50", "1", "0.2", "10"}});
+        s->setText(2, Col::Percent, percent);
+        s->setText(2, Col::Count, count);
+        s->setText(2, Col::RatedFlow, flow);
+        s->setText(2, Col::Length, length);
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 2), expected);
+    }
+
+    // A first row whose fixtures are not counted has no flow, whatever its rated flow.
+    void firstRowWithoutPercentage() {
+        auto s = sheetWith({{"-", "3", "0.2", "10"}});
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 1), (QStringList{"0", "0", "DN15", "0", "0", "0", "0"}));
+    }
+
+    void emptyFirstCountWritesNothing() {
+        auto s = sheetWith({{"50", "", "0.2", "10"}, {"30", "2", "0.1", "5"}});
+        s->setText(2, Col::Flow, QStringLiteral("old"));
+        const SheetData before = s->data();
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &SheetMessage::FirstRowMissing);
+        QCOMPARE(messages[0].text, QStringLiteral("请输入第一行数据！"));
+        QVERIFY(s->data() == before);
+    }
+
+    void ladderBrackets_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("flow");          // the design flow of a single row: 100 % of one fixture
+        QTest::addColumn<QStringList>("expected");  // size, velocity, unit loss
+        QTest::newRow("0.17 steel") << kSteel << "0.17" << QStringList{"DN15", "0.99", "1.843"};
+        QTest::newRow("0.171 steel") << kSteel << "0.171" << QStringList{"DN20", "0.53", "0.398"};
+        QTest::newRow("131.51 steel") << kSteel << "131.51" << QStringList{"DN300", "1.8", "0.159"};
+        QTest::newRow("0.171 copper, C 130") << kCopper << "0.171" << QStringList{"DN20", "0.53", "0.245"};
+        // The De400's bore of 376 mm gives velocity and head loss alike.
+        QTest::newRow("199.86 plastic") << kPlastic << "199.86" << QStringList{"De400", "1.8", "0.067"};
+    }
+
+    void ladderBrackets() {
+        QFETCH(QString, material);
+        QFETCH(QString, flow);
+        QFETCH(QStringList, expected);
+        auto s = sheetWith({{"100", "1", "", "1"}});
+        s->setText(1, Col::RatedFlow, flow);
+        QVERIFY(run(*s, material).empty());
+        QCOMPARE(s->text(1, Col::Flow), flow);
+        QCOMPARE(rowTexts(*s, 1, Col::Size, Col::UnitLoss), expected);
+    }
+
+    void beyondTheLadder_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("steel 131.52") << kSteel << "131.52"
+                                      << "提示";
+        QTest::newRow("copper 131.52") << kCopper << "131.52"
+                                       << "提示";
+        QTest::newRow("plastic 199.87") << kPlastic << "199.87"
+                                        << "警告";
+        QTest::newRow("negative flow") << kSteel << "-1"
+                                       << "提示";
+    }
+
+    // The run stops at the row: its flows stay, its size and results are empty, and so are
+    // the results of every row below.
+    void beyondTheLadder() {
+        QFETCH(QString, material);
+        QFETCH(QString, flow);
+        QFETCH(QString, title);
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"100", "1", "", "2"}, {"30", "2", "0.1", "5"}});
+        s->setText(2, Col::RatedFlow, flow);
+        const CalcMessages messages = run(*s, material);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, QStringLiteral("数据输入超出了用水范围，请检查输入的当量数值！"));
+        QCOMPARE(messages[0].title, title);
+        QVERIFY(!s->isEmpty(1, Col::TotalLoss));
+        QVERIFY(!s->isEmpty(2, Col::RowFlow));
+        QVERIFY(!s->isEmpty(2, Col::Flow));
+        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::UnitLoss), (QStringList{"", "", ""}));
+        QCOMPARE(s->text(2, Col::TotalLoss), QString());
+        QCOMPARE(results(*s, 3), (QStringList{"", "", "", "", "", "", ""}));
+        QCOMPARE(s->text(2, Col::Length), QStringLiteral("2"));
+    }
+
+    // A row without a count adds nothing: the rows below go on from the last row computed,
+    // and nothing an earlier run left in the row is read.
+    void rowWithoutCountIsPassedOver() {
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"40", "", "0.5", "3"}, {"30", "2", "0.1", "5"}});
+        for (int c : {int(Col::RowFlow), int(Col::Flow), int(Col::SegmentLoss), int(Col::TotalLoss)})
+            s->setText(2, c, QStringLiteral("9.99"));
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
+        QCOMPARE(results(*s, 3), (QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "4.321", "9.64"}));
+        QCOMPARE(s->text(2, Col::Length), QStringLiteral("3"));
+    }
+
+    // A count removed after a run: the next run empties that row's old results too.
+    void resultsOfAnEarlierRunGo() {
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}, {"10", "2", "0.3", "2"}});
+        QVERIFY(run(*s).empty());
+        QCOMPARE(s->text(3, Col::Flow), QStringLiteral("0.32"));
+        s->setText(2, Col::Count, QString());
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
+        QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.06", "0.3", "DN20"}));
+    }
+
+    void absurdNumbersNeverShowAsNumbers() {
+        auto s = sheetWith({{"1E300", "1E300", "1E300", "1"}});
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].id == &WaterMessage::OutOfRange);
+        QVERIFY(!holdsNonNumber(*s));
+        QCOMPARE(s->text(1, Col::RowFlow), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaterPercentage)
+#include "test_water_percentage.moc"
