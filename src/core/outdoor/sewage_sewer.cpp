@@ -215,8 +215,10 @@ private:
         if (std::fabs(m_headGround - ground) > kHeadGroundTolerance) m_headGroundFar = true;
 
         // The crown meets the crown of the row above, whether or not this row continues it.
-        const double upper = r == 1 ? m_headGround - d / 1000 - m_headCover
-                                    : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
+        // Below a row that is no segment a line starts again, as its flows do, at the head.
+        const bool head = r == 1 || s.isEmpty(r - 1, Col::End);
+        const double upper = head ? m_headGround - d / 1000 - m_headCover
+                                  : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
         if (!put(r, Col::UpperInvert, upper, plain)) return outOfRange(r, Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
         const auto rounded = [this, r](int c, double v) { return put(r, c, RoundHalfEven(v, 3), plain); };

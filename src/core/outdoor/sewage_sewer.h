@@ -40,7 +40,8 @@ struct SewageRunResult {
 };
 
 // "计算" of the sewage panel. Every row with an end node is calculated, from row 1 to
-// the last; rows without one are skipped and lose their start node. The computed
+// the last; rows without one are skipped and lose their start node, and the row below
+// one starts its flows and its inverts again as at the head of the line. The computed
 // columns of every row are emptied first (in "流量计算" the typed diameters and slopes
 // stay). The concentrated flows of segments that end at the same node are summed for
 // the run only; column 9 keeps what the user typed. In "流量计算" a row without a

@@ -224,6 +224,17 @@ private slots:
         QCOMPARE(s->text(150, Col::TotalPopulation), QStringLiteral("100"));
     }
 
+    // Below a row that is no segment the flows start again, and so does the line's
+    // invert, at the head's ground and cover: never from the empty row's level of 0.
+    void lineStartsAgainBelowAGap() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,,,49.8", "", "3,4,40,3000,,,,49.8"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(cells(*s, 3), cells(*s, 1));
+        QCOMPARE(s->text(3, Col::UpperInvert), QStringLiteral("48.8"));
+    }
+
     // Results of an earlier run never stand beside new inputs; in "流量计算" the typed
     // diameters and slopes are inputs and stay.
     void staleResultsEmptied_data() {
