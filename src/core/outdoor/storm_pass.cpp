@@ -61,14 +61,7 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
 
 void StormPass::writeText(int row, int col, const QString &text) { m_sheet.setText(row, col, text); }
 
-void StormPass::fail(const MessageSpec &spec, int row) {
-    auto it = std::find_if(m_failures.begin(), m_failures.end(), [&spec](const auto &f) { return f.first == &spec; });
-    if (it == m_failures.end()) {
-        m_failures.push_back({&spec, {}});
-        it = std::prev(m_failures.end());
-    }
-    if (it->second.empty() || it->second.back() != row) it->second.push_back(row);
-}
+void StormPass::fail(const MessageSpec &spec, int row) { m_failures.add(spec, row); }
 
 void StormPass::cumulativeArea(int row) {
     const double own = m_sheet.number(row, Col::Area);
@@ -153,26 +146,7 @@ void StormPass::invertsAndCover(int row) {
     if (depth && d) write(row, Col::Cover, crownCover(*depth, *d), 3);
 }
 
-CalcMessages StormPass::failures() const {
-    CalcMessages out;
-    for (const auto &[spec, rows] : m_failures) out.push_back(CalcMessage::of(*spec, rowListText(rows)));
-    return out;
-}
-
-QString rowListText(std::span<const int> rows) {
-    QStringList parts;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t j = i;
-        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
-        if (j - i >= 2) {
-            parts << QStringLiteral("%1至%2").arg(rows[i]).arg(rows[j]);
-        } else {
-            for (std::size_t k = i; k <= j; ++k) parts << QString::number(rows[k]);
-        }
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral("、"));
-}
+CalcMessages StormPass::failures() const { return m_failures.messages(); }
 
 std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
     for (const QString *box : {&params.a, &params.c, &params.b, &params.n})

@@ -6,6 +6,7 @@
 // in this run (every run starts by emptying them), so a step that needs it is left
 // empty too; a step whose formula has no value is left empty and its row is named.
 
+#include "core/outdoor/row_failures.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_message.h"
 
@@ -76,12 +77,9 @@ private:
     CalcSheet &m_sheet;
     StormPassInputs m_in;
     std::vector<bool> m_computed;  // by column
-    std::vector<std::pair<const MessageSpec *, std::vector<int>>> m_failures;
+    RowFailures m_failures;
     std::optional<HeadGroundCheck> m_headGround;
 };
-
-// Row numbers as a message names them: "3", "2、5至7".
-QString rowListText(std::span<const int> rows);
 
 // Runs a pass: the storm formula is checked when row 1 holds a segment, the computed
 // columns of every data row are emptied, and `row` computes the rows from 1 down to the

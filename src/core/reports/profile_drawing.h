@@ -10,6 +10,7 @@
 // column of the data table; the table fills y 0 to -100 in seven rows. The rows form one
 // chain in row order, down to the first row whose length reads 0.
 
+#include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_primitives.h"
 
 #include <QString>
@@ -19,22 +20,6 @@
 namespace quorvel {
 
 class CalcSheet;
-
-// The columns of the outdoor sewage sheet (sheet 10) that the profile reads.
-struct SewageProfileCol {
-    enum : int {
-        Start = 1,         // 前端编号
-        End = 2,           // 后端编号
-        Length = 3,        // 管长(m)
-        Diameter = 12,     // 管径(mm)
-        Slope = 13,        // 坡度i
-        Fall = 17,         // 设计坡降(m)
-        Ground = 18,       // 下端地面标高(m)
-        UpperInvert = 19,  // 上端标高(m)
-        LowerInvert = 20,  // 下端标高(m)
-        Depth = 23,        // 下端埋深(m)
-    };
-};
 
 // Where the profile finds each quantity of a row: the storm sheets and the sewage sheet
 // keep them in different columns.

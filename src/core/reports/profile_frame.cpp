@@ -34,10 +34,10 @@ int lowestTenHolding(double level) {
 
 ProfileColumns profileColumns(QStringView moduleKey) {
     if (isSewage(moduleKey))
-        return {SewageProfileCol::Start,       SewageProfileCol::End,         SewageProfileCol::Length,
-                SewageProfileCol::Diameter,    SewageProfileCol::Slope,       SewageProfileCol::Fall,
-                SewageProfileCol::UpperInvert, SewageProfileCol::LowerInvert, SewageProfileCol::Ground,
-                SewageProfileCol::Depth};
+        return {SewageCol::Start,       SewageCol::End,         SewageCol::Length,
+                SewageCol::Diameter,    SewageCol::Slope,       SewageCol::Fall,
+                SewageCol::UpperInvert, SewageCol::LowerInvert, SewageCol::Ground,
+                SewageCol::Depth};
     return {StormCol::Start, StormCol::End,         StormCol::Length,      StormCol::Diameter, StormCol::Slope,
             StormCol::Fall,  StormCol::UpperInvert, StormCol::LowerInvert, StormCol::Ground,   StormCol::Depth};
 }

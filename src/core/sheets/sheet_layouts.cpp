@@ -6,6 +6,8 @@
 #include "core/fire/sprinkler_sheet.h"
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
+#include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_sheet.h"
 #include "core/percentage/percent_drain_sheet.h"
 #include "core/percentage/percent_water_sheet.h"
@@ -18,33 +20,6 @@ namespace quorvel {
 namespace {
 
 // clang-format off
-constexpr ColumnSpec kSheet10[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前端编号", 990, Shade::None, false, Undo},
-    {2, "后端编号", 990, Shade::None, false, Undo},
-    {3, "管长(m)", 990, Shade::None, false, Undo},
-    {4, "本段人口数", 990, Shade::None, false, Undo},
-    {5, "累计人口数", 990, Shade::Grey, false},
-    {6, "平均流量(L/s)", 990, Shade::Grey, false},
-    {7, "总变化系数Kz", 990, Shade::Grey, false},
-    {8, "生活污水设计流量(L/s)", 990, Shade::Grey, false},
-    {9, "本段集中流量(L/s)", 990, Shade::None, false, Undo},
-    {10, "本段设计流量(L/s)", 990, Shade::Grey, false},
-    {11, "累计设计流量(L/s)", 990, Shade::Grey, false},
-    {12, "管径(mm)", 990, Shade::Tint, false},
-    {13, "坡度i", 990, Shade::Tint, false},
-    {14, "充满度(h/D)", 990, Shade::Tint, false},
-    {15, "流速(m/s)", 990, Shade::Grey, false},
-    {16, "设计管道流量(L/s)", 0, Shade::Grey, false},
-    {17, "设计坡降(m)", 990, Shade::Grey, false},
-    {18, "下端地面标高(m)", 990, Shade::None, false, Undo},
-    {19, "上端标高(m)", 990, Shade::Grey, false},
-    {20, "下端标高(m)", 990, Shade::Grey, false},
-    {21, "上端水面标高(m)", 990, Shade::Grey, false},
-    {22, "下端水面标高(m)", 990, Shade::Grey, false},
-    {23, "下端埋深(m)", 990, Shade::Grey, false},
-    {24, "下端覆土(m)", 990, Shade::Grey, false},
-};
 constexpr ColumnSpec kSheet11[] = {
     {0, "节点编号", 500, Shade::None, false},
     {1, "地面标高", 817, Shade::None, false},
@@ -66,19 +41,6 @@ constexpr ColumnSpec kSheet12[] = {
     {8, "水力坡度 (‰)", 817, Shade::Grey, false},
     {9, "水头损失(KPa)", 817, Shade::Grey, false},
 };
-constexpr ColumnSpec kSheet14[] = {
-    {0, "    ", 500, Shade::None, false},
-    {1, "前节点编号", 1200, Shade::None, false, Undo},
-    {2, "后节点编号", 1200, Shade::None, false, Undo},
-    {3, "管道长度(m)", 1200, Shade::None, false, Undo},
-    {4, "管道状态", 1200, Shade::None, false, Undo},
-    {5, "雨水斗流量(L/s)", 1200, Shade::Tint, false, Undo},
-    {6, "累计流量(L/s)", 1200, Shade::Grey, false},
-    {7, "管径DN(De)", 1200, Shade::Grey, false, Undo},
-    {8, "流速(m/s)", 1200, Shade::Grey, false},
-    {9, "单位水损失(KPa/m)", 1200, Shade::Grey, false},
-    {10, "累计水损(KPa)", 1200, Shade::Grey, false},
-};
 // clang-format on
 
 }  // namespace
@@ -95,11 +57,11 @@ std::span<const ColumnSpec> sheetColumns(int sheet) {
     case 7: return kSprinklerSheet;
     case 8: return kManualStormSheet;
     case 9: return kAutomaticStormSheet;
-    case 10: return kSheet10;
+    case 10: return kSewageSheet;
     case 11: return kSheet11;
     case 12: return kSheet12;
     case 13: return kWaterSpraySheet;
-    case 14: return kSheet14;
+    case 14: return kRoofSheet;
     default: return {};
     }
 }

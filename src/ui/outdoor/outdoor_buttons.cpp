@@ -1,9 +1,13 @@
 // The ten outdoor buttons Commandys(0..9) under one handler, which runs the pressed
 // button's branch and then reports what failed, once. The storm calculations read the
 // storm boxes, run in core and point out a head ground level that is far from the
-// sheet's without taking the focus from the sheet.
+// sheet's without taking the focus from the sheet. The sewage calculation asks its
+// question through the modal interface and hands the focus to its head ground box
+// when a row's ground lies far from it; the roof calculation asks nothing.
 
 #include "core/outdoor/outdoor_boxes.h"
+#include "core/outdoor/roof_rainwater.h"
+#include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/water/water_hydraulics.h"
@@ -11,15 +15,18 @@
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/outdoor/outdoor_panels.h"
-#include "ui/outdoor/outdoor_controls.h"
 #include "ui/base/program_info.h"
+#include "ui/outdoor/outdoor_controls.h"
+#include "ui/outdoor/outdoor_panels.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <stdexcept>
 
@@ -29,6 +36,8 @@ namespace {
 
 constexpr int kManualSheet = 8;
 constexpr int kAutomaticSheet = 9;
+constexpr int kSewageSheet = 10;
+constexpr int kRoofSheet = 14;
 // Set on ys(22) while the status bar carries its note.
 constexpr char kHeadGroundNote[] = "headGroundNote";
 
@@ -90,6 +99,66 @@ QString finishStormRun(OutdoorContext &context, const StormRunResult &result) {
     return failureText(result.failures);
 }
 
+SewageParams sewageParams(const OutdoorControls &c) {
+    SewageParams p;
+    p.quota = boxText(c, ys::AverageFlow);
+    p.headGround = boxText(c, ys::SewageHeadGround);
+    p.headCover = boxText(c, ys::SewageHeadCover);
+    p.material = c.Comboys[1]->currentText();
+    p.mode = c.Comboys2[1]->currentText();
+    return p;
+}
+
+RoofParams roofParams(const OutdoorControls &c) {
+    RoofParams p;
+    p.hazenWilliams = boxText(c, ys::RoofHazenWilliams);
+    p.drainFlow = boxText(c, ys::RoofDrainFlow);
+    p.material = c.Comboys[3]->currentText();
+    p.check = c.yl[0]->isChecked();
+    return p;
+}
+
+// A question of a run, with OK and Cancel; the user answers it with the normal pointer.
+bool askDuringRun(OutdoorContext &context, const CalcMessage &question) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool ok =
+        modal().message(context.window(), question.text, question.title, MessageButtons::OkCancel) == MessageAnswer::Ok;
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+// Runs the sewage calculation and shows its messages; returns the text of its failures.
+QString runSewageClick(OutdoorContext &context) {
+    context.commitCellEdits();
+    const SewageParams params = sewageParams(context.controls());
+    SewageRunResult result;
+    {
+        WaitCursor wait;
+        result = runSewage(params, context.sheet(kSewageSheet),
+                           [&context](const CalcMessage &question) { return askDuringRun(context, question); });
+    }
+    showCalcMessages(context.window(), result.messages);
+    if (result.headGroundFar) {
+        QLineEdit *box = context.controls().ys[ys::SewageHeadGround];
+        box->setFocus();
+        box->selectAll();
+    }
+    return failureText(result.failures);
+}
+
+// Runs the roof calculation and shows its messages; returns the text of its failures.
+QString runRoofClick(OutdoorContext &context) {
+    context.commitCellEdits();
+    const RoofParams params = roofParams(context.controls());
+    RoofRunResult result;
+    {
+        WaitCursor wait;
+        result = runRoofRainwater(params, context.sheet(kRoofSheet));
+    }
+    showCalcMessages(context.window(), result.messages);
+    return failureText(result.failures);
+}
+
 }  // namespace
 
 void manualStormClick(OutdoorContext &context) {
@@ -118,15 +187,20 @@ void commandysClick(OutdoorContext &context, int index) {
         case 3:
             clearStormSheet(context.sheet(kAutomaticSheet));
             break;
+        case 4:
+            failures = runSewageClick(context);
+            break;
         case 6:
-            clearAllAfterAsking(context, QStringLiteral("child61"), 10);
+            clearAllAfterAsking(context, QStringLiteral("child61"), kSewageSheet);
             break;
         case 8:
-            clearAllAfterAsking(context, QStringLiteral("child81"), 14);
+            clearAllAfterAsking(context, QStringLiteral("child81"), kRoofSheet);
+            break;
+        case 9:
+            failures = runRoofClick(context);
             break;
         default:
-            // 4 and 9: the sewage and roof calculations, whose buttons stay disabled until
-            // they are carried; 5 and 7: the looped network's, which change nothing.
+            // 5 and 7: the looped network's, which change nothing.
             break;
     }
     if (!failures.isEmpty()) modal().message(context.window(), failures, kProgramTitle);

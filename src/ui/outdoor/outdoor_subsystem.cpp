@@ -18,9 +18,6 @@ void OutdoorSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frameys[1], PanelSite::Width::Fixed);
     site.addPanel(c.Frameys[2], PanelSite::Width::Fixed);
     site.setNodeCountSource([&c] { return LeadingNumber(c.ys[ys::NodeCount]->text()); });
-    // Calculations this program does not carry yet: their buttons stay disabled rather
-    // than doing nothing when pressed.
-    for (int i : {4, 9}) c.Commandys[static_cast<std::size_t>(i)]->setEnabled(false);
 }
 
 void OutdoorSubsystem::moduleShown(const QString &key) {

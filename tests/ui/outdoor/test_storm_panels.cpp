@@ -50,9 +50,9 @@ private slots:
         QVERIFY(button(*window, 2)->isEnabled());
         QCOMPARE(button(*window, 0)->text(), QStringLiteral("计算"));
         QCOMPARE(button(*window, 2)->text(), QStringLiteral("计算"));
-        // The sewage and roof calculations are not carried yet.
-        QVERIFY(!button(*window, 4)->isEnabled());
-        QVERIFY(!button(*window, 9)->isEnabled());
+        // The sewage and roof calculations share the handler.
+        QVERIFY(button(*window, 4)->isEnabled());
+        QVERIFY(button(*window, 9)->isEnabled());
     }
 
     void manualRunsFromTheButton() {

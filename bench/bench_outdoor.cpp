@@ -1,0 +1,123 @@
+// The outdoor sewage and roof rainwater calculations on full sheets: 150 segments with
+// varied lengths, populations, concentrated flows and ground levels (in "流量计算" also
+// typed diameters and slopes), and 147 roof segments in all four pipe states with the
+// three summary rows under them. Each run empties its computed columns first, so every
+// cell is written afresh; the filling of every sewage segment is solved.
+
+#include "bench_util.h"
+#include "core/outdoor/roof_rainwater.h"
+#include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace {
+
+using namespace quorvel;
+
+constexpr double kFrameMs = 16;
+
+// Deterministic variety: the same sheet on every run of the benchmark.
+class Sequence {
+public:
+    double next(double low, double high) {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(m_state >> 11) / static_cast<double>(1ULL << 53);
+        return low + unit * (high - low);
+    }
+
+private:
+    unsigned long long m_state = 20240611;
+};
+
+QString text(double x, int decimals) { return QString::number(x, 'f', decimals); }
+
+// One line of 150 segments; every tenth segment joins a node already reached, every
+// seventh brings a concentrated flow.
+void typeSewageLine(CalcSheet &sheet, bool withPipes) {
+    using Col = SewageCol;
+    Sequence seq;
+    double ground = 80;
+    for (int r = 1; r <= 150; ++r) {
+        const double length = seq.next(25, 60);
+        ground -= length * seq.next(0.0005, 0.003);
+        sheet.setText(r, Col::Start, QString::number(r % 10 == 0 ? r + 500 : r));
+        sheet.setText(r, Col::End, QString::number(r + 1));
+        sheet.setText(r, Col::Length, text(length, 1));
+        sheet.setText(r, Col::Population, QString::number(static_cast<int>(seq.next(50, 900))));
+        sheet.setText(r, Col::Concentrated, r % 7 == 0 ? text(seq.next(0.5, 8), 2) : QString());
+        sheet.setText(r, Col::Ground, text(ground, 2));
+        if (withPipes) {
+            sheet.setText(r, Col::Diameter, QString::number(300 + 100 * (r / 20)));
+            sheet.setText(r, Col::Slope, text(seq.next(0.001, 0.003), 4));
+        }
+    }
+}
+
+// 147 segments: drains on risers into suspended pipes, every fiftieth a downpipe with
+// its discharge pipe; the three summary rows fill the sheet.
+void typeRoofSystem(CalcSheet &sheet) {
+    using Col = RoofCol;
+    Sequence seq;
+    for (int r = 1; r <= 147; ++r) {
+        const int state = r % 50 == 48 ? 2 : r % 50 == 49 ? 3 : r % 3 == 0 ? 0 : 1;
+        sheet.setText(r, Col::Start, QString::number(r));
+        sheet.setText(r, Col::End, QString::number(r + 1));
+        sheet.setText(r, Col::Length, text(seq.next(1, 12), 1));
+        sheet.setText(r, Col::State, QString::number(state));
+        sheet.setText(r, Col::DrainFlow, state == 0 ? text(seq.next(6, 12), 1) : QString());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    bool ok = true;
+    const SewageQuestion never = [](const CalcMessage &) { return true; };
+
+    SewageParams design;
+    design.headGround = QStringLiteral("80.00");
+    CalcSheet designSheet(10);
+    SetUpSheet(designSheet, {});
+    typeSewageLine(designSheet, false);
+    const double designMs = bench::medianMs([&] {
+        const SewageRunResult result = runSewage(design, designSheet, never);
+        if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
+    });
+    ok &= !designSheet.isEmpty(150, SewageCol::Cover);
+    ok &= bench::report("outdoor sewage, 坡度计算, 150 segments", designMs, kFrameMs);
+
+    SewageParams check = design;
+    check.mode = QStringLiteral("流量计算");
+    CalcSheet checkSheet(10);
+    SetUpSheet(checkSheet, {});
+    typeSewageLine(checkSheet, true);
+    const double checkMs = bench::medianMs([&] {
+        const SewageRunResult result = runSewage(check, checkSheet, never);
+        if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
+    });
+    ok &= !checkSheet.isEmpty(150, SewageCol::Capacity);
+    ok &= bench::report("outdoor sewage, 流量计算, 150 segments", checkMs, kFrameMs);
+
+    for (const char *material : {"高密度聚乙烯(HDPE)管", "不锈钢(SS)管"}) {
+        RoofParams roof;
+        roof.material = QString::fromUtf8(material);
+        CalcSheet roofSheet(14);
+        SetUpSheet(roofSheet, {});
+        typeRoofSystem(roofSheet);
+        const double roofMs = bench::medianMs([&] {
+            const RoofRunResult result = runRoofRainwater(roof, roofSheet);
+            if (result.rowsComputed != 147 || result.summaryRow != 148 || !result.failures.empty()) ok = false;
+        });
+        ok &= !roofSheet.isEmpty(150, RoofCol::TotalLoss);
+        ok &= bench::report(
+            qPrintable(QStringLiteral("roof siphonic rainwater, %1, 147 segments and the summary").arg(roof.material)),
+            roofMs, kFrameMs);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The messages of the roof siphonic rainwater calculation: one row each, text and
+// title. "%1" is a row number; in the failures, the rows where a step could not be
+// computed ("3" or "2、5至7"), whose cells stay empty.
+
+#include "core/sheets/calc_message.h"
+
+namespace quorvel::RoofMessage {
+
+inline constexpr MessageSpec LengthMissing{"请输入第%1行的管道长度!"};
+inline constexpr MessageSpec HazenWilliamsNotPositive{"海曾系数应大于0，请选择管材类型或输入海曾系数！"};
+inline constexpr MessageSpec SummaryNoRoom{
+    "最后一个计算行以下不足三行，悬吊管总水头损失、出口流速水头和余压无法写入，请添加行后再计算！"};
+
+// Steps of a row that could not be computed.
+inline constexpr MessageSpec NoSize{"第%1行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。", "错误"};
+inline constexpr MessageSpec FlowNegative{"第%1行累计流量小于0，流速和水损未计算，请检查雨水斗流量。", "错误"};
+inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
+
+}  // namespace quorvel::RoofMessage

@@ -1,0 +1,176 @@
+// The roof run: one pass over the rows with a length, then the summary under the last
+// of them. Every step reads the texts the steps before it wrote. A row whose loss could
+// not be computed leaves the cumulative loss of the rows after it empty up to the next
+// gap, where the sums start again, since any figure there would be too small.
+
+#include "core/outdoor/roof_rainwater.h"
+
+#include "core/outdoor/roof_design.h"
+#include "core/outdoor/roof_messages.h"
+#include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/row_failures.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/row_runner.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+using Col = RoofCol;
+
+// Limits of the summary, kPa.
+constexpr double kSuspendedLossLimit = 80;
+constexpr double kResidualPressureLimit = 10;
+
+class RoofRun {
+public:
+    RoofRun(const RoofParams &params, CalcSheet &sheet, double hazenWilliams)
+        : s(sheet),
+          m_c(hazenWilliams),
+          m_drainFlow(params.drainFlow),
+          m_series(roofSeries(params.material)),
+          m_check(params.check) {
+        for (int c : computedColumns(kRoofSheet))
+            if (!m_check || c != Col::Size) m_computed.push_back(c);
+    }
+
+    void run(RoofRunResult &result) {
+        CalcSheet::Batch batch(s);
+        // The summary's alarm colours of an earlier run go with its texts.
+        s.setBackground(1, Col::TotalLoss, s.lastRow(), Col::TotalLoss, ComputedCellColor);
+        RowPass pass;
+        pass.computed = m_computed;
+        pass.endNodeCol = -1;
+        pass.clearComputedFirst = true;
+        runRows(s, pass, [this](int r) {
+            row(r);
+            return RowResult{};
+        });
+        result.messages = std::move(m_messages);
+        summary(result);
+        result.rowsComputed = m_count;
+        result.failures = m_failures.messages();
+    }
+
+private:
+    void row(int r) {
+        if (s.isEmpty(r, Col::Length)) {
+            if (!s.isEmpty(r, Col::End)) m_messages.push_back(CalcMessage::of(RoofMessage::LengthMissing, r));
+            // The sums start again below a gap, as its empty cells read 0.
+            m_lossUnknown = false;
+            return;
+        }
+        ++m_count;
+        m_last = r;
+        const double state = s.number(r, Col::State);
+        const double length = s.number(r, Col::Length);
+
+        if (state < 2 && s.isEmpty(r, Col::DrainFlow)) s.setText(r, Col::DrainFlow, m_drainFlow);
+        if (state >= 2) s.setText(r, Col::DrainFlow, QString());
+        const double total = s.number(r - 1, Col::TotalFlow) + s.number(r, Col::DrainFlow);
+        if (!std::isfinite(total)) return lossUnknown(RoofMessage::OutOfRange, r, state);
+        s.setText(r, Col::TotalFlow, NumberText(total));
+        const double q = s.number(r, Col::TotalFlow);
+
+        // Lengths of risers and downpipes in centimetres: the height the siphon works over.
+        if (state == 0 || state == 2) m_height = RoundHalfEven(100 * length + m_height, 0);
+
+        if (q < 0) return lossUnknown(RoofMessage::FlowNegative, r, state);
+        const std::optional<const char *> label =
+            m_check ? roofCheckLabel(s.number(r, Col::Size), m_series) : roofDesignLabel(state, q, m_series);
+        if (label) s.setText(r, Col::Size, QString::fromLatin1(*label));
+        const std::optional<int> bore = roofBore(s.text(r, Col::Size));
+        if (!bore) return lossUnknown(RoofMessage::NoSize, r, state);
+
+        const double v = RoundHalfEven(roofVelocity(q, *bore), 3);
+        const std::optional<double> i = roofUnitLoss(q, *bore, m_c);
+        if (!std::isfinite(v) || !i || !std::isfinite(*i)) return lossUnknown(RoofMessage::OutOfRange, r, state);
+        s.setText(r, Col::Velocity, zf(v));
+        s.setText(r, Col::UnitLoss, zf(RoundHalfEven(*i, 3)));
+        const double unitLoss = s.number(r, Col::UnitLoss);
+        if (state == 1) m_suspendedLoss = static_cast<float>(length * unitLoss + static_cast<double>(m_suspendedLoss));
+        if (m_lossUnknown) return;
+        const double loss = RoundHalfEven(length * unitLoss + s.number(r - 1, Col::TotalLoss), 3);
+        if (!std::isfinite(loss)) return lossUnknown(RoofMessage::OutOfRange, r, state);
+        s.setText(r, Col::TotalLoss, zf(loss));
+    }
+
+    void lossUnknown(const MessageSpec &spec, int r, double state) {
+        m_failures.add(spec, r);
+        m_lossUnknown = true;
+        if (state == 1) m_suspendedUnknown = true;
+    }
+
+    // Under the last calculated row: the suspended pipes' loss, the velocity head at the
+    // outlet (a discharge pipe's last row) and what is left of the siphon's head.
+    void summary(RoofRunResult &result) {
+        const int first = m_last + 1;
+        if (first + 2 > s.lastRow()) {
+            result.messages.push_back(CalcMessage::of(RoofMessage::SummaryNoRoom));
+            return;
+        }
+        result.summaryRow = first;
+        for (int k = 0; k < 3; ++k) s.setText(first + k, Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
+
+        const bool suspendedKnown = !m_suspendedUnknown && std::isfinite(m_suspendedLoss);
+        s.setText(first, Col::TotalLoss, suspendedKnown ? NumberText(m_suspendedLoss) : QString());
+        if (suspendedKnown && m_suspendedLoss > kSuspendedLossLimit)
+            s.setBackground(first, Col::TotalLoss, first, Col::TotalLoss, kRoofAlarmColor);
+
+        // Row 0 stands for the last row of an empty sheet: its headings read 0.
+        QString head = QStringLiteral("无排出管");
+        if (s.number(m_last, Col::State) == 3)
+            head = s.isEmpty(m_last, Col::Velocity)
+                       ? QString()
+                       : zf(RoundHalfEven(std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3));
+        s.setText(first + 1, Col::TotalLoss, head);
+
+        const bool lossKnown = m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss);
+        if (!lossKnown || head.isEmpty()) return;
+        const double residual =
+            0.1 * m_height - 1.6 * s.number(m_last, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
+        s.setText(first + 2, Col::TotalLoss, NumberText(residual));
+        if (s.number(first + 2, Col::TotalLoss) < kResidualPressureLimit)
+            s.setBackground(first + 2, Col::TotalLoss, first + 2, Col::TotalLoss, kRoofAlarmColor);
+    }
+
+    CalcSheet &s;
+    double m_c;
+    QString m_drainFlow;
+    RoofSeries m_series;
+    bool m_check;
+    std::vector<int> m_computed;
+    CalcMessages m_messages;
+    RowFailures m_failures;
+    int m_count = 0;
+    int m_last = 0;
+    double m_height = 0;  // cm
+    float m_suspendedLoss = 0;
+    bool m_suspendedUnknown = false;
+    bool m_lossUnknown = false;
+};
+
+}  // namespace
+
+RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
+    RoofRunResult result;
+    const double c = RoundHalfEven(LeadingNumber(params.hazenWilliams), 0);
+    if (!(c > 0)) {
+        // Results of another coefficient must not stand beside this one.
+        CalcSheet::Batch batch(sheet);
+        const std::vector<int> computed = computedColumns(kRoofSheet);
+        for (int r = 1; r <= sheet.lastRow(); ++r)
+            for (int col : computed)
+                if (!params.check || col != RoofCol::Size) sheet.setText(r, col, QString());
+        sheet.setBackground(1, RoofCol::TotalLoss, sheet.lastRow(), RoofCol::TotalLoss, ComputedCellColor);
+        result.messages.push_back(CalcMessage::of(RoofMessage::HazenWilliamsNotPositive));
+        return result;
+    }
+    RoofRun(params, sheet, c).run(result);
+    return result;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+// The roof siphonic rainwater calculation on sheet 14 ("child81"): the drain flows
+// summed down the rows, each segment's size (chosen in "系统计算", typed in
+// "系统校核"), velocity, unit and cumulative head loss, and three summary rows under
+// the last calculated row: the total loss of the suspended pipes, the velocity head at
+// the outlet and the residual pressure.
+
+#include "core/sheets/calc_message.h"
+#include "core/sheets/calc_sheet.h"
+
+#include <QString>
+
+namespace quorvel {
+
+// The roof face of Frameys(0) as it shows it; numbers are read by their leading number.
+struct RoofParams {
+    QString hazenWilliams = QStringLiteral("140");              // ys(23) C
+    QString drainFlow = QStringLiteral("12");                   // ys(27) flow of one roof drain, L/s
+    QString material = QStringLiteral("高密度聚乙烯(HDPE)管");  // Comboys(3)
+    bool check = false;                                         // yl(0) "系统校核" selected
+};
+
+// A summary value beyond its limit: a suspended-pipe loss above 80 kPa, a residual
+// pressure below 10 kPa.
+inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
+
+// The summary rows' captions, in column 9.
+inline constexpr const char *kRoofSummaryCaptions[] = {"悬吊管总水头损失：", "出口流速水头：", "H-Hz-Hv余压："};
+
+struct RoofRunResult {
+    // The calculation's own boxes, in the order they arose.
+    CalcMessages messages;
+    // Steps that could not be computed, one message per kind naming its rows.
+    CalcMessages failures;
+    int rowsComputed = 0;
+    // The first summary row; 0 when there was no room for it.
+    int summaryRow = 0;
+};
+
+// "计算" of the roof module. Every row with a length is calculated, to the sheet's last
+// row. The computed columns (in "系统校核" the typed sizes stay) and the summary's
+// colours are reset first.
+RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
+
+}  // namespace quorvel

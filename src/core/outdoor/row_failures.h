@@ -1,0 +1,31 @@
+#pragma once
+
+// The steps of a run over an outdoor sheet that could not be computed: one message per
+// kind of step, naming its rows in the order met, so that a press shows one box per
+// kind however many rows it concerns.
+
+#include "core/sheets/calc_message.h"
+
+#include <QString>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+
+class RowFailures {
+public:
+    // Names the row under the message of a step that failed; a row is named once.
+    void add(const MessageSpec &spec, int row);
+    bool empty() const { return m_failures.empty(); }
+    // The messages with "%1" filled by the rows ("3", "2、5至7").
+    CalcMessages messages() const;
+
+private:
+    std::vector<std::pair<const MessageSpec *, std::vector<int>>> m_failures;
+};
+
+// Row numbers as a message names them: "3", "2、5至7".
+QString rowListText(std::span<const int> rows);
+
+}  // namespace quorvel

@@ -1,0 +1,68 @@
+#include "core/outdoor/sewage_design.h"
+
+#include "core/sheets/number_text.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+std::optional<int> sewageRoughnessThousandths(QStringView material) {
+    for (const SewageRoughnessRow &row : kSewageRoughnessTable)
+        if (material == QString::fromUtf8(row.material)) return row.thousandths;
+    return std::nullopt;
+}
+
+double sewageAverageFlow(float quota, double population) {
+    return RoundHalfEven(static_cast<double>(quota) * population / 86400, 3);
+}
+
+QString sewagePeakFactorText(double averageFlow) {
+    if (averageFlow <= 5) return QStringLiteral("2.3");
+    if (averageFlow >= 1000) return QStringLiteral("1.3");
+    return NumberText(static_cast<float>(RoundHalfEven(2.7 / std::pow(averageFlow, 0.11), 3)));
+}
+
+float sewageLadderBound(double base, int thousandths) {
+    return static_cast<float>(base * 0.013 / (thousandths * 0.001));
+}
+
+SewagePipe sewageLadderPipe(float q, int thousandths) {
+    if (!(q >= 0)) return kSewageBeyondLadder;
+    for (const SewageLadderRow &row : kSewageSizeLadder)
+        if (sewageLadderBound(row.bound, thousandths) >= q) return row.pipe;
+    return kSewageBeyondLadder;
+}
+
+QString sewageStandardSlopeText(double diameter) {
+    if (diameter == 200) return QStringLiteral("0.004");
+    if (diameter >= 201 && diameter <= 300) return QStringLiteral("0.003");
+    if (diameter >= 301 && diameter <= 500) return QStringLiteral("0.002");
+    if (diameter >= 600) return QStringLiteral("0.0015");
+    return QStringLiteral("0.004");
+}
+
+QString sewageFillingText(double diameter) {
+    if (diameter >= 200 && diameter <= 300) return QStringLiteral("0.60");
+    if (diameter == 400) return QStringLiteral("0.70");
+    if (diameter >= 500 && diameter <= 900) return QStringLiteral("0.75");
+    if (diameter > 900) return QStringLiteral("0.80");
+    return QStringLiteral("0.5");
+}
+
+std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, double slope, double n) {
+    if (!(diameter >= 0) || !(slope >= 0) || !(n > 0) || !(filling > 0 && filling < 1)) return std::nullopt;
+    const auto s = arcsin(std::sqrt(filling));
+    if (!s) return std::nullopt;
+    const auto theta = static_cast<float>(4 * *s);
+    const double t = theta;
+    const auto radius = static_cast<float>(diameter * (1 - std::sin(t) / t) / 4000);
+    const auto velocity = static_cast<float>(
+        RoundHalfEven(std::pow(static_cast<double>(radius), 0.666666666666667) * std::sqrt(slope) / n, 3));
+    const double d = diameter / 1000;
+    const auto capacity =
+        static_cast<float>(RoundHalfEven(d * d * (1000 * static_cast<double>(velocity)) * (t - std::sin(t)) / 8, 3));
+    if (!std::isfinite(velocity) || !std::isfinite(capacity)) return std::nullopt;
+    return SewageCheck{velocity, capacity};
+}
+
+}  // namespace quorvel

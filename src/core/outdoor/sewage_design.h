@@ -1,0 +1,92 @@
+#pragma once
+
+// The design rules of an outdoor sewage sewer: the roughness of the pipe materials, the
+// average flow and total peak factor of a segment, the ladder of diameters and slopes
+// by design flow (its bounds hold for n = 0.013 and scale with 0.013/n), the standard
+// slope and filling ratio of a given diameter, and the check of a pipe at its filling.
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace quorvel {
+
+struct SewageRoughnessRow {
+    const char *material;  // item of the material list, UTF-8
+    int thousandths;       // Manning's n in thousandths
+};
+
+// clang-format off
+inline constexpr SewageRoughnessRow kSewageRoughnessTable[] = {
+    {"各种塑料管、玻璃钢管", 9},
+    {"钢筋混凝土管",         13},
+    {"普通钢管、铸铁管",     12},
+};
+// clang-format on
+
+struct SewagePipe {
+    int diameter;  // mm
+    double slope;
+};
+
+struct SewageLadderRow {
+    double bound;  // the largest design flow of the row at n = 0.013, L/s
+    SewagePipe pipe;
+};
+
+// clang-format off
+inline constexpr SewageLadderRow kSewageSizeLadder[] = {
+    {13.934,   {200,  0.004}},
+    {35.603,   {300,  0.003}},
+    {77.984,   {400,  0.002}},
+    {154.014,  {500,  0.002}},
+    {216.776,  {600,  0.0015}},
+    {327.255,  {700,  0.0015}},
+    {467.065,  {800,  0.0015}},
+    {571.681,  {900,  0.0012}},
+    {740.932,  {1000, 0.001}},
+    {1204.674, {1200, 0.001}},
+    {1817.923, {1400, 0.001}},
+    {2595.147, {1600, 0.001}},
+    {3552.916, {1800, 0.001}},
+    {4208.493, {2000, 0.0008}},
+};
+// clang-format on
+// A flow beyond the last row, or below 0.
+inline constexpr SewagePipe kSewageBeyondLadder{2500, 0.0008};
+
+// Manning's n in thousandths for a material; none for a text that is not an item.
+std::optional<int> sewageRoughnessThousandths(QStringView material);
+
+// The average flow of a population at the daily quota q (L/person/d), L/s, to 3 decimals.
+double sewageAverageFlow(float quota, double population);
+
+// The total peak factor Kz of an average flow as the sheet shows it: "2.3" up to 5 L/s,
+// "1.3" from 1000 L/s, 2.7/Qa^0.11 to 3 decimals in between. A negative flow, which no
+// population gives, is below 5 and reads "2.3" too.
+QString sewagePeakFactorText(double averageFlow);
+
+// A ladder bound for the roughness (single precision, as the design always held it).
+float sewageLadderBound(double base, int thousandths);
+// The first row whose bound is at least q; beyond the ladder, and for a negative q,
+// D 2500 at 0.0008.
+SewagePipe sewageLadderPipe(float q, int thousandths);
+
+// The standard slope of a diameter, as its text: "0.004" for 200, "0.003" up to 300,
+// "0.002" up to 500, "0.0015" from 600, and "0.004" for any other diameter.
+QString sewageStandardSlopeText(double diameter);
+// The filling ratio of a diameter, as its text: "0.60" for 200 to 300, "0.70" for 400,
+// "0.75" for 500 to 900, "0.80" above 900, "0.5" for any other diameter.
+QString sewageFillingText(double diameter);
+
+// A pipe of diameter D (mm) and slope s running at the filling ratio: the velocity to
+// 3 decimals and the flow it carries at that velocity, L/s to 3 decimals, both in
+// single precision. None for a diameter or slope below 0, a filling outside 0 to 1
+// or a roughness not above 0.
+struct SewageCheck {
+    float velocity;
+    float capacity;
+};
+std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, double slope, double n);
+
+}  // namespace quorvel

@@ -1,0 +1,333 @@
+// The roof siphonic rainwater run on sheet 14: a system of risers, suspended pipes, a
+// downpipe and a discharge pipe worked by hand for the three size series, the check of
+// typed sizes, the summary rows and their colours, and the faults of the old run that
+// must not come back: summary rows left behind or written over data rows, and a row
+// without a known size computed with the bore of the row above.
+
+#include "core/outdoor/roof_messages.h"
+#include "core/outdoor/roof_rainwater.h"
+#include "core/outdoor/roof_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+using Col = RoofCol;
+
+namespace {
+
+std::unique_ptr<CalcSheet> roofSheet() {
+    auto sheet = std::make_unique<CalcSheet>(14);
+    SetUpSheet(*sheet, {});
+    return sheet;
+}
+
+// One segment per text: "start,end,length,state,drain flow,size" into columns 1 to 5 and 7.
+void typeSegments(CalcSheet &sheet, const QStringList &rows, int firstRow = 1) {
+    constexpr int cols[] = {Col::Start, Col::End, Col::Length, Col::State, Col::DrainFlow, Col::Size};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 6; ++i) sheet.setText(firstRow + static_cast<int>(k), cols[i], cells.value(i));
+    }
+}
+
+// Columns 5 to 10 of a row.
+QStringList cells(const CalcSheet &sheet, int row) {
+    QStringList out;
+    for (int c = Col::DrainFlow; c <= Col::TotalLoss; ++c) out << sheet.text(row, c);
+    return out;
+}
+
+RoofParams params(const QString &material, const QString &c, bool check = false) {
+    RoofParams p;
+    p.material = material;
+    p.hazenWilliams = c;
+    p.check = check;
+    return p;
+}
+RoofParams hdpe() { return params(QStringLiteral("高密度聚乙烯(HDPE)管"), QStringLiteral("140")); }
+
+QString caption(int k) { return QString::fromUtf8(kRoofSummaryCaptions[k]); }
+
+// Two risers' worth of drains on a suspended pipe, the downpipe and the discharge pipe:
+// 3.5 m of riser and 15 m of downpipe give the siphon 18.5 m of head.
+const QStringList kSystem{"1,2,3.5,0", "2,3,8,1", "3,4,6,1,12", "4,5,15,2,12", "5,6,5,3"};
+
+}  // namespace
+
+class TestRoofRainwater : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designedSystem_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("summary");
+        QTest::newRow("HDPE") << "高密度聚乙烯(HDPE)管"
+                              << "140"
+                              << QList<QStringList>{{"12", "12", "De90", "2.165", "0.545", "1.908"},
+                                                    {"12", "24", "De125", "1.781", "0.225", "3.708"},
+                                                    {"12", "36", "De160", "2.037", "0.247", "5.19"},
+                                                    {"", "36", "De110", "4.321", "1.54", "28.29"},
+                                                    {"", "36", "De225", "1.03", "0.047", "28.525"}}
+                              << QStringList{"3.282", "0.53", "138.83"};
+        QTest::newRow("stainless") << "不锈钢(SS)管"
+                                   << "130"
+                                   << QList<QStringList>{{"12", "12", "DN80", "2.417", "0.817", "2.859"},
+                                                         {"12", "24", "DN125", "1.808", "0.268", "5.003"},
+                                                         {"12", "36", "DN150", "1.908", "0.241", "6.449"},
+                                                         {"", "36", "DN100", "4.158", "1.608", "30.569"},
+                                                         {"", "36", "DN200", "1.169", "0.073", "30.934"}}
+                                   << QStringList{"3.59", "0.683", "134.8226"};
+        QTest::newRow("cast iron") << "铸铁(CI)管"
+                                   << "100"
+                                   << QList<QStringList>{{"12", "12", "DN75", "3.404", "3.053", "10.686"},
+                                                         {"12", "24", "DN125", "1.808", "0.436", "14.174"},
+                                                         {"12", "36", "DN150", "1.908", "0.392", "16.526"},
+                                                         {"", "36", "DN100", "4.158", "2.613", "55.721"},
+                                                         {"", "36", "DN200", "1.169", "0.119", "56.316"}}
+                                   << QStringList{"5.84", "0.683", "94.2114"};
+    }
+    void designedSystem() {
+        QFETCH(QString, material);
+        QFETCH(QString, c);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, summary);
+        auto s = roofSheet();
+        typeSegments(*s, kSystem);
+        const RoofRunResult result = runRoofRainwater(params(material, c), *s);
+        QVERIFY(result.messages.empty());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.rowsComputed, 5);
+        QCOMPARE(result.summaryRow, 6);
+        for (int r = 1; r <= 5; ++r) QCOMPARE(cells(*s, r), rows[r - 1]);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k));
+            QCOMPARE(s->text(6 + k, Col::TotalLoss), summary[k]);
+            QCOMPARE(s->background(6 + k, Col::TotalLoss), ComputedCellColor);
+        }
+    }
+
+    // Typed sizes: a number is the size of its band, a label stays and is found, a
+    // label the table does not know gives no velocity or loss, and the running loss
+    // below it stays empty up to the next gap.
+    void checkedSystem() {
+        auto s = roofSheet();
+        typeSegments(
+            *s, {"1,2,3.5,0,,50", "2,3,8,1,,DN50", "3,4,6,1,,125", "4,5,4,1,,DN65", "5,6,2,1,,100", "", "7,8,3,0,,80"});
+        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("不锈钢(SS)管"), "130", true), *s);
+        QCOMPARE(cells(*s, 1), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.859"}));
+        QCOMPARE(cells(*s, 2), (QStringList{"12", "24", "DN50", "11.301", "23.273", "189.043"}));
+        QCOMPARE(cells(*s, 3), (QStringList{"12", "36", "DN125", "2.712", "0.568", "192.451"}));
+        QCOMPARE(cells(*s, 4), (QStringList{"12", "48", "DN65", "", "", ""}));
+        QCOMPARE(s->text(5, Col::Size), QStringLiteral("DN100"));
+        QVERIFY(!s->isEmpty(5, Col::UnitLoss));
+        QVERIFY(s->isEmpty(5, Col::TotalLoss));
+        QCOMPARE(cells(*s, 7), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.451"}));
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(result.failures[0].id, &RoofMessage::NoSize);
+        QCOMPARE(result.failures[0].text,
+                 QStringLiteral("第4行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"));
+        // The suspended pipes' loss is not known without row 4's.
+        QCOMPARE(result.summaryRow, 8);
+        QCOMPARE(s->text(8, Col::TotalLoss), QString());
+        QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("无排出管"));
+        QCOMPARE(s->text(10, Col::TotalLoss), QStringLiteral("61.0784"));  // 0.1·650 − 1.6·2.451
+    }
+
+    // The design finds no size for a suspended pipe whose flow asks for less than the
+    // smallest bore: named, with no velocity or loss from the row above's bore.
+    void noDesignSize() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,3,0,2", "2,3,8,1,1"});
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(cells(*s, 2), (QStringList{"1", "3", "", "", "", ""}));
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(result.failures[0].text,
+                 QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"));
+    }
+
+    // A suspended-pipe loss above 80 kPa and a residual pressure below 10 kPa are red;
+    // the limits themselves are not.
+    void summaryColours_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("suspended");
+        QTest::addColumn<QString>("residual");
+        QTest::addColumn<bool>("suspendedRed");
+        QTest::addColumn<bool>("residualRed");
+        QTest::newRow("10 kPa left") << QStringList{"1,2,1,0,0"} << false << "0"
+                                     << "10" << false << false;
+        QTest::newRow("9.9 kPa left") << QStringList{"1,2,0.99,0,0"} << false << "0"
+                                      << "9.9" << false << true;
+        QTest::newRow("80 kPa suspended") << QStringList{"1,2,160,1,19.589,De110", "2,3,100,0,0,De110"} << true << "80"
+                                          << "792" << false << false;
+        QTest::newRow("above 80 kPa") << QStringList{"1,2,160.01,1,19.589,De110", "2,3,200,0,0,De110"} << true
+                                      << "80.005"
+                                      << "1711.992" << true << false;
+    }
+    void summaryColours() {
+        QFETCH(QStringList, rows);
+        QFETCH(bool, check);
+        QFETCH(QString, suspended);
+        QFETCH(QString, residual);
+        QFETCH(bool, suspendedRed);
+        QFETCH(bool, residualRed);
+        auto s = roofSheet();
+        typeSegments(*s, rows);
+        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("高密度聚乙烯(HDPE)管"), "140", check), *s);
+        const int first = result.summaryRow;
+        QCOMPARE(first, static_cast<int>(rows.size()) + 1);
+        QCOMPARE(s->text(first, Col::TotalLoss), suspended);
+        QCOMPARE(s->text(first + 2, Col::TotalLoss), residual);
+        QCOMPARE(s->background(first, Col::TotalLoss), suspendedRed ? kRoofAlarmColor : ComputedCellColor);
+        QCOMPARE(s->background(first + 2, Col::TotalLoss), residualRed ? kRoofAlarmColor : ComputedCellColor);
+    }
+
+    // An empty sheet: the summary in rows 1 to 3, with nothing left to the siphon.
+    void emptySheet() {
+        auto s = roofSheet();
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(result.rowsComputed, 0);
+        QCOMPARE((QStringList{s->text(1, 10), s->text(2, 10), s->text(3, 10)}), (QStringList{"0", "无排出管", "0"}));
+        QCOMPARE(s->background(1, 10), ComputedCellColor);
+        QCOMPARE(s->background(3, 10), kRoofAlarmColor);
+    }
+
+    // The summary of an earlier run goes, colours included; the new one stands under
+    // the last calculated row, below a gap row too, never over data rows.
+    void summaryMovesWithTheRows() {
+        auto s = roofSheet();
+        typeSegments(*s, kSystem);
+        s->setText(2, Col::Length, QStringLiteral("400"));  // a suspended loss of 90 kPa
+        runRoofRainwater(hdpe(), *s);
+        QCOMPARE(s->background(6, Col::TotalLoss), kRoofAlarmColor);
+        s->setText(2, Col::Length, QStringLiteral("8"));
+        s->setText(5, Col::Length, QString());
+        s->setText(5, Col::End, QString());
+        s->setText(5, Col::Start, QString());
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(result.summaryRow, 5);
+        QCOMPARE(s->text(5, Col::UnitLoss), caption(0));
+        QCOMPARE(s->text(7, Col::UnitLoss), caption(2));
+        QCOMPARE(s->text(8, Col::UnitLoss), QString());
+        QCOMPARE(s->text(8, Col::TotalLoss), QString());
+        for (int r = 5; r <= 8; ++r) QCOMPARE(s->background(r, Col::TotalLoss), ComputedCellColor);
+
+        // A gap between data rows: the sums start again below it, and the summary
+        // follows the last row, whose discharge pipe gives the outlet's velocity head.
+        typeSegments(*s, {"", "6,7,2,0", "7,8,5,3"}, 5);
+        const RoofRunResult gap = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(gap.summaryRow, 8);
+        QCOMPARE(cells(*s, 6), (QStringList{"12", "12", "De90", "2.165", "0.545", "1.09"}));
+        QCOMPARE(cells(*s, 7), (QStringList{"", "12", "De110", "1.44", "0.202", "2.1"}));
+        QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("1.037"));  // 1.44²/2
+        QCOMPARE(s->text(5, Col::UnitLoss), QString());
+    }
+
+    // A sheet without three rows under its last calculated row gets no summary, and
+    // says so.
+    void summaryWithoutRoom_data() {
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<int>("summaryRow");
+        QTest::newRow("150") << 150 << 0;
+        QTest::newRow("148") << 148 << 0;
+        QTest::newRow("147") << 147 << 148;
+    }
+    void summaryWithoutRoom() {
+        QFETCH(int, lastRow);
+        QFETCH(int, summaryRow);
+        auto s = roofSheet();
+        for (int r = 1; r <= lastRow; ++r) typeSegments(*s, {QStringLiteral("%1,%2,1,1").arg(r).arg(r + 1)}, r);
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(result.summaryRow, summaryRow);
+        QCOMPARE(result.rowsComputed, lastRow);
+        QVERIFY(!s->isEmpty(lastRow, Col::TotalLoss));
+        if (summaryRow == 0) {
+            QCOMPARE(result.messages.size(), std::size_t{1});
+            QCOMPARE(result.messages[0].id, &RoofMessage::SummaryNoRoom);
+        } else {
+            QVERIFY(result.messages.empty());
+            QCOMPARE(s->text(150, Col::UnitLoss), caption(2));
+        }
+    }
+
+    // A row with an end node and no length is named, one box each; not calculated.
+    void lengthMissing() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,3,0", "2,3,,1", "3,4,,1", "4,,,1"});
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(result.messages.size(), std::size_t{2});
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2行的管道长度!"));
+        QCOMPARE(result.messages[1].text, QStringLiteral("请输入第3行的管道长度!"));
+        QCOMPARE(result.rowsComputed, 1);
+        for (int c = Col::DrainFlow; c <= Col::Velocity; ++c) QVERIFY(s->isEmpty(2, c));
+        QCOMPARE(result.summaryRow, 2);
+    }
+
+    // Drain flows: an empty state reads 0 and gets the panel's flow; downpipes and
+    // discharge pipes lose a typed one; a typed one stays elsewhere.
+    void drainFlows() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,3,,", "2,3,3,1,5", "3,4,3,2,7", "4,5,3,3,9"});
+        RoofParams p = hdpe();
+        p.drainFlow = QStringLiteral("10(L/s)");
+        runRoofRainwater(p, *s);
+        QCOMPARE((QStringList{s->text(1, 5), s->text(2, 5), s->text(3, 5), s->text(4, 5)}),
+                 (QStringList{"10(L/s)", "5", "", ""}));
+        QCOMPARE((QStringList{s->text(1, 6), s->text(2, 6), s->text(3, 6), s->text(4, 6)}),
+                 (QStringList{"10", "15", "15", "15"}));
+        QCOMPARE(s->text(1, Col::Size), QStringLiteral("De90"));
+    }
+
+    // Results of an earlier run never stand beside new inputs; a typed size stays in
+    // "系统校核", a designed one goes in "系统计算". A second press gives the same sheet.
+    void staleResultsAndRepeatedPresses_data() {
+        QTest::addColumn<bool>("check");
+        QTest::newRow("系统计算") << false;
+        QTest::newRow("系统校核") << true;
+    }
+    void staleResultsAndRepeatedPresses() {
+        QFETCH(bool, check);
+        auto s = roofSheet();
+        for (int c = Col::TotalFlow; c <= Col::TotalLoss; ++c) s->setText(20, c, QStringLiteral("9.99"));
+        s->setText(20, Col::Size, QStringLiteral("DN100"));
+        typeSegments(*s, {"1,2,3,0,,De90"});
+        RoofParams p = hdpe();
+        p.check = check;
+        runRoofRainwater(p, *s);
+        for (int c : {Col::TotalFlow, Col::Velocity, Col::UnitLoss, Col::TotalLoss}) QVERIFY(s->isEmpty(20, c));
+        QCOMPARE(s->text(20, Col::Size), check ? QStringLiteral("DN100") : QString());
+        const SheetData first = s->data();
+        runRoofRainwater(p, *s);
+        QCOMPARE(s->data(), first);
+    }
+
+    void negativeFlow() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,3,0,-5", "2,3,3,1,2"});
+        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(cells(*s, 1), (QStringList{"-5", "-5", "", "", "", ""}));
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(result.failures[0].id, &RoofMessage::FlowNegative);
+        QVERIFY(s->isEmpty(2, Col::TotalLoss));
+    }
+
+    // A coefficient C of 0 has no loss: said before the run, and no result stays.
+    void hazenWilliamsNotPositive() {
+        auto s = roofSheet();
+        typeSegments(*s, kSystem);
+        runRoofRainwater(hdpe(), *s);
+        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("铸铁(CI)管"), "0.4"), *s);
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &RoofMessage::HazenWilliamsNotPositive);
+        for (int r = 1; r <= 8; ++r)
+            for (int c = Col::TotalFlow; c <= Col::TotalLoss; ++c) QVERIFY(s->isEmpty(r, c));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoofRainwater)
+#include "test_roof_rainwater.moc"

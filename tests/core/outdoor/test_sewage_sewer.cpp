@@ -1,0 +1,430 @@
+// The outdoor sewage run on sheet 10: lines worked by hand in both modes, the sums of
+// segments that end at the same node, the question for a missing slope, and the
+// faults of the old pass that must not come back: rows below the current cell left
+// out, a second press that adds the concentrated flows again, fillings the angle scan
+// never found, and results of an earlier run beside new inputs.
+
+#include "core/outdoor/sewage_messages.h"
+#include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+using Col = SewageCol;
+
+namespace {
+
+std::unique_ptr<CalcSheet> sewageSheet() {
+    auto sheet = std::make_unique<CalcSheet>(10);
+    SetUpSheet(*sheet, {});
+    return sheet;
+}
+
+// One segment per text: "start,end,length,population,concentrated,diameter,slope,ground"
+// into columns 1 to 4, 9, 12, 13 and 18.
+void typeSegments(CalcSheet &sheet, const QStringList &rows, int firstRow = 1) {
+    constexpr int cols[] = {Col::Start,        Col::End,      Col::Length, Col::Population,
+                            Col::Concentrated, Col::Diameter, Col::Slope,  Col::Ground};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 8; ++i) sheet.setText(firstRow + static_cast<int>(k), cols[i], cells.value(i));
+    }
+}
+
+// Columns first to last of a row, for one-line comparisons.
+QStringList cells(const CalcSheet &sheet, int row, int first = Col::TotalPopulation, int last = Col::Cover) {
+    QStringList out;
+    for (int c = first; c <= last; ++c) out << sheet.text(row, c);
+    return out;
+}
+
+const QList<int> kComputed{5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24};
+const QList<int> kFlowModeComputed{5, 6, 7, 8, 10, 11, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24};
+
+bool computedEmpty(const CalcSheet &sheet, int row, const QList<int> &computed = kComputed) {
+    for (int c : computed)
+        if (!sheet.isEmpty(row, c)) return false;
+    return true;
+}
+
+SewageParams params(const QString &mode = QStringLiteral("坡度计算"),
+                    const QString &headGround = QStringLiteral("50")) {
+    SewageParams p;
+    p.mode = mode;
+    p.headGround = headGround;
+    return p;
+}
+const QString kFlowMode = QStringLiteral("流量计算");
+
+// Answers every question with OK and records it.
+struct Answers {
+    QStringList asked;
+    QList<bool> script;
+    SewageQuestion ask() {
+        return [this](const CalcMessage &q) {
+            asked << q.text;
+            return script.isEmpty() ? true : script.takeFirst();
+        };
+    }
+};
+
+const QStringList kLine{"1,2,40,3000,,,,49.8", "2,3,50,2000,5,,,49.6", "3,4,60,0,20,,,49.5"};
+
+}  // namespace
+
+class TestSewageSewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // 130 L/person/d, concrete, head ground 50 m and cover 1.0 m. Row 3 has no
+    // population of its own: it carries the 5000 persons above it and adds only its
+    // concentrated flow to the cumulative design flow.
+    void designLine() {
+        auto s = sewageSheet();
+        typeSegments(*s, kLine);
+        Answers answers;
+        const SewageRunResult result = runSewage(params(), *s, answers.ask());
+        QVERIFY(result.messages.empty());
+        QVERIFY(result.failures.empty());
+        QVERIFY(answers.asked.isEmpty());
+        QCOMPARE(result.rowsComputed, 3);
+        QCOMPARE(cells(*s, 1),
+                 (QStringList{"3000", "4.514", "2.3",  "10.382", "",     "10.382", "10.382", "200",   "0.004", "0.5",
+                              "0.66", "",      "0.16", "49.8",   "48.8", "48.64",  "48.9",   "48.74", "1.16",  ".96"}));
+        QCOMPARE(cells(*s, 2), (QStringList{"5000",  "7.523", "2.163",  "16.272", "5",    "21.272", "31.654",
+                                            "300",   "0.003", "0.441",  "0.708",  "",     "0.15",   "49.6",
+                                            "48.54", "48.39", "48.672", "48.522", "1.21", ".91"}));
+        QCOMPARE(cells(*s, 3), (QStringList{"5000",  "7.523", "2.163",  "16.272", "20",   "36.272", "51.654",
+                                            "400",   "0.002", "0.433",  "0.695",  "",     "0.12",   "49.5",
+                                            "48.29", "48.17", "48.463", "48.343", "1.33", ".93"}));
+    }
+
+    // The same line checked with typed pipes: row 2 has no slope and takes the standard
+    // one after OK; the capacities at the standard fillings are the ladder's bounds.
+    void flowLine() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,,49.6", "3,4,60,0,20,400,0.002,49.5"});
+        Answers answers;
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(answers.asked,
+                 QStringList{QStringLiteral("第2行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?")});
+        QCOMPARE(cells(*s, 1, Col::Diameter), (QStringList{"300", "0.003", "0.60", "0.804", "35.603", "0.12", "49.8",
+                                                           "48.7", "48.58", "48.88", "48.76", "1.22", ".92"}));
+        QCOMPARE(cells(*s, 2, Col::Diameter), (QStringList{"300", "0.003", "0.60", "0.804", "35.603", "0.15", "49.6",
+                                                           "48.58", "48.43", "48.76", "48.61", "1.17", ".87"}));
+        QCOMPARE(cells(*s, 3, Col::Diameter), (QStringList{"400", "0.002", "0.70", "0.83", "77.984", "0.12", "49.5",
+                                                           "48.33", "48.21", "48.61", "48.49", "1.29", ".89"}));
+    }
+
+    // The capacity is set against the cumulative design flow, as the user reads both.
+    void capacityBelowTheFlow() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6", "3,4,60,0,20,300,0.003,49.5"});
+        runSewage(params(kFlowMode), *s, Answers().ask());
+        QCOMPARE(cells(*s, 3, Col::TotalFlow, Col::TotalFlow), QStringList{"51.654"});
+        QCOMPARE(s->text(2, Col::Capacity), QStringLiteral("35.603"));
+        QCOMPARE(s->text(3, Col::Capacity), QStringLiteral("35.603不够"));
+    }
+
+    void standardSlopeAfterOk_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("filling");
+        QTest::newRow("550") << "550"
+                             << "0.004"
+                             << "0.75";
+        QTest::newRow("350") << "350"
+                             << "0.002"
+                             << "0.5";
+        QTest::newRow("200") << "200"
+                             << "0.004"
+                             << "0.60";
+        QTest::newRow("negative slope typed, 1000") << "1000"
+                                                    << "0.0015"
+                                                    << "0.80";
+    }
+    void standardSlopeAfterOk() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, slope);
+        QFETCH(QString, filling);
+        auto s = sewageSheet();
+        typeSegments(*s, {QStringLiteral("1,2,30,100,,%1,%2,").arg(diameter, diameter == "1000" ? "-0.001" : "")});
+        Answers answers;
+        runSewage(params(kFlowMode), *s, answers.ask());
+        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(s->text(1, Col::Slope), slope);
+        QCOMPARE(s->text(1, Col::Filling), filling);
+    }
+
+    // Cancel ends the run at the row: the rows above keep their results, the row its
+    // flows and its typed pipe, nothing below is computed.
+    void cancelEndsTheRun() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,,49.6", "3,4,60,0,20,400,0.002,49.5"});
+        Answers answers;
+        answers.script << false;
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        QVERIFY(result.messages.empty());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(s->text(1, Col::Cover), QStringLiteral(".92"));
+        QCOMPARE(cells(*s, 2, Col::TotalPopulation, Col::Slope),
+                 (QStringList{"5000", "7.523", "2.163", "16.272", "5", "21.272", "31.654", "300", ""}));
+        for (int c = Col::Filling; c <= Col::Cover; ++c)
+            if (c != Col::Ground) QVERIFY2(s->isEmpty(2, c), qPrintable(QString::number(c)));
+        QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
+        QCOMPARE(s->text(3, Col::Diameter), QStringLiteral("400"));
+        QCOMPARE(s->text(3, Col::Slope), QStringLiteral("0.002"));
+    }
+
+    // Rows 1→2, 2→3 and 5→3: the first segment into node 3 takes the population of the
+    // other, and the next row its own population on top of that.
+    void segmentsEndingAtTheSameNode() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,100", "2,3,30,200", "5,3,30,50"});
+        runSewage(params(), *s, Answers().ask());
+        QCOMPARE((QStringList{s->text(1, 5), s->text(2, 5), s->text(3, 5)}), (QStringList{"100", "350", "400"}));
+    }
+
+    // The concentrated flows of the segments into one node are summed for the run:
+    // the design flows carry them, column 9 keeps what the user typed, and a second
+    // press gives the same sheet.
+    void concentratedFlowsSummedForTheRunOnly() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,3,30,500,5", "2,3,30,400,7", "3,4,30,100"});
+        runSewage(params(), *s, Answers().ask());
+        QCOMPARE(cells(*s, 1, Col::TotalPopulation, Col::TotalFlow),
+                 (QStringList{"900", "1.354", "2.3", "3.114", "5", "15.114", "15.114"}));
+        QCOMPARE(cells(*s, 2, Col::Concentrated, Col::TotalFlow), (QStringList{"7", "11.499", "26.613"}));
+        QCOMPARE(cells(*s, 3, Col::Concentrated, Col::TotalFlow), (QStringList{"", "4.844", "31.457"}));
+        const SheetData first = s->data();
+        runSewage(params(), *s, Answers().ask());
+        QCOMPARE(s->data(), first);
+    }
+
+    // Every row with an end node is calculated, to the last row of the sheet; a row
+    // without one is skipped and loses the start node the chaining gave it.
+    void everyRowCalculated() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,100", "2,3,30,100", "3,4,30,100"});
+        s->setText(4, Col::Start, QStringLiteral("4"));
+        typeSegments(*s, {"7,8,30,100", "8,9,30,100"}, 5);
+        typeSegments(*s, {"20,21,30,100"}, 150);
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.rowsComputed, 6);
+        QVERIFY(s->isEmpty(4, Col::Start));
+        QVERIFY(computedEmpty(*s, 4));
+        for (int r : {1, 2, 3, 5, 6, 150}) QVERIFY2(!s->isEmpty(r, Col::Cover), qPrintable(QString::number(r)));
+        QCOMPARE(s->text(5, Col::TotalPopulation), QStringLiteral("100"));  // a branch after the gap
+        QCOMPARE(s->text(150, Col::TotalPopulation), QStringLiteral("100"));
+    }
+
+    // Below a row that is no segment the flows start again, and so does the line's
+    // invert, at the head's ground and cover: never from the empty row's level of 0.
+    void lineStartsAgainBelowAGap() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,,,49.8", "", "3,4,40,3000,,,,49.8"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(cells(*s, 3), cells(*s, 1));
+        QCOMPARE(s->text(3, Col::UpperInvert), QStringLiteral("48.8"));
+    }
+
+    // Results of an earlier run never stand beside new inputs; in "流量计算" the typed
+    // diameters and slopes are inputs and stay.
+    void staleResultsEmptied_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("pipesKept");
+        QTest::newRow("坡度计算") << "坡度计算" << false;
+        QTest::newRow("流量计算") << "流量计算" << true;
+    }
+    void staleResultsEmptied() {
+        QFETCH(QString, mode);
+        QFETCH(bool, pipesKept);
+        auto s = sewageSheet();
+        for (int r : {2, 3, 150})
+            for (int c : kComputed) s->setText(r, c, QStringLiteral("9.99"));
+        typeSegments(*s, {"1,2,30,100,,300,0.003"});
+        runSewage(params(mode), *s, Answers().ask());
+        QVERIFY(!s->isEmpty(1, Col::Cover));
+        for (int r : {2, 3, 150}) {
+            QVERIFY(computedEmpty(*s, r, kFlowModeComputed));
+            QCOMPARE(s->text(r, Col::Diameter).isEmpty(), !pipesKept);
+            QCOMPARE(s->text(r, Col::Slope).isEmpty(), !pipesKept);
+        }
+    }
+
+    void firstRowWithoutEndNode() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,,30,100", "2,3,30,100"});
+        s->setText(2, Col::Cover, QStringLiteral("9.99"));
+        const SheetData before = s->data();
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入数据再计算!"));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(s->data(), before);
+    }
+
+    // A segment without its start node ends the run there; nothing below keeps a result.
+    void startNodeMissing() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,100", ",3,30,100", "3,4,30,100"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入2前节点编号!"));
+        QVERIFY(!s->isEmpty(1, Col::Cover));
+        QVERIFY(computedEmpty(*s, 2));
+        QVERIFY(computedEmpty(*s, 3));
+    }
+
+    // The head ground far from a row's ground: said once, however many rows.
+    void headGroundCheckedOnce_data() {
+        QTest::addColumn<QString>("headGround");
+        QTest::addColumn<bool>("far");
+        QTest::newRow("default 0.00(m)") << "0.00(m)" << true;
+        QTest::newRow("given") << "50" << false;
+        QTest::newRow("10 m off") << "39.8" << false;
+    }
+    void headGroundCheckedOnce() {
+        QFETCH(QString, headGround);
+        QFETCH(bool, far);
+        auto s = sewageSheet();
+        typeSegments(*s, kLine);
+        const SewageRunResult result = runSewage(params(QStringLiteral("坡度计算"), headGround), *s, Answers().ask());
+        QCOMPARE(result.headGroundFar, far);
+        QCOMPARE(result.messages.size(), std::size_t{far ? 1u : 0u});
+        if (far) QCOMPARE(result.messages[0].text, QStringLiteral("请检查起点标高输入是否正确！"));
+        QVERIFY(!s->isEmpty(3, Col::Cover));
+    }
+
+    // An empty ground cell gets the head's ground level.
+    void groundFilledIn() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000"});
+        runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("12.50(m)")), *s, Answers().ask());
+        QCOMPARE(s->text(1, Col::Ground), QStringLiteral("12.5"));
+        QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("11.3"));
+    }
+
+    // The filling search finds the filling of every flow the pipe carries: 1204.8 L/s
+    // in D1400 at 0.001, which the angle scan stepped over, and a flow too small for
+    // the scan's smallest angle.
+    void fillingFound_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QStringList>("pipe");
+        QTest::newRow("D1400, 1204.8 L/s") << "1204.8" << QStringList{"1400", "0.001", "0.586", "1.285"};
+        QTest::newRow("D200, 1 L/s") << "1" << QStringList{"200", "0.004", "0.149", "0.34"};
+        QTest::newRow("no flow") << "0" << QStringList{"200", "0.004", "0", "0"};
+    }
+    void fillingFound() {
+        QFETCH(QString, flow);
+        QFETCH(QStringList, pipe);
+        auto s = sewageSheet();
+        typeSegments(*s, {QStringLiteral("1,2,100,0,%1").arg(flow)});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(s->text(1, Col::SegmentFlow), flow);
+        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), pipe);
+    }
+
+    // A flow beyond what the last pipe carries, or below 0, says so; its filling and
+    // velocity stay empty, and the levels of the chosen pipe still follow.
+    void flowOutsideThePipe_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("beyond D2500") << "9000";
+        QTest::newRow("negative") << "-5";
+    }
+    void flowOutsideThePipe() {
+        QFETCH(QString, flow);
+        auto s = sewageSheet();
+        typeSegments(*s, {QStringLiteral("1,2,40,0,%1").arg(flow), "2,3,40,100"});
+        const SewageRunResult result =
+            runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("0")), *s, Answers().ask());
+        QCOMPARE(result.failures.size(), std::size_t{1});
+        QCOMPARE(result.failures[0].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures[0].text,
+                 QStringLiteral("第1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"));
+        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"2500", "0.0008", "", ""}));
+        QCOMPARE(s->text(1, Col::LowerInvert), QStringLiteral("-3.532"));
+        QVERIFY(!s->isEmpty(2, Col::Cover));
+    }
+
+    // "流量计算" without a diameter: the row is named, its slope and filling stay as they
+    // are, and its levels follow for a pipe of no size.
+    void diameterMissing() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,,0.003,49.8"});
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!"));
+        QCOMPARE(cells(*s, 1, Col::Diameter),
+                 (QStringList{"", "0.003", "", "", "", "0.12", "49.8", "49", "48.88", "49", "48.88", ".92", ".92"}));
+    }
+
+    void diameterNegativeEndsTheRun() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,3000,,300,0.003", "2,3,40,100,,-300,0.003", "3,4,40,100,,300,0.003"});
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &SewageMessage::DiameterNegative);
+        QVERIFY(!s->isEmpty(1, Col::Cover));
+        QCOMPARE(s->text(2, Col::TotalFlow), QStringLiteral("21.109"));
+        QVERIFY(s->isEmpty(2, Col::Velocity));
+        QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
+    }
+
+    // A negative population has no peak factor: 2.3 is taken and the row is named.
+    void negativePopulation() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,-3000"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QCOMPARE(s->text(1, Col::PeakFactor), QStringLiteral("2.3"));
+        QCOMPARE(s->text(1, Col::AverageFlow), QStringLiteral("-4.514"));
+        QCOMPARE(result.failures.size(), std::size_t{2});
+        QCOMPARE(result.failures[0].id, &SewageMessage::AverageFlowNegative);
+        QCOMPARE(result.failures[1].id, &SewageMessage::FlowBeyondPipe);
+    }
+
+    void materialAndRoughness() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,0,20"});
+        SewageParams p = params();
+        p.material = QStringLiteral("各种塑料管、玻璃钢管");
+        runSewage(p, *s, Answers().ask());
+        QCOMPARE(s->text(1, Col::Diameter), QStringLiteral("200"));  // 20 ≤ 13.934·0.013/0.009
+        p.material = QStringLiteral("钢筋混凝土管");
+        runSewage(p, *s, Answers().ask());
+        QCOMPARE(s->text(1, Col::Diameter), QStringLiteral("300"));
+        p.material = QStringLiteral("钢管");
+        const SheetData before = s->data();
+        const SewageRunResult result = runSewage(p, *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &SewageMessage::UnknownMaterial);
+        QCOMPARE(s->data(), before);
+    }
+
+    // A population beyond what a double holds ends the run at its row.
+    void outOfRange() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,1e300", "2,3,40,1.7e308", "3,4,40,100"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        // Row 1 is computed, though no pipe carries its flow.
+        QCOMPARE(result.failures.size(), std::size_t{2});
+        QCOMPARE(result.failures[0].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures[1].text, QStringLiteral("第2行有数值超出计算范围，计算到此为止。"));
+        QVERIFY(!computedEmpty(*s, 1));
+        QVERIFY(!s->isEmpty(2, Col::TotalPopulation));
+        for (int c = Col::AverageFlow; c <= Col::Cover; ++c)
+            if (c != Col::Concentrated && c != Col::Ground) QVERIFY(s->isEmpty(2, c));
+        QVERIFY(computedEmpty(*s, 3));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSewageSewer)
+#include "test_sewage_sewer.moc"
