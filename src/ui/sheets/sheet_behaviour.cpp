@@ -16,6 +16,7 @@ namespace quorvel {
 
 namespace {
 
+constexpr int kEndNodeCol = 2;
 const QString kConcentratedFlowHint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
 
 enum class KeyAction { None, Delete, Copy, Cut, Paste };
@@ -94,12 +95,17 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
     view.setColHeadingBold(col, true);
+    // What leaving this row will find in the next start node if chaining put it there.
+    m_entered = {view.sheet().index(), row, view.sheet().text(row, kEndNodeCol)};
 }
 
 void SheetBehaviour::leaveCell(SheetView &view, int row, int col) {
     if (m_quiet == 0) m_pipeState.commitOnLeave(view, row, col);
     view.setCurrentCellFrame(false);
-    if (m_quiet == 0) chainNodes(view.sheet(), row);
+    if (m_quiet == 0) {
+        const bool entered = m_entered.sheet == view.sheet().index() && m_entered.row == row;
+        chainNodes(view.sheet(), row, entered ? m_entered.endNode : QString());
+    }
     view.setRowHeadingBold(row, false);
     view.setColHeadingBold(col, false);
 }

@@ -124,6 +124,14 @@ private:
     QRect m_boundsSelection;
     int m_hoverRow = 0;
     int m_hoverCol = 0;
+    // The row the cursor entered last and its end node then: a next start node that
+    // still holds that text was put there by chaining and follows the end node.
+    struct EnteredRow {
+        int sheet = -1;
+        int row = -1;
+        QString endNode;
+    };
+    EnteredRow m_entered;
     int m_quiet = 0;
     std::array<SheetView *, 15> m_views{};
     QMenu *m_editMenu = nullptr;
