@@ -91,10 +91,8 @@ private:
     enum class EditOp { Cut, Copy, Paste, SelectAll, Delete };
 
     SheetView *viewOf(std::optional<int> sheet) const;
-    // With no module selected the clipboard commands have no sheet to act on.
-    bool moduleSelected() const;
     void run(EditOp op, SheetView &view);
-    void runOnVisibleSheets(EditOp op);
+    void runOnPopupSheet(EditOp op);
     void copyFrom(SheetView &view);
     void clearFrom(SheetView &view);
     void recordBounds(SheetView &view);
@@ -135,6 +133,8 @@ private:
     int m_quiet = 0;
     std::array<SheetView *, 15> m_views{};
     QMenu *m_editMenu = nullptr;
+    // The sheet in which the pop-up is open, while it is.
+    SheetView *m_popupView = nullptr;
     PopupRunner m_popupRunner;
     QPointer<QPushButton> m_defaultButton;
     QHash<QString, std::function<void()>> m_clickSteps;
