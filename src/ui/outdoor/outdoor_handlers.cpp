@@ -3,7 +3,6 @@
 // one handler, which finds the branch to run by comparing texts in the program's order.
 
 #include "core/outdoor/network_counts.h"
-#include "core/sheets/calc_sheet.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/peak_factor.h"
 #include "core/outdoor/pipe_material_table.h"
@@ -12,11 +11,13 @@
 #include "core/outdoor/sewage_quota_table.h"
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
-#include "ui/outdoor/outdoor_panels.h"
+#include "core/sheets/calc_sheet.h"
+#include "ui/base/box_check.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
+#include "ui/outdoor/outdoor_panels.h"
 #include "ui/shell/panel_controls.h"
 
 #include <QComboBox>
@@ -107,6 +108,11 @@ void connectOutdoorHandlers(MainContext &context) {
         box->installEventFilter(new BoxLeaveFilter(context, i, box));
         QObject::connect(box, &QLineEdit::textChanged, box, [&context, i] { ysChange(context, i); });
     }
+    // A loaded average flow is checked as a typed one; a flow that passes keeps the peak
+    // factor loaded beside it.
+    setBoxCheck(c.ys[ys::AverageFlow], [&context] {
+        if (checkAverageFlow(context.controls().ys[ys::AverageFlow]->text()).message) checkAverageFlowBox(context);
+    });
     // Typing a flow shows its peak factor at once; the check itself waits until the box
     // is left, so that typing "0.5" is not interrupted at its "0".
     QObject::connect(c.ys[ys::AverageFlow], &QLineEdit::textEdited, c.ys[ys::AverageFlow], [&context](const QString &t) {
