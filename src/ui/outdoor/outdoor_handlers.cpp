@@ -46,10 +46,26 @@ void writeStormParameters(PanelControls &c, const StormParameters &p) {
     c.ys[ys::N]->setText(p.n);
 }
 
+// Whether the status bar asks for the local formula's parameters, kept on the storm bar.
+const char *const kStormNoteShown = "stormNoteShown";
+
+void showStormNote(MainContext &context, bool shown) {
+    context.statusNote(shown ? stormParametersMissingNote() : QString());
+    context.controls().Frameys[0]->setProperty(kStormNoteShown, shown);
+}
+
+// The note asking for A, b, C and n goes once the four boxes hold numbers.
+void dropStormNoteWhenEntered(MainContext &context) {
+    PanelControls &c = context.controls();
+    if (!c.Frameys[0]->property(kStormNoteShown).toBool()) return;
+    if (stormParametersEntered(c.ys[ys::A]->text(), c.ys[ys::B]->text(), c.ys[ys::C]->text(), c.ys[ys::N]->text()))
+        showStormNote(context, false);
+}
+
 void clearStormParameters(MainContext &context) {
     PanelControls &c = context.controls();
     for (int i : {ys::A, ys::B, ys::C, ys::N}) c.ys[static_cast<std::size_t>(i)]->clear();
-    context.statusNote(stormParametersMissingNote());
+    showStormNote(context, true);
 }
 
 // The roof module's design intensity follows every box it is computed from.
@@ -108,6 +124,9 @@ void connectOutdoorHandlers(MainContext &context) {
         box->installEventFilter(new BoxLeaveFilter(context, i, box));
         QObject::connect(box, &QLineEdit::textChanged, box, [&context, i] { ysChange(context, i); });
     }
+    // Parameters loaded with a document end the note as typed ones do.
+    for (int i : {ys::A, ys::B, ys::C, ys::N})
+        setBoxCheck(c.ys[static_cast<std::size_t>(i)], [&context] { dropStormNoteWhenEntered(context); });
     // A loaded average flow is checked as a typed one; a flow that passes keeps the peak
     // factor loaded beside it.
     setBoxCheck(c.ys[ys::AverageFlow], [&context] {
@@ -147,7 +166,7 @@ void comboys1Click(MainContext &context, int index) {
         if (!choice->cities.isEmpty()) setListText(c.Comboys2[0], choice->cities.first());
         if (choice->own) {
             writeStormParameters(c, *choice->own);
-            context.statusNote(QString());
+            showStormNote(context, false);
         }
         if (choice->missingParameters) clearStormParameters(context);
         recomputeIntensity(context);
@@ -169,7 +188,7 @@ void comboys2Click(MainContext &context, int index) {
         const StormCityChoice choice = stormCityChoice(c.Comboys2[0]->currentText());
         if (choice.action == StormBoxesAction::Write) {
             writeStormParameters(c, choice.parameters);
-            context.statusNote(QString());
+            showStormNote(context, false);
         } else if (choice.action == StormBoxesAction::Clear) {
             clearStormParameters(context);
         }
@@ -216,6 +235,7 @@ void ysChange(MainContext &context, int index) {
     case ys::RoofReturnPeriod:
     case ys::RoofDuration:
         if (!context.restoring()) recomputeIntensity(context);
+        dropStormNoteWhenEntered(context);
         break;
     default:
         break;
