@@ -20,7 +20,9 @@ void MainWindow::applyControlDefaults() {
     const QString industrial = QStringLiteral("工业企业生活间、公共浴室、剧院化装间、体育场馆运动员休息室");
 
     setListText(c.Comboys1[0], QStringLiteral("江西"));                              // 1
+    // 2: the water picker's list is shown again, so its strip offers "<-隐藏".
     c.gygszjsc1[4]->hide();                                                          // 2
+    c.gygszjsc1[3]->show();
     setListText(c.combo1[1], kWaterVelocityText);                                    // 4
     setListText(c.combo1[0], steel);                                                 // 5
     setListText(c.Combo3[0], kWaterVelocityText);                                    // 6
