@@ -1,6 +1,7 @@
 #include "core/outdoor/storm_city_table.h"
 
 #include "core/outdoor/storm_city_data.h"
+#include "core/sheets/number_text.h"
 
 namespace quorvel {
 
@@ -87,6 +88,10 @@ StormCityChoice stormCityChoice(QStringView city) {
 
 QString stormParametersMissingNote() {
     return QStringLiteral("未收录该城市的暴雨强度公式参数，请输入当地公式的参数A、b、C、n");
+}
+
+bool stormParametersEntered(QStringView a, QStringView b, QStringView c, QStringView n) {
+    return HasLeadingNumber(a) && HasLeadingNumber(b) && HasLeadingNumber(c) && HasLeadingNumber(n);
 }
 
 }  // namespace quorvel

@@ -78,5 +78,8 @@ StormCityChoice stormCityChoice(QStringView city);
 
 // The status-bar note for a place without parameters.
 QString stormParametersMissingNote();
+// Whether the user has given the local formula: the boxes A, b, C and n all hold a
+// number, so the note asking for them has done its work.
+bool stormParametersEntered(QStringView a, QStringView b, QStringView c, QStringView n);
 
 }  // namespace quorvel

@@ -133,6 +133,26 @@ double LeadingNumber(QStringView text) {
     return negative ? -value : value;
 }
 
+bool HasLeadingNumber(QStringView text) {
+    bool signSeen = false;
+    bool pointSeen = false;
+    for (const QChar c : text) {
+        if (isSkipped(c)) continue;
+        if (isDigit(c)) return true;
+        if ((c == u'+' || c == u'-') && !signSeen && !pointSeen) {
+            signSeen = true;
+            continue;
+        }
+        if (c == u'.' && !pointSeen) {
+            signSeen = true;
+            pointSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return false;
+}
+
 QString NumberText(double value) { return plainText(value, 15); }
 QString NumberText(float value) { return plainText(static_cast<double>(value), 7); }
 

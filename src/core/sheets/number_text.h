@@ -17,6 +17,9 @@ namespace quorvel {
 // A number too large for a double ("1E999") reads 0, never infinity, so that the
 // calculations meet it as a missing input and report it in their own words.
 double LeadingNumber(QStringView text);
+// Whether the leading-number rule finds a number at the start of the text at all: "0",
+// "5(min)" and "-.5" hold one; "", "-", "." and "DN25" do not.
+bool HasLeadingNumber(QStringView text);
 
 // The plain text of a number: no leading zero before the point (".5", "-.25"), whole
 // numbers without a point, at most 15 significant digits, no blanks or separators.

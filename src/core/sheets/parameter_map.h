@@ -24,11 +24,15 @@ struct ParameterCell {
     int col;
     const char *control;  // object name, "(i)" written "_i"
     ParameterKind kind;
+    const char *label;              // UTF-8, the control's label on its panel
     const char *partner = nullptr;  // Option only: the button that "False" selects
 };
 
 // Every mapped cell, in the order of putting back. Cells not listed are never written.
 std::span<const ParameterCell> parameterCells();
+
+// A control as the user finds it: its panel and its label ("当量法→给水计算：建筑名称").
+QString parameterCellName(const ParameterCell &cell);
 
 // The cell of a control, by object name; nullptr when the control is not stored.
 const ParameterCell *parameterCellOf(QStringView control);

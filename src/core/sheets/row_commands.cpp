@@ -77,8 +77,10 @@ bool DeleteSheetRow(CalcSheet &sheet, int row) {
     return removable;
 }
 
-void chainNodes(CalcSheet &sheet, int row) {
+void chainNodes(CalcSheet &sheet, int row, const QString &carried) {
     if (sheet.index() == kNodeSheet || row < 1 || row + 1 >= sheet.rows()) return;
+    const QString next = sheet.text(row + 1, 1);
+    if (!next.isEmpty() && next != carried) return;
     sheet.setText(row + 1, 1, sheet.text(row, 2));
 }
 

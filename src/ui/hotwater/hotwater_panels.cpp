@@ -1,4 +1,5 @@
 #include "ui/hotwater/hotwater_panels.h"
+#include "ui/base/box_check.h"
 
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_equivalent_sheet.h"
@@ -208,6 +209,9 @@ void buildHotWaterPanels(HotWaterContext &context) {
     for (int i = 0; i < 9; ++i)
         QObject::connect(c.textrs[static_cast<std::size_t>(i)], &QLineEdit::textChanged, p,
                          [&context, i] { textrsChange(context, i); });
+    // Opening a document checks the insulation boxes on what it loaded.
+    for (int i : {7, 8})
+        setBoxCheck(c.textrs[static_cast<std::size_t>(i)], [&context, i] { textrsChange(context, i); });
     QObject::connect(c.gwrsjs, &QRadioButton::toggled, p, [&context](bool on) {
         if (on) setProbabilityHeatLossMode(context, true);
     });

@@ -3,7 +3,6 @@
 // one handler, which finds the branch to run by comparing texts in the program's order.
 
 #include "core/outdoor/network_counts.h"
-#include "core/sheets/calc_sheet.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/peak_factor.h"
 #include "core/outdoor/pipe_material_table.h"
@@ -12,10 +11,13 @@
 #include "core/outdoor/sewage_quota_table.h"
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
-#include "ui/outdoor/outdoor_panels.h"
+#include "core/sheets/calc_sheet.h"
+#include "ui/base/box_check.h"
+#include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
+#include "ui/outdoor/outdoor_panels.h"
 #include "ui/outdoor/outdoor_controls.h"
 
 #include <QComboBox>
@@ -44,10 +46,26 @@ void writeStormParameters(OutdoorControls &c, const StormParameters &p) {
     c.ys[ys::N]->setText(p.n);
 }
 
+// Whether the status bar asks for the local formula's parameters, kept on the storm bar.
+const char *const kStormNoteShown = "stormNoteShown";
+
+void showStormNote(OutdoorContext &context, bool shown) {
+    context.statusNote(shown ? stormParametersMissingNote() : QString());
+    context.controls().Frameys[0]->setProperty(kStormNoteShown, shown);
+}
+
+// The note asking for A, b, C and n goes once the four boxes hold numbers.
+void dropStormNoteWhenEntered(OutdoorContext &context) {
+    auto &c = context.controls();
+    if (!c.Frameys[0]->property(kStormNoteShown).toBool()) return;
+    if (stormParametersEntered(c.ys[ys::A]->text(), c.ys[ys::B]->text(), c.ys[ys::C]->text(), c.ys[ys::N]->text()))
+        showStormNote(context, false);
+}
+
 void clearStormParameters(OutdoorContext &context) {
     auto &c = context.controls();
     for (int i : {ys::A, ys::B, ys::C, ys::N}) c.ys[static_cast<std::size_t>(i)]->clear();
-    context.statusNote(stormParametersMissingNote());
+    showStormNote(context, true);
 }
 
 // The roof module's design intensity follows every box it is computed from.
@@ -106,6 +124,14 @@ void connectOutdoorHandlers(OutdoorContext &context) {
         box->installEventFilter(new BoxLeaveFilter(context, i, box));
         QObject::connect(box, &QLineEdit::textChanged, box, [&context, i] { ysChange(context, i); });
     }
+    // Parameters loaded with a document end the note as typed ones do.
+    for (int i : {ys::A, ys::B, ys::C, ys::N})
+        setBoxCheck(c.ys[static_cast<std::size_t>(i)], [&context] { dropStormNoteWhenEntered(context); });
+    // A loaded average flow is checked as a typed one; a flow that passes keeps the peak
+    // factor loaded beside it.
+    setBoxCheck(c.ys[ys::AverageFlow], [&context] {
+        if (checkAverageFlow(context.controls().ys[ys::AverageFlow]->text()).message) checkAverageFlowBox(context);
+    });
     // Typing a flow shows its peak factor at once; the check itself waits until the box
     // is left, so that typing "0.5" is not interrupted at its "0".
     QObject::connect(c.ys[ys::AverageFlow], &QLineEdit::textEdited, c.ys[ys::AverageFlow], [&context](const QString &t) {
@@ -131,7 +157,7 @@ void comboys1Click(OutdoorContext &context, int index) {
         if (!choice->cities.isEmpty()) setListText(c.Comboys2[0], choice->cities.first());
         if (choice->own) {
             writeStormParameters(c, *choice->own);
-            context.statusNote(QString());
+            showStormNote(context, false);
         }
         if (choice->missingParameters) clearStormParameters(context);
         recomputeIntensity(context);
@@ -153,7 +179,7 @@ void comboys2Click(OutdoorContext &context, int index) {
         const StormCityChoice choice = stormCityChoice(c.Comboys2[0]->currentText());
         if (choice.action == StormBoxesAction::Write) {
             writeStormParameters(c, choice.parameters);
-            context.statusNote(QString());
+            showStormNote(context, false);
         } else if (choice.action == StormBoxesAction::Clear) {
             clearStormParameters(context);
         }
@@ -200,6 +226,7 @@ void ysChange(OutdoorContext &context, int index) {
     case ys::RoofReturnPeriod:
     case ys::RoofDuration:
         if (!context.restoring()) recomputeIntensity(context);
+        dropStormNoteWhenEntered(context);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "ui/sheets/parameter_sheet_io.h"
 
 #include "core/sheets/parameter_map.h"
+#include "ui/base/box_check.h"
 #include "ui/base/list_control.h"
 
 #include <QAbstractButton>
@@ -137,6 +138,21 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
                 sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
     }
     return passedOver;
+}
+
+void CheckRestoredBoxes(QWidget &root) {
+    for (const ParameterCell &cell : parameterCells())
+        if (cell.kind == ParameterKind::Box) runBoxCheck(control<QLineEdit>(root, cell.control));
+}
+
+QString PassedOverMessage(const QStringList &passedOver) {
+    if (passedOver.isEmpty()) return {};
+    QStringList names;
+    for (const QString &name : passedOver) {
+        const ParameterCell *cell = parameterCellOf(name);
+        names << (cell ? parameterCellName(*cell) : name);
+    }
+    return QStringLiteral("文档中以下参数的值无法恢复，仍保留打开前的值：\n") + names.join(u'\n');
 }
 
 }  // namespace quorvel

@@ -18,7 +18,8 @@ namespace quorvel {
 // sheet must be the 15 by 15 parameter sheet; writes outside it are lost.
 void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
 
-// Puts every mapped cell back into its control, in the map's order:
+// Puts every mapped cell back into its control, in the map's order (the boxes' checks
+// run afterwards, CheckRestoredBoxes):
 // - a list gets its item through setListText, so its handler runs as a user's pick
 //   does and fills the controls it fills; an editable list whose text is none of its
 //   items takes the text as typed, without its handler;
@@ -38,5 +39,14 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
 // Returns the object names of the controls passed over.
 QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet,
                               std::span<CalcSheet *const> keepTexts = {});
+
+// Runs the check of every mapped box (setBoxCheck) on the value it now holds, in the
+// map's order: once a document is in place, a stored value that a box refuses gets the
+// box's message and the text its check puts there, as if the user had typed it.
+void CheckRestoredBoxes(QWidget &root);
+
+// The message naming the controls that RestoreParameters passed over (they kept the
+// values they had before the opening), by panel and label; empty when there are none.
+QString PassedOverMessage(const QStringList &passedOver);
 
 }  // namespace quorvel

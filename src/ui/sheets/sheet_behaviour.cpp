@@ -16,6 +16,7 @@ namespace quorvel {
 
 namespace {
 
+constexpr int kEndNodeCol = 2;
 const QString kConcentratedFlowHint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
 
 enum class KeyAction { None, Delete, Copy, Cut, Paste };
@@ -75,11 +76,13 @@ void SheetBehaviour::buildEditMenu() {
     add("mnuEUndo", "撤消(&U)", {})->setVisible(false);  // never offered
     add("mnutc", "填充(&T)", [this] { setSheetRows(CurrentSheet(m_context.moduleKey()), 0); });
     separator("mnuEditBar0");
-    add("mnuECut", "剪切(&X)", [this] { runOnVisibleSheets(EditOp::Cut); });
-    add("mnuECopy", "复制(&C)", [this] { runOnVisibleSheets(EditOp::Copy); });
-    add("mnuEPaste", "粘贴(&P)", [this] { runOnVisibleSheets(EditOp::Paste); });
+    // The clipboard items act on the sheet in which the pop-up was opened, whatever node
+    // the tree has selected.
+    add("mnuECut", "剪切(&X)", [this] { runOnPopupSheet(EditOp::Cut); });
+    add("mnuECopy", "复制(&C)", [this] { runOnPopupSheet(EditOp::Copy); });
+    add("mnuEPaste", "粘贴(&P)", [this] { runOnPopupSheet(EditOp::Paste); });
     separator("mnuEditBar1");
-    add("mnuESelectAll", "全选(&A)", [this] { runOnVisibleSheets(EditOp::SelectAll); });
+    add("mnuESelectAll", "全选(&A)", [this] { runOnPopupSheet(EditOp::SelectAll); });
 }
 
 // --- Entering and leaving cells -------------------------------------------------------
@@ -94,12 +97,17 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
     view.setColHeadingBold(col, true);
+    // What leaving this row will find in the next start node if chaining put it there.
+    m_entered = {view.sheet().index(), row, view.sheet().text(row, kEndNodeCol)};
 }
 
 void SheetBehaviour::leaveCell(SheetView &view, int row, int col) {
     if (m_quiet == 0) m_pipeState.commitOnLeave(view, row, col);
     view.setCurrentCellFrame(false);
-    if (m_quiet == 0) chainNodes(view.sheet(), row);
+    if (m_quiet == 0) {
+        const bool entered = m_entered.sheet == view.sheet().index() && m_entered.row == row;
+        chainNodes(view.sheet(), row, entered ? m_entered.endNode : QString());
+    }
     view.setRowHeadingBold(row, false);
     view.setColHeadingBold(col, false);
 }
@@ -116,7 +124,11 @@ void SheetBehaviour::markCurrentCell(SheetView &view) {
 
 void SheetBehaviour::mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) {
     // A command chosen from the pop-up runs on the bounds recorded before this press.
-    if (button == Qt::RightButton && m_popupRunner) m_popupRunner(*m_editMenu, view.mapToGlobal(pos));
+    if (button == Qt::RightButton && m_popupRunner) {
+        m_popupView = &view;
+        m_popupRunner(*m_editMenu, view.mapToGlobal(pos));
+        m_popupView = nullptr;
+    }
     m_bounds.startRow = bound(view.row());
     m_bounds.startCol = bound(view.col());
 }
@@ -213,21 +225,22 @@ bool SheetBehaviour::keyDown(SheetView &view, QKeyEvent *event) {
     // Return that ends a cell's edit comes back here from the editor; it presses nothing.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier)
         return !view.isEditing() && pressDefaultButton();
+    // The keys act on the sheet in which they are pressed, whatever node the tree has
+    // selected: that sheet is on screen and has the focus.
     const KeyAction action = keyAction(*event);
     if (action == KeyAction::None) return false;
-    const bool act = moduleSelected();
     switch (action) {
         case KeyAction::Delete:
-            if (act) run(EditOp::Delete, view);
+            run(EditOp::Delete, view);
             return false;  // the grid still sees the key
         case KeyAction::Copy:
-            if (act) run(EditOp::Copy, view);
+            run(EditOp::Copy, view);
             break;
         case KeyAction::Cut:
-            if (act) run(EditOp::Cut, view);
+            run(EditOp::Cut, view);
             break;
         case KeyAction::Paste:
-            if (act) run(EditOp::Paste, view);
+            run(EditOp::Paste, view);
             break;
         case KeyAction::None:
             break;

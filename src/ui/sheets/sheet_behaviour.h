@@ -95,10 +95,8 @@ private:
     enum class EditOp { Cut, Copy, Paste, SelectAll, Delete };
 
     SheetView *viewOf(std::optional<int> sheet) const;
-    // With no module selected the clipboard commands have no sheet to act on.
-    bool moduleSelected() const;
     void run(EditOp op, SheetView &view);
-    void runOnVisibleSheets(EditOp op);
+    void runOnPopupSheet(EditOp op);
     void copyFrom(SheetView &view);
     void clearFrom(SheetView &view);
     void recordBounds(SheetView &view);
@@ -128,9 +126,19 @@ private:
     QRect m_boundsSelection;
     int m_hoverRow = 0;
     int m_hoverCol = 0;
+    // The row the cursor entered last and its end node then: a next start node that
+    // still holds that text was put there by chaining and follows the end node.
+    struct EnteredRow {
+        int sheet = -1;
+        int row = -1;
+        QString endNode;
+    };
+    EnteredRow m_entered;
     int m_quiet = 0;
     std::array<SheetView *, kModuleSheetCount> m_views{};
     QMenu *m_editMenu = nullptr;
+    // The sheet in which the pop-up is open, while it is.
+    SheetView *m_popupView = nullptr;
     PopupRunner m_popupRunner;
     QPointer<QPushButton> m_defaultButton;
     QHash<QString, std::function<void()>> m_clickSteps;

@@ -20,8 +20,6 @@ SheetView *SheetBehaviour::viewOf(std::optional<int> sheet) const {
     return m_context.sheetView(*sheet);  // nullptr for the parameter sheet
 }
 
-bool SheetBehaviour::moduleSelected() const { return CurrentSheet(m_context.moduleKey()).has_value(); }
-
 void SheetBehaviour::cut(std::optional<int> sheet) {
     if (SheetView *v = viewOf(sheet)) run(EditOp::Cut, *v);
 }
@@ -38,11 +36,8 @@ void SheetBehaviour::deleteSelection(std::optional<int> sheet) {
     if (SheetView *v = viewOf(sheet)) run(EditOp::Delete, *v);
 }
 
-void SheetBehaviour::runOnVisibleSheets(EditOp op) {
-    // With the root selected the sheet on screen belongs to no module.
-    if (!moduleSelected()) return;
-    for (SheetView *v : m_views)
-        if (v && !v->isHidden()) run(op, *v);
+void SheetBehaviour::runOnPopupSheet(EditOp op) {
+    if (m_popupView) run(op, *m_popupView);
 }
 
 void SheetBehaviour::run(EditOp op, SheetView &view) {

@@ -145,15 +145,25 @@ bool MainWindow::openProject(const QString &path) {
         modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(path, read.error), QStringLiteral("错误"));
         return false;
     }
-    WaitCursor wait;
-    m_restoring = true;
-    putDocumentIntoSheets(std::move(*read.document), m_sheets);
-    RestoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
-    m_restoring = false;
+    QStringList passedOver;
+    {
+        WaitCursor wait;
+        m_restoring = true;
+        putDocumentIntoSheets(std::move(*read.document), m_sheets);
+        passedOver =
+            RestoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
+        m_restoring = false;
+    }
     // The columns kept for undo belong to the document that was open before.
     m_undo->clear();
     setWindowTitle(documentCaption(path));
     m_modified = false;
+    // Now that the document stands, the boxes check what was loaded into them with their
+    // own messages (a corrected box counts as a change), and the user learns which
+    // stored values did not come back.
+    CheckRestoredBoxes(*this);
+    if (const QString message = PassedOverMessage(passedOver); !message.isEmpty())
+        modal().message(this, message, QStringLiteral("提示"));
     return true;
 }
 

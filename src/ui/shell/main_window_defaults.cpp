@@ -14,7 +14,7 @@ namespace quorvel {
 
 namespace {
 
-enum class Step { List, Hide, ProfileToolOff };
+enum class Step { List, Hide, Show, ProfileToolOff };
 
 struct ControlDefault {
     Step step;
@@ -32,6 +32,7 @@ constexpr const char *kHotVelocity = kHotVelocityItem;
 constexpr ControlDefault kDefaults[] = {
     {Step::List, "Comboys1_0", "江西"},                                                   // 1
     {Step::Hide, "gygszjsc1_4", nullptr},                                                 // 2
+    {Step::Show, "gygszjsc1_3", nullptr},  // the water list is shown again, so its strip offers "<-隐藏"
     {Step::List, "combo1_1", kWaterVelocity},                                             // 4
     {Step::List, "combo1_0", kSteel},                                                     // 5
     {Step::List, "Combo3_0", kWaterVelocity},                                             // 6
@@ -84,6 +85,9 @@ void MainWindow::applyControlDefaults() {
             break;
         case Step::Hide:
             if (auto *w = findChild<QWidget *>(name)) w->hide();
+            break;
+        case Step::Show:
+            if (auto *w = findChild<QWidget *>(name)) w->show();
             break;
         case Step::ProfileToolOff:
             setProfileTool(false);

@@ -45,6 +45,8 @@ void SheetArea::relayout() {
     for (const Picker &p : m_pickers) {
         if (!p.list) continue;
         const bool collapsed = p.showButton && !p.showButton->isHidden();
+        // A collapsed list is never on screen, whatever the module switch shows.
+        if (collapsed) p.list->hide();
         const int listWidth = collapsed ? 0 : px(kListWidth);
         p.list->setGeometry(0, inset, listWidth, std::max(h - inset, 0));
         p.strip->setGeometry(listWidth, 0, px(kStripWidth), std::max(h - inset, 0));

@@ -164,9 +164,13 @@ void FixtureUnitDialog::buildControls() {
     connect(m_okButton1, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Result); });
     connect(m_command2, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Total); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Cancel); });
-    // The ticks show which fittings stand in the grid, whoever changed it.
-    connect(&m_grid, &CalcSheet::cellsChanged, this, [this] { syncTicks(); });
-    connect(&m_grid, &CalcSheet::reset, this, [this] { syncTicks(); });
+    // The ticks and the result boxes follow the grid, whoever changed it, so that the
+    // return buttons can hand back the boxes as they stand, a typed text included.
+    connect(&m_grid, &CalcSheet::cellsChanged, this, [this] { gridChanged(); });
+    connect(&m_grid, &CalcSheet::reset, this, [this] { gridChanged(); });
+    // The total is the units box times the multiplier, whichever of the two changed.
+    connect(m_text2, &QLineEdit::textChanged, this, [this] { updateTotal(); });
+    connect(m_text3, &QLineEdit::textChanged, this, [this] { updateTotal(); });
 
     // Standard and presets across the top, the list at the left with the grid buttons
     // beside it, the grid at the right, the results and buttons below.
@@ -282,9 +286,17 @@ void FixtureUnitDialog::calculate() {
     m_ljll->setText(totals.flow);
 }
 
+void FixtureUnitDialog::gridChanged() {
+    syncTicks();
+    // While the dialog is built its boxes do not stand yet; the load calculates itself.
+    if (m_text4) calculate();
+}
+
+void FixtureUnitDialog::updateTotal() { m_text4->setText(FixtureUnitTotal(m_text2->text(), m_text3->text())); }
+
 void FixtureUnitDialog::finish(ToolDialogResult result) {
-    // What goes back is the grid as it stands now, not a total left from before an edit.
-    if (result != ToolDialogResult::Cancel) calculate();
+    // The boxes go back as they stand: they follow the grid, and what the user typed
+    // into them is what the user wants in the cell.
     m_result = result;
     hide();
 }

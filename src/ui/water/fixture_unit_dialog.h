@@ -71,6 +71,8 @@ private:
     void onDeleteRow();
     void onClear();
     void calculate();
+    void gridChanged();
+    void updateTotal();
     void finish(ToolDialogResult result);
     const FixtureEntry *entryOf(QTreeWidgetItem *item) const;
 

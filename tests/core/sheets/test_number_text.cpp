@@ -74,6 +74,27 @@ private slots:
         QCOMPARE(got, value);
     }
 
+    void hasLeadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("with a unit") << "5(min)" << true;
+        QTest::newRow("fraction") << "-.5" << true;
+        QTest::newRow("blanks first") << "  12" << true;
+        QTest::newRow("plus sign") << "+7" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dash") << "-" << false;
+        QTest::newRow("point") << "." << false;
+        QTest::newRow("two signs") << "--5" << false;
+        QTest::newRow("size label") << "DN25" << false;
+    }
+
+    void hasLeadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        QCOMPARE(HasLeadingNumber(text), holds);
+    }
+
     void numberText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

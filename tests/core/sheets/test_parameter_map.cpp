@@ -38,6 +38,21 @@ private slots:
         }
     }
 
+    // Every control has a name the user can find it by: its panel and its label, never
+    // the same for two controls.
+    void everyControlHasItsOwnName() {
+        QSet<QString> names;
+        for (const ParameterCell &c : parameterCells()) {
+            const QString name = parameterCellName(c);
+            QVERIFY2(name.contains(u'：') && !name.endsWith(u'：'), c.control);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+        QCOMPARE(parameterCellName(*parameterCellOf(u"Combo3_1")), QStringLiteral("当量法→给水计算：建筑名称"));
+        QCOMPARE(parameterCellName(*parameterCellOf(u"textrs_7")), QStringLiteral("概率法→热水计算：保温系数"));
+        QCOMPARE(parameterCellName(*parameterCellOf(u"ys_28")), QStringLiteral("压力流→雨水计算：设计降雨强度qj"));
+    }
+
     // A sample across the rows, against the table of cells.
     void cellsOfControls_data() {
         QTest::addColumn<QString>("control");

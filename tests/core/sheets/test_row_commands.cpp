@@ -171,22 +171,54 @@ private slots:
         QCOMPARE(s.text(1, 1), QStringLiteral("a150"));
     }
 
+    // Row `row` holds start 3 and `endNode`; the next row's start node holds `nextStart`,
+    // and the row's end node was `carried` when the cursor entered it.
     void endNodeChainsDown_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("endNode");
+        QTest::addColumn<QString>("nextStart");
+        QTest::addColumn<QString>("carried");
         QTest::addColumn<QString>("nextStartAfter");
-        QTest::newRow("row 4 end 5 replaces the start 9 of row 5") << 0 << 4 << "5"
-                                                                   << "5";
-        QTest::newRow("an empty end node empties the next start") << 0 << 4 << ""
-                                                                  << "";
+        QTest::newRow("an empty start takes the end node") << 0 << 4 << "5"
+                                                           << ""
+                                                           << ""
+                                                           << "5";
+        QTest::newRow("a chained start follows a changed end node") << 0 << 4 << "5"
+                                                                    << "4"
+                                                                    << "4"
+                                                                    << "5";
+        QTest::newRow("a start typed for a branch stays") << 0 << 4 << "5"
+                                                          << "9"
+                                                          << "5"
+                                                          << "9";
+        QTest::newRow("a typed start stays when the end node changes") << 0 << 4 << "5"
+                                                                       << "9"
+                                                                       << "4"
+                                                                       << "9";
+        QTest::newRow("an emptied end node empties a chained start") << 0 << 4 << ""
+                                                                     << "4"
+                                                                     << "4"
+                                                                     << "";
+        QTest::newRow("an empty end node keeps a typed start") << 0 << 4 << ""
+                                                               << "9"
+                                                               << ""
+                                                               << "9";
         QTest::newRow("every pipe sheet chains") << 13 << 4 << "7"
+                                                 << ""
+                                                 << ""
                                                  << "7";
         QTest::newRow("looped-network segments chain") << 12 << 4 << "7"
+                                                       << ""
+                                                       << ""
                                                        << "7";
         QTest::newRow("looped-network nodes never chain") << 11 << 4 << "7"
-                                                          << "9";
+                                                          << ""
+                                                          << ""
+                                                          << "";
         QTest::newRow("the heading row does not chain") << 0 << 0 << "7"
+                                                        << "9"
+                                                        << "9"
                                                         << "9";
     }
 
@@ -194,13 +226,15 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(int, row);
         QFETCH(QString, endNode);
+        QFETCH(QString, nextStart);
+        QFETCH(QString, carried);
         QFETCH(QString, nextStartAfter);
         CalcSheet s(sheet);
         SetUpSheet(s, {});
         s.setText(row, 1, QStringLiteral("3"));
         s.setText(row, 2, endNode);
-        s.setText(row + 1, 1, QStringLiteral("9"));
-        chainNodes(s, row);
+        s.setText(row + 1, 1, nextStart);
+        chainNodes(s, row, carried);
         QCOMPARE(s.text(row + 1, 1), nextStartAfter);
     }
 
@@ -209,7 +243,7 @@ private slots:
         SetUpSheet(s, {});
         s.setText(150, 2, QStringLiteral("7"));
         const SheetData before = s.data();
-        chainNodes(s, 150);
+        chainNodes(s, 150, QString());
         QCOMPARE(s.rows(), 151);
         QVERIFY(s.data() == before);
     }

@@ -328,8 +328,6 @@ private slots:
             press(d, "OKButton1");
         };
         QVERIFY(tools.sheetDoubleClick(s.sheet, 5, 4, 3));
-        QEXPECT_FAIL("", "the fixture-unit dialog family still recomputes its boxes when a return button is pressed",
-                     Continue);
         QCOMPARE(s.sheet.text(4, 3), QStringLiteral("12.5"));
     }
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvel;
@@ -80,6 +81,40 @@ private slots:
         QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));
         setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), QStringLiteral("重庆"));
         QCOMPARE(stormBoxes(*window), QStringList(4, QString()));
+    }
+
+    // The note asking for the local formula goes once A, b, C and n all hold numbers,
+    // typed or loaded with a document; a box left empty or holding no number keeps it.
+    void stormNoteGoesWhenTheFormulaIsGiven_data() {
+        QTest::addColumn<QStringList>("typed");  // A, b, C, n
+        QTest::addColumn<bool>("noteStays");
+        QTest::newRow("all four") << QStringList{"1200", "6", "0.8", "0.7"} << false;
+        QTest::newRow("b of 0 is a number") << QStringList{"242", "0", "0.83", "0.477"} << false;
+        QTest::newRow("fractions without their zero") << QStringList{"1200", "6", ".8", ".7"} << false;
+        QTest::newRow("n missing") << QStringList{"1200", "6", "0.8", ""} << true;
+        QTest::newRow("C no number") << QStringList{"1200", "6", "C", "0.7"} << true;
+    }
+    void stormNoteGoesWhenTheFormulaIsGiven() {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, noteStays);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child51"));
+        setListText(control<QComboBox>(*window, QStringLiteral("Comboys2_0")), QStringLiteral("庐山"));
+        const QString note = window->statusPanelText(2);
+        QVERIFY(note.startsWith(QStringLiteral("未收录该城市的暴雨强度公式参数")));
+        const int boxes[] = {0, 3, 1, 9};
+        for (int k = 0; k < 4; ++k) typeAndLeave(*window, boxes[k], typed[k]);
+        QCOMPARE(window->statusPanelText(2) == note, noteStays);
+
+        // The same boxes saved and opened in another window whose city has no formula.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("storm.tvr"));
+        QVERIFY(window->saveProject(path));
+        const auto other = makeMainWindow();
+        QVERIFY(other->openProject(path));
+        QCOMPARE(stormBoxes(*other), typed);
+        QCOMPARE(other->statusPanelText(2) == note, noteStays);
     }
 
     void roofIntensityFollowsItsBoxes() {

@@ -231,8 +231,9 @@ private slots:
         QCOMPARE(w.roofOptionClicks, 1);  // the selected option is clicked again, too
     }
 
-    // Stored values that a box's check would refuse come back as stored, without its
-    // message; the check runs again when the user next edits the box.
+    // Putting back runs no box's check: stored values that a check would refuse come
+    // back as stored, without its message. Opening runs the checks once the document
+    // stands (CheckRestoredBoxes, see the file commands' tests).
     void boxChecksDoNotRun_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("stored");

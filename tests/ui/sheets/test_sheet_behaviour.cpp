@@ -42,40 +42,86 @@ private slots:
         QVERIFY(!window->sheet(0).bold(0, 6));
     }
 
+    // Row 4 holds start 3 and, when the cursor enters it, `endBefore`; the user makes it
+    // `endAfter` and leaves the row. Row 5's start node held `nextStart`.
     void leavingARowChainsItsEndNode_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("toRow");
         QTest::addColumn<int>("toCol");
-        QTest::addColumn<QString>("endNode");
+        QTest::addColumn<QString>("endBefore");
+        QTest::addColumn<QString>("endAfter");
         QTest::addColumn<QString>("nextStart");
+        QTest::addColumn<QString>("nextStartAfter");
         QTest::newRow("down a row") << 0 << 5 << 2 << "5"
+                                    << "5"
+                                    << ""
                                     << "5";
         QTest::newRow("along the same row") << 0 << 4 << 7 << "5"
+                                            << "5"
+                                            << ""
                                             << "5";
         QTest::newRow("up a row") << 0 << 2 << 1 << "5"
+                                  << "5"
+                                  << ""
                                   << "5";
-        QTest::newRow("empty end node") << 0 << 5 << 1 << ""
-                                        << "";
-        QTest::newRow("node sheet of the looped network") << 11 << 5 << 1 << "5"
+        QTest::newRow("a chained start follows the end node") << 0 << 5 << 1 << "4"
+                                                              << "5"
+                                                              << "4"
+                                                              << "5";
+        QTest::newRow("an emptied end node empties a chained start") << 0 << 5 << 1 << "4"
+                                                                     << ""
+                                                                     << "4"
+                                                                     << "";
+        QTest::newRow("a start typed for a branch stays") << 0 << 5 << 1 << "5"
+                                                          << "5"
+                                                          << "9"
                                                           << "9";
+        QTest::newRow("and stays when the end node changes") << 0 << 2 << 1 << "4"
+                                                             << "5"
+                                                             << "9"
+                                                             << "9";
+        QTest::newRow("node sheet of the looped network") << 11 << 5 << 1 << "5"
+                                                          << "5"
+                                                          << ""
+                                                          << "";
     }
 
     void leavingARowChainsItsEndNode() {
         QFETCH(int, sheet);
         QFETCH(int, toRow);
         QFETCH(int, toCol);
-        QFETCH(QString, endNode);
+        QFETCH(QString, endBefore);
+        QFETCH(QString, endAfter);
         QFETCH(QString, nextStart);
+        QFETCH(QString, nextStartAfter);
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(sheet);
         s.setText(4, 1, QStringLiteral("3"));
-        s.setText(4, 2, endNode);
-        s.setText(5, 1, QStringLiteral("9"));
+        s.setText(4, 2, endBefore);
+        s.setText(5, 1, nextStart);
         SheetView &v = *window->sheetView(sheet);
         v.setCurrentCell(4, 3);
-        QCOMPARE(s.text(5, 1), QStringLiteral("9"));  // entering writes nothing
+        QCOMPARE(s.text(5, 1), nextStart);  // entering writes nothing
+        s.setText(4, 2, endAfter);
         v.setCurrentCell(toRow, toCol);
-        QCOMPARE(s.text(5, 1), nextStart);
+        QCOMPARE(s.text(5, 1), nextStartAfter);
+    }
+
+    // The user types a branch's start node below a segment, then goes back up into the
+    // segment and leaves it again: the typed start stays.
+    void typedBranchStartSurvivesARevisit() {
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        v.setCurrentCell(1, 2);
+        s.setText(1, 1, QStringLiteral("1"));
+        s.setText(1, 2, QStringLiteral("2"));
+        v.setCurrentCell(2, 1);
+        QCOMPARE(s.text(2, 1), QStringLiteral("2"));  // chained
+        s.setText(2, 1, QStringLiteral("3"));         // typed for a branch
+        v.setCurrentCell(1, 4);
+        v.setCurrentCell(3, 4);
+        QCOMPARE(s.text(2, 1), QStringLiteral("3"));
     }
 
     void leavingTheLastRowWritesNothing() {

@@ -209,11 +209,11 @@ private slots:
         QTest::keyClick(&v, Qt::Key_Delete);
         QCOMPARE(emptyCells(s, 1, 1, 8, 6), QStringList({"3.2", "3.3", "4.2", "4.3"}));
         // Arrows alone leave one cell selected elsewhere: that cell is what Delete empties.
-        // (Leaving row 4 carries its emptied end node into row 5's start node.)
+        // (Row 5's start node "5.1" was never carried down from row 4, so it stays.)
         QTest::keyClick(&v, Qt::Key_Down);
         QTest::keyClick(&v, Qt::Key_Down);
         QTest::keyClick(&v, Qt::Key_Delete);
-        QCOMPARE(emptyCells(s, 1, 1, 8, 6), QStringList({"3.2", "3.3", "4.2", "4.3", "5.1", "6.3"}));
+        QCOMPARE(emptyCells(s, 1, 1, 8, 6), QStringList({"3.2", "3.3", "4.2", "4.3", "6.3"}));
     }
 
     void keysInASheet_data() {
@@ -322,9 +322,9 @@ private slots:
         QVERIFY(emptyCells(window->sheet(0), 1, 1, 3, 3).isEmpty());  // the hidden sheet
     }
 
-    // With the root selected, the sheet on screen belongs to no module: every clipboard
-    // and Delete command leaves every sheet alone.
-    void rootSelectedEditsNothing() {
+    // With the root selected, the sheet on screen belongs to no module: the Edit tools,
+    // which act on the current module's sheet, leave every sheet alone.
+    void rootSelectedToolsEditNothing() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
         window->selectModule(QStringLiteral("child21"));
@@ -340,15 +340,83 @@ private slots:
 
         for (const char *tool : {"miECut", "miECopy", "miEPaste", "miESelectAll"})
             window->dispatch(QString::fromLatin1(tool));
-        QTest::keyClick(&v, Qt::Key_Delete);
-        QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(&v, Qt::Key_V, Qt::ControlModifier);
-        for (const char *item : {"mnuECut", "mnuEPaste", "mnuESelectAll"})
-            chooseFromPopup(*window, v, QString::fromLatin1(item));
 
         QVERIFY(window->sheet(3).data() == shown);
         QVERIFY(window->sheet(0).data() == first);
         QCOMPARE(clipboard().text(), QStringLiteral("P"));
+    }
+
+    // Keys and the pop-up act on the sheet in which they are pressed, also with the root
+    // selected; no other sheet changes. Sheet 3 is on screen with 1.1 to 2.2 selected,
+    // the clipboard holds "P", and the current cell is 3.3.
+    void rootSelectedKeysAndPopupActOnTheirSheet_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addColumn<QStringList>("emptied");  // cells of 1.1 to 4.4 empty afterwards
+        QTest::addColumn<QString>("cell33");
+        const QStringList none;
+        const QStringList block{"1.1", "1.2", "2.1", "2.2"};
+        QTest::newRow("Delete") << "Delete"
+                                << "P" << block << "3.3";
+        QTest::newRow("Ctrl+C") << "Ctrl+C"
+                                << "1.1\t1.2\n2.1\t2.2" << none << "3.3";
+        QTest::newRow("Ctrl+X") << "Ctrl+X"
+                                << "1.1\t1.2\n2.1\t2.2" << block << "3.3";
+        QTest::newRow("Ctrl+V") << "Ctrl+V"
+                                << "P" << none << "P";
+        QTest::newRow("pop-up copy") << "mnuECopy"
+                                     << "1.1\t1.2\n2.1\t2.2" << none << "3.3";
+        QTest::newRow("pop-up cut") << "mnuECut"
+                                    << "1.1\t1.2\n2.1\t2.2" << block << "3.3";
+        QTest::newRow("pop-up paste") << "mnuEPaste"
+                                      << "P" << none << "P";
+    }
+    void rootSelectedKeysAndPopupActOnTheirSheet() {
+        QFETCH(QString, action);
+        QFETCH(QString, clipboardAfter);
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, cell33);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child21"));
+        SheetView &v = *window->sheetView(3);
+        CalcSheet &s = window->sheet(3);
+        fillBlock(s, 1, 1, 4, 4);
+        fillBlock(window->sheet(0), 1, 1, 3, 3);
+        window->selectModule(QStringLiteral("a"));
+        QVERIFY(!v.isHidden());  // the root leaves the last module's sheet on screen
+        clipboard().setText(QStringLiteral("P"));
+        const SheetData first = window->sheet(0).data();
+        v.setFocus();
+        if (action.startsWith(QLatin1String("mnuE"))) {
+            // Paste lays the clipboard at the current cell; copy and cut take the
+            // selection dragged before the right press.
+            const bool paste = action == QLatin1String("mnuEPaste");
+            if (paste)
+                v.setCurrentCell(3, 3);
+            else
+                dragCells(v, 1, 1, 2, 2);
+            window->sheetBehaviour().setPopupRunner(
+                [&action](QMenu &menu, const QPoint &) { menu.findChild<QAction *>(action)->trigger(); });
+            const QPoint at = cellPoint(v, paste ? 3 : 2, paste ? 3 : 2);
+            QTest::mousePress(v.viewport(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(v.viewport(), Qt::RightButton, {}, at);
+        } else {
+            if (action == QLatin1String("Ctrl+V"))
+                v.setCurrentCell(3, 3);
+            else
+                v.selectRange(1, 1, 2, 2);
+            const int key = action == QLatin1String("Delete")   ? Qt::Key_Delete
+                            : action == QLatin1String("Ctrl+C") ? Qt::Key_C
+                            : action == QLatin1String("Ctrl+X") ? Qt::Key_X
+                                                                : Qt::Key_V;
+            QTest::keyClick(&v, static_cast<Qt::Key>(key),
+                            key == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        QCOMPARE(clipboard().text(), clipboardAfter);
+        QCOMPARE(emptyCells(s, 1, 1, 2, 2), emptied);
+        QCOMPARE(s.text(3, 3), cell33);
+        QVERIFY(window->sheet(0).data() == first);
     }
 };
 

@@ -4,12 +4,14 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/parameter_map.h"
+#include "core/sheets/project_document.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/sheets/project_file.h"
 #include "ui/shell/command_bars.h"
 
 #include <QAction>
@@ -107,6 +109,62 @@ private slots:
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("yl_0"))->isChecked());
         QCOMPARE(b->windowTitle(), documentCaption(path));
         QVERIFY(!b->isModified());  // opening does not set the flag
+    }
+
+    // After an opening, the boxes check what was loaded into them, with their own
+    // messages and corrections, and one message names the stored values that did not
+    // come back (those controls keep what they had).
+    void openingChecksWhatItLoaded_data() {
+        QTest::addColumn<QStringList>("stored");    // "control=text" written into the parameter sheet
+        QTest::addColumn<QStringList>("messages");  // shown after the opening, in order
+        QTest::addColumn<QStringList>("after");     // "control=text" afterwards
+        QTest::newRow("insulation coefficient over 1")
+            << QStringList{"textrs_7=1.5"} << QStringList{"保温系数不可能大于1！"} << QStringList{"textrs_7=0.7"};
+        QTest::newRow("insulation thickness in millimetres")
+            << QStringList{"textrs_8=25"} << QStringList{"保温层厚度太厚，以米为单位！"}
+            << QStringList{"textrs_8=0.025"};
+        QTest::newRow("average flow 0") << QStringList{"ys_11=0"} << QStringList{"平均日流量不可为0！"}
+                                        << QStringList{"ys_11=200(L/s)", "ys_12=1.51"};
+        QTest::newRow("values the checks take") << QStringList{"textrs_7=0.5", "ys_11=30", "ys_12=1.9"} << QStringList{}
+                                                << QStringList{"textrs_7=0.5", "ys_11=30", "ys_12=1.9"};
+        QTest::newRow("a list text that is no item")
+            << QStringList{"Combo3_1=住宅"}
+            << QStringList{"文档中以下参数的值无法恢复，仍保留打开前的值：\n当量法→给水计算：建筑名称"}
+            << QStringList{"Combo3_1=学校"};
+        QTest::newRow("two values, one message")
+            << QStringList{"Combo3_1=住宅", "Checkps=2"}
+            << QStringList{"文档中以下参数的值无法恢复，仍保留打开前的值：\n当量法→给水计算：建筑名称\n"
+                           "当量法→排水计算：排出管放大一号"}
+            << QStringList{"Combo3_1=学校", "Checkps=1"};
+    }
+    void openingChecksWhatItLoaded() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, after);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("checked.tvr"));
+        {
+            const auto a = makeMainWindow();
+            QVERIFY(a->saveProject(path));
+        }
+        DocumentReadResult read = LoadProjectFile(path);
+        QVERIFY(read.document);
+        SheetData &parameters = read.document->sheets[kParameterSheet];
+        for (const QString &pair : stored) {
+            const ParameterCell *cell = parameterCellOf(pair.section(u'=', 0, 0));
+            QVERIFY(cell);
+            parameters.cells[static_cast<std::size_t>(cell->row * parameters.cols + cell->col)].text =
+                pair.section(u'=', 1);
+        }
+        QCOMPARE(SaveProjectFile(path, *read.document), QString());
+
+        const auto b = makeMainWindow();
+        setListText(control<QComboBox>(*b, QStringLiteral("Combo3_1")), QStringLiteral("学校"));
+        QVERIFY(b->openProject(path));
+        QCOMPARE(modal.messageTexts(), messages);
+        for (const QString &pair : after)
+            QCOMPARE(controlValue(*b, pair.section(u'=', 0, 0).toLatin1().constData()), pair.section(u'=', 1));
     }
 
     void failedSaveChangesNothing() {

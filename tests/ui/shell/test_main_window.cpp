@@ -3,9 +3,10 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/base/list_control.h"
 #include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
-#include "ui/base/list_control.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -225,6 +226,53 @@ private slots:
             QVERIFY2(shown(w, QString::fromLatin1(name)), name);
         QVERIFY(!shown(w, QStringLiteral("Frame1_2")));
         QVERIFY(!shown(w, QStringLiteral("Combo3_8")));
+    }
+
+    // Each picker strip shows exactly one of "<-隐藏" and "<-显示", the one that matches
+    // its list: collapsed, switched away and back, and after "新建(N)", which shows the
+    // water list again.
+    void pickerStripMatchesItsList_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("hide");
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("collapsedAfterNew");
+        QTest::newRow("water") << "child13"
+                               << "gygszjsc1_3"
+                               << "gygszjsc1_4"
+                               << "ListView1" << false;
+        QTest::newRow("drainage") << "child22"
+                                  << "gygszjsc1_6"
+                                  << "gygszjsc1_5"
+                                  << "ListViewps" << true;
+    }
+    void pickerStripMatchesItsList() {
+        QFETCH(QString, module);
+        QFETCH(QString, hide);
+        QFETCH(QString, show);
+        QFETCH(QString, list);
+        QFETCH(bool, collapsedAfterNew);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        const auto check = [&](bool collapsed) {
+            QVERIFY(shown(*window, hide) != shown(*window, show));
+            QCOMPARE(shown(*window, show), collapsed);
+            QCOMPARE(shown(*window, list), !collapsed);
+        };
+        window->selectModule(module);
+        check(false);
+        control<QPushButton>(*window, hide)->click();
+        check(true);
+        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(module);
+        check(true);
+        window->sheet(0).setText(1, 1, QStringLiteral("1"));
+        modal.answers << MessageAnswer::No;
+        window->newDocument();
+        window->selectModule(module);
+        check(collapsedAfterNew);
+        control<QPushButton>(*window, collapsedAfterNew ? show : hide)->click();
+        check(!collapsedAfterNew);
     }
 
     void collapsedPickerStaysCollapsed() {

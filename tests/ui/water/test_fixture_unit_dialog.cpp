@@ -139,7 +139,10 @@ private slots:
         t.preset(preset.toUtf8().constData());
         QCOMPARE(FixtureGridNames(t.d->grid()), names);
         QCOMPARE(sorted(t.ticked()), sorted(names));
-        QCOMPARE(t.text("Text2"), QStringLiteral("0"));  // a preset does not calculate
+        // The boxes follow the grid at once; "计算" finds them as they are.
+        QTEST(t.text("Text2"), "units");
+        QTEST(t.text("Text4"), "total");
+        QTEST(t.ljll(), "flow");
         t.press("Command1");
         QTEST(t.text("Text2"), "units");
         QTEST(t.text("Text4"), "total");
@@ -241,7 +244,7 @@ private slots:
         QTest::newRow("close box") << "close" << ToolDialogResult::None;
     }
 
-    // The results go back as the grid stands, recalculated, whatever the boxes held.
+    // The results go back as the boxes stand; they followed the grid and the multiplier.
     void resultButtons() {
         QFETCH(QString, button);
         ScriptedModal modal;
@@ -267,19 +270,52 @@ private slots:
             QCOMPARE(t.d->text4(), QStringLiteral("12.8"));
             QVERIFY(t.d->check1Ticked());
         } else {
-            QCOMPARE(t.d->text2(), QStringLiteral("0"));  // cancelling calculates nothing
+            QCOMPARE(t.d->text2(), QStringLiteral("3.2"));  // the boxes stay as they stood
         }
         QCOMPARE(t.d->isUnloaded(), button == u"close");
     }
 
-    void typedTextIsRecalculatedOnReturn() {
+    // The return buttons hand back the boxes as they stand, a typed text included; the
+    // boxes follow every change of the grid and of the multiplier, so nothing stale goes
+    // back either.
+    void boxesReturnAsTheyStand_data() {
+        QTest::addColumn<QString>("steps");  // ";"-separated: "preset:…", "pick:…", "type:Box=text"
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("boxes");  // Text2, Text3, Text4 as returned
+        QTest::newRow("units typed into an empty grid's box") << "type:Text2=12.5"
+                                                              << "OKButton1" << QStringList{"12.5", "3", "37.5"};
+        QTest::newRow("total typed") << "preset:普通住宅;type:Text4=40"
+                                     << "Command2" << QStringList{"3.2", "3", "40"};
+        QTest::newRow("a preset without 计算") << "preset:普通商铺"
+                                               << "OKButton1" << QStringList{"7.5", "3", "22.5"};
+        QTest::newRow("a pick without 计算") << "pick:洗脸盆(单阀水嘴)"
+                                             << "OKButton1" << QStringList{".75", "3", "2.25"};
+        QTest::newRow("multiplier typed") << "preset:普通住宅;type:Text3=4"
+                                          << "Command2" << QStringList{"3.2", "4", "12.8"};
+        QTest::newRow("typed units, then the grid changes") << "type:Text2=99;preset:普通商铺"
+                                                            << "OKButton1" << QStringList{"7.5", "3", "22.5"};
+    }
+
+    void boxesReturnAsTheyStand() {
+        QFETCH(QString, steps);
+        QFETCH(QString, button);
+        QFETCH(QStringList, boxes);
         ScriptedModal modal;
         Dialog t;
-        t.preset("普通商铺");
-        control<QLineEdit>(t.d.get(), "Text2")->setText(QStringLiteral("99"));
-        modal.onDialog = [](QDialog &d) { control<QPushButton>(&d, "OKButton1")->click(); };
-        QCOMPARE(t.d->showModal(), ToolDialogResult::Result);
-        QCOMPARE(t.d->text2(), QStringLiteral("7.5"));
+        t.press("sc2");  // an empty grid, whatever the settings held
+        for (const QString &step : steps.split(u';')) {
+            const QString what = step.section(u':', 0, 0), arg = step.section(u':', 1);
+            if (what == u"preset") t.preset(arg.toUtf8().constData());
+            if (what == u"pick") t.doubleClick(arg);
+            if (what == u"type") {
+                auto *box = control<QLineEdit>(t.d.get(), arg.section(u'=', 0, 0).toUtf8().constData());
+                box->selectAll();
+                QTest::keyClicks(box, arg.section(u'=', 1));
+            }
+        }
+        modal.onDialog = [&button](QDialog &d) { control<QPushButton>(&d, button.toUtf8().constData())->click(); };
+        QVERIFY(t.d->showModal() != ToolDialogResult::None);
+        QCOMPARE((QStringList{t.d->text2(), t.d->text3(), t.d->text4()}), boxes);
     }
 
     void totalReturnSwitch() {
