@@ -9,6 +9,7 @@
 #include "ui/hotwater/hotwater_subsystem.h"
 #include "ui/outdoor/outdoor_subsystem.h"
 #include "ui/percentage/percentage_subsystem.h"
+#include "ui/reports/report_exporter.h"
 #include "ui/water/water_panels.h"
 #include "ui/water/water_subsystem.h"
 
@@ -44,8 +45,9 @@ std::vector<std::unique_ptr<Subsystem>> makeSubsystems(MainContext &shell) {
 }
 
 std::vector<std::unique_ptr<Exporter>> makeExporters(MainContext &shell) {
-    Q_UNUSED(shell)
-    return {};
+    std::vector<std::unique_ptr<Exporter>> all;
+    all.push_back(std::make_unique<ReportExporter>(shell));
+    return all;
 }
 
 }  // namespace quorvel
