@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-run}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libzip-dev libxlsxwriter-dev
-          fonts-wqy-microhei locales clang)
+          fonts-wqy-microhei locales clang poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
