@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
-constexpr double kCellPadX = 40;       // text to the cell's side
+constexpr double kCellPadX = 30;       // text to the cell's side
 constexpr double kCellPadTop = 20;     // least room above a cell's text
 constexpr double kCellPadBottom = 30;  // text to the cell's bottom rule
 constexpr double kRuleGap = 80;        // header and footer to their rules, rules to the body
@@ -227,7 +227,9 @@ void drawPage(QPainter &painter, const ReportModel &model, const PageLayout &pag
 
 QFont reportFont(const ReportFont &font) {
     QFont f;
-    f.setFamilies({font.name, QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
+    // DejaVu Sans before the CJK font: WenQuanYi Micro Hei draws "℃" as a blank.
+    f.setFamilies(
+        {font.name, QStringLiteral("SimSun"), QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     f.setPixelSize(qRound(font.points * kTwipsPerPoint));
     // Measured as drawn on any device: the preview, the printer and PDF break lines alike.
     f.setHintingPreference(QFont::PreferNoHinting);

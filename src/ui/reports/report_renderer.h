@@ -19,8 +19,8 @@ bool renderReport(const ReportModel &model, QPrinter &printer);
 // The number of pages the report takes on the printer's paper.
 int reportPageCount(const ReportModel &model, const QPrinter &printer);
 
-// A report font with its size in twips: the program's font name first, the installed
-// CJK font behind it for the machines that lack it.
+// A report font with its size in twips: the program's font name first, installed fonts
+// behind it for the machines that lack it, the CJK font for the Chinese characters.
 QFont reportFont(const ReportFont &font);
 
 }  // namespace quorvel
