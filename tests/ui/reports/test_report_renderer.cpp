@@ -1,0 +1,110 @@
+// The report's renderer on its own: every sign the sheets and panels use has a visible
+// glyph, a number in a narrow column stays on one line, a page range prints only its
+// pages, and a PDF that cannot be written is told apart from one that was.
+
+#include "core/reports/report_model.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "report_test_util.h"
+#include "ui/reports/report_renderer.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// Sheet 0 with pipes in rows 1..rows and the given texts in column 5 (width 500 twips).
+ReportModel probabilityReport(int rows, const QString &persons = {}) {
+    CalcSheet sheet(0);
+    SetUpSheet(sheet, SheetSetupInputs{});
+    for (int r = 1; r <= rows; ++r) {
+        sheet.setText(r, 1, QString::number(r));
+        sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, 5, persons);
+    }
+    return BuildReport(QStringLiteral("概率法→给水计算"), QStringLiteral("Quorvel"),
+                       ModuleSummaryLines{0, {"用水定额：250L/人*d", "", "管材类型:铜管"}}, sheet, u"child11");
+}
+
+void toPdf(QPrinter &printer, const QString &path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+}
+
+}  // namespace
+
+class TestReportRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signsHaveGlyphs_data() {
+        QTest::addColumn<QString>("sign");
+        for (const char *sign : {"℃", "→", "≤", "ψ", "α", "η", "Δ", "㎡", "～", "：", "（", "管"})
+            QTest::newRow(sign) << QString::fromUtf8(sign);
+    }
+
+    void signsHaveGlyphs() {
+        QFETCH(QString, sign);
+        QPainterPath path;
+        path.addText(0, 0, reportFont(kSheetFont), sign);
+        QVERIFY2(!path.isEmpty(), qPrintable(sign));
+    }
+
+    // "101.5" in the 500-twip column of persons is set smaller, not broken over two lines.
+    void numbersStayWhole() {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = dir.filePath(QStringLiteral("narrow.pdf"));
+        toPdf(printer, path);
+        QVERIFY(renderReport(probabilityReport(3, QStringLiteral("101.5")), printer));
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().count(QStringLiteral("101.5")), 3);
+    }
+
+    void pageRangePrintsItsPages() {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = dir.filePath(QStringLiteral("range.pdf"));
+        toPdf(printer, path);
+        const ReportModel report = probabilityReport(150);
+        const int count = reportPageCount(report, printer);
+        QVERIFY(count >= 3);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        QVERIFY(renderReport(report, printer));
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(squeezed(pages[0]).contains(QStringLiteral("第2页")));
+        QVERIFY(squeezed(pages[1]).contains(QStringLiteral("第3页")));
+        QVERIFY(!squeezed(pages[0]).contains(QStringLiteral("用水定额")));
+    }
+
+    // Upright paper holds more rows on a page than paper across.
+    void pagesFollowThePaper() {
+        QPrinter printer(QPrinter::HighResolution);
+        toPdf(printer, QStringLiteral("unused.pdf"));
+        const ReportModel report = probabilityReport(150);
+        const int across = reportPageCount(report, printer);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QVERIFY(reportPageCount(report, printer) < across);
+        QCOMPARE(reportPageCount(probabilityReport(0), printer), 1);
+    }
+
+    void unwritableFileFails() {
+        QPrinter printer(QPrinter::HighResolution);
+        toPdf(printer, QStringLiteral("/nonexistent-folder/report.pdf"));
+        QVERIFY(!renderReport(probabilityReport(2), printer));
+    }
+};
+
+QTEST_MAIN(TestReportRenderer)
+#include "test_report_renderer.moc"
