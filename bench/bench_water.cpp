@@ -122,11 +122,22 @@ int main(int argc, char *argv[]) {
     ok &= !hotel.isEmpty(150, EquivalentCol::Size);
     ok &= bench::report("equivalent method, 150 segments", equivalentMs, 16.0);
 
+    // The program's longest sheet: small units and shares of households per row, so that
+    // the running sums stay within the dwelling table down to the last row.
     CalcSheet tower(0);
     SetUpSheet(tower, {});
     typeDwellings(tower, kMaxDataRows);
+    for (int r = 1; r <= kMaxDataRows; ++r) {
+        tower.setText(r, ProbabilityCol::Units, r == 1 ? QStringLiteral("2") : QString::number(0.05 + 0.01 * (r % 11)));
+        tower.setText(r, ProbabilityCol::Households, QString::number(0.01 + 0.005 * (r % 5)));
+    }
     const double towerMs = medianOfFreshRuns(
-        tower, kProbabilityComputed, [&] { runProbabilityMethod(probability, tower); }, 11);
+        tower, kProbabilityComputed,
+        [&] {
+            if (!runProbabilityMethod(probability, tower).empty()) ok = false;
+        },
+        11);
+    ok &= !tower.isEmpty(kMaxDataRows, ProbabilityCol::Size);
     ok &= bench::report("probability method, 9,999 rows", towerMs, 35.0);
     return ok ? 0 : 1;
 }

@@ -61,8 +61,7 @@ void CalcSheet::setCols(int cols, int newColWidth) {
     std::vector<SheetCell> cells(static_cast<std::size_t>(m_data.rows * cols));
     const int keep = std::min(cols, m_data.cols);
     for (int r = 0; r < m_data.rows; ++r)
-        for (int c = 0; c < keep; ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cell(r, c));
+        for (int c = 0; c < keep; ++c) cells[static_cast<std::size_t>(r * cols + c)] = std::move(cell(r, c));
     m_data.cells = std::move(cells);
     m_data.colWidths.resize(static_cast<std::size_t>(cols), newColWidth);
     m_data.colHidden.resize(static_cast<std::size_t>(cols), false);
@@ -81,6 +80,14 @@ void CalcSheet::setText(int row, int col, const QString &text) {
     if (!m_numbers.empty())
         m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = std::numeric_limits<double>::quiet_NaN();
     touch(row, col, row, col);
+}
+
+void CalcSheet::setText(int row, int col, const CellNumber &number) {
+    if (!inside(row, col)) return;
+    setText(row, col, number.text);
+    if (m_numbers.size() != m_data.cells.size())
+        m_numbers.assign(m_data.cells.size(), std::numeric_limits<double>::quiet_NaN());
+    m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = number.readsAs;
 }
 
 double CalcSheet::number(int row, int col) const {
@@ -118,7 +125,6 @@ bool CalcSheet::bold(int row, int col) const { return inside(row, col) && cell(r
 void CalcSheet::setBold(int top, int left, int bottom, int right, bool bold) {
     forEachCell(top, left, bottom, right, [bold](SheetCell &c) { c.bold = bold; });
 }
-
 
 int CalcSheet::rowHeight(int row) const {
     return row >= 0 && row < m_data.rows ? m_data.rowHeights[static_cast<std::size_t>(row)] : 0;

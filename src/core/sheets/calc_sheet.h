@@ -4,6 +4,8 @@
 // headings and column 0 the row numbers; data starts at row 1, column 1, and every
 // interface here uses that numbering, so "column 14 of row 3" reads as the program says.
 
+#include "core/sheets/number_text.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -80,6 +82,8 @@ public:
     // Out-of-range cells read as empty text; writes to them are ignored.
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
+    // Writes a number's text and keeps the number it reads as beside it.
+    void setText(int row, int col, const CellNumber &number);
     bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }
     // The cell's leading number (0 for empty or non-numeric text). The text is read once:
     // the number is kept beside it until the text changes.
@@ -144,9 +148,7 @@ signals:
     void reset();
 
 private:
-    bool inside(int row, int col) const {
-        return row >= 0 && col >= 0 && row < m_data.rows && col < m_data.cols;
-    }
+    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_data.rows && col < m_data.cols; }
     SheetCell &cell(int row, int col) { return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)]; }
     const SheetCell &cell(int row, int col) const {
         return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)];

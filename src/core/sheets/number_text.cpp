@@ -18,7 +18,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // The decimal digits of a positive finite value and the exponent of the first digit:
 // 1234.5 -> "12345", 3. Trailing zeros are dropped.
 struct Digits {
-    std::array<char, 32> digits{};
+    std::array<char, 32> digits;
     int count = 0;
     int exponent = 0;
 };
@@ -41,7 +41,7 @@ Digits fromScientific(const char *text, const char *end) {
 
 // The shortest digits that read back as the value.
 Digits shortestDigits(double magnitude) {
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
     (void)ec;
     return fromScientific(buf.data(), end);
@@ -49,29 +49,17 @@ Digits shortestDigits(double magnitude) {
 
 // The digits rounded to `significant` digits.
 Digits roundedDigits(double magnitude, int significant) {
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;
     const auto [end, ec] =
         std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, significant - 1);
     (void)ec;
     return fromScientific(buf.data(), end);
 }
 
-// Up to 15 significant digits the shortest digits are the rounded ones: a normal value
-// lies within half a unit of its last binary place of them, far inside half a unit of
-// the fifteenth decimal place, so no other fifteen-digit decimal is nearer. (Subnormal
-// values have fewer binary places and go the long way.)
-Digits significantDigits(double magnitude, int significant) {
-    if (significant == 15 && magnitude >= std::numeric_limits<double>::min()) {
-        const Digits shortest = shortestDigits(magnitude);
-        if (shortest.count <= 15) return shortest;
-    }
-    return roundedDigits(magnitude, significant);
-}
-
 // The characters of a number's text. The longest is that of the smallest double: "-0.",
 // 323 zeros and 15 digits.
 struct TextBuffer {
-    std::array<char, 352> chars{};
+    std::array<char, 352> chars;
     int size = 0;
     void put(char c) { chars[static_cast<std::size_t>(size++)] = c; }
     void put(const char *from, int count) {
@@ -80,15 +68,39 @@ struct TextBuffer {
     void zeros(int count) {
         for (int i = 0; i < count; ++i) put('0');
     }
-    QString text() const { return QString::fromLatin1(chars.data(), size); }
+    QString text() const {
+        QString text(size, Qt::Uninitialized);
+        QChar *to = text.data();
+        for (int i = 0; i < size; ++i) to[i] = QLatin1Char(chars[static_cast<std::size_t>(i)]);
+        return text;
+    }
+    // What LeadingNumber reads from the text: the same characters, a number too large for
+    // a double (a fifteen-digit rounding just below the largest) reading as 0.
+    double reading() const {
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + size, value);
+        (void)ptr;
+        return ec == std::errc() && std::isfinite(value) ? value : 0;
+    }
 };
 
 // `leadingZero` puts "0" before the point of a fraction.
-QString numberText(double value, int significant, bool leadingZero) {
+CellNumber numberText(double value, int significant, bool leadingZero) {
     // No cell may show a believable number for a result that has none.
-    if (!std::isfinite(value)) return QString();
-    if (value == 0) return QStringLiteral("0");
-    const Digits d = significantDigits(std::fabs(value), significant);
+    if (!std::isfinite(value)) return {QString(), 0};
+    if (value == 0) return {QStringLiteral("0"), 0};
+    const double magnitude = std::fabs(value);
+    // Up to 15 significant digits the shortest digits are the rounded ones: a normal value
+    // lies within half a unit of its last binary place of them, far inside half a unit of
+    // the fifteenth decimal place, so no other fifteen-digit decimal is nearer. (Subnormal
+    // values have fewer binary places and go the long way.)
+    Digits d;
+    bool shortest = false;
+    if (significant == 15 && magnitude >= std::numeric_limits<double>::min()) {
+        d = shortestDigits(magnitude);
+        shortest = d.count <= 15;
+    }
+    if (!shortest) d = roundedDigits(magnitude, significant);
     const char *digits = d.digits.data();
     const int n = d.count;
     TextBuffer out;
@@ -122,7 +134,8 @@ QString numberText(double value, int significant, bool leadingZero) {
         out.put('.');
         out.put(digits + whole, n - whole);
     }
-    return out.text();
+    // A text with every digit of the value reads back as the value itself.
+    return {out.text(), shortest ? value : out.reading()};
 }
 
 // The reading of a number's text, kept for texts too long for the quick reading below.
@@ -226,7 +239,7 @@ double roundHalfEvenByDigits(double value, int decimals) {
 double LeadingNumber(QStringView text) {
     // The characters of the number, gathered without the blanks: sign, digits, point,
     // exponent. A text longer than the buffer goes the long way.
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;
     std::size_t size = 0;
     bool negative = false;
     bool seenPoint = false;
@@ -298,11 +311,14 @@ double LeadingNumber(QStringView text) {
     return negative ? -value : value;
 }
 
-QString NumberText(double value) { return numberText(value, 15, false); }
-QString NumberText(float value) { return numberText(static_cast<double>(value), 7, false); }
+QString NumberText(double value) { return numberText(value, 15, false).text; }
+QString NumberText(float value) { return numberText(static_cast<double>(value), 7, false).text; }
 
-QString zf(double value) { return numberText(value, 15, true); }
-QString zf(float value) { return numberText(static_cast<double>(value), 7, true); }
+QString zf(double value) { return numberText(value, 15, true).text; }
+QString zf(float value) { return numberText(static_cast<double>(value), 7, true).text; }
+
+CellNumber NumberCell(double value) { return numberText(value, 15, false); }
+CellNumber zfCell(double value) { return numberText(value, 15, true); }
 
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;

@@ -193,6 +193,20 @@ private slots:
         }
     }
 
+    // The number a written cell keeps beside its text is the one the text reads as.
+    void cellNumbersReadAsTheirTexts() {
+        for (const double value : sampleValues())
+            for (const CellNumber &cell : {NumberCell(value), zfCell(value), zfCell(RoundHalfEven(value, 3))}) {
+                const double read = LeadingNumber(cell.text);
+                if (std::memcmp(&read, &cell.readsAs, sizeof read) != 0)
+                    QFAIL(qPrintable(QStringLiteral("%1 (\"%2\"): kept %3, reads %4")
+                                         .arg(value, 0, 'g', 17)
+                                         .arg(cell.text)
+                                         .arg(cell.readsAs, 0, 'g', 17)
+                                         .arg(read, 0, 'g', 17)));
+            }
+    }
+
     void longTexts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
