@@ -82,7 +82,7 @@ void CalcSheet::setText(int row, int col, const QString &text) {
     touch(row, col, row, col);
 }
 
-void CalcSheet::setText(int row, int col, const CellNumber &number) {
+void CalcSheet::setNumber(int row, int col, const CellNumber &number) {
     if (!inside(row, col)) return;
     setText(row, col, number.text);
     if (m_numbers.size() != m_data.cells.size())

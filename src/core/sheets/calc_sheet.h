@@ -83,7 +83,7 @@ public:
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     // Writes a number's text and keeps the number it reads as beside it.
-    void setText(int row, int col, const CellNumber &number);
+    void setNumber(int row, int col, const CellNumber &number);
     bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }
     // The cell's leading number (0 for empty or non-numeric text). The text is read once:
     // the number is kept beside it until the text changes.

@@ -17,7 +17,7 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
 RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, CellNumber (*text)(double)) {
     if (!std::isfinite(value))
         return RowFailure{CalcMessage::of(WaterMessage::NotComputable, r, QString::fromUtf8(name)), col};
-    s.setText(r, col, text(value));
+    s.setNumber(r, col, text(value));
     return std::nullopt;
 }
 

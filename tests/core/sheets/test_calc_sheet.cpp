@@ -72,12 +72,12 @@ private slots:
     void numbersFollowTheirTexts() {
         CalcSheet sheet(0);
         sheet.setData(SheetData::blank(4, 3));
-        sheet.setText(1, 1, zfCell(2.5));
+        sheet.setNumber(1, 1, zfCell(2.5));
         QCOMPARE(sheet.number(1, 1), 2.5);
         sheet.setText(1, 1, QStringLiteral("7(m)"));
         QCOMPARE(sheet.number(1, 1), 7.0);
         // 1/3 is written with 15 digits and read as what is written.
-        sheet.setText(2, 1, NumberCell(1.0 / 3));
+        sheet.setNumber(2, 1, NumberCell(1.0 / 3));
         QCOMPARE(sheet.text(2, 1), QStringLiteral(".333333333333333"));
         QCOMPARE(sheet.number(2, 1), 0.333333333333333);
         sheet.insertRow(1);
