@@ -526,7 +526,7 @@ QString sheetShapeProblem(int sheet, int rows, int cols) {
 
 QByteArray sheetToJson(int sheet, const SheetData &d) {
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(d.cells.size()) * 8 + 4096);
+    out.reserve(static_cast<qsizetype>(d.cells.size()) * 12 + 4096);
     out += "{\"format\":";
     appendString(out, QString::fromLatin1(kSheetFormatName));
     out += ",\"version\":";
