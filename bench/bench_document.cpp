@@ -1,61 +1,144 @@
-// Saving and opening a project document whose fifteen sheets are full: every data cell
-// of every column holds a value, as after a calculation on all 150 rows of each sheet.
+// Saving and opening project documents, as the user does: through the main window's own
+// save and open (the panels' values stored and put back, the grid repainted), on a full
+// document whose fifteen sheets hold 150 rows of varied numbers (not a few repeated
+// texts, which compress to a sixth of the size), and through the document routines on
+// sheets of the program's 9,999 rows.
+//
+// Budgets: opening a full document through the window within 8 ms with its repaint
+// (half a frame), saving it within a frame (16 ms); 9,999-row sheets saved and opened
+// within 200 ms each.
 
 #include "bench_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 #include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "ui/sheets/project_file.h"
+#include "ui/shell/main_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <array>
 #include <memory>
+#include <vector>
+
+namespace {
+
+using namespace quorvel;
+
+// Deterministic variety: the same documents on every run.
+class Sequence {
+public:
+    double next(double low, double high) {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(m_state >> 11) / static_cast<double>(1ULL << 53);
+        return low + unit * (high - low);
+    }
+
+private:
+    unsigned long long m_state = 20261214;
+};
+
+// What a computed sheet holds: numbers of 0 to 4 decimals over several magnitudes, now
+// and then a pipe size or a word.
+QString cellText(Sequence &seq, int col) {
+    const double pick = seq.next(0, 1);
+    if (pick < 0.06) return QStringLiteral("DN%1").arg(15 + 5 * static_cast<int>(seq.next(0, 30)));
+    if (pick < 0.08) return QStringLiteral("横管");
+    const int decimals = col % 5;
+    return zf(RoundHalfEven(seq.next(0, 1) * (col % 3 == 0 ? 2000 : 20), decimals));
+}
+
+void fillSheets(std::span<CalcSheet *const, kSheetCount> sheets, int dataRows) {
+    Sequence seq;
+    for (int k = 0; k < kParameterSheet; ++k) {
+        CalcSheet &s = *sheets[static_cast<std::size_t>(k)];
+        s.setRows(dataRows + 1);
+        CalcSheet::Batch batch(s);
+        for (int r = 1; r <= dataRows; ++r) {
+            s.setText(r, 1, QString::number(r));
+            s.setText(r, 2, QString::number(r + 1));
+            for (int c = 3; c < s.cols(); ++c) s.setText(r, c, cellText(seq, c));
+        }
+    }
+}
+
+void report(const char *name, double ms, double budgetMs) {
+    bench::report(name, ms, budgetMs);
+    QTextStream(stdout) << "  ratio to budget: " << QString::number(ms / budgetMs, 'f', 2) << Qt::endl;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
-    using namespace quorvel;
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    bool ok = true;
+    QTemporaryDir dir;
 
+    // Through the window: its save stores the panels' values, its open puts them back.
+    {
+        MainWindow w;
+        w.setUp();
+        w.show();
+        std::array<CalcSheet *, kSheetCount> sheets{};
+        for (int k = 0; k < kSheetCount; ++k) sheets[static_cast<std::size_t>(k)] = &w.sheet(k);
+        fillSheets(sheets, 150);
+        QApplication::processEvents();
+        const QString path = dir.filePath(QStringLiteral("full.tvr"));
+        const double saveMs = bench::medianMs([&] { ok &= w.saveProject(path); });
+        const double openMs = bench::medianMs([&] {
+            ok &= w.openProject(path);
+            w.repaint();
+        });
+        QTextStream(stdout) << "full document of varied numbers: " << QFileInfo(path).size() / 1024 << " KiB on disk"
+                            << Qt::endl;
+        report("save a full document through the window", saveMs, 16.0);
+        report("open a full document through the window, repaint included", openMs, 8.0);
+        ok &= saveMs <= 16.0 && openMs <= 8.0;
+    }
+
+    // The longest sheets the program holds.
     std::array<std::unique_ptr<CalcSheet>, kSheetCount> owned;
     std::array<CalcSheet *, kSheetCount> sheets{};
     std::array<const CalcSheet *, kSheetCount> constSheets{};
-    const QString samples[] = {QStringLiteral("0.52"),   QStringLiteral("DN25"), QStringLiteral("12.375"),
-                               QStringLiteral("0.0043"), QStringLiteral("1386"), QStringLiteral("坡度计算")};
     for (int k = 0; k < kSheetCount; ++k) {
         owned[static_cast<std::size_t>(k)] = std::make_unique<CalcSheet>(k);
-        CalcSheet &s = *owned[static_cast<std::size_t>(k)];
-        sheets[static_cast<std::size_t>(k)] = &s;
-        constSheets[static_cast<std::size_t>(k)] = &s;
-        if (k == kParameterSheet) {
-            s.setData(SheetData::blank(15, 15));
-            for (int r = 0; r <= 10; ++r)
-                for (int c = 0; c < 15; ++c) s.setText(r, c, samples[(r + c) % 6]);
-            continue;
-        }
-        SetUpSheet(s, {});
-        CalcSheet::Batch batch(s);
-        for (int r = 1; r < s.rows(); ++r)
-            for (int c = 1; c < s.cols(); ++c) s.setText(r, c, samples[(r * 7 + c) % 6]);
+        sheets[static_cast<std::size_t>(k)] = owned[static_cast<std::size_t>(k)].get();
+        constSheets[static_cast<std::size_t>(k)] = sheets[static_cast<std::size_t>(k)];
+        if (k == kParameterSheet)
+            owned[static_cast<std::size_t>(k)]->setData(SheetData::blank(15, 15));
+        else
+            SetUpSheet(*owned[static_cast<std::size_t>(k)], {});
     }
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("full.tvr"));
+    fillSheets(sheets, kMaxDataRows);
+    const QString path = dir.filePath(QStringLiteral("long.tvr"));
     QString error;
-    const double saveMs = bench::medianMs([&] { error = SaveProjectFile(path, documentFromSheets(constSheets)); });
-    if (!error.isEmpty()) {
-        qWarning("save failed: %s", qPrintable(error));
-        return 2;
-    }
-    bool loaded = true;
-    const double openMs = bench::medianMs([&] {
-        DocumentReadResult r = LoadProjectFile(path);
-        loaded = loaded && r.document.has_value();
-        if (r.document) putDocumentIntoSheets(std::move(*r.document), sheets);
-    });
-    if (!loaded) return 2;
-    QTextStream(stdout) << "full document: " << QFileInfo(path).size() / 1024 << " KiB on disk" << Qt::endl;
-    const bool saveOk = bench::report("save a full document", saveMs, 16.0);
-    const bool openOk = bench::report("open a full document", openMs, 16.0);
-    return saveOk && openOk ? 0 : 1;
+    const double saveMs = bench::medianMs([&] { error = SaveProjectFile(path, documentSheets(constSheets)); }, 5);
+    ok &= error.isEmpty();
+    const double openMs = bench::medianMs(
+        [&] {
+            DocumentReadResult r = LoadProjectFile(path);
+            ok &= r.document.has_value();
+            if (r.document) putDocumentIntoSheets(std::move(*r.document), sheets);
+        },
+        5);
+    // The part of the document routines, without the container: for telling the JSON's
+    // share from the compression's.
+    std::vector<DocumentMember> members;
+    const double writeJsonMs =
+        bench::medianMs([&] { members = documentMembers(documentSheets(constSheets), path); }, 5);
+    const double readJsonMs = bench::medianMs([&] { ok &= documentFromMembers(members).document.has_value(); }, 5);
+    QTextStream(stdout) << "  of which the sheets' JSON: written in " << QString::number(writeJsonMs, 'f', 1)
+                        << " ms, read in " << QString::number(readJsonMs, 'f', 1) << " ms" << Qt::endl;
+    QTextStream(stdout) << "document of 9,999-row sheets: " << QFileInfo(path).size() / 1024 << " KiB on disk"
+                        << Qt::endl;
+    report("save 9,999-row sheets", saveMs, 200.0);
+    report("open 9,999-row sheets", openMs, 200.0);
+    ok &= saveMs <= 200.0 && openMs <= 200.0;
+    return ok ? 0 : 1;
 }

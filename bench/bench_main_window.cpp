@@ -1,68 +1,41 @@
 // The main window's own budgets: start-up to the window shown against a bare Qt window
-// with one table view (1.5 times at most), and switching modules on full sheets within
-// one frame. Start-up is timed on whole processes: the benchmark starts itself as a
-// child that builds one of the two windows, says when it is shown and leaves at once.
+// with one table view (1.5 times at most), switching modules on full sheets within one
+// frame, and a calculation with its grid on screen and repainted within one frame.
+// Start-up is timed on whole processes, the program (quorvel) and the reference
+// (bare_window), each leaving once its window is shown; bench/run_startup.sh does the
+// same from the shell.
 
 #include "bench_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "core/water/probability_method.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/splash.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
 #include <QProcess>
-#include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QTableView>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-// The child: build the window as the program starts, report, and leave without the
-// teardown, which is not part of starting.
-int child(const QString &which, int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    std::unique_ptr<QWidget> keep;
-    if (which == QLatin1String("--bare")) {
-        auto w = std::make_unique<QMainWindow>();
-        auto *model = new QStandardItemModel(150, 16, w.get());
-        auto *view = new QTableView(w.get());
-        view->setModel(model);
-        w->setCentralWidget(view);
-        w->show();
-        keep = std::move(w);
-    } else {
-        auto splash = std::make_unique<quorvel::Splash>();
-        splash->show();
-        splash->repaint();
-        QApplication::processEvents();
-        auto w = std::make_unique<quorvel::MainWindow>();
-        w->setUp();
-        w->show();
-        keep = std::move(w);
-    }
-    QApplication::processEvents();
-    std::puts("shown");
-    std::fflush(stdout);
-    _exit(0);
+// One start of a program up to its window shown, as a whole process: it says "shown"
+// and leaves.
+double startMs(const QString &program) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVEL_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, {});
+    p.waitForFinished(20000);
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-double startMs(const QString &mode) {
-    std::vector<double> times;
-    for (int i = 0; i < 9; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForReadyRead(10000);
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        p.waitForFinished(10000);
-    }
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -71,16 +44,21 @@ double startMs(const QString &mode) {
 
 int main(int argc, char *argv[]) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1) return child(QString::fromLatin1(argv[1]), argc, argv);
-
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     using namespace quorvel;
 
-    const double bare = startMs(QStringLiteral("--bare"));
-    const double quorvel = startMs(QStringLiteral("--quorvel"));
+    // The two programs started alternately, so that both meet the same load.
+    std::vector<double> bareTimes, programTimes;
+    for (int i = 0; i < 11; ++i) {
+        bareTimes.push_back(startMs(QStringLiteral(QUORVEL_BARE_WINDOW)));
+        programTimes.push_back(startMs(QStringLiteral(QUORVEL_PROGRAM)));
+    }
+    const double bare = median(bareTimes);
+    const double quorvel = median(programTimes);
     std::printf("bare window with one table view: %.1f ms\n", bare);
     bool ok = bench::report("start-up to the main window shown", quorvel, 1.5 * bare);
+    std::printf("  ratio to the bare window: %.2f / budget 1.5 = %.2f\n", quorvel / bare, quorvel / bare / 1.5);
 
     MainWindow w;
     w.setUp();
@@ -100,5 +78,28 @@ int main(int argc, char *argv[]) {
         QApplication::processEvents();
     });
     ok = bench::report("switch module, full sheets", switching, 16.0) && ok;
+
+    // The probability method with its grid on screen: every result cell written and
+    // the grid repainted, as after a click on "计算".
+    w.selectModule(QStringLiteral("child11"));
+    CalcSheet &dwellings = w.sheet(0);
+    SetUpSheet(dwellings, {});
+    for (int r = 1; r <= 150; ++r) {
+        dwellings.setText(r, ProbabilityCol::Start, QString::number(r));
+        dwellings.setText(r, ProbabilityCol::End, QString::number(r + 1));
+        dwellings.setText(r, ProbabilityCol::Units, QString::number(0.5 * (1 + r * 7 % 24)));
+        dwellings.setText(r, ProbabilityCol::Households, QString::number(1 + r % 4));
+        dwellings.setText(r, ProbabilityCol::Length, QString::number(2.8 + 0.1 * (r % 9)));
+    }
+    QApplication::processEvents();
+    // Two quotas in turn, so that every run writes new texts.
+    ProbabilityParams params;
+    int run = 0;
+    const double calculation = bench::medianMs([&] {
+        params.quota = run++ % 2 ? QStringLiteral("250") : QStringLiteral("230");
+        runProbabilityMethod(params, dwellings);
+        w.repaint();
+    });
+    ok = bench::report("probability method, 150 rows, grid repainted", calculation, 16.0) && ok;
     return ok ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 // Start-up: the splash while the main window is built, then the main window.
 
-#include "ui/shell/main_window.h"
 #include "ui/base/program_info.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
 
+#include <unistd.h>
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -22,6 +24,13 @@ int main(int argc, char *argv[]) {
     window.setUp();
     window.show();
     splash.reset();
+    if (qEnvironmentVariableIsSet("QUORVEL_QUIT_WHEN_SHOWN")) {
+        // The start-up benchmark times whole processes up to the window shown.
+        QApplication::processEvents();
+        std::puts("shown");
+        std::fflush(stdout);
+        _exit(0);
+    }
 
     // The file manager passes the document to open as the one argument.
     const QStringList args = QApplication::arguments();

@@ -3,6 +3,8 @@
 #include "core/sheets/number_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -38,6 +40,7 @@ void CalcSheet::setRows(int rows) {
         m_data.rowHeights.resize(static_cast<std::size_t>(rows), kDataRowHeight);
         m_data.rowHidden.resize(static_cast<std::size_t>(rows), false);
         m_data.rows = rows;
+        forgetNumbers();
         emit rowsInserted(first, rows - 1);
     } else {
         const int last = m_data.rows - 1;
@@ -46,6 +49,7 @@ void CalcSheet::setRows(int rows) {
         m_data.rowHeights.resize(static_cast<std::size_t>(rows));
         m_data.rowHidden.resize(static_cast<std::size_t>(rows));
         m_data.rows = rows;
+        forgetNumbers();
         emit rowsRemoved(rows, last);
     }
 }
@@ -57,12 +61,12 @@ void CalcSheet::setCols(int cols, int newColWidth) {
     std::vector<SheetCell> cells(static_cast<std::size_t>(m_data.rows * cols));
     const int keep = std::min(cols, m_data.cols);
     for (int r = 0; r < m_data.rows; ++r)
-        for (int c = 0; c < keep; ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cell(r, c));
+        for (int c = 0; c < keep; ++c) cells[static_cast<std::size_t>(r * cols + c)] = std::move(cell(r, c));
     m_data.cells = std::move(cells);
     m_data.colWidths.resize(static_cast<std::size_t>(cols), newColWidth);
     m_data.colHidden.resize(static_cast<std::size_t>(cols), false);
     m_data.cols = cols;
+    forgetNumbers();
     emit reset();
 }
 
@@ -73,10 +77,28 @@ void CalcSheet::setText(int row, int col, const QString &text) {
     SheetCell &c = cell(row, col);
     if (c.text == text) return;
     c.text = text;
+    if (!m_numbers.empty())
+        m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = std::numeric_limits<double>::quiet_NaN();
     touch(row, col, row, col);
 }
 
-double CalcSheet::number(int row, int col) const { return LeadingNumber(text(row, col)); }
+void CalcSheet::setNumber(int row, int col, const CellNumber &number) {
+    if (!inside(row, col)) return;
+    setText(row, col, number.text);
+    if (m_numbers.size() != m_data.cells.size())
+        m_numbers.assign(m_data.cells.size(), std::numeric_limits<double>::quiet_NaN());
+    m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = number.readsAs;
+}
+
+double CalcSheet::number(int row, int col) const {
+    if (!inside(row, col)) return 0;
+    if (m_numbers.size() != m_data.cells.size())
+        m_numbers.assign(m_data.cells.size(), std::numeric_limits<double>::quiet_NaN());
+    double &number = m_numbers[static_cast<std::size_t>(row * m_data.cols + col)];
+    // A leading number is never NaN (a text beyond a double reads 0), so NaN marks "not read".
+    if (std::isnan(number)) number = LeadingNumber(cell(row, col).text);
+    return number;
+}
 
 std::optional<Rgb> CalcSheet::background(int row, int col) const {
     return inside(row, col) ? cell(row, col).background : std::nullopt;
@@ -103,7 +125,6 @@ bool CalcSheet::bold(int row, int col) const { return inside(row, col) && cell(r
 void CalcSheet::setBold(int top, int left, int bottom, int right, bool bold) {
     forEachCell(top, left, bottom, right, [bold](SheetCell &c) { c.bold = bold; });
 }
-
 
 int CalcSheet::rowHeight(int row) const {
     return row >= 0 && row < m_data.rows ? m_data.rowHeights[static_cast<std::size_t>(row)] : 0;
@@ -161,6 +182,7 @@ void CalcSheet::insertRow(int row) {
     m_data.rowHeights.insert(m_data.rowHeights.begin() + row, kDataRowHeight);
     m_data.rowHidden.insert(m_data.rowHidden.begin() + row, false);
     ++m_data.rows;
+    forgetNumbers();
     emit rowsInserted(row, row);
 }
 
@@ -172,6 +194,7 @@ void CalcSheet::removeRow(int row) {
     m_data.rowHeights.erase(m_data.rowHeights.begin() + row);
     m_data.rowHidden.erase(m_data.rowHidden.begin() + row);
     --m_data.rows;
+    forgetNumbers();
     emit rowsRemoved(row, row);
 }
 
@@ -187,6 +210,7 @@ void CalcSheet::setData(SheetData data) {
     if (!data.consistent()) return;
     emit aboutToReset();
     m_data = std::move(data);
+    forgetNumbers();
     emit reset();
 }
 

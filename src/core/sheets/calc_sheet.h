@@ -4,6 +4,8 @@
 // headings and column 0 the row numbers; data starts at row 1, column 1, and every
 // interface here uses that numbering, so "column 14 of row 3" reads as the program says.
 
+#include "core/sheets/number_text.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -80,8 +82,11 @@ public:
     // Out-of-range cells read as empty text; writes to them are ignored.
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
+    // Writes a number's text and keeps the number it reads as beside it.
+    void setNumber(int row, int col, const CellNumber &number);
     bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }
-    // The cell's leading number (0 for empty or non-numeric text).
+    // The cell's leading number (0 for empty or non-numeric text). The text is read once:
+    // the number is kept beside it until the text changes.
     double number(int row, int col) const;
 
     std::optional<Rgb> background(int row, int col) const;
@@ -143,20 +148,23 @@ signals:
     void reset();
 
 private:
-    bool inside(int row, int col) const {
-        return row >= 0 && col >= 0 && row < m_data.rows && col < m_data.cols;
-    }
+    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_data.rows && col < m_data.cols; }
     SheetCell &cell(int row, int col) { return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)]; }
     const SheetCell &cell(int row, int col) const {
         return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)];
     }
     void touch(int top, int left, int bottom, int right);
+    // Drops the numbers kept beside the texts (rows or columns moved, all cells replaced).
+    void forgetNumbers() { m_numbers.clear(); }
     // Applies fn to every cell of a rectangle clipped to the sheet, then reports the change.
     template <typename Fn>
     void forEachCell(int top, int left, int bottom, int right, Fn fn);
 
     int m_index;
     SheetData m_data;
+    // The leading number of each cell read since its text last changed, NaN for one not
+    // read; empty until the first reading after a change of shape.
+    mutable std::vector<double> m_numbers;
     int m_batchDepth = 0;
     bool m_dirty = false;
     int m_dirtyTop = 0, m_dirtyLeft = 0, m_dirtyBottom = 0, m_dirtyRight = 0;

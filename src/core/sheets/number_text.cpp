@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -14,64 +15,131 @@ namespace {
 bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Digits of |value| rounded to `significant` digits, and the decimal exponent of the
-// first digit: 1234.5 -> {"12345", 3}. Trailing zeros are dropped.
-struct Decimal {
-    std::string digits;
+// The decimal digits of a positive finite value and the exponent of the first digit:
+// 1234.5 -> "12345", 3. Trailing zeros are dropped.
+struct Digits {
+    std::array<char, 32> digits;
+    int count = 0;
     int exponent = 0;
 };
 
-Decimal toDecimal(double magnitude, int significant) {
-    std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                   std::chars_format::scientific, significant - 1);
-    (void)ec;
-    const std::string text(buf.data(), end);
-    const auto e = text.find('e');
-    Decimal d;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') d.digits += text[i];
-    d.exponent = std::atoi(text.c_str() + e + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+// Reads the scientific form std::to_chars writes ("1.2345e+03").
+Digits fromScientific(const char *text, const char *end) {
+    Digits d;
+    const char *p = text;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') d.digits[static_cast<std::size_t>(d.count++)] = *p;
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    ++p;  // sign
+    int exponent = 0;
+    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = negative ? -exponent : exponent;
+    while (d.count > 1 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
     return d;
 }
 
-QString plainText(double value, int significant) {
+// The shortest digits that read back as the value.
+Digits shortestDigits(double magnitude) {
+    std::array<char, 64> buf;
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
+    (void)ec;
+    return fromScientific(buf.data(), end);
+}
+
+// The digits rounded to `significant` digits.
+Digits roundedDigits(double magnitude, int significant) {
+    std::array<char, 64> buf;
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, significant - 1);
+    (void)ec;
+    return fromScientific(buf.data(), end);
+}
+
+// The characters of a number's text. The longest is that of the smallest double: "-0.",
+// 323 zeros and 15 digits.
+struct TextBuffer {
+    std::array<char, 352> chars;
+    int size = 0;
+    void put(char c) { chars[static_cast<std::size_t>(size++)] = c; }
+    void put(const char *from, int count) {
+        for (int i = 0; i < count; ++i) put(from[i]);
+    }
+    void zeros(int count) {
+        for (int i = 0; i < count; ++i) put('0');
+    }
+    QString text() const {
+        QString text(size, Qt::Uninitialized);
+        QChar *to = text.data();
+        for (int i = 0; i < size; ++i) to[i] = QLatin1Char(chars[static_cast<std::size_t>(i)]);
+        return text;
+    }
+    // What LeadingNumber reads from the text: the same characters, a number too large for
+    // a double (a fifteen-digit rounding just below the largest) reading as 0.
+    double reading() const {
+        double value = 0;
+        const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + size, value);
+        (void)ptr;
+        return ec == std::errc() && std::isfinite(value) ? value : 0;
+    }
+};
+
+// `leadingZero` puts "0" before the point of a fraction.
+CellNumber numberText(double value, int significant, bool leadingZero) {
     // No cell may show a believable number for a result that has none.
-    if (!std::isfinite(value)) return QString();
-    if (value == 0) return QStringLiteral("0");
-    const Decimal d = toDecimal(std::fabs(value), significant);
-    // Built by appending: GCC 12 misreports "literal" + std::string under -O3.
-    std::string out = value < 0 ? "-" : "";
-    const int n = static_cast<int>(d.digits.size());
+    if (!std::isfinite(value)) return {QString(), 0};
+    if (value == 0) return {QStringLiteral("0"), 0};
+    const double magnitude = std::fabs(value);
+    // Up to 15 significant digits the shortest digits are the rounded ones: a normal value
+    // lies within half a unit of its last binary place of them, far inside half a unit of
+    // the fifteenth decimal place, so no other fifteen-digit decimal is nearer. (Subnormal
+    // values have fewer binary places and go the long way.)
+    Digits d;
+    bool shortest = false;
+    if (significant == 15 && magnitude >= std::numeric_limits<double>::min()) {
+        d = shortestDigits(magnitude);
+        shortest = d.count <= 15;
+    }
+    if (!shortest) d = roundedDigits(magnitude, significant);
+    const char *digits = d.digits.data();
+    const int n = d.count;
+    TextBuffer out;
+    if (value < 0) out.put('-');
     if (d.exponent >= 15) {
         // Far beyond what any sheet holds; keep it readable as "1.5E+20". Small values are
         // written out in full: an exponent form would read as another number once zf puts
         // its leading zero in front ("02E-17").
-        out += d.digits.substr(0, 1);
-        if (n > 1) out.append(1, '.').append(d.digits, 1);
-        out += d.exponent < 0 ? "E-" : "E+";
-        out += std::to_string(std::abs(d.exponent));
+        out.put(digits[0]);
+        if (n > 1) {
+            out.put('.');
+            out.put(digits + 1, n - 1);
+        }
+        out.put('E');
+        out.put('+');
+        std::array<char, 8> exponent{};
+        const auto [end, ec] = std::to_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
+        (void)ec;
+        out.put(exponent.data(), static_cast<int>(end - exponent.data()));
     } else if (d.exponent < 0) {
-        out.append(1, '.').append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+        if (leadingZero) out.put('0');
+        out.put('.');
+        out.zeros(-d.exponent - 1);
+        out.put(digits, n);
     } else if (n <= d.exponent + 1) {
-        out.append(d.digits).append(static_cast<std::size_t>(d.exponent + 1 - n), '0');
+        out.put(digits, n);
+        out.zeros(d.exponent + 1 - n);
     } else {
-        const auto whole = static_cast<std::size_t>(d.exponent + 1);
-        out.append(d.digits, 0, whole).append(1, '.').append(d.digits, whole);
+        const int whole = d.exponent + 1;
+        out.put(digits, whole);
+        out.put('.');
+        out.put(digits + whole, n - whole);
     }
-    return QString::fromLatin1(out.c_str());
+    // A text with every digit of the value reads back as the value itself.
+    return {out.text(), shortest ? value : out.reading()};
 }
 
-QString withLeadingZero(double value, const QString &plain) {
-    if (value > 0 && value < 1) return u'0' + plain;
-    if (value < 0 && value > -1) return QStringLiteral("-0") + plain.mid(1);
-    return plain;
-}
-
-}  // namespace
-
-double LeadingNumber(QStringView text) {
+// The reading of a number's text, kept for texts too long for the quick reading below.
+double leadingNumberLong(QStringView text) {
     std::string mantissa;
     std::string exponent;
     bool negative = false;
@@ -133,6 +201,116 @@ double LeadingNumber(QStringView text) {
     return negative ? -value : value;
 }
 
+// Rounding through the shortest decimal digits of the value, for the values the quick
+// rounding in RoundHalfEven cannot decide.
+double roundHalfEvenByDigits(double value, int decimals) {
+    const Digits d = shortestDigits(std::fabs(value));
+    const int count = d.count;
+    const char *digits = d.digits.data();
+
+    // Digits kept: those up to 10^-decimals.
+    const int kept = d.exponent + 1 + decimals;
+    if (kept >= count) return value;  // nothing to drop
+    if (kept < 0) return std::copysign(0.0, value);
+
+    std::string number = kept == 0 ? std::string("0") : std::string(digits, static_cast<std::size_t>(kept));
+    const char first = digits[kept];
+    bool restNonZero = false;
+    for (int i = kept + 1; i < count; ++i) restNonZero |= digits[i] != '0';
+    const bool lastEven = kept == 0 || ((digits[kept - 1] - '0') % 2 == 0);
+    const bool up = first > '5' || (first == '5' && (restNonZero || !lastEven));
+    if (up) {
+        int i = static_cast<int>(number.size()) - 1;
+        while (i >= 0 && number[static_cast<std::size_t>(i)] == '9') number[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            number.insert(number.begin(), '1');
+        else
+            ++number[static_cast<std::size_t>(i)];
+    }
+    // The integer of the kept digits, scaled back by 10^-decimals.
+    number.append(1, 'e').append(std::to_string(-decimals));
+    double result = 0;
+    std::from_chars(number.data(), number.data() + number.size(), result);
+    return value < 0 ? -result : result;
+}
+
+}  // namespace
+
+double LeadingNumber(QStringView text) {
+    // The characters of the number, gathered without the blanks: sign, digits, point,
+    // exponent. A text longer than the buffer goes the long way.
+    std::array<char, 64> buf;
+    std::size_t size = 0;
+    bool negative = false;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    enum class Stage { Sign, Mantissa, ExponentSign, ExponentDigits } stage = Stage::Sign;
+    const auto put = [&](char c) {
+        if (size == buf.size()) return false;
+        buf[size++] = c;
+        return true;
+    };
+    std::size_t exponentStart = 0;
+
+    for (const QChar c : text) {
+        if (isSkipped(c)) continue;
+        if (stage == Stage::Sign) {
+            stage = Stage::Mantissa;
+            if (c == u'+' || c == u'-') {
+                negative = c == u'-';
+                continue;
+            }
+        }
+        if (stage == Stage::Mantissa) {
+            if (isDigit(c)) {
+                if (!put(static_cast<char>(c.unicode()))) return leadingNumberLong(text);
+                seenDigit = true;
+                continue;
+            }
+            if (c == u'.' && !seenPoint) {
+                if (!seenDigit && !put('0')) return leadingNumberLong(text);
+                if (!put('.')) return leadingNumberLong(text);
+                seenPoint = true;
+                continue;
+            }
+            if ((c == u'E' || c == u'e') && seenDigit) {
+                stage = Stage::ExponentSign;
+                exponentStart = size;
+                if (!put('e')) return leadingNumberLong(text);
+                continue;
+            }
+            break;
+        }
+        if (stage == Stage::ExponentSign) {
+            stage = Stage::ExponentDigits;
+            if (c == u'+' || c == u'-') {
+                if (c == u'-' && !put('-')) return leadingNumberLong(text);
+                continue;
+            }
+        }
+        if (stage == Stage::ExponentDigits && isDigit(c)) {
+            if (!put(static_cast<char>(c.unicode()))) return leadingNumberLong(text);
+            continue;
+        }
+        break;
+    }
+    if (!seenDigit) return 0;
+    // An exponent without digits ("2E", "2E-") is no exponent.
+    if (stage >= Stage::ExponentSign) {
+        const std::size_t digitsFrom = exponentStart + 1 + (size > exponentStart + 1 && buf[exponentStart + 1] == '-');
+        if (size == digitsFrom) size = exponentStart;
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + size, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Overflow reads as no number; underflow is simply 0.
+        return 0;
+    }
+    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    return negative ? -value : value;
+}
+
 bool HasLeadingNumber(QStringView text) {
     bool signSeen = false;
     bool pointSeen = false;
@@ -153,53 +331,41 @@ bool HasLeadingNumber(QStringView text) {
     return false;
 }
 
-QString NumberText(double value) { return plainText(value, 15); }
-QString NumberText(float value) { return plainText(static_cast<double>(value), 7); }
+QString NumberText(double value) { return numberText(value, 15, false).text; }
+QString NumberText(float value) { return numberText(static_cast<double>(value), 7, false).text; }
 
-QString zf(double value) { return withLeadingZero(value, NumberText(value)); }
-QString zf(float value) { return withLeadingZero(static_cast<double>(value), NumberText(value)); }
+QString zf(double value) { return numberText(value, 15, true).text; }
+QString zf(float value) { return numberText(static_cast<double>(value), 7, true).text; }
+
+CellNumber NumberCell(double value) { return numberText(value, 15, false); }
+CellNumber zfCell(double value) { return numberText(value, 15, true); }
 
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;
-    // Work on the shortest decimal text of the value, so that a value that reads as
-    // exactly half-way ("2.675") is treated as half-way although its binary twin is not.
-    std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::scientific);
-    (void)ec;
-    const std::string text(buf.data(), end);
-    const auto e = text.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') digits += text[i];
-    const int exponent = std::atoi(text.c_str() + e + 1);
-
-    // Digits kept: those up to 10^-decimals.
-    const int kept = exponent + 1 + decimals;
-    if (kept >= static_cast<int>(digits.size())) return value;  // nothing to drop
-    if (kept < 0) return std::copysign(0.0, value);
-
-    std::string head = digits.substr(0, static_cast<std::size_t>(kept));
-    const char first = digits[static_cast<std::size_t>(kept)];
-    const bool restNonZero =
-        digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
-    const bool lastEven = head.empty() || ((head.back() - '0') % 2 == 0);
-    const bool up = first > '5' || (first == '5' && (restNonZero || !lastEven));
-
-    // Integer of the kept digits, scaled back by 10^-decimals.
-    std::string number = head.empty() ? "0" : head;
-    if (up) {
-        int i = static_cast<int>(number.size()) - 1;
-        while (i >= 0 && number[static_cast<std::size_t>(i)] == '9') number[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0)
-            number.insert(number.begin(), '1');
-        else
-            ++number[static_cast<std::size_t>(i)];
+    // The quick way: scale, and round to the nearer whole number when the scaled value is
+    // clearly off half-way. Below 1E9 the scaled value lies within 3E-7 of the scaled
+    // shortest decimal text, so both fall on the same side of every half; the whole number
+    // is exact, and dividing it by an exact power of ten gives the double nearest to the
+    // decimal result, as reading its text would.
+    static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= 0 && decimals < static_cast<int>(kPowers.size())) {
+        const double power = kPowers[static_cast<std::size_t>(decimals)];
+        const double scaled = std::fabs(value) * power;
+        if (scaled < 1e9) {
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (std::fabs(fraction - 0.5) > 1e-6) {
+                const double rounded = fraction > 0.5 ? whole + 1 : whole;
+                return std::copysign(rounded / power, value);
+            }
+        }
     }
-    number.append(1, 'e').append(std::to_string(-decimals));
-    double result = 0;
-    std::from_chars(number.data(), number.data() + number.size(), result);
-    return value < 0 ? -result : result;
+    // Near half-way, or too large to scale: work on the shortest decimal text of the
+    // value, so that a value that reads as exactly half-way ("2.675") is treated as
+    // half-way although its binary twin is not.
+    return roundHalfEvenByDigits(value, decimals);
 }
 
 std::int16_t it(std::int16_t bound) { return bound == 0 ? std::int16_t{1} : bound; }

@@ -35,6 +35,17 @@ QString NumberText(float value);
 QString zf(double value);
 QString zf(float value);
 
+// A number's cell text together with the number that text reads as (its LeadingNumber):
+// the value itself when the text holds all its digits, else the value of the digits
+// written. A sheet keeps the number beside the text, so reading the cell back costs
+// nothing.
+struct CellNumber {
+    QString text;
+    double readsAs = 0;
+};
+CellNumber NumberCell(double value);  // the text of NumberText
+CellNumber zfCell(double value);      // the text of zf
+
 // Rounds to `decimals` places; a value that is exactly half-way in its shortest
 // decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).
 double RoundHalfEven(double value, int decimals);

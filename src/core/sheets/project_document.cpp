@@ -21,9 +21,23 @@ QString documentMemberName(const QString &fileName, int sheet) {
     return stem + QString::number(sheet);
 }
 
-QString documentProblem(const ProjectDocument &document) {
+DocumentSheets documentSheets(const ProjectDocument &document) {
+    DocumentSheets sheets{};
+    for (std::size_t k = 0; k < sheets.size(); ++k) sheets[k] = &document.sheets[k];
+    return sheets;
+}
+
+DocumentSheets documentSheets(std::span<const CalcSheet *const, kSheetCount> sheets) {
+    DocumentSheets data{};
+    for (std::size_t k = 0; k < data.size(); ++k) data[k] = &sheets[k]->data();
+    return data;
+}
+
+QString documentProblem(const ProjectDocument &document) { return documentProblem(documentSheets(document)); }
+
+QString documentProblem(const DocumentSheets &sheets) {
     for (int k = 0; k < kSheetCount; ++k) {
-        const SheetData &d = document.sheets[static_cast<std::size_t>(k)];
+        const SheetData &d = *sheets[static_cast<std::size_t>(k)];
         if (!d.consistent()) return QStringLiteral("第 %1 张表的数据不完整").arg(k);
         if (const QString shape = sheetShapeProblem(k, d.rows, d.cols); !shape.isEmpty()) return shape;
         for (int h : d.rowHeights)
@@ -35,11 +49,14 @@ QString documentProblem(const ProjectDocument &document) {
 }
 
 std::vector<DocumentMember> documentMembers(const ProjectDocument &document, const QString &fileName) {
+    return documentMembers(documentSheets(document), fileName);
+}
+
+std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const QString &fileName) {
     std::vector<DocumentMember> members;
     members.reserve(kSheetCount);
     for (int k = kSheetCount - 1; k >= 0; --k)
-        members.push_back(
-            {documentMemberName(fileName, k), sheetToJson(k, document.sheets[static_cast<std::size_t>(k)])});
+        members.push_back({documentMemberName(fileName, k), sheetToJson(k, *sheets[static_cast<std::size_t>(k)])});
     return members;
 }
 

@@ -39,6 +39,12 @@ struct ProjectDocument {
     friend bool operator==(const ProjectDocument &, const ProjectDocument &) = default;
 };
 
+// The sixteen sheets of a document where they stand, by sheet number: what a save writes
+// from, so that the sheets on screen are written without a copy of the document.
+using DocumentSheets = std::array<const SheetData *, kSheetCount>;
+DocumentSheets documentSheets(const ProjectDocument &document);
+DocumentSheets documentSheets(std::span<const CalcSheet *const, kSheetCount> sheets);
+
 struct DocumentMember {
     QString name;
     QByteArray bytes;
@@ -52,10 +58,12 @@ QString documentMemberName(const QString &fileName, int sheet);
 // Empty when every sheet can be written and read back, else the reason: a save must not
 // write a document that its own reader would refuse.
 QString documentProblem(const ProjectDocument &document);
+QString documentProblem(const DocumentSheets &sheets);
 
 // The sixteen members in listing order: sheet 15 first, sheet 0 last. The document
 // must pass documentProblem.
 std::vector<DocumentMember> documentMembers(const ProjectDocument &document, const QString &fileName);
+std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const QString &fileName);
 
 struct DocumentReadResult {
     std::optional<ProjectDocument> document;  // set exactly when error is empty

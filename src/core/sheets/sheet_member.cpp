@@ -21,45 +21,52 @@ constexpr int kParameterSheetSize = 15;
 // cells, and building a QJsonValue for each one costs more than the whole save may.
 
 // UTF-8 from the UTF-16 text; a lone surrogate, which has no UTF-8 form, is written as
-// its \u escape so that the text reads back exactly as it was.
+// its \u escape so that the text reads back exactly as it was. Written through a pointer
+// into room made for the longest form (six bytes a unit), then cut to what was written.
 void appendString(QByteArray &out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const auto escape = [&out](char16_t u) {
-        out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xf];
-    };
-    out += '"';
     const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + 6 * n + 2);
+    char *p = out.data() + start;
+    const auto escape = [&p](char16_t u) {
+        *p++ = '\\';
+        *p++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHex[(u >> shift) & 0xf];
+    };
+    const char16_t *units = text.utf16();
+    *p++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
+        const char16_t u = units[i];
         if (u < 0x80) {
             if (u == u'"' || u == u'\\') {
-                out += '\\';
-                out += static_cast<char>(u);
+                *p++ = '\\';
+                *p++ = static_cast<char>(u);
             } else if (u < 0x20) {
                 escape(u);
             } else {
-                out += static_cast<char>(u);
+                *p++ = static_cast<char>(u);
             }
         } else if (u < 0x800) {
-            out += static_cast<char>(0xc0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            const char32_t cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            *p++ = static_cast<char>(0xc0 | (u >> 6));
+            *p++ = static_cast<char>(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t cp = QChar::surrogateToUcs4(u, units[i + 1]);
             ++i;
-            out += static_cast<char>(0xf0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
+            *p++ = static_cast<char>(0xf0 | (cp >> 18));
+            *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            *p++ = static_cast<char>(0x80 | (cp & 0x3f));
         } else if (QChar::isSurrogate(u)) {
             escape(u);
         } else {
-            out += static_cast<char>(0xe0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (u & 0x3f));
+            *p++ = static_cast<char>(0xe0 | (u >> 12));
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+            *p++ = static_cast<char>(0x80 | (u & 0x3f));
         }
     }
-    out += '"';
+    *p++ = '"';
+    out.resize(p - out.constData());
 }
 
 void appendInt(QByteArray &out, int value) { out += QByteArray::number(value); }
@@ -106,6 +113,237 @@ void forEachRun(const SheetData &d, Key key, Emit emitRun) {
 }
 
 // ---- reading ----
+
+// The quick reading of the text the writer above writes: its keys in its order, its line
+// feeds and no other space, strings of UTF-8 with only the escapes it writes. It checks
+// everything the general reading below checks and gives up (std::nullopt) at the first
+// thing it does not expect, valid or not; the general reading then reads the text or
+// says what is wrong with it. So a document opens the same either way, in a fraction of
+// the time and without a JSON value for each of its cells.
+class OwnTextReader {
+public:
+    OwnTextReader(const QByteArray &json, int expectedSheet)
+        : m_p(json.constData()), m_end(json.constData() + json.size()), m_sheet(expectedSheet) {}
+
+    std::optional<SheetData> read() {
+        SheetData d;
+        if (!literal("{\"format\":\"") || !literal(kSheetFormatName) || !literal("\",\"version\":")) return {};
+        const auto version = integer(1, kSheetFormatVersion);
+        if (!version || !literal(",\"sheet\":")) return {};
+        const auto sheet = integer(0, kSheetCount - 1);
+        if (!sheet || *sheet != m_sheet || !literal(",\"rows\":")) return {};
+        const auto rows = integer(0, kMaxSheetRows);
+        if (!rows || !literal(",\"cols\":")) return {};
+        const auto cols = integer(0, 1000);
+        if (!cols || !sheetShapeProblem(m_sheet, *rows, *cols).isEmpty()) return {};
+        d.rows = *rows;
+        d.cols = *cols;
+
+        if (!literal(",\n\"texts\":[")) return {};
+        d.cells.resize(static_cast<std::size_t>(d.rows) * static_cast<std::size_t>(d.cols));
+        std::size_t i = 0;
+        for (int r = 0; r < d.rows; ++r) {
+            if (!literal(r ? ",\n[" : "\n[")) return {};
+            for (int c = 0; c < d.cols; ++c) {
+                if (c && !literal(",")) return {};
+                if (!string(d.cells[i++].text)) return {};
+            }
+            if (!literal("]")) return {};
+        }
+        if (!literal("],\n\"rowHeights\":") || !sizes(d.rows, d.rowHeights) || !literal(",\n\"rowHidden\":") ||
+            !flags(d.rows, d.rowHidden) || !literal(",\n\"colWidths\":") || !sizes(d.cols, d.colWidths) ||
+            !literal(",\n\"colHidden\":") || !flags(d.cols, d.colHidden))
+            return {};
+        if (!literal(",\n\"backgrounds\":") || !runs(d, true) || !literal(",\n\"bold\":") || !runs(d, false) ||
+            !literal("}"))
+            return {};
+        // Only blanks may follow, as JSON allows.
+        for (; m_p < m_end; ++m_p)
+            if (*m_p != '\n' && *m_p != ' ' && *m_p != '\r' && *m_p != '\t') return {};
+        return d;
+    }
+
+private:
+    bool literal(const char *text) {
+        for (; *text; ++text, ++m_p)
+            if (m_p == m_end || *m_p != *text) return false;
+        return true;
+    }
+
+    // A whole number written in plain digits, without a leading zero.
+    std::optional<int> integer(int lo, int hi) {
+        const char *start = m_p;
+        long long value = 0;
+        while (m_p < m_end && *m_p >= '0' && *m_p <= '9' && m_p - start < 10) value = value * 10 + (*m_p++ - '0');
+        const auto digits = m_p - start;
+        if (digits == 0 || (digits > 1 && *start == '0') || (m_p < m_end && *m_p >= '0' && *m_p <= '9'))
+            return std::nullopt;
+        if (value < lo || value > hi) return std::nullopt;
+        return static_cast<int>(value);
+    }
+
+    static int hexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    // A string of well-formed UTF-8 (no overlong forms, surrogates or noncharacters)
+    // with the escapes \" \\ and \uXXXX.
+    bool string(QString &text) {
+        if (!literal("\"")) return false;
+        const char *start = m_p;
+        bool plain = true;
+        while (m_p < m_end && *m_p != '"') {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c < 0x20 || c >= 0x80 || c == '\\') plain = false;
+            ++m_p;
+            if (c == '\\' && m_p < m_end) ++m_p;
+        }
+        if (m_p == m_end) return false;
+        const char *end = m_p++;
+        if (plain) {
+            text = QString::fromLatin1(start, end - start);
+            return true;
+        }
+        text.resize(end - start);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        qsizetype n = 0;
+        for (const char *q = start; q < end;) {
+            const auto c = static_cast<unsigned char>(*q);
+            if (c == '\\') {
+                if (q + 1 >= end) return false;
+                if (q[1] == '"' || q[1] == '\\') {
+                    out[n++] = static_cast<char16_t>(q[1]);
+                    q += 2;
+                    continue;
+                }
+                if (q[1] != 'u' || end - q < 6) return false;
+                int unit = 0;
+                for (int k = 2; k < 6; ++k) {
+                    const int digit = hexDigit(q[k]);
+                    if (digit < 0) return false;
+                    unit = unit << 4 | digit;
+                }
+                out[n++] = static_cast<char16_t>(unit);
+                q += 6;
+                continue;
+            }
+            if (c < 0x20) return false;
+            if (c < 0x80) {
+                out[n++] = c;
+                ++q;
+                continue;
+            }
+            int length = 0;
+            char32_t cp = 0;
+            if (c >= 0xc2 && c <= 0xdf) {
+                length = 2;
+                cp = c & 0x1f;
+            } else if (c >= 0xe0 && c <= 0xef) {
+                length = 3;
+                cp = c & 0x0f;
+            } else if (c >= 0xf0 && c <= 0xf4) {
+                length = 4;
+                cp = c & 0x07;
+            } else {
+                return false;
+            }
+            if (end - q < length) return false;
+            for (int k = 1; k < length; ++k) {
+                const auto follow = static_cast<unsigned char>(q[k]);
+                if ((follow & 0xc0) != 0x80) return false;
+                cp = cp << 6 | (follow & 0x3f);
+            }
+            const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp < least[length] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) ||
+                (cp >= 0xfdd0 && cp <= 0xfdef) || (cp & 0xfffe) == 0xfffe)
+                return false;
+            if (cp >= 0x10000) {
+                out[n++] = QChar::highSurrogate(cp);
+                out[n++] = QChar::lowSurrogate(cp);
+            } else {
+                out[n++] = static_cast<char16_t>(cp);
+            }
+            q += length;
+        }
+        text.truncate(n);
+        return true;
+    }
+
+    bool sizes(int count, std::vector<int> &out) {
+        if (!literal("[")) return false;
+        out.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            if (i && !literal(",")) return false;
+            const auto twips = integer(0, kMaxSheetTwips);
+            if (!twips) return false;
+            out.push_back(*twips);
+        }
+        return literal("]");
+    }
+
+    bool flags(int count, std::vector<bool> &out) {
+        if (!literal("[")) return false;
+        out.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            if (i && !literal(",")) return false;
+            if (m_p < m_end && *m_p == 't') {
+                if (!literal("true")) return false;
+                out.push_back(true);
+            } else {
+                if (!literal("false")) return false;
+                out.push_back(false);
+            }
+        }
+        return literal("]");
+    }
+
+    // Runs [col,firstRow,lastRow(,"#rrggbb")] inside the sheet, in order, not overlapping.
+    bool runs(SheetData &d, bool colours) {
+        if (!literal("[")) return false;
+        int prevCol = -1, prevLast = -1;
+        for (bool first = true; m_p < m_end && *m_p != ']'; first = false) {
+            if (!literal(first ? "[" : ",[")) return false;
+            const auto col = integer(0, d.cols - 1);
+            if (!col || !literal(",")) return false;
+            const auto top = integer(0, d.rows - 1);
+            if (!top || !literal(",")) return false;
+            const auto bottom = integer(0, d.rows - 1);
+            if (!bottom || *top > *bottom || *col < prevCol || (*col == prevCol && *top <= prevLast)) return false;
+            std::optional<Rgb> colour;
+            if (colours) {
+                if (!literal(",\"#") || m_end - m_p < 8) return false;
+                std::uint32_t value = 0;
+                for (int k = 0; k < 6; ++k) {
+                    const int digit = hexDigit(m_p[k]);
+                    if (digit < 0) return false;
+                    value = value << 4 | static_cast<std::uint32_t>(digit);
+                }
+                m_p += 6;
+                if (!literal("\"")) return false;
+                colour = Rgb{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                             static_cast<std::uint8_t>(value)};
+            }
+            if (!literal("]")) return false;
+            for (int r = *top; r <= *bottom; ++r) {
+                SheetCell &cell = d.cells[static_cast<std::size_t>(r * d.cols + *col)];
+                if (colours)
+                    cell.background = colour;
+                else
+                    cell.bold = true;
+            }
+            prevCol = *col;
+            prevLast = *bottom;
+        }
+        return literal("]");
+    }
+
+    const char *m_p;
+    const char *m_end;
+    int m_sheet;
+};
 
 // A whole number in [lo, hi] written as a JSON number.
 std::optional<int> intIn(const QJsonValue &v, int lo, int hi) {
@@ -288,7 +526,7 @@ QString sheetShapeProblem(int sheet, int rows, int cols) {
 
 QByteArray sheetToJson(int sheet, const SheetData &d) {
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(d.cells.size()) * 8 + 4096);
+    out.reserve(static_cast<qsizetype>(d.cells.size()) * 12 + 4096);
     out += "{\"format\":";
     appendString(out, QString::fromLatin1(kSheetFormatName));
     out += ",\"version\":";
@@ -353,6 +591,7 @@ QByteArray sheetToJson(int sheet, const SheetData &d) {
 }
 
 SheetReadResult sheetFromJson(const QByteArray &json, int expectedSheet) {
+    if (std::optional<SheetData> own = OwnTextReader(json, expectedSheet).read()) return {std::move(own), {}};
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)

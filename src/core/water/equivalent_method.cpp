@@ -28,7 +28,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A running sum down the rows; the row above counts with whatever it holds.
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", NumberText))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", NumberCell))
         return f;
     const double ng = s.number(r, Col::Ng);
 

@@ -38,10 +38,10 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     // Running sums down the rows; the row above counts with whatever it holds.
     const double persons = r == 1 ? households * in.persons : s.number(r - 1, Col::Persons) + in.persons * households;
-    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", NumberText)) return f;
+    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", NumberCell)) return f;
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", NumberText))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", NumberCell))
         return f;
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
@@ -54,21 +54,21 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (!(u0 > 0)) return fail(WaterMessage::U0NotPositive, Col::U0);
     if (u0 > 10000) {
         if (!std::isfinite(u0)) return fail(WaterMessage::U0Over10000, Col::U0);
-        s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+        s.setNumber(r, Col::U0, zfCell(RoundHalfEven(u0, 3)));
         return fail(WaterMessage::U0Over10000, Col::AlphaC);
     }
-    s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+    s.setNumber(r, Col::U0, zfCell(RoundHalfEven(u0, 3)));
 
     const float alphaC = probabilityAlphaC(u0);
-    s.setText(r, Col::AlphaC, zf(RoundHalfEven(alphaC, 3)));
+    s.setNumber(r, Col::AlphaC, zfCell(RoundHalfEven(alphaC, 3)));
 
     const double u = probabilityU(alphaC, ng);
-    s.setText(r, Col::U, zf(RoundHalfEven(100 * u, 3)));
+    s.setNumber(r, Col::U, zfCell(RoundHalfEven(100 * u, 3)));
 
     // A flow that the five-character cut cannot hold is beyond every pipe.
     const double qg5 = FiveCharCut(probabilityDesignFlow(u, u0, ng));
     if (!std::isfinite(qg5)) return fail(supplyRangeMessage(in.material, true), Col::Flow);
-    s.setText(r, Col::Flow, zf(RoundHalfEven(qg5, 3)));
+    s.setNumber(r, Col::Flow, zfCell(RoundHalfEven(qg5, 3)));
 
     // The flow cell as written sizes the pipe and gives the velocity; the loss takes
     // the cut flow, which may differ in its fourth decimal.

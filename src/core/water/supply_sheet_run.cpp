@@ -14,10 +14,10 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     return plastic ? WaterMessage::OutOfRangePlastic : WaterMessage::OutOfRange;
 }
 
-RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, QString (*text)(double)) {
+RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, CellNumber (*text)(double)) {
     if (!std::isfinite(value))
         return RowFailure{CalcMessage::of(WaterMessage::NotComputable, r, QString::fromUtf8(name)), col};
-    s.setText(r, col, text(value));
+    s.setNumber(r, col, text(value));
     return std::nullopt;
 }
 
@@ -30,13 +30,13 @@ RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize
     const float i = HazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
     s.setText(r, unitLossCol, supplyUnitLossText(i));
     const double segment = RoundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
-    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zf)) return f;
+    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zfCell)) return f;
     if (r == 1) {
         s.setText(r, totalCol, s.text(r, segmentCol));
         return std::nullopt;
     }
     const double total = RoundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
-    return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zf);
+    return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zfCell);
 }
 
 }  // namespace quorvel

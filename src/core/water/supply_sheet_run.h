@@ -3,6 +3,7 @@
 // What the two water-supply sheets write alike for a sized pipe.
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/water/supply_pipe.h"
 
@@ -19,7 +20,7 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
 // Writes `value` into a computed cell through `text`, or, for a value beyond every
 // double (an infinite or no number), writes nothing and returns the failure that names
 // the column by `name`.
-RowResult writeFinite(CalcSheet &sheet, int row, int col, double value, const char *name, QString (*text)(double));
+RowResult writeFinite(CalcSheet &sheet, int row, int col, double value, const char *name, CellNumber (*text)(double));
 
 // The sized pipe of a row, as both water sheets write it from their size column on:
 // size, velocity (from the flow q that chose the size), unit loss (from `lossFlow`),

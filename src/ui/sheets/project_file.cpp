@@ -21,6 +21,10 @@ DocumentReadResult fromArchive(ArchiveReadResult archive) {
 }  // namespace
 
 QString SaveProjectFile(const QString &path, const ProjectDocument &document) {
+    return SaveProjectFile(path, documentSheets(document));
+}
+
+QString SaveProjectFile(const QString &path, const DocumentSheets &document) {
     if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);

@@ -15,6 +15,8 @@ namespace quorvel {
 // document that the reader would refuse (a sheet too long, content beyond the bounds
 // of a project document) is refused before anything is written.
 QString SaveProjectFile(const QString &path, const ProjectDocument &document);
+// The same, written straight from the sheets where they stand.
+QString SaveProjectFile(const QString &path, const DocumentSheets &document);
 
 // Reads the document at `path`: the whole document, or no document and the reason.
 DocumentReadResult LoadProjectFile(const QString &path);

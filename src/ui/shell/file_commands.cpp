@@ -121,7 +121,7 @@ bool MainWindow::saveProject(const QString &path) {
         StoreParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = m_sheets[static_cast<std::size_t>(i)];
-        error = SaveProjectFile(path, documentFromSheets(sheets));
+        error = SaveProjectFile(path, documentSheets(sheets));
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.

@@ -67,6 +67,37 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // A cell's number follows its text through every kind of change: a number written
+    // with its text, a text written over it, rows moved, the whole sheet replaced.
+    void numbersFollowTheirTexts() {
+        CalcSheet sheet(0);
+        sheet.setData(SheetData::blank(4, 3));
+        sheet.setNumber(1, 1, zfCell(2.5));
+        QCOMPARE(sheet.number(1, 1), 2.5);
+        sheet.setText(1, 1, QStringLiteral("7(m)"));
+        QCOMPARE(sheet.number(1, 1), 7.0);
+        // 1/3 is written with 15 digits and read as what is written.
+        sheet.setNumber(2, 1, NumberCell(1.0 / 3));
+        QCOMPARE(sheet.text(2, 1), QStringLiteral(".333333333333333"));
+        QCOMPARE(sheet.number(2, 1), 0.333333333333333);
+        sheet.insertRow(1);
+        QCOMPARE(sheet.number(1, 1), 0.0);
+        QCOMPARE(sheet.number(2, 1), 7.0);
+        sheet.removeRow(1);
+        QCOMPARE(sheet.number(1, 1), 7.0);
+        sheet.setCols(4);
+        QCOMPARE(sheet.number(1, 1), 7.0);
+        SheetData data = sheet.data();
+        data.cells[static_cast<std::size_t>(1 * data.cols + 1)].text = QStringLiteral("9");
+        sheet.setData(data);
+        QCOMPARE(sheet.number(1, 1), 9.0);
+        sheet.setRows(2);
+        sheet.setRows(4);
+        QCOMPARE(sheet.number(2, 1), 0.0);
+        sheet.clearColumns(1, 1);
+        QCOMPARE(sheet.number(1, 1), 0.0);
+    }
+
     void setDataRefusesInconsistentValue() {
         CalcSheet s(0);
         s.setCols(2);

@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("12.345") << 12.345 << "12.345";
         QTest::newRow("2E-17 keeps its leading zero") << 2e-17 << "0.00000000000000002";
         QTest::newRow("-2E-17") << -2e-17 << "-0.00000000000000002";
+        // Just below 1, written with 15 digits as 1: no "0" goes in front of the whole digit.
+        QTest::newRow("0.9999999999999999") << 0.9999999999999999 << "1";
+        QTest::newRow("-0.9999999999999999") << -0.9999999999999999 << "-1";
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
     }

@@ -279,6 +279,80 @@ private slots:
         QVERIFY(!r.error.isEmpty());
     }
 
+    // The writer's own text is read by a quick reader that gives up at anything it does
+    // not expect. Whatever the text, the sheet read must be the one the general JSON
+    // reading gives (the same text laid out anew, which the quick reader never takes),
+    // or a refusal exactly when that refuses.
+    void readsAsTheGeneralReading_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("as written, sheet 3") << 3 << QByteArray() << QByteArray();
+        QTest::newRow("as written, sheet 8") << 8 << QByteArray() << QByteArray();
+        QTest::newRow("as written, parameters") << 15 << QByteArray() << QByteArray();
+        QTest::newRow("newer version") << 3 << QByteArray("\"version\":1") << QByteArray("\"version\":2");
+        QTest::newRow("version 01") << 3 << QByteArray("\"version\":1") << QByteArray("\"version\":01");
+        QTest::newRow("other sheet") << 3 << QByteArray("\"sheet\":3") << QByteArray("\"sheet\":4");
+        QTest::newRow("heading row only") << 3 << QByteArray("\"rows\":151") << QByteArray("\"rows\":1");
+        QTest::newRow("rows beyond a sheet") << 3 << QByteArray("\"rows\":151") << QByteArray("\"rows\":10001");
+        QTest::newRow("a row short of its texts") << 3 << QByteArray("\"rows\":151") << QByteArray("\"rows\":150");
+        QTest::newRow("blank after a key") << 3 << QByteArray("\"cols\":") << QByteArray("\"cols\": ");
+        QTest::newRow("escaped line feed") << 3 << QByteArray("换行\\u000a") << QByteArray("换行\\n");
+        QTest::newRow("escaped slash") << 3 << QByteArray("DN25") << QByteArray("DN\\/25");
+        QTest::newRow("raw tab in a text") << 3 << QByteArray("DN25") << QByteArray("DN\t25");
+        QTest::newRow("upper-case escape") << 3 << QByteArray("\\u0001") << QByteArray("\\u000A");
+        QTest::newRow("escape cut short") << 3 << QByteArray("\\u0001") << QByteArray("\\u00");
+        QTest::newRow("not UTF-8") << 3 << QByteArray("DN25")
+                                   << QByteArray(
+                                          "DN\xff"
+                                          "25");
+        QTest::newRow("overlong UTF-8") << 3 << QByteArray("DN25")
+                                        << QByteArray(
+                                               "DN\xc0\xae"
+                                               "25");
+        QTest::newRow("UTF-8 surrogate") << 3 << QByteArray("DN25") << QByteArray("DN\xed\xa0\x80");
+        QTest::newRow("UTF-8 cut short") << 3 << QByteArray("DN25") << QByteArray("DN\xe4\xb8");
+        QTest::newRow("noncharacter") << 3 << QByteArray("DN25") << QByteArray("DN\xef\xbf\xbe");
+        QTest::newRow("DEL") << 3 << QByteArray("DN25") << QByteArray("DN\x7f");
+        QTest::newRow("height 65536") << 3 << QByteArray("[600,") << QByteArray("[65536,");
+        QTest::newRow("height 1.0") << 3 << QByteArray("[600,") << QByteArray("[600.0,");
+        QTest::newRow("height negative") << 3 << QByteArray("[600,") << QByteArray("[-600,");
+        QTest::newRow("flag as number") << 3 << QByteArray("\"rowHidden\":[false") << QByteArray("\"rowHidden\":[0");
+        QTest::newRow("flag misspelt") << 3 << QByteArray("\"rowHidden\":[false") << QByteArray("\"rowHidden\":[fals");
+        QTest::newRow("colour upper-case") << 3 << QByteArray("#d0d0d0") << QByteArray("#D0D0D0");
+        QTest::newRow("colour not hex") << 3 << QByteArray("#d0d0d0") << QByteArray("#d0d0dg");
+        QTest::newRow("colour too long") << 3 << QByteArray("#d0d0d0") << QByteArray("#d0d0d00");
+        QTest::newRow("run upside down") << 3 << QByteArray("\"bold\":[[6,7,8]") << QByteArray("\"bold\":[[6,8,7]");
+        QTest::newRow("run outside") << 3 << QByteArray("\"bold\":[[6,7,8]") << QByteArray("\"bold\":[[60,7,8]");
+        QTest::newRow("runs overlapping")
+            << 3 << QByteArray("\"bold\":[[6,7,8]") << QByteArray("\"bold\":[[6,7,8],[6,8,9]");
+        QTest::newRow("more after the end") << 3 << QByteArray("]}\n") << QByteArray("]}\n{}");
+        QTest::newRow("cut before the end") << 3 << QByteArray("]}\n") << QByteArray("]");
+    }
+
+    void readsAsTheGeneralReading() {
+        QFETCH(int, sheet);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        auto members = membersOf(workedDocument());
+        QByteArray bytes = memberOfSheet(members, sheet).bytes;
+        if (!from.isEmpty()) {
+            const qsizetype at = bytes.indexOf(from);
+            QVERIFY2(at >= 0, from.constData());
+            bytes.replace(at, from.size(), to);
+        }
+        const SheetReadResult quick = sheetFromJson(bytes, sheet);
+        const QJsonDocument general = QJsonDocument::fromJson(bytes);
+        if (general.isNull()) {
+            QVERIFY(!quick.data);
+            return;
+        }
+        const SheetReadResult expected = sheetFromJson(general.toJson(QJsonDocument::Indented), sheet);
+        QCOMPARE(quick.data.has_value(), expected.data.has_value());
+        QCOMPARE(quick.error, expected.error);
+        if (quick.data) QVERIFY(*quick.data == *expected.data);
+    }
+
     // A later version may add keys; they do not stop this version from reading.
     void ignoresKeysItDoesNotKnow() {
         auto members = membersOf(workedDocument());
