@@ -26,7 +26,10 @@ struct CalcMessage {
     template <typename... Args>
     static CalcMessage of(const MessageSpec &spec, const Args &...args) {
         QString text = QString::fromUtf8(spec.text);
-        if constexpr (sizeof...(Args) > 0) text = text.arg(argText(args)...);
+        // A text without a place for the arguments (a message that names no row) keeps
+        // its words; Qt would complain of the missing place.
+        if constexpr (sizeof...(Args) > 0)
+            if (text.contains(u'%')) text = text.arg(argText(args)...);
         return CalcMessage{text, QString::fromUtf8(spec.title), &spec};
     }
 
