@@ -10,6 +10,7 @@
 #include "ui/outdoor/outdoor_subsystem.h"
 #include "ui/percentage/percentage_subsystem.h"
 #include "ui/reports/profile_exporter.h"
+#include "ui/reports/report_exporter.h"
 #include "ui/water/water_panels.h"
 #include "ui/water/water_subsystem.h"
 
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<Subsystem>> makeSubsystems(MainContext &shell) {
 std::vector<std::unique_ptr<Exporter>> makeExporters(MainContext &shell) {
     std::vector<std::unique_ptr<Exporter>> all;
     all.push_back(std::make_unique<ProfileExporter>(shell));
+    all.push_back(std::make_unique<ReportExporter>(shell));
     return all;
 }
 

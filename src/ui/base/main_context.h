@@ -51,6 +51,10 @@ public:
     virtual void commitCellEdits() = 0;
     // A module's own step of that handler (the manual storm check recomputes on a click).
     virtual void setSheetClickStep(const QString &moduleKey, std::function<void()> step) = 0;
+    // Shows a widget in place of the whole working area (menu bar, toolbar, tree, panels
+    // and sheets), as the print preview does; only the status bar stays, its first panel
+    // saying `state`. nullptr gives the working area back.
+    virtual void coverWorkingArea(QWidget *cover, const QString &state) = 0;
 };
 
 }  // namespace quorvel

@@ -37,6 +37,7 @@ public:
     void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override {
         m_shell.setSheetClickStep(moduleKey, std::move(step));
     }
+    void coverWorkingArea(QWidget *cover, const QString &state) override { m_shell.coverWorkingArea(cover, state); }
 
 private:
     MainContext &m_shell;

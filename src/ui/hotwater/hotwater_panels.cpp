@@ -138,7 +138,9 @@ void buildHotWaterPanels(HotWaterContext &context) {
     }
     g->addWidget(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
     g->addWidget(c.textrs[0], 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("L/人*d"), p), 0, 2);
+    auto *units = new QLabel(QStringLiteral("L/人*d"), p);
+    units->setObjectName(QStringLiteral("Labelrs_3"));
+    g->addWidget(units, 0, 2);
     g->addWidget(makeLabel(p, QStringLiteral("变化系数Kh"), QStringLiteral("Labelrs_4")), 0, 3);
     g->addWidget(c.textrs[1], 0, 4);
     g->addWidget(makeLabel(p, QStringLiteral("用水小时数T"), QStringLiteral("Labelrs_5")), 0, 5);

@@ -29,11 +29,13 @@
 #include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -248,6 +250,41 @@ void MainWindow::storePlacement() {
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     sizeControls(m_splitterTwips);
+    placeCover();
+}
+
+void MainWindow::coverWorkingArea(QWidget *cover, const QString &state) {
+    m_statusPanels[0]->setText(state);
+    if (cover == m_cover) {
+        placeCover();
+        return;
+    }
+    if (m_cover) m_cover->hide();
+    if (cover && !m_cover) {
+        // The toolbar comes back as the user left it.
+        m_toolBarWasShown = !m_bars->toolBar()->isHidden();
+        m_bars->menuBar()->hide();
+        m_bars->toolBar()->hide();
+        m_splitter->hide();
+    } else if (!cover) {
+        m_bars->menuBar()->show();
+        m_bars->toolBar()->setVisible(m_toolBarWasShown);
+        m_splitter->show();
+    }
+    m_cover = cover;
+    if (m_cover) {
+        if (m_cover->parentWidget() != this) m_cover->setParent(this);
+        placeCover();
+        m_cover->show();
+        m_cover->raise();
+    }
+}
+
+void MainWindow::placeCover() {
+    if (!m_cover) return;
+    // The layout gives the status bar the height it asks for.
+    const int bottom = height() - (statusBar()->isHidden() ? 0 : statusBar()->sizeHint().height());
+    m_cover->setGeometry(0, 0, width(), std::max(bottom, 0));
 }
 
 void MainWindow::sizeControls(int splitterTwips) {

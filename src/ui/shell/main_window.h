@@ -58,6 +58,7 @@ public:
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;
     void unloadToolDialog(const QString &form) override;
+    void coverWorkingArea(QWidget *cover, const QString &state) override;
 
     CommandBars &commandBars() const { return *m_bars; }
     SheetBehaviour &sheetBehaviour() const { return *m_behaviour; }
@@ -131,6 +132,8 @@ private:
     void openHelp();
     void toggleToolBar();
     void toggleStatusBar();
+    // The cover over the working area takes the client area above the status bar.
+    void placeCover();
 
     // PanelSite: what the subsystems add while they build.
     void addPanel(QFrame *panel, Width width) override;
@@ -161,6 +164,8 @@ private:
     int m_savePromptCancelled = 0;
     int m_splitterTwips = 2175;
     bool m_restoring = false;
+    QWidget *m_cover = nullptr;     // what covers the working area (the print preview)
+    bool m_toolBarWasShown = true;  // the toolbar's state before it was covered
 };
 
 }  // namespace quorvel
