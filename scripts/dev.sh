@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-run}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libzip-dev libxlsxwriter-dev
-          fonts-wqy-microhei locales clang python3-ezdxf poppler-utils)
+          fonts-wqy-microhei locales clang python3-ezdxf poppler-utils
+          python3-openpyxl)
 
 missing=()
 for p in "${packages[@]}"; do

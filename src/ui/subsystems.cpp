@@ -9,6 +9,7 @@
 #include "ui/hotwater/hotwater_subsystem.h"
 #include "ui/outdoor/outdoor_subsystem.h"
 #include "ui/percentage/percentage_subsystem.h"
+#include "ui/reports/data_exporter.h"
 #include "ui/reports/profile_exporter.h"
 #include "ui/reports/report_exporter.h"
 #include "ui/water/water_panels.h"
@@ -49,6 +50,7 @@ std::vector<std::unique_ptr<Exporter>> makeExporters(MainContext &shell) {
     std::vector<std::unique_ptr<Exporter>> all;
     all.push_back(std::make_unique<ProfileExporter>(shell));
     all.push_back(std::make_unique<ReportExporter>(shell));
+    all.push_back(std::make_unique<DataExporter>(shell));
     return all;
 }
 

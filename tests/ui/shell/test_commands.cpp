@@ -139,14 +139,15 @@ private slots:
     void toolsWithoutCommandStayDisabled() {
         const auto window = makeMainWindow();
         CommandBars &bars = window->commandBars();
-        int pending = 0;
+        // Since the workbook, every tool of the bars has a command; the loop keeps a tool
+        // added later without one disabled.
         for (const QString &tool : bars.toolNames()) {
             const bool available = window->toolAvailable(tool);
-            if (!available) ++pending;
             for (QAction *copy : bars.tools(tool))
                 if (!available) QVERIFY2(!copy->isEnabled(), qPrintable(tool));
         }
-        QVERIFY(pending > 0);
+        QVERIFY(window->toolAvailable(QStringLiteral("toexcel")));
+        QVERIFY(!window->toolAvailable(QStringLiteral("no such tool")));
         // The profile drawing follows the module.
         window->selectModule(QStringLiteral("child51"));
         QVERIFY(window->profileModuleSelected());

@@ -1,0 +1,48 @@
+#include "core/reports/text_export.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char *kTextModules[] = {"child11", "child12", "child13", "child21", "child22", "child31", "child32"};
+
+// Characters that a reader takes as the end of a field or of a line.
+bool breaksLine(QChar c) {
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+}  // namespace
+
+std::optional<int> textExportSheet(QStringView moduleKey) {
+    for (const char *key : kTextModules)
+        if (moduleKey == QLatin1String(key)) return moduleByKey(moduleKey)->sheet;
+    return std::nullopt;
+}
+
+QString textExportCell(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // CR LF: one break
+        out += breaksLine(text[i]) ? QChar(u' ') : text[i];
+    }
+    return out;
+}
+
+QByteArray textExportBytes(const CalcSheet &sheet) {
+    QString all;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        for (int c = 1; c < sheet.cols(); ++c) {
+            if (c > 1) all += u'\t';
+            all += textExportCell(sheet.text(r, c));
+        }
+        all += QStringLiteral("\r\n");
+    }
+    return all.toUtf8();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,79 @@
+#pragma once
+
+// The workbook of a module as plain content: the title in A1, the three summary lines in
+// A2 to A4, the module's sheet as a bordered table from row 5 (heading row and row-number
+// column included), and the signature row under it with a place for the author and
+// today's date. Worksheet rows and columns count from 1, as a spreadsheet names them.
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// A cell text that is a decimal number, as the value a spreadsheet computes with and the
+// number format that shows it with the digits the sheet shows: "0.52" is 0.52 in "0.00",
+// ".5" is 0.5 in "#.0", "12" is 12 in "0".
+struct WorkbookNumber {
+    double value = 0;
+    QString format;
+    friend bool operator==(const WorkbookNumber &, const WorkbookNumber &) = default;
+};
+
+// The number of a cell whose whole text is a decimal number: an optional minus sign,
+// digits with at most one point and digits on both sides or only after it, no leading
+// zero before other digits, at most 15 significant digits (what the workbook's number
+// holds exactly) and not a negative zero. Every other text ("DN25", " 1", "1.", "1E5",
+// "007", "-0.00", "") has none and stays text.
+std::optional<WorkbookNumber> workbookNumber(QStringView text);
+
+struct WorkbookStyle {
+    QString fontName;  // empty: the workbook's default font
+    double fontSize = 0;
+    bool bordered = false;
+    friend bool operator==(const WorkbookStyle &, const WorkbookStyle &) = default;
+};
+
+// What a cell holds: nothing (a styled blank), a text, a number or a date.
+using WorkbookValue = std::variant<std::monostate, QString, WorkbookNumber, QDate>;
+
+struct WorkbookCell {
+    int row = 1;
+    int col = 1;
+    WorkbookValue value;
+    WorkbookStyle style;
+};
+
+inline const QString kWorkbookTitleFont = QStringLiteral("宋体");
+inline constexpr double kWorkbookFontSize = 10;          // title, summary lines and table
+inline constexpr double kWorkbookSignatureFontSize = 9;  // the signature row
+inline constexpr int kWorkbookTableFirstRow = 5;         // the sheet's heading row
+
+struct WorkbookContent {
+    int tableRows = 1;     // sheet rows 0 .. tableRows - 1 are the table
+    int cols = 0;          // the sheet's columns, all of them
+    int signatureRow = 0;  // the worksheet row under the table
+    // Every cell written, row by row and left to right.
+    std::vector<WorkbookCell> cells;
+};
+
+// The sheet rows the workbook holds: the heading row and every data row down to the last
+// one that names an end node, a gap of empty rows above it included (the roof module's
+// summary rows under its pipes too), so a full sheet gives all its rows; 1, the heading
+// row alone, when no row names one.
+int WorkbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
+
+// The workbook of a module: "系统名称：" and the node's text in A1, the lines in A2 to A4,
+// the table, and "计算编制：", "日期：" and `today` in columns n - 3, n - 1 and n of the row
+// under it (n the sheet's columns, at least 4). Every cell of rows 1 to 4 and of the
+// table is written, so each has its style.
+WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
+                              QStringView moduleKey, QDate today);
+
+}  // namespace quorvel

@@ -1,0 +1,100 @@
+#include "platform/workbook_writer.h"
+
+#include "platform/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace quorvel {
+
+namespace {
+
+// The formats of one workbook, one per distinct style; the workbook owns them.
+class Formats {
+public:
+    explicit Formats(lxw_workbook *book) : m_book(book) {}
+
+    lxw_format *of(const XlsxStyle &style) {
+        for (const auto &[known, format] : m_known)
+            if (known == style) return format;
+        lxw_format *format = workbook_add_format(m_book);
+        if (!style.fontName.isEmpty()) format_set_font_name(format, style.fontName.toUtf8().constData());
+        if (style.fontSize > 0) format_set_font_size(format, style.fontSize);
+        if (style.bordered) format_set_border(format, LXW_BORDER_THIN);
+        if (!style.numberFormat.isEmpty()) format_set_num_format(format, style.numberFormat.toUtf8().constData());
+        m_known.emplace_back(style, format);
+        return format;
+    }
+
+private:
+    lxw_workbook *m_book;
+    std::vector<std::pair<XlsxStyle, lxw_format *>> m_known;
+};
+
+QString libraryFailure(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+}  // namespace
+
+void WorkbookWriter::writeText(int row, int col, const QString &text, const XlsxStyle &style) {
+    m_cells.push_back({row, col, text, style});
+}
+
+void WorkbookWriter::writeNumber(int row, int col, double value, const XlsxStyle &style) {
+    m_cells.push_back({row, col, value, style});
+}
+
+void WorkbookWriter::writeDate(int row, int col, QDate date, const XlsxStyle &style) {
+    m_cells.push_back({row, col, date, style});
+}
+
+void WorkbookWriter::writeBlank(int row, int col, const XlsxStyle &style) {
+    m_cells.push_back({row, col, std::monostate{}, style});
+}
+
+QString WorkbookWriter::save(const QString &path) const {
+    const QString failed = QStringLiteral("无法生成工作簿");
+    QTemporaryDir work;
+    if (!work.isValid()) return reasonWithDetail(failed, work.errorString());
+    const QByteArray workDir = QFile::encodeName(work.path());
+    const QString madePath = QDir(work.path()).filePath(QStringLiteral("book.xlsx"));
+    const QByteArray file = QFile::encodeName(madePath);
+
+    // The library's own temporary files go into the same private folder.
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char *>(workDir.constData());
+    lxw_workbook *book = workbook_new_opt(file.constData(), &options);
+    if (!book) return failed;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    Formats formats(book);
+
+    lxw_error firstError = LXW_NO_ERROR;
+    for (const Cell &cell : m_cells) {
+        const auto row = static_cast<lxw_row_t>(cell.row - 1);
+        const auto col = static_cast<lxw_col_t>(cell.col - 1);
+        lxw_format *format = formats.of(cell.style);
+        lxw_error error = LXW_NO_ERROR;
+        if (const auto *text = std::get_if<QString>(&cell.value)) {
+            error = worksheet_write_string(sheet, row, col, text->toUtf8().constData(), format);
+        } else if (const auto *number = std::get_if<double>(&cell.value)) {
+            error = worksheet_write_number(sheet, row, col, *number, format);
+        } else if (const auto *date = std::get_if<QDate>(&cell.value)) {
+            lxw_datetime when{date->year(), date->month(), date->day(), 0, 0, 0.0};
+            error = worksheet_write_datetime(sheet, row, col, &when, format);
+        } else {
+            error = worksheet_write_blank(sheet, row, col, format);
+        }
+        if (error != LXW_NO_ERROR && firstError == LXW_NO_ERROR) firstError = error;
+    }
+    const lxw_error closed = workbook_close(book);
+    if (firstError != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(firstError));
+    if (closed != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(closed));
+
+    QFile made(madePath);
+    if (!made.open(QIODevice::ReadOnly)) return reasonWithDetail(failed, made.errorString());
+    return writeFileAtomically(path, made.readAll());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+#include "ui/reports/export_place.h"
+
+#include "core/sheets/sheet_catalog.h"
+#include "ui/base/modal.h"
+#include "ui/base/program_info.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace quorvel {
+
+QString documentFolder(const QWidget *window) {
+    if (!window) return {};
+    const QString caption = window->windowTitle();
+    const QString empty = documentCaption(QString());
+    const QString prefix = empty.left(empty.size() - 1);
+    if (!caption.startsWith(prefix) || !caption.endsWith(u']') || caption.size() <= empty.size()) return {};
+    return QFileInfo(caption.mid(prefix.size(), caption.size() - empty.size())).absolutePath();
+}
+
+QString defaultExportPath(const QString &folder, const QString &moduleKey, const QString &suffix) {
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    const QString name = QString::fromUtf8(spec ? spec->treeText : "") + u'.' + suffix;
+    const QString place =
+        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+    return QDir(place).filePath(name);
+}
+
+QString askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
+                       const QString &suffix) {
+    QString path = modal().saveFileName(window, title, initialPath, filter);
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    path += u'.' + suffix;
+    if (QFileInfo::exists(path) &&
+        modal().message(window, QStringLiteral("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)), title,
+                        MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+        return {};
+    return path;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#pragma once
+
+// Where an export is saved: the save dialog with a default place, and the question
+// before replacing a file whose extension the dialog did not add itself.
+
+#include <QString>
+
+class QWidget;
+
+namespace quorvel {
+
+// The folder of the open document, which the window's caption names; empty while the
+// document has no file.
+QString documentFolder(const QWidget *window);
+
+// The module's name (its tree text) with `suffix` ("dxf") in `folder`, else in the
+// user's documents folder when `folder` is empty.
+QString defaultExportPath(const QString &folder, const QString &moduleKey, const QString &suffix);
+
+// The save dialog at `initialPath`: it asks before replacing the file it returns; a name
+// given without extension gets `suffix` here, and is asked about here when that file
+// exists. Empty when the user cancels either.
+QString askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
+                       const QString &suffix);
+
+}  // namespace quorvel

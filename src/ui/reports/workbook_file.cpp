@@ -1,0 +1,26 @@
+#include "ui/reports/workbook_file.h"
+
+#include "platform/workbook_writer.h"
+
+namespace quorvel {
+
+QString saveWorkbook(const WorkbookContent &content, const QString &path) {
+    WorkbookWriter writer;
+    for (const WorkbookCell &cell : content.cells) {
+        XlsxStyle style{cell.style.fontName, cell.style.fontSize, cell.style.bordered, QString()};
+        if (const auto *text = std::get_if<QString>(&cell.value)) {
+            writer.writeText(cell.row, cell.col, *text, style);
+        } else if (const auto *number = std::get_if<WorkbookNumber>(&cell.value)) {
+            style.numberFormat = number->format;
+            writer.writeNumber(cell.row, cell.col, number->value, style);
+        } else if (const auto *date = std::get_if<QDate>(&cell.value)) {
+            style.numberFormat = kWorkbookDateFormat;
+            writer.writeDate(cell.row, cell.col, *date, style);
+        } else {
+            writer.writeBlank(cell.row, cell.col, style);
+        }
+    }
+    return writer.save(path);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,135 @@
+// The workbook writer read back by openpyxl: texts unchanged (blanks, Chinese, line
+// breaks), numbers with their formats, a date as a date, styled blanks, fonts, sizes and
+// thin borders on all four sides; the file written whole or not at all.
+
+#include "platform/workbook_writer.h"
+#include "support/xlsx_read_back.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <csignal>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QJsonArray borders(bool on) {
+    return on ? QJsonArray{"thin", "thin", "thin", "thin"}
+              : QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()};
+}
+
+}  // namespace
+
+class TestWorkbookWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsReadBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工作簿.xlsx"));
+        const XlsxStyle song{QStringLiteral("宋体"), 10, false, {}};
+        const XlsxStyle table{{}, 10, true, {}};
+        WorkbookWriter writer;
+        writer.writeText(1, 1, QStringLiteral("系统名称：概率法→给水计算"), song);
+        writer.writeBlank(1, 2, song);
+        writer.writeText(5, 1, QStringLiteral("    "), table);
+        writer.writeText(5, 2, QStringLiteral("前节点\n编号"), table);
+        writer.writeText(5, 3, QStringLiteral(" a & <b> "), table);
+        writer.writeNumber(6, 1, 1, {{}, 10, true, QStringLiteral("0")});
+        writer.writeNumber(6, 2, 0.52, {{}, 10, true, QStringLiteral("0.00")});
+        writer.writeNumber(6, 3, -0.25, {{}, 10, true, QStringLiteral("#.00")});
+        writer.writeBlank(6, 4, table);
+        writer.writeText(7, 4, QStringLiteral("=1+1"), table);
+        writer.writeDate(8, 17, QDate(2026, 12, 14), {{}, 9, false, QStringLiteral("yyyy/m/d")});
+        QCOMPARE(writer.save(path), QString());
+
+        const XlsxReadBack read = readBackXlsx(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.book[QLatin1String("sheets")].toArray().size(), 1);
+
+        const QJsonObject title = read.cell(1, 1);
+        QCOMPARE(title[QLatin1String("value")].toString(), QStringLiteral("系统名称：概率法→给水计算"));
+        QCOMPARE(title[QLatin1String("type")].toString(), QStringLiteral("s"));
+        QCOMPARE(title[QLatin1String("font")].toString(), QStringLiteral("宋体"));
+        QCOMPARE(title[QLatin1String("size")].toDouble(), 10.0);
+        QCOMPARE(title[QLatin1String("border")].toArray(), borders(false));
+        QCOMPARE(read.cell(1, 2)[QLatin1String("type")].toString(), QStringLiteral("blank"));
+        QCOMPARE(read.cell(1, 2)[QLatin1String("font")].toString(), QStringLiteral("宋体"));
+
+        QCOMPARE(read.cell(5, 1)[QLatin1String("value")].toString(), QStringLiteral("    "));
+        QCOMPARE(read.cell(5, 2)[QLatin1String("value")].toString(), QStringLiteral("前节点\n编号"));
+        QCOMPARE(read.cell(5, 3)[QLatin1String("value")].toString(), QStringLiteral(" a & <b> "));
+        QCOMPARE(read.cell(7, 4)[QLatin1String("value")].toString(), QStringLiteral("=1+1"));
+        QCOMPARE(read.cell(7, 4)[QLatin1String("type")].toString(), QStringLiteral("s"));
+        for (int c = 1; c <= 3; ++c) {
+            QCOMPARE(read.cell(5, c)[QLatin1String("border")].toArray(), borders(true));
+            QCOMPARE(read.cell(6, c)[QLatin1String("border")].toArray(), borders(true));
+            QCOMPARE(read.cell(6, c)[QLatin1String("type")].toString(), QStringLiteral("n"));
+        }
+        QCOMPARE(read.cell(6, 4)[QLatin1String("border")].toArray(), borders(true));
+        QCOMPARE(read.cell(6, 1)[QLatin1String("value")].toDouble(), 1.0);
+        QCOMPARE(read.cell(6, 2)[QLatin1String("value")].toDouble(), 0.52);
+        QCOMPARE(read.cell(6, 2)[QLatin1String("format")].toString(), QStringLiteral("0.00"));
+        QCOMPARE(read.cell(6, 3)[QLatin1String("value")].toDouble(), -0.25);
+        QCOMPARE(read.cell(6, 3)[QLatin1String("format")].toString(), QStringLiteral("#.00"));
+
+        const QJsonObject date = read.cell(8, 17);
+        QCOMPARE(date[QLatin1String("type")].toString(), QStringLiteral("d"));
+        QCOMPARE(date[QLatin1String("value")].toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(date[QLatin1String("format")].toString(), QStringLiteral("yyyy/m/d"));
+        QCOMPARE(date[QLatin1String("size")].toDouble(), 9.0);
+    }
+
+    // The file is written whole or not at all: a full disk keeps the old file, a text too
+    // long for a cell fails instead of being cut, and a place that is no folder gets nothing.
+    void savesAtomically() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.xlsx"));
+        WorkbookWriter writer;
+        for (int r = 1; r <= 400; ++r)
+            for (int c = 1; c <= 20; ++c) writer.writeText(r, c, QStringLiteral("管内底高程%1-%2").arg(r).arg(c), {});
+        QCOMPARE(writer.save(path), QString());
+        const QByteArray old = readAll(path);
+        QVERIFY(old.startsWith("PK"));
+
+        writer.writeNumber(401, 1, 1, {});
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QString error = writer.save(path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.xlsx")});
+
+        WorkbookWriter tooLong;
+        tooLong.writeText(1, 1, QString(40000, u'x'), {});
+        QVERIFY(!tooLong.save(path).isEmpty());
+        QCOMPARE(readAll(path), old);
+
+        QVERIFY(!writer.save(dir.filePath(QStringLiteral("missing/b.xlsx"))).isEmpty());
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.xlsx")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkbookWriter)
+#include "test_workbook_writer.moc"
