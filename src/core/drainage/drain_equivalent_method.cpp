@@ -91,18 +91,13 @@ private:
         s.setText(r, Col::Fall, zf(drainFall(s.number(r, Col::Length), slopeCell)));
         s.setText(r, Col::TotalFall, zf(cumulativeDrainFall(s.number(r - 1, Col::TotalFall), s.number(r, Col::Fall))));
 
-        const double n = manningN(*in.drainMaterial);
         const float slope = static_cast<float>(slopeCell);
-        const double qp = s.number(r, Col::Flow);
-        const std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
-        // The chosen diameter carries qp below its filling limit, so the search finds it.
-        const std::optional<PartFullSection> section =
-            size ? PartFullSearch(size->diameter(), n, slope, qp) : std::nullopt;
+        const auto sized = sizeHorizontalDrain(s.number(r, Col::Flow), *in.drainMaterial, slope);
         // Size, filling and velocity stay as the start of the run left them: empty.
-        if (!section) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
-        s.setText(r, Col::Size, QString::fromUtf8(horizontalDrainLabel(*size, *in.drainMaterial)));
-        s.setText(r, Col::Filling, zf(RoundHalfEven(section->filling, 3)));
-        s.setText(r, Col::Velocity, zf(RoundHalfEven(section->velocity, 3)));
+        if (!sized) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+        s.setText(r, Col::Size, QString::fromUtf8(sized->label));
+        s.setText(r, Col::Filling, zf(RoundHalfEven(sized->filling, 3)));
+        s.setText(r, Col::Velocity, zf(RoundHalfEven(sized->velocity, 3)));
         return std::nullopt;
     }
 

@@ -1,6 +1,7 @@
 #include "core/drainage/horizontal_drain_ladder.h"
 
 #include "core/drainage/part_full_flow.h"
+#include "core/drainage/part_full_search.h"
 
 #include <cmath>
 
@@ -27,6 +28,16 @@ const char *horizontalDrainLabel(const HorizontalDrainRow &row, DrainMaterial ma
     for (std::size_t k = 0; k < DrainMaterials.size(); ++k)
         if (DrainMaterials[k].material == material) return row.labels[k];
     return row.labels.back();
+}
+
+std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope) {
+    const double n = manningN(material);
+    const std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
+    if (!size) return std::nullopt;
+    // The chosen diameter carries qp below its filling limit, so the solver finds it.
+    const std::optional<PartFullSection> section = PartFullSearch(size->diameter(), n, slope, qp);
+    if (!section) return std::nullopt;
+    return SizedHorizontalDrain{horizontalDrainLabel(*size, material), section->filling, section->velocity};
 }
 
 }  // namespace quorvel

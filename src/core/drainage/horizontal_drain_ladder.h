@@ -45,6 +45,16 @@ std::optional<HorizontalDrainRow> chooseHorizontalDrain(double qp, double n, dou
 // The row's label in the material's series ("d110", "DN100", "D100").
 const char *horizontalDrainLabel(const HorizontalDrainRow &row, DrainMaterial material);
 
+// A horizontal drain sized for its design flow: the row of the ladder that carries qp at
+// the slope, with the filling and velocity at which it carries it. Empty beyond the ladder
+// (or when the solver finds no filling), so the caller names the row.
+struct SizedHorizontalDrain {
+    const char *label;
+    double filling;   // h/D
+    double velocity;  // m/s
+};
+std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope);
+
 // The fall of a segment, L·I in m, and its running sum down the sheet.
 inline double drainFall(double length, double slope) { return length * slope; }
 inline double cumulativeDrainFall(double above, double fall) { return above + fall; }

@@ -6,6 +6,7 @@
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
+#include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
@@ -171,20 +172,10 @@ void ExtinguisherDialog::buildControls() {
         });
 
     SetUpExtinguisherGrid(m_grid);
-    m_fa = new SheetView(m_grid, this);
-    m_fa->setObjectName(QStringLiteral("fa"));
-    m_fa->setEditable(false);
-    m_fa->setCellAlignment(Qt::AlignCenter);
-    ToolGridEvents::Options cosmetics;
-    cosmetics.recordSelection = true;
-    m_gridEvents = std::make_unique<ToolGridEvents>(cosmetics);
-    m_fa->setEventHandler(m_gridEvents.get());
-    int gridTwips = 0;
-    for (int c = 0; c < m_grid.cols(); ++c) gridTwips += m_grid.colWidth(c);
-    int gridHeightTwips = 0;
-    for (int r = 0; r < m_grid.rows(); ++r) gridHeightTwips += m_grid.rowHeight(r);
     // Room for the frame.
-    m_fa->setFixedSize(twipsToPixelsX(m_fa, gridTwips) + 6, twipsToPixelsY(m_fa, gridHeightTwips) + 6);
+    ToolGrid grid = makeToolGrid(m_grid, this, {}, 6);
+    m_fa = grid.view;
+    m_gridEvents = std::move(grid.events);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(classFrame, 0, 0);

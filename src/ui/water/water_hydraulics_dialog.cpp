@@ -3,6 +3,7 @@
 #include "core/sheets/number_text.h"
 #include "platform/settings_store.h"
 #include "ui/sheets/sheet_view.h"
+#include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
 #include "ui/base/twips.h"
 #include "ui/base/list_control.h"
@@ -149,21 +150,10 @@ void WaterHydraulicsDialog::buildControls() {
     m_check1->setChecked(true);
 
     SetUpHydraulicsGrid(m_grid);
-    m_fa = new SheetView(m_grid, this);
-    m_fa->setObjectName(QStringLiteral("fa"));
-    m_fa->setEditable(false);
-    m_fa->setCellAlignment(Qt::AlignCenter);
-    ToolGridEvents::Options cosmetics;
-    cosmetics.recordSelection = true;
-    m_gridEvents = std::make_unique<ToolGridEvents>(cosmetics);
-    m_gridEvents->onClick = [this] { recompute(); };
-    m_fa->setEventHandler(m_gridEvents.get());
-    int gridTwips = 0;
-    for (int c = 0; c < m_grid.cols(); ++c) gridTwips += m_grid.colWidth(c);
-    int gridHeightTwips = 0;
-    for (int r = 0; r < m_grid.rows(); ++r) gridHeightTwips += m_grid.rowHeight(r);
     // Room for the frame and a vertical scroll bar.
-    m_fa->setFixedSize(twipsToPixelsX(m_fa, gridTwips) + 24, twipsToPixelsY(m_fa, gridHeightTwips) + 24);
+    ToolGrid grid = makeToolGrid(m_grid, this, [this] { recompute(); }, 24);
+    m_fa = grid.view;
+    m_gridEvents = std::move(grid.events);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(flowFrame, 0, 0);
