@@ -6,6 +6,7 @@
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/sheets/sheet_view.h"
+#include "ui/base/list_columns.h"
 #include "ui/base/twips.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
@@ -59,6 +60,7 @@ void fillFixtureList(QTreeWidget *list, PercentKind kind, std::optional<PercentC
             item->setText(i, QString::fromUtf8(row.cells[static_cast<std::size_t>(i)]));
         item->setCheckState(0, Qt::Unchecked);
     }
+    fitListColumns(list);
 }
 
 void untick(QTreeWidget *list, const QString &name) {

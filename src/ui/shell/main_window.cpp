@@ -12,6 +12,7 @@
 #include "ui/sheets/sheet_view.h"
 #include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
+#include "ui/shell/desktop_integration.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"
 #include "ui/base/program_info.h"
@@ -267,7 +268,7 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 
 void MainWindow::setUp() {
     m_settingUp = true;
-    writeFileAssociation(QCoreApplication::applicationFilePath());
+    writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
     restorePlacement();
     getRecentFiles();
     applyControlDefaults();
@@ -312,6 +313,7 @@ void MainWindow::buildTree() {
         QTreeWidgetItem *item = node.parent ? new QTreeWidgetItem(items.value(QString::fromLatin1(node.parent)))
                                             : new QTreeWidgetItem(m_tree);
         item->setText(0, QString::fromUtf8(node.text));
+        item->setToolTip(0, item->text(0));  // the whole name where the tree cuts it
         item->setData(0, kKeyRole, key);
         items.insert(key, item);
     }
