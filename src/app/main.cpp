@@ -1,6 +1,7 @@
 // Start-up: the splash while the main window is built, then the main window.
 
 #include "ui/base/program_info.h"
+#include "ui/base/unit_sign_font.h"
 #include "ui/shell/desktop_integration.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[]) {
     quorvel::installQtTranslation(app, QLocale::system());
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());
+    // Panels and dialogs show "60(℃)" and "保护面积(㎡)" in the desktop's font.
+    QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 
     auto splash = std::make_unique<quorvel::Splash>();
     splash->show();

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -15,12 +17,15 @@ namespace quorvel {
 
 namespace {
 
+constexpr int kHeadingFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 // Watches one list: refits its columns when it is resized or refilled, and answers
 // tooltips over cells and headings that are cut.
 class ColumnFitter : public QObject {
 public:
     explicit ColumnFitter(QTreeWidget *list) : QObject(list), m_list(list) {
         setObjectName(QStringLiteral("listColumnFitter"));
+        list->header()->setDefaultAlignment(Qt::Alignment::fromInt(kHeadingFlags));
         list->viewport()->installEventFilter(this);
         list->header()->viewport()->installEventFilter(this);
         QAbstractItemModel *model = list->model();
@@ -39,15 +44,49 @@ public:
         const int available = m_list->viewport()->width();
         if (columns == 0 || available <= 0) return;
         m_fittedWidth = available;
-        // The tree view's own measure of a column's items (protected there, public in the base).
+        // The tree view's own measure of a column's items (protected there, public in the
+        // base). The values come first: a heading wraps onto a second line, or shows
+        // whole on hovering, where a cut value could not be read at all.
         const QAbstractItemView *view = m_list;
+        QList<int> values;
         QList<int> wanted;
-        for (int c = 0; c < columns; ++c)
-            wanted << (header->isSectionHidden(c) ? 0
-                                                  : std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)));
-        const QList<int> widths = shareColumnWidths(wanted, available, header->minimumSectionSize());
+        for (int c = 0; c < columns; ++c) {
+            const bool hidden = header->isSectionHidden(c);
+            values << (hidden ? 0 : view->sizeHintForColumn(c));
+            wanted << (hidden ? 0 : std::max(values.back(), header->sectionSizeHint(c)));
+        }
+        const int minimum = header->minimumSectionSize();
+        QList<int> widths = shareColumnWidths(wanted, available, minimum);
+        if (std::accumulate(wanted.begin(), wanted.end(), 0) > available &&
+            std::accumulate(values.begin(), values.end(), 0) <= available) {
+            // Every value whole; what is left goes to the headings that want more.
+            QList<int> more;
+            for (int c = 0; c < columns; ++c) more << wanted[c] - values[c];
+            const int left = available - std::accumulate(values.begin(), values.end(), 0);
+            const QList<int> extra = shareColumnWidths(more, left, 0);
+            for (int c = 0; c < columns; ++c) widths[c] = values[c] + std::min(extra[c], more[c]);
+        } else if (std::accumulate(values.begin(), values.end(), 0) > available) {
+            widths = shareColumnWidths(values, available, minimum);
+        }
         for (int c = 0; c < columns; ++c)
             if (!header->isSectionHidden(c)) header->resizeSection(c, widths[c]);
+        fitHeadingHeight();
+    }
+
+    // Headings wrap in their sections: the heading row grows to the most-wrapped one.
+    void fitHeadingHeight() {
+        QHeaderView *header = m_list->header();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        int height = 0;
+        for (int c = 0; c < m_list->columnCount(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString text = m_list->model()->headerData(c, Qt::Horizontal).toString();
+            const QRect box(0, 0, std::max(header->sectionSize(c) - 2 * margin, 1), 1 << 20);
+            height = std::max(height, header->fontMetrics().boundingRect(box, kHeadingFlags, text).height());
+        }
+        header->setMinimumHeight(height + 2 * margin);
     }
 
     void fitLater() {
@@ -106,9 +145,10 @@ private:
 }  // namespace
 
 QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum) {
-    QList<int> widths = wanted;
-    const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
-    if (wanted.isEmpty()) return widths;
+    QList<int> widths;
+    for (int w : wanted) widths << std::max(w, minimum);
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
+    if (widths.isEmpty()) return widths;
     if (total <= available) {
         widths[0] += available - total;
         return widths;
@@ -117,14 +157,13 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
     // share of what is left; the rest split what remains.
     QList<int> order(wanted.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return wanted[a] < wanted[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return widths[a] < widths[b]; });
     int left = available;
     auto count = static_cast<int>(order.size());
     qsizetype k = 0;
     for (; k < order.size(); ++k) {
-        const int w = wanted[order[k]];
+        const int w = widths[order[k]];
         if (w * count > left) break;
-        widths[order[k]] = w;
         left -= w;
         --count;
     }

@@ -2,6 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "ui/base/twips.h"
+#include "ui/base/unit_sign_font.h"
 #include "ui/sheets/heading_layout.h"
 #include "ui/sheets/sheet_model.h"
 
@@ -145,15 +146,16 @@ protected:
     }
 };
 
-// 宋体 as the program was drawn in; where the desktop lacks it, a Chinese font that has
-// the unit signs (㎡, ℃, ‰, Δ, η) of the headings, and the desktop's own fallbacks after.
+// 宋体 as the program was drawn in; where the desktop lacks it, a Chinese font, with a
+// font before it that draws the unit signs of the headings (℃, ㎡, ‰, Δ, η) where the
+// Chinese font leaves one blank.
 QFont sheetFont() {
     QFont f;
     f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei"),
                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
-                   QStringLiteral("Droid Sans Fallback"), QStringLiteral("DejaVu Sans")});
+                   QStringLiteral("Droid Sans Fallback")});
     f.setPointSize(9);
-    return f;
+    return withUnitSigns(f);
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_tree = new QTreeWidget(m_splitter);
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setHeaderHidden(true);
-    m_tree->setRootIsDecorated(true);
+    // The root stays open, so it needs no branch mark; a narrow indent leaves the module
+    // names ("百分比法→给水计算") room to be read whole in the tree's first width.
+    m_tree->setRootIsDecorated(false);
+    m_tree->setIndentation(m_tree->fontMetrics().averageCharWidth() * 2);
     // Every change of the current node (a click, the keyboard, type-ahead, a right-click,
     // a press dragged off a node) runs the switch, so the module key, the panel and the
     // sheet on screen always agree; a click on the node already shown runs it again.

@@ -54,7 +54,7 @@ private slots:
         fitListColumns(&list);
         auto total = [&] { return list.columnWidth(0) + list.columnWidth(1) + list.columnWidth(2); };
         const QAbstractItemView *view = &list;
-        QVERIFY(total() <= list.viewport()->width());
+        QTRY_VERIFY(total() <= list.viewport()->width());
         QVERIFY(list.columnWidth(2) >= view->sizeHintForColumn(2));
         QVERIFY(list.columnWidth(2) >= list.header()->sectionSizeHint(2));
         QVERIFY(list.columnWidth(1) >= view->sizeHintForColumn(1));  // "60~100" whole
