@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTimer>
@@ -26,6 +27,7 @@ public:
     explicit ColumnFitter(QTreeWidget *list) : QObject(list), m_list(list) {
         setObjectName(QStringLiteral("listColumnFitter"));
         list->header()->setDefaultAlignment(Qt::Alignment::fromInt(kHeadingFlags));
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         list->header()->viewport()->installEventFilter(this);
         QAbstractItemModel *model = list->model();
@@ -41,32 +43,44 @@ public:
         m_pending = false;
         QHeaderView *header = m_list->header();
         const int columns = m_list->columnCount();
-        const int available = m_list->viewport()->width();
+        // Room for the vertical scroll bar is kept whether it shows or not, so that its
+        // coming and going (the heading row grows with the fit) cannot undo the fit.
+        const int available = m_list->maximumViewportSize().width() - m_list->verticalScrollBar()->sizeHint().width();
         if (columns == 0 || available <= 0) return;
-        m_fittedWidth = available;
-        // The tree view's own measure of a column's items (protected there, public in the
-        // base). The values come first: a heading wraps onto a second line, or shows
-        // whole on hovering, where a cut value could not be read at all.
+        m_fittedWidth = m_list->maximumViewportSize().width();
+        // What each column would like, in three steps: its values whole (the tree view's
+        // own measure, protected there, public in the base), then its heading on at most
+        // three lines, then its heading on one line. The list gives the first step that
+        // fits to every column and shares what is left towards the next; where not even
+        // the values fit, the narrow columns keep theirs and the wide ones share the rest
+        // (a cut name or heading shows whole on hovering, a cut value could not be read).
         const QAbstractItemView *view = m_list;
-        QList<int> values;
-        QList<int> wanted;
+        QList<int> values, shortHeadings, headings;
         for (int c = 0; c < columns; ++c) {
             const bool hidden = header->isSectionHidden(c);
-            values << (hidden ? 0 : view->sizeHintForColumn(c));
-            wanted << (hidden ? 0 : std::max(values.back(), header->sectionSizeHint(c)));
+            const int cells = hidden ? 0 : view->sizeHintForColumn(c);
+            const int heading = hidden ? 0 : header->sectionSizeHint(c);
+            values << cells;
+            shortHeadings << std::max(cells, heading / 3);
+            headings << std::max(cells, heading);
         }
         const int minimum = header->minimumSectionSize();
-        QList<int> widths = shareColumnWidths(wanted, available, minimum);
-        if (std::accumulate(wanted.begin(), wanted.end(), 0) > available &&
-            std::accumulate(values.begin(), values.end(), 0) <= available) {
-            // Every value whole; what is left goes to the headings that want more.
-            QList<int> more;
-            for (int c = 0; c < columns; ++c) more << wanted[c] - values[c];
-            const int left = available - std::accumulate(values.begin(), values.end(), 0);
-            const QList<int> extra = shareColumnWidths(more, left, 0);
-            for (int c = 0; c < columns; ++c) widths[c] = values[c] + std::min(extra[c], more[c]);
-        } else if (std::accumulate(values.begin(), values.end(), 0) > available) {
+        QList<int> widths;
+        const QList<QList<int>> steps{values, shortHeadings, headings};
+        auto sum = [](const QList<int> &w) { return std::accumulate(w.begin(), w.end(), 0); };
+        if (sum(values) > available) {
             widths = shareColumnWidths(values, available, minimum);
+        } else if (sum(headings) <= available) {
+            widths = shareColumnWidths(headings, available, minimum);
+        } else {
+            // The last step that fits, and towards the next one what is left.
+            const int fits = sum(shortHeadings) <= available ? 1 : 0;
+            const QList<int> &base = steps[fits];
+            const QList<int> &next = steps[fits + 1];
+            QList<int> more;
+            for (int c = 0; c < columns; ++c) more << next[c] - base[c];
+            const QList<int> extra = shareColumnWidths(more, available - sum(base), 0);
+            for (int c = 0; c < columns; ++c) widths << base[c] + std::min(extra[c], more[c]);
         }
         for (int c = 0; c < columns; ++c)
             if (!header->isSectionHidden(c)) header->resizeSection(c, widths[c]);
@@ -99,9 +113,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        // The viewport narrows also when the vertical scroll bar comes.
-        if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
-            if (m_list->viewport()->width() != m_fittedWidth) fit();
+        if (watched == m_list && event->type() == QEvent::Resize) {
+            if (m_list->maximumViewportSize().width() != m_fittedWidth) fit();
         } else if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
             if (watched == m_list->viewport()) return cellToolTip(help);
@@ -153,8 +166,8 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
         widths[0] += available - total;
         return widths;
     }
-    // The narrowest first: each keeps what it wants while that is no more than an equal
-    // share of what is left; the rest split what remains.
+    // The narrowest first: each keeps what it wants while the columns after it keep at
+    // least the minimum; the rest split what remains, the widest last.
     QList<int> order(wanted.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return widths[a] < widths[b]; });
@@ -163,7 +176,7 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
     qsizetype k = 0;
     for (; k < order.size(); ++k) {
         const int w = widths[order[k]];
-        if (w * count > left) break;
+        if (left - w < (count - 1) * minimum || (count == 1 && w > left)) break;
         left -= w;
         --count;
     }

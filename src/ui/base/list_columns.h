@@ -17,8 +17,8 @@ void fitListColumns(QTreeWidget *list);
 
 // The widths that share `available` pixels among columns that would like `wanted`
 // pixels each: every column gets what it wants when all fit, the room left over going
-// to the first column; otherwise the narrow columns get what they want and the wide
-// ones share the rest equally, none below `minimum`.
+// to the first column; otherwise the narrow columns get what they want, from the
+// narrowest up while the others keep `minimum`, and the wide ones share the rest.
 QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum);
 
 }  // namespace quorvel

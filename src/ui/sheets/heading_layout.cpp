@@ -13,11 +13,12 @@ namespace {
 // What a break between two characters costs; a line costs kLineCost. A unit cut in two
 // costs more than two extra lines, so it happens only where nothing else fits.
 enum BreakCost : int {
-    Good = 0,         // at a blank, before "(" or after ")", between Chinese and Latin
-    Chinese = 1,      // between two Chinese characters
-    Operator = 4,     // after "=", "-", "*", "/" in a formula outside brackets
-    InsideUnit = 30,  // inside brackets: "(m/s)"
-    InsideWord = 60,  // inside a Latin word: "qg", "DN"
+    Good = 0,           // at a blank, before "(" or after ")", between Chinese and Latin
+    Chinese = 1,        // between two Chinese characters
+    Operator = 4,       // after "=", "-", "*", "/" in a formula outside brackets
+    UnitOperator = 25,  // inside brackets after "/", where the unit is wider than the column
+    InsideUnit = 30,    // inside brackets: "(m/s)"
+    InsideWord = 60,    // inside a Latin word: "qg", "DN"
 };
 constexpr int kLineCost = 10;
 constexpr int kOrphanCost = 3;  // a single Chinese character left on a line of its own
@@ -48,7 +49,7 @@ std::vector<int> breakCosts(const QString &text) {
             if (isBlank(prev) || isBlank(c))
                 cost = Good;
             else if (depth > 0)
-                cost = InsideUnit;
+                cost = isOperator(prev) ? UnitOperator : InsideUnit;
             else if (isOpening(c) || isClosing(prev))
                 cost = Good;
             else if (isChinese(prev) && isChinese(c))

@@ -20,7 +20,7 @@ namespace quorvel {
 QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width);
 
 // Pixels between a heading's text and its section's edges, on each side.
-inline constexpr int kHeadingMarginX = 2;
+inline constexpr int kHeadingMarginX = 1;
 inline constexpr int kHeadingMarginY = 1;
 
 // Height in pixels of a heading's lines in `font`, as the painter sets them.

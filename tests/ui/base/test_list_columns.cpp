@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("exactly") << QList<int>{100, 40, 60} << 200 << QList<int>{100, 40, 60};
         QTest::newRow("narrow ones whole, wide ones share")
             << QList<int>{300, 40, 200, 50} << 290 << QList<int>{100, 40, 100, 50};
+        QTest::newRow("short values whole, the name takes the rest")
+            << QList<int>{156, 55, 55, 47, 55, 33} << 297 << QList<int>{52, 55, 55, 47, 55, 33};
         QTest::newRow("all wide share equally") << QList<int>{300, 300} << 200 << QList<int>{100, 100};
         QTest::newRow("never below the minimum") << QList<int>{300, 300, 300} << 30 << QList<int>{20, 20, 20};
         QTest::newRow("no columns") << QList<int>{} << 100 << QList<int>{};
@@ -56,12 +58,18 @@ private slots:
         const QAbstractItemView *view = &list;
         QTRY_VERIFY(total() <= list.viewport()->width());
         QVERIFY(list.columnWidth(2) >= view->sizeHintForColumn(2));
-        QVERIFY(list.columnWidth(2) >= list.header()->sectionSizeHint(2));
         QVERIFY(list.columnWidth(1) >= view->sizeHintForColumn(1));  // "60~100" whole
+        // A heading that does not fit beside the values wraps: the heading row grows.
+        QVERIFY(list.header()->height() >= list.header()->fontMetrics().height());
 
         list.resize(900, 200);
-        QTRY_COMPARE(total(), list.viewport()->width());  // room enough: all whole, none left over
-        QVERIFY(list.columnWidth(0) >= view->sizeHintForColumn(0));
+        // Room enough: every value and heading whole, and no scroll bar across.
+        QTRY_VERIFY(list.columnWidth(1) >= list.header()->sectionSizeHint(1));
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(list.columnWidth(c) >= view->sizeHintForColumn(c));
+            QVERIFY(list.columnWidth(c) >= list.header()->sectionSizeHint(c));
+        }
+        QVERIFY(total() <= list.viewport()->width());
 
         // A refill is fitted too, without another call.
         list.resize(260, 200);
