@@ -1,17 +1,27 @@
 // Start-up: the splash while the main window is built, then the main window.
 
 #include "ui/base/program_info.h"
+#include "ui/base/unit_sign_font.h"
+#include "ui/shell/desktop_integration.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
 
 #include <unistd.h>
 #include <QApplication>
 #include <cstdio>
+#include <QLocale>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::kProgramTitle);
     QApplication::setOrganizationName(quorvel::kProgramTitle);
+    // The desktop entry that the file association writes, so the window shows its icon.
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    quorvel::installQtTranslation(app, QLocale::system());
+    quorvel::useDesktopIcons();
+    QApplication::setWindowIcon(quorvel::applicationIcon());
+    // Panels and dialogs show "60(℃)" and "保护面积(㎡)" in the desktop's font.
+    QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 
     auto splash = std::make_unique<quorvel::Splash>();
     splash->show();

@@ -41,7 +41,7 @@ QString desktopExecLine(const QString &programPath) {
     return u'"' + quoted + QStringLiteral("\" %f");
 }
 
-void writeFileAssociation(const QString &programPath) {
+void writeFileAssociation(const QString &programPath, const QList<AssociationIcon> &icons) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) return;
 
@@ -51,22 +51,35 @@ void writeFileAssociation(const QString &programPath) {
         "  <mime-type type=\"application/x-zotvr-document\">\n"
         "    <comment>zotvr Document</comment>\n"
         "    <glob pattern=\"*.tvr\"/>\n"
+        "    <icon name=\"application-x-zotvr-document\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
-    const QByteArray desktop = "[Desktop Entry]\n"
-                               "Type=Application\n"
-                               "Name=Quorvel\n"
-                               "Comment=zotvr Document\n"
-                               "Exec=" + desktopExecLine(programPath).toUtf8() + "\n"
-                               "MimeType=application/x-zotvr-document;\n"
-                               "Terminal=false\n"
-                               "Categories=Engineering;Science;\n";
+    const QByteArray desktop =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Quorvel\n"
+        "Comment=zotvr Document\n"
+        "Exec=" +
+        desktopExecLine(programPath).toUtf8() +
+        "\n"
+        "Icon=quorvel\n"
+        "MimeType=application/x-zotvr-document;\n"
+        "Terminal=false\n"
+        "Categories=Engineering;Science;\n";
 
     const QString mimeFolder = data + QStringLiteral("/mime");
     const QString appFolder = data + QStringLiteral("/applications");
     if (writeText(mimeFolder + QStringLiteral("/packages/quorvel-tvr.xml"), mime))
         refresh("update-mime-database", mimeFolder);
     if (writeText(appFolder + QStringLiteral("/quorvel.desktop"), desktop)) refresh("update-desktop-database", appFolder);
+
+    // The desktop finds both icons by name in the hicolor theme, which every theme inherits.
+    for (const AssociationIcon &icon : icons) {
+        const QString folder = data + QStringLiteral("/icons/hicolor/%1x%1").arg(icon.size);
+        if (!icon.program.isEmpty()) writeText(folder + QStringLiteral("/apps/quorvel.png"), icon.program);
+        if (!icon.document.isEmpty())
+            writeText(folder + QStringLiteral("/mimetypes/application-x-zotvr-document.png"), icon.document);
+    }
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
+#include "ui/base/list_columns.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/twips.h"
@@ -108,6 +109,7 @@ void fillFixtureList(QTreeWidget *list, PercentKind kind, std::optional<PercentC
             item->setText(static_cast<int>(i), QString::fromUtf8(row.cells[i]));
         item->setCheckState(0, Qt::Unchecked);
     }
+    fitListColumns(list);
 }
 
 void pickFixture(PercentageContext &context, PercentKind kind) {

@@ -1,13 +1,16 @@
 #include "ui/sheets/sheet_view.h"
 
 #include "core/sheets/calc_sheet.h"
-#include "ui/sheets/sheet_model.h"
 #include "ui/base/twips.h"
+#include "ui/base/unit_sign_font.h"
+#include "ui/sheets/heading_layout.h"
+#include "ui/sheets/sheet_model.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -98,7 +101,8 @@ private:
 // The headings and row numbers have the sizes the sheet gives them (the heading row's
 // height, the number column's width), so the header's size hint need not measure the
 // text of every section: on fifteen sheets of 150 rows that measuring was most of the
-// program's start-up.
+// program's start-up. The headings are drawn on the lines headingLines() breaks them
+// into, which is what the heading row's height is measured by.
 class SheetHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -106,13 +110,52 @@ public:
         const QSize fixed = orientation() == Qt::Horizontal ? QSize(length(), height()) : QSize(width(), length());
         return fixed;
     }
+
+    // The header's font, bold where the sheet or the current cell makes the heading bold.
+    QFont sectionFont(int logical) const {
+        QFont f = font();
+        const QVariant role = model() ? model()->headerData(logical, orientation(), Qt::FontRole) : QVariant();
+        if (role.canConvert<QFont>() && role.value<QFont>().bold()) f.setBold(true);
+        return f;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override {
+        if (orientation() != Qt::Horizontal) {
+            QHeaderView::paintSection(painter, rect, logical);
+            return;
+        }
+        if (!rect.isValid()) return;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logical);
+        option.rect = rect;
+        const QString text = option.text;
+        option.text.clear();  // the section without its label, drawn below on its lines
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+
+        const QFont font = sectionFont(logical);
+        const QRect box = rect.adjusted(kHeadingMarginX, kHeadingMarginY, -kHeadingMarginX - 1, -kHeadingMarginY - 1);
+        const QStringList lines = headingLines(text, QFontMetrics(font), box.width());
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setClipRect(rect);
+        painter->drawText(box, Qt::AlignCenter, lines.join(u'\n'));
+        painter->restore();
+    }
 };
 
+// 宋体 as the program was drawn in; where the desktop lacks it, a Chinese font, with a
+// font before it that draws the unit signs of the headings (℃, ㎡, ‰, Δ, η) where the
+// Chinese font leaves one blank.
 QFont sheetFont() {
     QFont f;
-    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei")});
+    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei"),
+                   QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+                   QStringLiteral("Droid Sans Fallback")});
     f.setPointSize(9);
-    return f;
+    return withUnitSigns(f);
 }
 
 }  // namespace
@@ -133,8 +176,8 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
     QHeaderView *h = horizontalHeader();
     h->setSectionsClickable(true);
     h->setMinimumSectionSize(1);
-    // Headings wrap inside their 600-twip row, as the program shows them.
-    h->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    // Headings are centred on as many lines as their column needs (SheetHeader).
+    h->setDefaultAlignment(Qt::AlignCenter);
     h->setSectionResizeMode(QHeaderView::Interactive);
     h->setHighlightSections(false);
     QHeaderView *v = verticalHeader();
@@ -156,8 +199,14 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
             const int twips = static_cast<int>(std::lround(pixelsToTwips(newSize, logicalDpiX())));
             const QSignalBlocker block(&m_sheet);
             m_sheet.setColWidth(section + 1, twips);
+            updateHeadingHeight();
         }
     });
+    // New headings may need another number of lines.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+        if (orientation == Qt::Horizontal) updateHeadingHeight();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateHeadingHeight(); });
     applyGeometry();
 }
 
@@ -294,15 +343,56 @@ void SheetView::setColumnComboList(int col, const QString &list) {
 QString SheetView::columnComboList(int col) const { return m_comboLists.value(col); }
 
 void SheetView::applyGeometry() {
-    horizontalHeader()->setFixedHeight(twipsToPixelsY(this, m_sheet.rowHeight(0)));
     verticalHeader()->setFixedWidth(twipsToPixelsX(this, m_sheet.colWidth(0)));
     for (int r = 1; r < m_sheet.rows(); ++r) applyRowGeometry(r);
-    for (int c = 1; c < m_sheet.cols(); ++c) applyColGeometry(c);
+    {
+        const QScopedValueRollback<bool> batch(m_geometryBatch, true);
+        for (int c = 1; c < m_sheet.cols(); ++c) applyColGeometry(c);
+    }
+    updateHeadingHeight();
+}
+
+int SheetView::headingHeightFor(int col) const {
+    if (!m_sheet.colShown(col)) return 0;
+    const int width = columnWidth(col - 1);
+    if (width <= 0) return 0;
+    const QString text = m_sheet.text(0, col);
+    const auto key = std::make_pair(text, width);
+    if (const auto it = m_headingHeights.constFind(key); it != m_headingHeights.cend()) return *it;
+    // Bold is wider: a heading turns bold while its column holds the current cell.
+    QFont bold = horizontalHeader()->font();
+    bold.setBold(true);
+    const int height =
+        std::max(headingHeight(text, horizontalHeader()->font(), width), headingHeight(text, bold, width));
+    m_headingHeights.insert(key, height);
+    return height;
+}
+
+void SheetView::updateHeadingHeight() {
+    if (m_geometryBatch) return;
+    // The stored height (600 twips) where the headings fit in it, else as much as the
+    // widest-wrapped heading needs: the stored height itself stays as documents keep it.
+    const int stored = twipsToPixelsY(this, m_sheet.rowHeight(0));
+    int height = stored;
+    if (stored > 0)
+        for (int c = 1; c < m_sheet.cols(); ++c) height = std::max(height, headingHeightFor(c));
+    if (horizontalHeader()->height() != height || horizontalHeader()->minimumHeight() != height)
+        horizontalHeader()->setFixedHeight(height);
+}
+
+int SheetView::headingRowHeight() const { return horizontalHeader()->height(); }
+
+void SheetView::changeEvent(QEvent *event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_headingHeights.clear();
+        updateHeadingHeight();
+    }
 }
 
 void SheetView::applyRowGeometry(int row) {
     if (row == 0) {
-        horizontalHeader()->setFixedHeight(twipsToPixelsY(this, m_sheet.rowHeight(0)));
+        updateHeadingHeight();
         return;
     }
     setRowHidden(row - 1, m_sheet.rowHidden(row));
@@ -319,6 +409,7 @@ void SheetView::applyColGeometry(int col) {
     setColumnHidden(col - 1, !shown);
     if (shown) horizontalHeader()->resizeSection(col - 1, twipsToPixelsX(this, m_sheet.colWidth(col)));
     m_applying = false;
+    updateHeadingHeight();
 }
 
 void SheetView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {

@@ -5,8 +5,10 @@
 // Every position this class takes or gives is in the sheet's own numbering (row 0
 // headings, column 0 row numbers), and sizes are kept in twips by the sheet.
 
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
+#include <utility>
 
 namespace quorvel {
 
@@ -112,6 +114,10 @@ public:
     // Re-reads every size and hidden flag from the sheet.
     void applyGeometry();
 
+    // Height of the heading row on screen in pixels: the sheet's stored height, or more
+    // where a heading needs more lines in its column's width with the grid's font.
+    int headingRowHeight() const;
+
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -121,6 +127,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 public:
@@ -129,6 +136,8 @@ public:
 private:
     void applyRowGeometry(int row);
     void applyColGeometry(int col);
+    void updateHeadingHeight();
+    int headingHeightFor(int col) const;
     QPoint toGrid(const QPoint &viewportPos) const;
 
     CalcSheet &m_sheet;
@@ -138,7 +147,10 @@ private:
     bool m_highlight = true;
     bool m_frame = false;
     bool m_pressed = false;
-    bool m_applying = false;  // sizes come from the sheet, not from the user
+    bool m_applying = false;       // sizes come from the sheet, not from the user
+    bool m_geometryBatch = false;  // many columns at once: the heading row once, after them
+    // Heading heights by text and column width in pixels, for the grid's font.
+    mutable QHash<std::pair<QString, int>, int> m_headingHeights;
     QString m_toolTip;
     Qt::Alignment m_alignment;
     QHash<int, QString> m_comboLists;

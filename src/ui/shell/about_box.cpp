@@ -1,10 +1,10 @@
 #include "ui/shell/about_box.h"
 
 #include "platform/settings_store.h"
-#include "ui/base/twips.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
-#include "ui/shell/splash.h"
+#include "ui/base/twips.h"
+#include "ui/shell/desktop_integration.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -91,10 +91,11 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setFixedSize(twipsToPixelsX(this, 5865), twipsToPixelsY(this, 3630 + kExtra));
     setModal(true);
 
+    // The program's icon, the box sizing itself to the picture.
     auto *icon = label(this, "picIcon", twipsRect(this, 75, 180, 765, 630));
-    const QPixmap picture = Splash::picture(this);
-    icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                        .copy(QRect(QPoint(0, 0), icon->size())));
+    const QPixmap picture = applicationIcon().pixmap(QSize(48, 48), devicePixelRatioF());
+    icon->setPixmap(picture);
+    icon->resize(picture.deviceIndependentSize().toSize());
 
     // Filled in this order when the box loads: version, title, description.
     QLabel *version = label(this, "lblVersion", twipsRect(this, 1050, 780, 4092, 225));

@@ -1,9 +1,10 @@
 #include "ui/shell/command_bars.h"
 
-
 #include "ui/shell/resources.h"
 
 #include <QAction>
+#include <QFile>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,12 +14,61 @@ namespace quorvel {
 
 namespace {
 
-// Menu titles carry their access key as "(F)"; Qt marks it with "&".
+// Menu captions carry their access key as "(F)", also before an ellipsis ("内容(C)...");
+// Qt marks it with "&", which underlines the letter. A caption that marks its key
+// itself ("标准工具栏(&S)") is left as it is.
 QString menuTitle(const char *caption) {
     QString t = QString::fromUtf8(caption);
-    const qsizetype open = t.lastIndexOf(u'(');
-    if (open >= 0 && t.endsWith(u')') && t.size() - open == 3) t.insert(open + 1, u'&');
+    if (t.contains(u'&')) return t;
+    for (qsizetype open = t.lastIndexOf(u'('); open >= 0; open = open > 0 ? t.lastIndexOf(u'(', open - 1) : -1) {
+        if (open + 2 < t.size() && t[open + 2] == u')' && t[open + 1].isLetterOrNumber() &&
+            t[open + 1].unicode() < 128) {
+            t.insert(open + 1, u'&');
+            break;
+        }
+    }
     return t;
+}
+
+// The icon of a tool: the desktop theme's icon by its standard name, else the program's
+// own picture (a drawn one for the tools that no standard names).
+struct ToolIcon {
+    const char *tool;
+    const char *themeName;  // nullptr: no standard name
+};
+constexpr ToolIcon kToolIcons[] = {
+    {"miFNew", "document-new"},
+    {"miFOpen", "document-open"},
+    {"miFSave", "document-save"},
+    {"miFSaveAs", "document-save-as"},
+    {"miprint", "document-print"},
+    {"miprintp", "document-print-preview"},
+    {"miFExit", "window-close"},
+    {"miEUndo", "edit-undo"},
+    {"miERedo", "edit-redo"},
+    {"miECut", "edit-cut"},
+    {"miECopy", "edit-copy"},
+    {"miEPaste", "edit-paste"},
+    {"miESelectAll", "edit-select-all"},
+    {"miEFind", "edit-find"},
+    {"miNR", "help-contents"},
+    {"miHAbout", "help-about"},
+    {"toexcel", "x-office-spreadsheet"},
+    {"miZdtc", nullptr},
+    {"miGr", nullptr},
+    {"miCr", nullptr},
+    {"miSr", nullptr},
+    {"todwg", nullptr},
+};
+
+QIcon toolIcon(const QString &tool) {
+    for (const ToolIcon &t : kToolIcons) {
+        if (tool != QLatin1String(t.tool)) continue;
+        const QString own = QStringLiteral(":/icons/%1.png").arg(tool);
+        const QIcon fallback = QFile::exists(own) ? QIcon(own) : QIcon();
+        return t.themeName ? QIcon::fromTheme(QString::fromLatin1(t.themeName), fallback) : fallback;
+    }
+    return {};
 }
 
 }  // namespace
@@ -93,7 +143,7 @@ CommandBars::CommandBars(QMainWindow &window) : QObject(&window), m_menuBar(new 
     insert->addSeparator();
     addTool(insert, QStringLiteral("popInsert"), "miSz", "表格设置");
 
-    QMenu *tools = m_menuBar->addMenu(QStringLiteral("工具(T)"));
+    QMenu *tools = m_menuBar->addMenu(menuTitle("工具(T)"));
     tools->setObjectName(QStringLiteral("popGJ"));
     tools->menuAction()->setObjectName(QStringLiteral("mnuFormat"));
     m_bands.insert(tools->objectName(), tools);
@@ -158,6 +208,7 @@ QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name
                               const char *shortcut) {
     auto *action = new QAction(menuTitle(caption), menu);
     action->setObjectName(QString::fromLatin1(name));
+    action->setIcon(toolIcon(action->objectName()));
     // Alt+F4 is the window system's own; the others fire the tool like a click.
     if (shortcut && qstrcmp(shortcut, "Alt+F4") != 0) {
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -172,8 +223,7 @@ QAction *CommandBars::addButton(const char *name, const char *tooltip, const cha
     auto *action = new QAction(QString::fromUtf8(caption), m_toolBar);
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromUtf8(tooltip));
-    // The icons are pictures of their own (tools/render_artwork.cpp draws them).
-    action->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(name))));
+    action->setIcon(toolIcon(action->objectName()));
     m_toolBar->addAction(action);
     remember(action, QStringLiteral("barStandard"));
     return action;

@@ -12,6 +12,7 @@
 #include "ui/sheets/sheet_view.h"
 #include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
+#include "ui/shell/desktop_integration.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"
 #include "ui/base/program_info.h"
@@ -89,7 +90,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_tree = new QTreeWidget(m_splitter);
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setHeaderHidden(true);
-    m_tree->setRootIsDecorated(true);
+    // The root stays open, so it needs no branch mark; a narrow indent leaves the module
+    // names ("百分比法→给水计算") room to be read whole in the tree's first width.
+    m_tree->setRootIsDecorated(false);
+    m_tree->setIndentation(m_tree->fontMetrics().averageCharWidth() * 2);
     // Every change of the current node (a click, the keyboard, type-ahead, a right-click,
     // a press dragged off a node) runs the switch, so the module key, the panel and the
     // sheet on screen always agree; a click on the node already shown runs it again.
@@ -304,7 +308,7 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 
 void MainWindow::setUp() {
     m_settingUp = true;
-    writeFileAssociation(QCoreApplication::applicationFilePath());
+    writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
     restorePlacement();
     getRecentFiles();
     applyControlDefaults();
@@ -349,6 +353,7 @@ void MainWindow::buildTree() {
         QTreeWidgetItem *item = node.parent ? new QTreeWidgetItem(items.value(QString::fromLatin1(node.parent)))
                                             : new QTreeWidgetItem(m_tree);
         item->setText(0, QString::fromUtf8(node.text));
+        item->setToolTip(0, item->text(0));  // the whole name where the tree cuts it
         item->setData(0, kKeyRole, key);
         items.insert(key, item);
     }

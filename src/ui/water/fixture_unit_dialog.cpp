@@ -4,6 +4,7 @@
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
 #include "ui/base/twips.h"
+#include "ui/base/list_columns.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 
@@ -239,6 +240,7 @@ void FixtureUnitDialog::fillList() {
         item->setCheckState(0, Qt::Unchecked);
         item->setData(0, kEntryRole, index++);
     }
+    fitListColumns(m_list);
 }
 
 void FixtureUnitDialog::syncTicks() {

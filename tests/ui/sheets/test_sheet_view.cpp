@@ -54,13 +54,51 @@ private slots:
         view.resize(800, 400);
         QVERIFY(view.isColumnHidden(15));  // column 16, width 0
         QVERIFY(!view.isColumnHidden(14));
-        QCOMPARE(view.horizontalHeader()->height(), twipsToPixelsY(&view, 600));
+        // The sheet keeps 600 twips; the screen gives the headings the lines they need.
+        QCOMPARE(sheet.rowHeight(0), 600);
+        QVERIFY(view.horizontalHeader()->height() >= twipsToPixelsY(&view, 600));
         QCOMPARE(view.rowHeight(0), twipsToPixelsY(&view, 280));
         sheet.setColWidth(16, 990);
         QVERIFY(!view.isColumnHidden(15));
         QCOMPARE(view.columnWidth(15), twipsToPixelsX(&view, 990));
         sheet.setRowHidden(3, true);
         QVERIFY(view.isRowHidden(2));
+    }
+
+    // A cell whose whole text is a number stands to the right, any other text to the left,
+    // as the grid's general alignment sets them.
+    void numbersAlignRight_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("horizontal");
+        const int right = Qt::AlignRight;
+        const int left = Qt::AlignLeft;
+        QTest::newRow("decimal") << "0.52" << right;
+        QTest::newRow("whole") << "150" << right;
+        QTest::newRow("no leading zero") << ".5" << right;
+        QTest::newRow("negative") << "-0.25" << right;
+        QTest::newRow("exponent") << "1E-3" << right;
+        QTest::newRow("blanks around") << " 12 " << right;
+        QTest::newRow("size label") << "DN25" << left;
+        QTest::newRow("range") << "60~100" << left;
+        QTest::newRow("unit after") << "5(min)" << left;
+        QTest::newRow("two points") << "1.2.3" << left;
+        QTest::newRow("sign alone") << "-" << left;
+        QTest::newRow("point alone") << "." << left;
+        QTest::newRow("exponent without digits") << "2E" << left;
+        QTest::newRow("name") << "洗脸盆" << left;
+        QTest::newRow("empty") << "" << left;
+    }
+
+    void numbersAlignRight() {
+        QFETCH(QString, text);
+        QFETCH(int, horizontal);
+        CalcSheet sheet(0);
+        SetUpSheet(sheet, {});
+        SheetModel model(sheet);
+        sheet.setText(2, 3, text);
+        const int alignment = model.data(model.indexOfCell(2, 3), Qt::TextAlignmentRole).toInt();
+        QCOMPARE(alignment & Qt::AlignHorizontal_Mask, horizontal);
+        QCOMPARE(alignment & Qt::AlignVertical_Mask, int(Qt::AlignVCenter));
     }
 
     void codedDropDownStoresTheCode() {

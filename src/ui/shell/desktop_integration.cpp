@@ -1,0 +1,67 @@
+#include "ui/shell/desktop_integration.h"
+
+#include "ui/shell/resources.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QString iconFile(const char *kind, int size) {
+    return QStringLiteral(":/icons/app/%1-%2.png").arg(QString::fromLatin1(kind)).arg(size);
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+bool installQtTranslation(QCoreApplication &app, const QLocale &locale) {
+    auto translator = std::make_unique<QTranslator>(&app);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
+void useDesktopIcons() {
+    // Platforms without a desktop theme of their own (offscreen, some Wayland set-ups)
+    // give Qt no search path: the XDG data folders' icon folders, as desktops use.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                        QStandardPaths::LocateDirectory))
+        if (!paths.contains(dir)) paths << dir;
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    // A desktop that names no theme leaves Qt with hicolor, which holds no action icons.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("breeze"));
+}
+
+QIcon applicationIcon() {
+    ensureResources();
+    QIcon icon;
+    for (int size : kIconSizes) icon.addFile(iconFile("quorvel", size), QSize(size, size));
+    return icon;
+}
+
+QList<AssociationIcon> associationIcons() {
+    ensureResources();
+    QList<AssociationIcon> pictures;
+    for (int size : kIconSizes)
+        pictures.push_back({size, fileBytes(iconFile("quorvel", size)), fileBytes(iconFile("document", size))});
+    return pictures;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the program takes from the desktop it runs on: Qt's own texts in the user's
+// language, the desktop's icon theme, and the program's icon.
+
+#include "platform/file_association.h"
+
+#include <QIcon>
+#include <QList>
+
+class QCoreApplication;
+class QLocale;
+
+namespace quorvel {
+
+// Loads Qt's own translation (the qtbase catalogue) for `locale`, so that the boxes'
+// right-button menu and the file and print dialogs speak the user's language like the
+// rest of the program. The program's own texts are not translated. Returns whether a
+// catalogue was found; without one Qt's texts stay English.
+bool installQtTranslation(QCoreApplication &app, const QLocale &locale);
+
+// Icons by their standard names come from the desktop's theme, and from Breeze where
+// that theme lacks one or the desktop names none.
+void useDesktopIcons();
+
+// The program's icon at every size it is drawn in (window, about box, desktop entry).
+QIcon applicationIcon();
+
+// The PNG pictures of the program's icon and of its documents' icon, by size in pixels,
+// for the desktop entry and the document type.
+QList<AssociationIcon> associationIcons();
+
+}  // namespace quorvel

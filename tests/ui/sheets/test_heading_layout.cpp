@@ -1,0 +1,166 @@
+// Headings on as many lines as their column needs: breaks at blanks and brackets before
+// breaks inside Chinese words, never inside a unit that fits on a line; the heading row
+// on screen as high as its most-wrapped heading with the grid's font, while the sheet
+// keeps its stored height.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+#include "ui/base/twips.h"
+#include "ui/sheets/heading_layout.h"
+#include "ui/sheets/sheet_model.h"
+#include "ui/sheets/sheet_view.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+using namespace quorvel;
+
+namespace {
+
+// The width in pixels of `text` with the grid's font of a fresh view.
+int widthOf(const QFontMetrics &fm, const QString &text) { return fm.horizontalAdvance(text); }
+
+}  // namespace
+
+class TestHeadingLayout : public QObject {
+    Q_OBJECT
+
+    QFontMetrics metrics() const {
+        CalcSheet sheet(0);
+        SheetView view(sheet);
+        return QFontMetrics(view.horizontalHeader()->font());
+    }
+
+private slots:
+    // Widths are given as the text that just fits, so the cases hold for any font.
+    void lines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fits");  // the widest line that must fit
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits whole") << "前节点编号"
+                                    << "前节点编号" << QStringList{"前节点编号"};
+        QTest::newRow("unit on its own line") << "流速(m/s)"
+                                              << "流速(m/" << QStringList{"流速", "(m/s)"};
+        QTest::newRow("between Chinese and Latin") << "设计秒流量qg(L/s)"
+                                                   << "设计秒流量" << QStringList{"设计秒流量", "qg(L/s)"};
+        QTest::newRow("percent unit") << "同时排水百分数(%)"
+                                      << "百分数(%)" << QStringList{"同时排水", "百分数(%)"};
+        QTest::newRow("closing bracket ends a line") << "此管段当量数(Ng)累计"
+                                                     << "此管段当量数(Ng)" << QStringList{"此管段当量数(Ng)", "累计"};
+        QTest::newRow("blanks") << "管段长度 (m)"
+                                << "管段长度" << QStringList{"管段长度", "(m)"};
+        QTest::newRow("no orphan") << "前节点编号"
+                                   << "前节点编" << QStringList{"前节点", "编号"};
+        QTest::newRow("formula broken after operators") << "损失I=105Ch-1.85*dj"
+                                                        << "I=105Ch-" << QStringList{"损失", "I=105Ch-", "1.85*dj"};
+    }
+
+    void lines() {
+        QFETCH(QString, text);
+        QFETCH(QString, fits);
+        QFETCH(QStringList, lines);
+        const QFontMetrics fm = metrics();
+        QCOMPARE(headingLines(text, fm, widthOf(fm, fits)), lines);
+    }
+
+    // Every heading of every sheet, in its column's width: the lines hold the whole text,
+    // each line fits unless it is one character, and a unit in brackets that fits on a
+    // line is never cut.
+    void everySheetHeading() {
+        const QFontMetrics fm = metrics();
+        for (int s = 0; s < kModuleSheetCount; ++s) {
+            CalcSheet sheet(s);
+            SetUpSheet(sheet, {});
+            SheetView view(sheet);
+            for (int c = 1; c < sheet.cols(); ++c) {
+                if (!sheet.colShown(c)) continue;
+                const QString text = sheet.text(0, c);
+                const int width = view.columnWidth(c - 1) - 2 * kHeadingMarginX - 1;
+                const QStringList lines = headingLines(text, fm, width);
+                const QString where = QStringLiteral("sheet %1 column %2 %3").arg(s).arg(c).arg(text);
+                QVERIFY2(QString(text).remove(u' ') == lines.join(QString()).remove(u' '), qPrintable(where));
+                for (const QString &line : lines) {
+                    QVERIFY2(line.size() == 1 || fm.horizontalAdvance(line) <= width, qPrintable(where + " " + line));
+                    const qsizetype open = line.count(u'(') + line.count(u'（');
+                    const qsizetype close = line.count(u')') + line.count(u'）');
+                    if (open == close) continue;
+                    // A cut unit: only where the unit alone is wider than the column.
+                    const qsizetype from = std::max(text.lastIndexOf(u'('), text.lastIndexOf(u'（'));
+                    const QString unit = text.mid(from);
+                    QVERIFY2(fm.horizontalAdvance(unit) > width, qPrintable(where + " " + line));
+                }
+            }
+        }
+    }
+
+    // The heading row on screen shows every line of every heading whole, with the grid's
+    // font and with a larger one; the sheet's stored height stays 600 twips.
+    void headingRowFitsItsHeadings_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("grid font") << 0;
+        QTest::newRow("14 points") << 14;
+    }
+
+    void headingRowFitsItsHeadings() {
+        QFETCH(int, points);
+        for (int s = 0; s < kModuleSheetCount; ++s) {
+            CalcSheet sheet(s);
+            SetUpSheet(sheet, {});
+            SheetView view(sheet);
+            if (points > 0) {
+                QFont f = view.font();
+                f.setPointSize(points);
+                view.setFont(f);
+            }
+            QFont font = view.horizontalHeader()->font();
+            for (bool bold : {false, true}) {
+                font.setBold(bold);
+                const QFontMetrics fm(font);
+                for (int c = 1; c < sheet.cols(); ++c) {
+                    if (!sheet.colShown(c)) continue;
+                    const int width = view.columnWidth(c - 1);
+                    const auto lines = headingLines(sheet.text(0, c), fm, width - 2 * kHeadingMarginX - 1);
+                    // As the painter sets the lines: Qt's own measure of the text block.
+                    const int needed =
+                        fm.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter, lines.join(u'\n')).height() +
+                        2 * kHeadingMarginY;
+                    QVERIFY2(needed <= view.headingRowHeight(),
+                             qPrintable(QStringLiteral("sheet %1 column %2").arg(s).arg(c)));
+                }
+            }
+            QVERIFY(view.headingRowHeight() >= twipsToPixelsY(&view, 600));
+            QCOMPARE(view.horizontalHeader()->height(), view.headingRowHeight());
+            QCOMPARE(sheet.rowHeight(0), 600);
+        }
+    }
+
+    // A column made wider needs fewer lines, so the row comes down again; a new heading
+    // is measured anew.
+    void headingRowFollowsWidthsAndTexts() {
+        CalcSheet sheet(0);
+        SetUpSheet(sheet, {});
+        SheetView view(sheet);
+        const int tall = view.headingRowHeight();
+        QVERIFY(tall > twipsToPixelsY(&view, 600));  // the formula heading of column 13
+        sheet.setColWidth(13, 9000);
+        QVERIFY(view.headingRowHeight() < tall);
+        sheet.setColWidth(13, 990);
+        QCOMPARE(view.headingRowHeight(), tall);
+        sheet.setColWidth(13, 0);
+        QVERIFY(view.headingRowHeight() < tall);
+        sheet.setText(0, 14, sheet.text(0, 14) + QStringLiteral("每米管长沿程水头损失累计累计累计"));
+        QVERIFY(view.headingRowHeight() > twipsToPixelsY(&view, 600));
+    }
+
+    void headingToolTipIsTheWholeHeading() {
+        CalcSheet sheet(0);
+        SetUpSheet(sheet, {});
+        SheetModel model(sheet);
+        QCOMPARE(model.headerData(12, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"));
+        QVERIFY(model.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHeadingLayout)
+#include "test_heading_layout.moc"
