@@ -34,16 +34,7 @@ FixtureUnitDialog &HotWaterToolDialogs::load() {
 }
 
 FixtureUnitReturn HotWaterToolDialogs::run() {
-    FixtureUnitDialog &dialog = load();
-    FixtureUnitReturn ret;
-    ret.result = dialog.showModal();
-    // The boxes as they stand when the dialog was hidden.
-    if (ret.result != ToolDialogResult::None) {
-        ret.units = dialog.text2();
-        ret.multiplier = dialog.text3();
-        ret.total = dialog.text4();
-        ret.returnMultiplier = dialog.check1Ticked();
-    }
+    const FixtureUnitReturn ret = load().showForReturn();
     // Its close box unloaded it: the next use builds it afresh.
     if (m_fixtureUnits && m_fixtureUnits->isUnloaded()) delete m_fixtureUnits.data();
     return ret;

@@ -310,6 +310,18 @@ ToolDialogResult FixtureUnitDialog::showModal() {
     return m_result;
 }
 
+FixtureUnitReturn FixtureUnitDialog::showForReturn() {
+    FixtureUnitReturn ret;
+    ret.result = showModal();
+    if (ret.result != ToolDialogResult::None) {
+        ret.units = text2();
+        ret.multiplier = text3();
+        ret.total = text4();
+        ret.returnMultiplier = check1Ticked();
+    }
+    return ret;
+}
+
 QString FixtureUnitDialog::text2() const { return m_text2->text(); }
 QString FixtureUnitDialog::text3() const { return m_text3->text(); }
 QString FixtureUnitDialog::text4() const { return m_text4->text(); }

@@ -12,6 +12,7 @@
 #include "ui/base/tool_dialog_result.h"
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 class QCheckBox;
@@ -27,6 +28,15 @@ namespace quorvel {
 class SheetView;
 class ToolGridEvents;
 
+// What a fixture-unit dialog hands back, read when the modal call returned.
+struct FixtureUnitReturn {
+    ToolDialogResult result = ToolDialogResult::None;
+    QString units;                  // Text2 "计算当量"
+    QString multiplier;             // Text3 "当量倍数"
+    QString total;                  // Text4 "总当量数"
+    bool returnMultiplier = false;  // Check1 ticked
+};
+
 class FixtureUnitDialog : public QDialog {
     Q_OBJECT
 
@@ -38,6 +48,8 @@ public:
 
     // Shows the dialog modally and tells how it was closed.
     ToolDialogResult showModal();
+    // Shows it modally and collects what it hands back: the result boxes as they stand.
+    FixtureUnitReturn showForReturn();
 
     // The result boxes as they stand.
     QString text2() const;      // 计算当量

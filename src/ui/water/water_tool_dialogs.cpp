@@ -58,15 +58,7 @@ FixtureUnitDialog &WaterToolDialogs::loadFixtureUnits() {
 }
 
 FixtureUnitReturn WaterToolDialogs::runFixtureUnits() {
-    FixtureUnitDialog &dialog = loadFixtureUnits();
-    FixtureUnitReturn ret;
-    ret.result = dialog.showModal();
-    if (ret.result != ToolDialogResult::None) {
-        ret.units = dialog.text2();
-        ret.multiplier = dialog.text3();
-        ret.total = dialog.text4();
-        ret.returnMultiplier = dialog.check1Ticked();
-    }
+    const FixtureUnitReturn ret = loadFixtureUnits().showForReturn();
     dropIfUnloaded(m_fixtureUnits);
     return ret;
 }

@@ -24,15 +24,6 @@ class FixtureUnitDialog;
 class PressureTankDialog;
 class WaterHydraulicsDialog;
 
-// What a fixture-unit dialog hands back, read when the modal call returned.
-struct FixtureUnitReturn {
-    ToolDialogResult result = ToolDialogResult::None;
-    QString units;                  // Text2 "计算当量"
-    QString multiplier;             // Text3 "当量倍数"
-    QString total;                  // Text4 "总当量数"
-    bool returnMultiplier = false;  // Check1 ticked
-};
-
 // Writes a result into row `row` of a sheet whose column 3 holds the fixture units and
 // column 4 the households: "结果返回" puts the units into column 3; "总当量返回" puts the
 // total into column 3 and, when asked, the multiplier into column 4. Texts go in as they
