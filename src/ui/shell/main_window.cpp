@@ -358,7 +358,8 @@ void MainWindow::buildTree() {
         items.insert(key, item);
     }
     m_tree->expandAll();
-    m_tree->setCurrentItem(items.value(QStringLiteral("child11")));
+    // The catalogue's first module is the one shown at start.
+    m_tree->setCurrentItem(items.value(QString::fromLatin1(moduleCatalog().front().key)));
 }
 
 void MainWindow::setUpSheets() {
