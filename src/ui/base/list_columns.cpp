@@ -41,6 +41,10 @@ public:
 
     void fit() {
         m_pending = false;
+        // A list out of sight is measured when it comes into sight: the measuring of its
+        // texts is most of what filling it costs.
+        m_unfitted = !m_list->isVisible();
+        if (m_unfitted) return;
         QHeaderView *header = m_list->header();
         const int columns = m_list->columnCount();
         // Room for the vertical scroll bar is kept whether it shows or not, so that its
@@ -115,6 +119,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == m_list && event->type() == QEvent::Resize) {
             if (m_list->maximumViewportSize().width() != m_fittedWidth) fit();
+        } else if (watched == m_list && event->type() == QEvent::Show) {
+            if (m_unfitted) fit();
         } else if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
             if (watched == m_list->viewport()) return cellToolTip(help);
@@ -152,6 +158,7 @@ private:
 
     QTreeWidget *m_list;
     bool m_pending = false;
+    bool m_unfitted = false;
     int m_fittedWidth = -1;
 };
 

@@ -14,8 +14,8 @@ DrainageSubsystem::~DrainageSubsystem() = default;
 
 void DrainageSubsystem::build(PanelSite &site) {
     m_tools = std::make_unique<DrainageToolDialogs>(m_context.window());
-    // The pipe-hydraulics dialog is loaded hidden at start-up and lives until the end.
-    m_tools->loadHydraulics();
+    // The pipe-hydraulics dialog is loaded on first use, with its stored inputs and its
+    // first computation, and then lives until the end.
     buildDrainagePanel(m_context);
     auto &c = m_context.controls();
     site.addPanel(c.Frameps1, PanelSite::Width::Stretch);

@@ -38,7 +38,7 @@ public:
     // The report of the selected module as it stands now.
     ReportModel currentReport() const;
 
-    QPrinter &printer() { return *m_printer; }
+    QPrinter &printer();
     ReportPreview *preview() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/sheets/heading_layout.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QRect>
 
 #include <algorithm>
@@ -74,17 +76,10 @@ QString trimmedLine(const QString &text, qsizetype from, qsizetype to) {
     return text.mid(from, to - from);
 }
 
-}  // namespace
-
-QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width) {
+// The cheapest lines of `text` when the line [i, j) is `lineWidth(i, j)` pixels wide.
+template <typename LineWidth>
+QStringList breakLines(const QString &text, const std::vector<int> &costs, int width, LineWidth lineWidth) {
     const qsizetype n = text.size();
-    if (n == 0) return {};
-    const std::vector<int> costs = breakCosts(text);
-
-    // Widths of the lines [i, j) as the font draws them: measured whole, so kerning and
-    // fallback fonts count.
-    auto lineWidth = [&](qsizetype i, qsizetype j) { return metrics.horizontalAdvance(trimmedLine(text, i, j)); };
-
     // best[i]: the cheapest layout of the text from character i; next[i]: where its first
     // line ends.
     constexpr int kNone = std::numeric_limits<int>::max();
@@ -131,6 +126,45 @@ QStringList headingLines(const QString &text, const QFontMetrics &metrics, int w
     return lines;
 }
 
+QStringList layOut(const QString &text, const QFont &font, int width) {
+    const std::vector<int> costs = breakCosts(text);
+    // Shaping each candidate line costs tens of thousands of instructions, and a heading
+    // has dozens of them: the lines are first broken on the characters' own advances
+    // summed, which is what shaping gives for these fonts, and only the chosen lines are
+    // shaped whole. Where one of them does not fit after all, the text is broken again
+    // on whole measures.
+    const QFontMetricsF characters(font);
+    std::vector<qreal> before(static_cast<std::size_t>(text.size() + 1), 0);
+    for (qsizetype k = 0; k < text.size(); ++k)
+        before[static_cast<std::size_t>(k + 1)] =
+            before[static_cast<std::size_t>(k)] + characters.horizontalAdvance(text[k]);
+    auto summed = [&](qsizetype i, qsizetype j) {
+        while (i < j && isBlank(text[i])) ++i;
+        while (j > i && isBlank(text[j - 1])) --j;
+        return qRound(before[static_cast<std::size_t>(j)] - before[static_cast<std::size_t>(i)]);
+    };
+    const QFontMetrics whole(font);
+    QStringList lines = breakLines(text, costs, width, summed);
+    const bool fits = std::all_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.size() == 1 || whole.horizontalAdvance(line) <= width;
+    });
+    if (fits) return lines;
+    return breakLines(text, costs, width,
+                      [&](qsizetype i, qsizetype j) { return whole.horizontalAdvance(trimmedLine(text, i, j)); });
+}
+
+}  // namespace
+
+QStringList headingLines(const QString &text, const QFont &font, int width) {
+    if (text.isEmpty()) return {};
+    // The same headings are measured for the heading row's height and at every paint.
+    static QHash<QString, QStringList> laidOut;
+    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + text;
+    if (const auto it = laidOut.constFind(key); it != laidOut.cend()) return *it;
+    if (laidOut.size() > 4096) laidOut.clear();
+    return *laidOut.insert(key, layOut(text, font, width));
+}
+
 int headingTextHeight(const QStringList &lines, const QFont &font) {
     if (lines.isEmpty()) return 0;
     // Measured as the painter sets the block (lines at the font's fractional spacing).
@@ -139,7 +173,7 @@ int headingTextHeight(const QStringList &lines, const QFont &font) {
 }
 
 int headingHeight(const QString &text, const QFont &font, int sectionWidth) {
-    const auto lines = headingLines(text, QFontMetrics(font), sectionWidth - 2 * kHeadingMarginX - 1);
+    const auto lines = headingLines(text, font, sectionWidth - 2 * kHeadingMarginX - 1);
     return headingTextHeight(lines, font) + 2 * kHeadingMarginY + 1;
 }
 

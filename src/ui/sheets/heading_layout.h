@@ -14,10 +14,10 @@
 
 namespace quorvel {
 
-// The lines of `text` in a column `width` pixels wide for the font of `metrics`: as few
+// The lines of `text` in a column `width` pixels wide in `font`: as few
 // as the good breaks allow, a unit in brackets kept whole where it fits on a line. A
 // piece wider than the width by itself still gets a line of its own, broken where it must.
-QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width);
+QStringList headingLines(const QString &text, const QFont &font, int width);
 
 // Pixels between a heading's text and its section's edges, on each side.
 inline constexpr int kHeadingMarginX = 1;

@@ -136,7 +136,7 @@ protected:
 
         const QFont font = sectionFont(logical);
         const QRect box = rect.adjusted(kHeadingMarginX, kHeadingMarginY, -kHeadingMarginX - 1, -kHeadingMarginY - 1);
-        const QStringList lines = headingLines(text, QFontMetrics(font), box.width());
+        const QStringList lines = headingLines(text, font, box.width());
         painter->save();
         painter->setFont(font);
         painter->setPen(option.palette.color(QPalette::ButtonText));

@@ -1,5 +1,7 @@
 #include "ui/shell/command_bars.h"
 
+#include "ui/shell/file_icon.h"
+
 #include "ui/shell/resources.h"
 
 #include <QAction>
@@ -64,9 +66,11 @@ constexpr ToolIcon kToolIcons[] = {
 QIcon toolIcon(const QString &tool) {
     for (const ToolIcon &t : kToolIcons) {
         if (tool != QLatin1String(t.tool)) continue;
+        // The desktop's own picture where its theme has one, else the program's.
+        if (t.themeName && QIcon::hasThemeIcon(QString::fromLatin1(t.themeName)))
+            return QIcon::fromTheme(QString::fromLatin1(t.themeName));
         const QString own = QStringLiteral(":/icons/%1.png").arg(tool);
-        const QIcon fallback = QFile::exists(own) ? QIcon(own) : QIcon();
-        return t.themeName ? QIcon::fromTheme(QString::fromLatin1(t.themeName), fallback) : fallback;
+        return QFile::exists(own) ? fileIcon(own) : QIcon();
     }
     return {};
 }

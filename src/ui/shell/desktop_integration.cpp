@@ -1,5 +1,6 @@
 #include "ui/shell/desktop_integration.h"
 
+#include "ui/shell/file_icon.h"
 #include "ui/shell/resources.h"
 
 #include <QCoreApplication>
@@ -51,9 +52,9 @@ void useDesktopIcons() {
 
 QIcon applicationIcon() {
     ensureResources();
-    QIcon icon;
-    for (int size : kIconSizes) icon.addFile(iconFile("quorvel", size), QSize(size, size));
-    return icon;
+    std::vector<std::pair<QSize, QString>> files;
+    for (int size : kIconSizes) files.emplace_back(QSize(size, size), iconFile("quorvel", size));
+    return fileIcon(files);
 }
 
 QList<AssociationIcon> associationIcons() {

@@ -1,4 +1,4 @@
-// The drainage tool dialogs in the main window: "pssljs" loaded hidden at start-up, the
+// The drainage tool dialogs in the main window: "pssljs" loaded on first use and kept, the
 // four tools enabled, the double-clicks that fill a cell of sheet 3 or sheet 10, and the
 // settings stored when the window closes.
 
@@ -28,9 +28,8 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         QVERIFY(modal.shown.isEmpty());
-        auto *hydraulics = window->findChild<QDialog *>(QStringLiteral("pssljs"));
-        QVERIFY(hydraulics);
-        QVERIFY(!hydraulics->isVisible());
+        // Nothing of "pssljs" is built before it is wanted.
+        QVERIFY(!window->findChild<QDialog *>(QStringLiteral("pssljs")));
         QVERIFY(!window->toolDialogVisible(QStringLiteral("pssljs")));
         for (const char *tool : {"miPSDLJS", "miPSJS", "mijzlljs", "miHFCJS"}) {
             QVERIFY2(window->commandBars().tool(QString::fromUtf8(tool))->isEnabled(), tool);
@@ -43,6 +42,12 @@ private slots:
         QCOMPARE(modal.shown.size(), 2);
         QCOMPARE(modal.shown[0].text, QStringLiteral("pssljs"));
         QCOMPARE(modal.shown[1].text, QStringLiteral("hfcjs"));
+        // Hidden by its "退出", it stays loaded for the next use.
+        auto *hydraulics = window->findChild<QDialog *>(QStringLiteral("pssljs"));
+        QVERIFY(hydraulics);
+        QVERIFY(!hydraulics->isVisible());
+        QVERIFY(!window->toolDialogVisible(QStringLiteral("pssljs")));
+        window->dispatch(QStringLiteral("miPSJS"));
         QCOMPARE(window->findChild<QDialog *>(QStringLiteral("pssljs")), hydraulics);
     }
 
@@ -108,10 +113,12 @@ private slots:
         const QString app = QStringLiteral("zotvr");
         SettingsStore::remove(app, QStringLiteral("tool\\pssl"), QStringLiteral("check"));
         modal.onDialog = [](QDialog &d) {
-            d.findChild<QLineEdit *>(QStringLiteral("ybrs_0"))->setText(QStringLiteral("321"));
+            if (auto *people = d.findChild<QLineEdit *>(QStringLiteral("ybrs_0")))
+                people->setText(QStringLiteral("321"));
             d.hide();
         };
         window->dispatch(QStringLiteral("mijzlljs"));
+        window->dispatch(QStringLiteral("miPSJS"));
         window->show();
         QVERIFY(window->close());
         QCOMPARE(SettingsStore::value(app, QStringLiteral("tool\\pssl"), QStringLiteral("check")), QStringLiteral("1"));

@@ -25,10 +25,10 @@ int widthOf(const QFontMetrics &fm, const QString &text) { return fm.horizontalA
 class TestHeadingLayout : public QObject {
     Q_OBJECT
 
-    QFontMetrics metrics() const {
+    QFont gridFont() const {
         CalcSheet sheet(0);
         SheetView view(sheet);
-        return QFontMetrics(view.horizontalHeader()->font());
+        return view.horizontalHeader()->font();
     }
 
 private slots:
@@ -59,15 +59,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, fits);
         QFETCH(QStringList, lines);
-        const QFontMetrics fm = metrics();
-        QCOMPARE(headingLines(text, fm, widthOf(fm, fits)), lines);
+        const QFont font = gridFont();
+        const QFontMetrics fm(font);
+        QCOMPARE(headingLines(text, font, widthOf(fm, fits)), lines);
     }
 
     // Every heading of every sheet, in its column's width: the lines hold the whole text,
     // each line fits unless it is one character, and a unit in brackets that fits on a
     // line is never cut.
     void everySheetHeading() {
-        const QFontMetrics fm = metrics();
+        const QFont font = gridFont();
+        const QFontMetrics fm(font);
         for (int s = 0; s < kModuleSheetCount; ++s) {
             CalcSheet sheet(s);
             SetUpSheet(sheet, {});
@@ -76,7 +78,7 @@ private slots:
                 if (!sheet.colShown(c)) continue;
                 const QString text = sheet.text(0, c);
                 const int width = view.columnWidth(c - 1) - 2 * kHeadingMarginX - 1;
-                const QStringList lines = headingLines(text, fm, width);
+                const QStringList lines = headingLines(text, font, width);
                 const QString where = QStringLiteral("sheet %1 column %2 %3").arg(s).arg(c).arg(text);
                 QVERIFY2(QString(text).remove(u' ') == lines.join(QString()).remove(u' '), qPrintable(where));
                 for (const QString &line : lines) {
@@ -119,7 +121,7 @@ private slots:
                 for (int c = 1; c < sheet.cols(); ++c) {
                     if (!sheet.colShown(c)) continue;
                     const int width = view.columnWidth(c - 1);
-                    const auto lines = headingLines(sheet.text(0, c), fm, width - 2 * kHeadingMarginX - 1);
+                    const auto lines = headingLines(sheet.text(0, c), font, width - 2 * kHeadingMarginX - 1);
                     // As the painter sets the lines: Qt's own measure of the text block.
                     const int needed =
                         fm.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter, lines.join(u'\n')).height() +
