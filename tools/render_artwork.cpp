@@ -234,7 +234,7 @@ int main(int argc, char *argv[]) {
         {"miGr", "添", false},      {"miCr", "插", false},     {"miSr", "删", false},    {"toexcel", "XLS", true},
         {"todwg", "图", true},
     };
-    bool ok = splash().save(out.filePath(QStringLiteral("splash.png")));
+    bool ok = splash().save(out.filePath(QStringLiteral("splash.ppm")));
     for (const auto &i : icons)
         ok = icon(QString::fromUtf8(i.glyph), i.output ? green : blue)
                  .save(out.filePath(QStringLiteral("icons/%1.png").arg(QString::fromLatin1(i.tool)))) &&

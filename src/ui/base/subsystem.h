@@ -41,10 +41,16 @@ class Subsystem {
 public:
     virtual ~Subsystem() = default;
 
-    // Builds the panels and their controls, each under its program name.
+    // The modules whose panels build() makes ("child11", ...).
+    virtual QStringList modules() const = 0;
+
+    // Builds the panels and their controls, each under its program name. The shell
+    // calls it once, when one of the modules is first shown or when a document is saved
+    // or opened; until then the panels hold their defaults without existing, and only
+    // modules(), tools(), the tool dialogs, the double-clicks and closing() are asked.
     virtual void build(PanelSite &site) = 0;
 
-    // The module switch, told to every subsystem: `key` is the module now on screen. The
+    // The module switch, told to every built subsystem: `key` is the module now on screen. The
     // shell shows that module's panel and sheets; a subsystem arranges what else is its
     // own (a shared panel's face, picker lists) and hides it for other modules.
     virtual void moduleShown(const QString & /*key*/) {}
@@ -67,10 +73,11 @@ public:
         return false;
     }
 
-    // Undo put a module's clear-all snapshot back into its sheet.
+    // Undo put a module's clear-all snapshot back into its sheet (the module's own
+    // subsystem is built).
     virtual void undoRestored(const QString & /*moduleKey*/, const UndoSnapshot & /*snapshot*/) {}
 
-    // What the sheets' set-up reads of this subsystem's panels.
+    // What the sheets' set-up reads of this subsystem's panels, once they are built.
     virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
 
     // The main window closes: every loaded tool dialog unloads and stores its settings.

@@ -8,12 +8,14 @@
 
 namespace quorvel {
 
-DrainageSubsystem::DrainageSubsystem(MainContext &shell) : m_context(shell) {}
+DrainageSubsystem::DrainageSubsystem(MainContext &shell)
+    : m_context(shell), m_tools(std::make_unique<DrainageToolDialogs>(m_context.window())) {}
 
 DrainageSubsystem::~DrainageSubsystem() = default;
 
+QStringList DrainageSubsystem::modules() const { return {QStringLiteral("child21")}; }
+
 void DrainageSubsystem::build(PanelSite &site) {
-    m_tools = std::make_unique<DrainageToolDialogs>(m_context.window());
     // The pipe-hydraulics dialog is loaded on first use, with its stored inputs and its
     // first computation, and then lives until the end.
     buildDrainagePanel(m_context);

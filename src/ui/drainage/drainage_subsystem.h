@@ -21,6 +21,7 @@ public:
     DrainageContext &context() { return m_context; }
     DrainageToolDialogs &toolDialogs() { return *m_tools; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     QStringList tools() const override;
     void runTool(const QString &tool) override;

@@ -1,7 +1,7 @@
 #include "ui/fire/fire_subsystem.h"
 
-#include "ui/fire/fire_panel.h"
 #include "ui/fire/extinguisher_dialog.h"
+#include "ui/fire/fire_panel.h"
 #include "ui/fire/fire_tool_dialogs.h"
 
 #include <QFrame>
@@ -9,12 +9,14 @@
 
 namespace quorvel {
 
-FireSubsystem::FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3) : m_context(shell, combo3) {}
+FireSubsystem::FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3)
+    : m_context(shell, combo3), m_tools(std::make_unique<FireToolDialogs>(m_context.window())) {}
 
 FireSubsystem::~FireSubsystem() = default;
 
+QStringList FireSubsystem::modules() const { return {QStringLiteral("child41"), QStringLiteral("child42")}; }
+
 void FireSubsystem::build(PanelSite &site) {
-    m_tools = std::make_unique<FireToolDialogs>(m_context.window());
     buildFirePanel(m_context);
     site.addPanel(m_context.controls().Frame14, PanelSite::Width::Fixed);
 }

@@ -19,6 +19,7 @@ public:
 
     FireContext &context() { return m_context; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     QStringList tools() const override;
@@ -27,6 +28,7 @@ public:
     std::optional<bool> toolDialogVisible(const QString &form) const override;
     bool unloadToolDialog(const QString &form) override;
     void closing() override;
+
 private:
     FireContext m_context;
     std::unique_ptr<FireToolDialogs> m_tools;

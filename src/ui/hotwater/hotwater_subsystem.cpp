@@ -10,12 +10,14 @@
 
 namespace quorvel {
 
-HotWaterSubsystem::HotWaterSubsystem(MainContext &shell) : m_context(shell) {}
+HotWaterSubsystem::HotWaterSubsystem(MainContext &shell)
+    : m_context(shell), m_tools(std::make_unique<HotWaterToolDialogs>(m_context.window())) {}
 
 HotWaterSubsystem::~HotWaterSubsystem() = default;
 
+QStringList HotWaterSubsystem::modules() const { return {QStringLiteral("child31"), QStringLiteral("child32")}; }
+
 void HotWaterSubsystem::build(PanelSite &site) {
-    m_tools = std::make_unique<HotWaterToolDialogs>(m_context.window());
     buildHotWaterPanels(m_context);
     auto &c = m_context.controls();
     site.addPanel(c.Frame1[1], PanelSite::Width::Stretch);

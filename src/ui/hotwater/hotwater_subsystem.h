@@ -18,6 +18,7 @@ public:
 
     HotWaterContext &context() { return m_context; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
     QStringList tools() const override;
@@ -27,6 +28,7 @@ public:
     bool unloadToolDialog(const QString &form) override;
     bool sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) override;
     void closing() override;
+
 private:
     HotWaterContext m_context;
     std::unique_ptr<HotWaterToolDialogs> m_tools;

@@ -11,6 +11,11 @@
 
 namespace quorvel {
 
+QStringList OutdoorSubsystem::modules() const {
+    return {QStringLiteral("child51"), QStringLiteral("child52"), QStringLiteral("child61"), QStringLiteral("child81"),
+            QStringLiteral("child71")};
+}
+
 void OutdoorSubsystem::build(PanelSite &site) {
     buildOutdoorPanels(m_context);
     auto &c = m_context.controls();

@@ -14,9 +14,11 @@ public:
 
     OutdoorContext &context() { return m_context; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
+
 private:
     OutdoorContext m_context;
 };

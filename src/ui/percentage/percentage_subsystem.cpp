@@ -34,6 +34,8 @@ private:
 
 }  // namespace
 
+QStringList PercentageSubsystem::modules() const { return {QStringLiteral("child13"), QStringLiteral("child22")}; }
+
 void PercentageSubsystem::build(PanelSite &site) {
     buildPercentagePanels(m_context);
     auto &c = m_context.controls();

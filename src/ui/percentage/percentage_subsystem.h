@@ -15,6 +15,7 @@ public:
 
     PercentageContext &context() { return m_context; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     void undoRestored(const QString &moduleKey, const UndoSnapshot &snapshot) override;

@@ -3,14 +3,14 @@
 // none, and the commands that need one then do nothing.
 
 #include "core/sheets/sheet_catalog.h"
+#include "core/sheets/undo_snapshot.h"
+#include "ui/base/exporter.h"
+#include "ui/base/modal.h"
+#include "ui/base/program_info.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/main_window.h"
-#include "ui/base/modal.h"
-#include "ui/base/program_info.h"
-#include "core/sheets/undo_snapshot.h"
-#include "ui/base/exporter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,15 +27,15 @@ namespace {
 // The window's own commands: files, editing, rows, bars, help. Everything else is a
 // subsystem's tool or an exporter's.
 const QStringList kOwnTools{
-    QStringLiteral("miFNew"),        QStringLiteral("miFOpen"),       QStringLiteral("miFSave"),
-    QStringLiteral("miFSaveAs"),     QStringLiteral("mnuRecentFile1"), QStringLiteral("mnuRecentFile2"),
+    QStringLiteral("miFNew"),         QStringLiteral("miFOpen"),        QStringLiteral("miFSave"),
+    QStringLiteral("miFSaveAs"),      QStringLiteral("mnuRecentFile1"), QStringLiteral("mnuRecentFile2"),
     QStringLiteral("mnuRecentFile3"), QStringLiteral("mnuRecentFile4"), QStringLiteral("miFExit"),
-    QStringLiteral("miEUndo"),       QStringLiteral("miERedo"),       QStringLiteral("miECut"),
-    QStringLiteral("miECopy"),       QStringLiteral("miEPaste"),      QStringLiteral("miESelectAll"),
-    QStringLiteral("miEFind"),       QStringLiteral("miZdtc"),        QStringLiteral("miSz"),
-    QStringLiteral("miGr"),          QStringLiteral("miCr"),          QStringLiteral("miSr"),
-    QStringLiteral("msvbar"),        QStringLiteral("miVStatusBar"),  QStringLiteral("miNR"),
-    QStringLiteral("miSY"),          QStringLiteral("miSS"),          QStringLiteral("miWeb"),
+    QStringLiteral("miEUndo"),        QStringLiteral("miERedo"),        QStringLiteral("miECut"),
+    QStringLiteral("miECopy"),        QStringLiteral("miEPaste"),       QStringLiteral("miESelectAll"),
+    QStringLiteral("miEFind"),        QStringLiteral("miZdtc"),         QStringLiteral("miSz"),
+    QStringLiteral("miGr"),           QStringLiteral("miCr"),           QStringLiteral("miSr"),
+    QStringLiteral("msvbar"),         QStringLiteral("miVStatusBar"),   QStringLiteral("miNR"),
+    QStringLiteral("miSY"),           QStringLiteral("miSS"),           QStringLiteral("miWeb"),
     QStringLiteral("miHAbout"),
 };
 
@@ -77,8 +77,11 @@ bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet) {
         close();
     } else if (tool == QLatin1String("miEUndo")) {
         const QString key = moduleKey();
-        if (const UndoSnapshot *snapshot = edit.undo(key))
-            for (const auto &subsystem : m_subsystems) subsystem->undoRestored(key, *snapshot);
+        if (const UndoSnapshot *snapshot = edit.undo(key)) {
+            buildPanelsFor(key);
+            for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+                if (m_built[i]) m_subsystems[i]->undoRestored(key, *snapshot);
+        }
     } else if (tool == QLatin1String("miECut")) {
         edit.cut(sheet);
     } else if (tool == QLatin1String("miECopy")) {

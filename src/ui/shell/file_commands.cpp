@@ -7,14 +7,15 @@
 #include "core/sheets/recent_files.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/settings_store.h"
+#include "ui/base/calc_messages_ui.h"
+#include "ui/base/modal.h"
+#include "ui/base/program_info.h"
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/project_file.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/base/calc_messages_ui.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/main_window.h"
-#include "ui/base/modal.h"
-#include "ui/base/program_info.h"
+#include "ui/shell/named_widget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,9 +119,11 @@ bool MainWindow::saveProject(const QString &path) {
     QString error;
     {
         WaitCursor wait;
+        buildAllPanels();
         StoreParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
-        for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = m_sheets[static_cast<std::size_t>(i)];
+        for (int i = 0; i < kSheetCount; ++i)
+            sheets[static_cast<std::size_t>(i)] = m_sheets[static_cast<std::size_t>(i)];
         error = SaveProjectFile(path, documentSheets(sheets));
     }
     if (!error.isEmpty()) {
@@ -148,6 +151,7 @@ bool MainWindow::openProject(const QString &path) {
     QStringList passedOver;
     {
         WaitCursor wait;
+        buildAllPanels();
         m_restoring = true;
         putDocumentIntoSheets(std::move(*read.document), m_sheets);
         passedOver =
@@ -222,9 +226,11 @@ void MainWindow::watchForChanges() {
         connect(s, &CalcSheet::colGeometryChanged, this, &MainWindow::markModified);
         connect(s, &CalcSheet::reset, this, &MainWindow::markModified);
     }
-    // Every panel value the document keeps.
+}
+
+void MainWindow::watchPanels(const QList<QWidget *> &roots) {
     for (const ParameterCell &cell : parameterCells()) {
-        QWidget *w = findChild<QWidget *>(QString::fromLatin1(cell.control));
+        QWidget *w = namedWidget(roots, QString::fromLatin1(cell.control));
         if (auto *box = qobject_cast<QLineEdit *>(w))
             connect(box, &QLineEdit::textChanged, this, &MainWindow::markModified);
         else if (auto *list = qobject_cast<QComboBox *>(w))

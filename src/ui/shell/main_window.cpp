@@ -2,43 +2,45 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/pipe_state.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/file_association.h"
 #include "platform/settings_store.h"
-#include "core/sheets/pipe_state.h"
 #include "ui/base/exporter.h"
+#include "ui/base/program_info.h"
+#include "ui/base/twips.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/desktop_integration.h"
 #include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"
-#include "ui/base/program_info.h"
 #include "ui/shell/sheet_area.h"
 #include "ui/shell/window_layout.h"
 #include "ui/subsystems.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QHeaderView>
-#include <QCloseEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace quorvel {
 
@@ -71,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setWindowTitle(untitledCaption());
 
     m_subsystems = makeSubsystems(*this);
+    m_built.assign(m_subsystems.size(), false);
     m_exporters = makeExporters(*this);
     m_bars = new CommandBars(*this);
     connect(m_bars, &CommandBars::toolClicked, this, &MainWindow::dispatch);
@@ -122,16 +125,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     // The grid of sheet 0 shows at start; the others are built when first needed.
     sheetView(0)->show();
 
-    // The panels of every module, each built by its subsystem.
-    for (const auto &subsystem : m_subsystems) subsystem->build(*this);
-
     // One in-place box per pipe-state column; sprinkler and water spray share theirs.
     std::size_t boxes = 0;
     for (const PipeStateSpec &cell : kPipeStateCells)
         if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
             m_pipeStateBoxes.at(boxes++) = makePipeStateBox(cell.box, cell.caption, m_sheetArea);
 
-    watchForChanges();
+    watchForChanges();  // the sheets; each subsystem's panels when they are built
 
     auto *status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("sbStatusBar"));
@@ -213,13 +213,36 @@ void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<void(
     m_behaviour->setClickStep(moduleKey, std::move(step));
 }
 
+void MainWindow::build(std::size_t subsystem) {
+    if (m_built[subsystem]) return;
+    m_built[subsystem] = true;
+    // The controls take their defaults as they did at start: nothing of that is a change.
+    const QScopedValueRollback<bool> settingUp(m_settingUp, true);
+    m_builtWidgets.clear();
+    m_subsystems[subsystem]->build(*this);
+    const QList<QWidget *> built = std::exchange(m_builtWidgets, {});
+    applyControlDefaults(built);
+    watchPanels(built);
+}
+
+void MainWindow::buildPanelsFor(const QString &moduleKey) {
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+        if (m_subsystems[i]->modules().contains(moduleKey)) build(i);
+}
+
+void MainWindow::buildAllPanels() {
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i) build(i);
+}
+
 void MainWindow::addPanel(QFrame *panel, Width width) {
+    m_builtWidgets << panel;
     m_panelHost->addPanel(panel, width);
     // The first panel shows at start; the module switch shows the others.
     if (width != Width::Host) panel->hide();
 }
 
 void MainWindow::addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) {
+    m_builtWidgets << list << strip;
     m_sheetArea->setPicker(picker, list, strip, showButton, sheet);
 }
 
@@ -311,8 +334,9 @@ void MainWindow::setUp() {
     writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
     restorePlacement();
     getRecentFiles();
-    applyControlDefaults();
+    applyControlDefaults({this});
     buildTree();
+    buildPanelsFor(moduleKey());  // the start module, on screen without a switch
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_settingUp = false;
@@ -321,8 +345,8 @@ void MainWindow::setUp() {
 
 void MainWindow::restorePlacement() {
     auto read = [](const char *key, int fallback) {
-        const QString text =
-            SettingsStore::value(kProgramTitle, QStringLiteral("frmMain"), QString::fromLatin1(key), QString::number(fallback));
+        const QString text = SettingsStore::value(kProgramTitle, QStringLiteral("frmMain"), QString::fromLatin1(key),
+                                                  QString::number(fallback));
         bool ok = false;
         const int v = text.toInt(&ok);
         return ok ? v : fallback;  // a stored value that is not a number gives the default
@@ -335,8 +359,10 @@ void MainWindow::restorePlacement() {
     // otherwise open the window out of reach.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        left = std::clamp(left, avail.left(), std::max(avail.left(), avail.right() - std::min(width, avail.width()) + 1));
-        top = std::clamp(top, avail.top(), std::max(avail.top(), avail.bottom() - std::min(height, avail.height()) + 1));
+        left =
+            std::clamp(left, avail.left(), std::max(avail.left(), avail.right() - std::min(width, avail.width()) + 1));
+        top =
+            std::clamp(top, avail.top(), std::max(avail.top(), avail.bottom() - std::min(height, avail.height()) + 1));
     }
     resize(width, height);
     move(left, top);
@@ -364,7 +390,8 @@ void MainWindow::buildTree() {
 
 void MainWindow::setUpSheets() {
     SheetSetupInputs in;
-    for (const auto &subsystem : m_subsystems) subsystem->readSheetSetup(in);
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+        if (m_built[i]) m_subsystems[i]->readSheetSetup(in);  // else the defaults stand
     for (int i : kSheetSetupOrder) {
         SetUpSheet(*m_sheets[static_cast<std::size_t>(i)], in);
         if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
@@ -405,6 +432,7 @@ void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
+    buildPanelsFor(key);
     m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet || i == spec->secondSheet;
@@ -414,12 +442,14 @@ void MainWindow::showModule(const QString &key) {
     // share is placed afresh on every visit.
     const PipeStateSpec *own = pipeStateByModule(key);
     for (QCheckBox *box : m_pipeStateBoxes) {
-        const auto users = std::count_if(kPipeStateCells.begin(), kPipeStateCells.end(),
-                                         [box](const PipeStateSpec &cell) { return box->objectName() == QLatin1String(cell.box); });
+        const auto users =
+            std::count_if(kPipeStateCells.begin(), kPipeStateCells.end(),
+                          [box](const PipeStateSpec &cell) { return box->objectName() == QLatin1String(cell.box); });
         if (!own || box->objectName() != QLatin1String(own->box) || users > 1) setShown(box, false);
     }
 
-    for (const auto &subsystem : m_subsystems) subsystem->moduleShown(key);
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+        if (m_built[i]) m_subsystems[i]->moduleShown(key);
     setProfileTool(spec->profileDrawing);
     m_sheetArea->relayout();
 }

@@ -41,6 +41,9 @@ public:
     // The load handler: association, placement, control defaults, tree, sheets, flag.
     // "新建(N)" runs it again on the live window.
     void setUp();
+    // Builds the panels of every subsystem not built yet: a document is saved from and
+    // opened into all of them. Panels are otherwise built when their module is first shown.
+    void buildAllPanels();
 
     // MainContext
     QWidget *window() override { return this; }
@@ -115,7 +118,12 @@ protected:
 private:
     void buildTree();
     void setUpSheets();
-    void applyControlDefaults();
+    // The defaults of the controls under `roots` (the whole window, or the panels a
+    // subsystem has just built); the whole window also takes the window's own steps.
+    void applyControlDefaults(const QList<QWidget *> &roots);
+    // Builds a subsystem on first need, with its defaults and its watch for changes.
+    void build(std::size_t subsystem);
+    void buildPanelsFor(const QString &moduleKey);
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.
@@ -124,6 +132,8 @@ private:
     void getRecentFiles();
     void updateFileMenu(const QString &path);
     void watchForChanges();
+    // Every panel value under `roots` that the document keeps marks the document modified.
+    void watchPanels(const QList<QWidget *> &roots);
     void markModified();
     void storePlacement();
     QTreeWidgetItem *itemByKey(const QString &key) const;
@@ -144,6 +154,8 @@ private:
     bool runOwnCommand(const QString &tool, std::optional<int> sheet);
 
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    std::vector<bool> m_built;         // by subsystem: its panels are built
+    QList<QWidget *> m_builtWidgets;  // what the subsystem being built has added
     std::vector<std::unique_ptr<Exporter>> m_exporters;
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;

@@ -7,6 +7,7 @@
 #include "core/water/supply_pipe_table.h"
 #include "ui/base/list_control.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/named_widget.h"
 
 #include <QComboBox>
 
@@ -76,22 +77,23 @@ constexpr ControlDefault kDefaults[] = {
 
 }  // namespace
 
-void MainWindow::applyControlDefaults() {
+void MainWindow::applyControlDefaults(const QList<QWidget *> &roots) {
+    const bool wholeWindow = roots.contains(this);
     for (const ControlDefault &d : kDefaults) {
         const QString name = QString::fromLatin1(d.objectName ? d.objectName : "");
         switch (d.step) {
-        case Step::List:
-            if (auto *list = findChild<QComboBox *>(name)) setListText(list, QString::fromUtf8(d.text));
-            break;
-        case Step::Hide:
-            if (auto *w = findChild<QWidget *>(name)) w->hide();
-            break;
-        case Step::Show:
-            if (auto *w = findChild<QWidget *>(name)) w->show();
-            break;
-        case Step::ProfileToolOff:
-            setProfileTool(false);
-            break;
+            case Step::List:
+                if (auto *list = namedWidget<QComboBox>(roots, name)) setListText(list, QString::fromUtf8(d.text));
+                break;
+            case Step::Hide:
+                if (auto *w = namedWidget(roots, name)) w->hide();
+                break;
+            case Step::Show:
+                if (auto *w = namedWidget(roots, name)) w->show();
+                break;
+            case Step::ProfileToolOff:
+                if (wholeWindow) setProfileTool(false);
+                break;
         }
     }
 }

@@ -7,12 +7,14 @@
 
 namespace quorvel {
 
-WaterSubsystem::WaterSubsystem(MainContext &shell) : m_context(shell) {}
+WaterSubsystem::WaterSubsystem(MainContext &shell)
+    : m_context(shell), m_tools(std::make_unique<WaterToolDialogs>(m_context.window())) {}
 
 WaterSubsystem::~WaterSubsystem() = default;
 
+QStringList WaterSubsystem::modules() const { return {QStringLiteral("child11"), QStringLiteral("child12")}; }
+
 void WaterSubsystem::build(PanelSite &site) {
-    m_tools = std::make_unique<WaterToolDialogs>(m_context.window());
     buildWaterPanels(m_context);
     const WaterControls &c = m_context.controls();
     site.addPanel(c.Frame1[0], PanelSite::Width::Host);

@@ -20,6 +20,7 @@ public:
     WaterContext &context() { return m_context; }
     WaterToolDialogs &toolDialogs() { return *m_tools; }
 
+    QStringList modules() const override;
     void build(PanelSite &site) override;
     QStringList tools() const override;
     void runTool(const QString &tool) override;

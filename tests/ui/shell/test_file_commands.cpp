@@ -34,14 +34,6 @@ Q_DECLARE_METATYPE(quorvel::MessageAnswer)
 
 namespace {
 
-QString controlValue(const QWidget &w, const char *name) {
-    const QString n = QString::fromLatin1(name);
-    if (auto *box = control<QLineEdit>(w, n)) return box->text();
-    if (auto *list = control<QComboBox>(w, n)) return list->currentText();
-    if (auto *check = control<QAbstractButton>(w, n)) return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    return QStringLiteral("<missing>");
-}
-
 void clearRecentFiles() {
     for (const QString &key : SettingsStore::keys(QStringLiteral("zotvr"), QStringLiteral("Recent Files")))
         SettingsStore::remove(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), key);

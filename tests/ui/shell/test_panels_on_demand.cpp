@@ -1,0 +1,95 @@
+// The panels of a module are built when it is first shown, or when a document is saved
+// or opened: a window that built them one by one holds what one that built them all at
+// once holds, nothing of it counts as a change, and saving and opening reach the panels
+// of modules never shown.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/parameter_map.h"
+#include "core/sheets/project_document.h"
+#include "core/sheets/sheet_catalog.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/project_file.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// The panel values a document keeps, by control name.
+QStringList panelValues(const QWidget &window) {
+    QStringList values;
+    for (const ParameterCell &cell : parameterCells())
+        values << QString::fromLatin1(cell.control) + u'=' + controlValue(window, cell.control);
+    return values;
+}
+
+}  // namespace
+
+class TestPanelsOnDemand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startBuildsTheFirstModuleOnly() {
+        const auto window = makeStartWindow();
+        QVERIFY(shown(*window, QStringLiteral("Frame1_0")));
+        for (const char *panel : {"Frameps1", "Framegygs", "Frame6", "Frame14", "Frameys_0"})
+            QVERIFY2(!control(*window, QString::fromLatin1(panel)), panel);
+        window->selectModule(QStringLiteral("child41"));
+        QVERIFY(shown(*window, QStringLiteral("Frame14")));
+        QVERIFY(!window->isModified());
+    }
+
+    // Every module shown once, in the tree's order, against the window built whole.
+    void builtLateAsBuiltAtOnce() {
+        const auto late = makeStartWindow();
+        const auto early = makeMainWindow();
+        for (const ModuleSpec &module : moduleCatalog()) {
+            const QString key = QString::fromLatin1(module.key);
+            late->selectModule(key);
+            early->selectModule(key);
+        }
+        QVERIFY(!late->isModified());
+        QCOMPARE(panelValues(*late), panelValues(*early));
+        for (int i = 0; i < kSheetCount; ++i)
+            QVERIFY2(late->sheet(i).data() == early->sheet(i).data(), qPrintable(QString::number(i)));
+    }
+
+    // A fire list changed in one window is saved, and comes back in a fresh window that
+    // has never shown the fire panel; a fresh window saves what a whole one saves.
+    void documentsReachPanelsNeverShown() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const auto changed = makeMainWindow();
+        auto *list = control<QComboBox>(*changed, QStringLiteral("Combo3_5"));
+        QVERIFY(list && list->count() > 1);
+        list->setCurrentIndex(list->count() - 1);
+        const QString chosen = list->currentText();
+        const QString path = dir.filePath(QStringLiteral("fire.tvr"));
+        QVERIFY(changed->saveProject(path));
+
+        const auto fresh = makeStartWindow();
+        QVERIFY(!control(*fresh, QStringLiteral("Frame14")));
+        QVERIFY(fresh->openProject(path));
+        QCOMPARE(controlValue(*fresh, "Combo3_5"), chosen);
+
+        const auto plain = makeStartWindow();
+        const auto whole = makeMainWindow();
+        const QString plainPath = dir.filePath(QStringLiteral("plain.tvr"));
+        const QString wholePath = dir.filePath(QStringLiteral("whole.tvr"));
+        QVERIFY(plain->saveProject(plainPath));
+        QVERIFY(whole->saveProject(wholePath));
+        const DocumentReadResult a = LoadProjectFile(plainPath);
+        const DocumentReadResult b = LoadProjectFile(wholePath);
+        QVERIFY(a.document && b.document);
+        QVERIFY(a.document->sheets[kParameterSheet] == b.document->sheets[kParameterSheet]);
+    }
+};
+
+QTEST_MAIN(TestPanelsOnDemand)
+#include "test_panels_on_demand.moc"
