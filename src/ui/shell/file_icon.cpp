@@ -15,6 +15,20 @@ namespace quorvel {
 
 namespace {
 
+// The program's pictures are PNG files: read as such, without guessing (which would load
+// every picture plug-in first).
+QImage readPng(const QString &file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QSize pngSize(const QString &file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
 class FileIconEngine : public QIconEngine {
 public:
     explicit FileIconEngine(const std::vector<std::pair<QSize, QString>> &files) {
@@ -26,7 +40,7 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
         Entry *entry = pick(size);
         if (!entry) return {};
-        if (entry->picture.isNull()) entry->picture = QPixmap::fromImage(QImageReader(entry->file).read());
+        if (entry->picture.isNull()) entry->picture = QPixmap::fromImage(readPng(entry->file));
         QPixmap picture = entry->picture;
         if (picture.isNull()) return picture;
         if (picture.width() > size.width() || picture.height() > size.height())
@@ -89,7 +103,7 @@ QIcon fileIcon(const QString &path) {
     std::vector<std::pair<QSize, QString>> files;
     for (const QString &file : {path, QString(path).insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"))})
         if (QFile::exists(file))
-            if (const QSize size = QImageReader(file).size(); size.isValid()) files.emplace_back(size, file);
+            if (const QSize size = pngSize(file); size.isValid()) files.emplace_back(size, file);
     return fileIcon(files);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/shell/resources.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 
@@ -23,7 +24,10 @@ QPixmap Splash::picture(const QWidget *forDpi) {
     // Drawn by tools/render_artwork.cpp at 96 pixels per inch; scaled for other screens.
     // Kept as plain pixels, which read in a third of the time a compressed picture takes.
     ensureResources();
-    const QPixmap pm(QStringLiteral(":/splash.ppm"));
+    // Read as what it is: guessing the format would load every picture plug-in first.
+    QImageReader reader(QStringLiteral(":/splash.ppm"), "ppm");
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap pm = QPixmap::fromImage(reader.read());
     const QSize size(twipsToPixelsX(forDpi, 5280), twipsToPixelsY(forDpi, 4320));
     return pm.size() == size ? pm : pm.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
