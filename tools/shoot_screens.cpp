@@ -1,5 +1,5 @@
 // Pictures of what a new user sees, for looking at them one by one: the main window with
-// each module selected, every menu opened, the water tool dialogs and the about box.
+// each module selected, every menu opened, the tool dialogs and the about box.
 // Run on a screen of the size to check, with a throw-away home, e.g.
 //     HOME=$(mktemp -d) LANG=zh_CN.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24"
 //         build/shoot_screens /tmp/shots 1280
@@ -117,6 +117,13 @@ int main(int argc, char *argv[]) {
         {"miGSJS", "dialog-hydraulics"},
         {"miQYGJS", "dialog-pressure-tank"},
         {"miHAbout", "dialog-about"},
+        // The other owners' tool dialogs, which share the fixture-unit dialog and the grids.
+        {"miPSDLJS", "other-drain-fixture-units"},
+        {"miRSDLJS", "other-hot-fixture-units"},
+        {"miPSJS", "other-drain-hydraulics"},
+        {"mimhqjs", "other-extinguishers"},
+        {"miHFCJS", "other-septic-tank"},
+        {"mijzlljs", "other-concentrated-flow"},
     };
     for (const auto &[tool, name] : dialogs) {
         shots.next = QString::fromLatin1(name);

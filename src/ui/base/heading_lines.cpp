@@ -39,10 +39,10 @@ bool isChinese(QChar c) {
            (u >= 0xFF00 && u <= 0xFFEF && !isOpening(c) && !isClosing(c));
 }
 
-// The words of the headings (of the sheets and of the fixture lists), which a line keeps whole where it can: Chinese
-// has no blanks between words, so a break between two Chinese characters is good only where no word of this list spans
-// it. Words may overlap ("水损" and "损失" keep "水损失" whole). A character that belongs to no word stands as a word
-// of its own (kSingleWords); a heading with another word needs the word added here.
+// The words of the headings (of the sheets, the fixture lists and the tool grids), which a line keeps whole where it
+// can: Chinese has no blanks between words, so a break between two Chinese characters is good only where no word of
+// this list spans it. Words may overlap ("水损" and "损失" keep "水损失" whole). A character that belongs to no word
+// stands as a word of its own (kSingleWords); a heading with another word needs the word added here.
 // clang-format off
 constexpr const char *kWords[] = {
     // The sheets' headings.
@@ -59,6 +59,8 @@ constexpr const char *kWords[] = {
     "连接管", "公称", "最低", "工作", "配件", "排水管", "化验", "水嘴", "厨房", "设备", "科学", "研究",
     "实验室", "生产", "工业", "企业", "生活间", "公共", "浴室", "剧院", "化装间", "体育", "场馆",
     "运动员", "休息室",
+    // The tool dialogs' grids.
+    "内径", "外径", "水击", "满流", "灭火", "灭火剂", "灭火器", "充装量", "级别", "场所",
 };
 // clang-format on
 // Characters that are words by themselves in the headings: "此|管段", "总|当量", "温 差".
