@@ -133,16 +133,12 @@ QString trimmedLine(const QString &text, qsizetype from, qsizetype to) {
     return text.mid(from, to - from);
 }
 
-}  // namespace
-
-QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width) {
+// The lines of `text` in `width` pixels, `lineWidth(i, j)` the width of the line of the
+// characters [i, j).
+template <typename LineWidth>
+QStringList layOut(const QString &text, const std::vector<int> &costs, LineWidth &&lineWidth, int width) {
     const qsizetype n = text.size();
     if (n == 0) return {};
-    const std::vector<int> costs = breakCosts(text);
-
-    // Widths of the lines [i, j) as the font draws them: measured whole, so kerning and
-    // fallback fonts count.
-    auto lineWidth = [&](qsizetype i, qsizetype j) { return metrics.horizontalAdvance(trimmedLine(text, i, j)); };
 
     // best[i]: the cheapest layout of the text from character i; next[i]: where its first
     // line ends.
@@ -188,6 +184,44 @@ QStringList headingLines(const QString &text, const QFontMetrics &metrics, int w
         i = j;
     }
     return lines;
+}
+
+}  // namespace
+
+QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width) {
+    // Widths of the lines as the font draws them: measured whole, so kerning and fallback
+    // fonts count.
+    return layOut(
+        text, breakCosts(text),
+        [&](qsizetype i, qsizetype j) { return metrics.horizontalAdvance(trimmedLine(text, i, j)); }, width);
+}
+
+int narrowestHeadingWidth(const QString &text, const QFontMetrics &metrics, int maxLines) {
+    const qsizetype n = text.size();
+    if (n == 0) return 0;
+    const std::vector<int> costs = breakCosts(text);
+    // Each line measured once over the whole search.
+    std::vector<int> widths(static_cast<std::size_t>((n + 1) * (n + 1)), -1);
+    auto lineWidth = [&](qsizetype i, qsizetype j) {
+        int &w = widths[static_cast<std::size_t>(i * (n + 1) + j)];
+        if (w < 0) w = metrics.horizontalAdvance(trimmedLine(text, i, j));
+        return w;
+    };
+    // The lines only become fewer as the width grows, so the narrowest is found by halving.
+    int low = 1;
+    int high = std::max(lineWidth(0, n), 1);
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (layOut(text, costs, lineWidth, mid).size() <= maxLines)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    // The widest line at that width: no wider than its lines need.
+    int widest = 0;
+    for (const QString &line : layOut(text, costs, lineWidth, high))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 bool breakCutsWord(const QString &text, qsizetype at) {

@@ -18,6 +18,10 @@ namespace quorvel {
 // piece wider than the width by itself still gets a line of its own, broken where it must.
 QStringList headingLines(const QString &text, const QFontMetrics &metrics, int width);
 
+// The narrowest width in which `text` takes at most `maxLines` lines, as the widest of
+// those lines.
+int narrowestHeadingWidth(const QString &text, const QFontMetrics &metrics, int maxLines);
+
 // Whether a break before character `at` of `text` cuts a word of the headings' vocabulary
 // ("流|量"). Chinese has no blanks between words, so the breaker keeps a list of them.
 bool breakCutsWord(const QString &text, qsizetype at);

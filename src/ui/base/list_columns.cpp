@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace quorvel {
 
@@ -49,25 +50,6 @@ public:
     }
 };
 
-// The width of a heading's label on at most `maxLines` lines: the narrowest that does not
-// need more (a heading's lines only become fewer as the width grows).
-int headingWidthOnLines(const QFontMetrics &fm, const QString &text, int maxLines) {
-    int high = fm.horizontalAdvance(text);
-    if (high <= 0) return 0;
-    int low = 1;
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (headingLines(text, fm, mid).size() <= maxLines)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    // The widest line at that width: no wider than needed.
-    int widest = 0;
-    for (const QString &line : headingLines(text, fm, high)) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
-}
-
 // Watches one list: refits its columns when it is resized or refilled, and answers
 // tooltips over cells and headings that are cut.
 class ColumnFitter : public QObject {
@@ -90,6 +72,12 @@ public:
 
     void fit() {
         m_pending = false;
+        // A list off screen is fitted when it is shown: the pickers of the modules not on
+        // screen cost the start-up nothing.
+        if (m_list->isHidden()) {
+            m_fittedWidth = -1;
+            return;
+        }
         QHeaderView *header = m_list->header();
         const int columns = m_list->columnCount();
         // Room for the vertical scroll bar is kept whether it shows or not, so that its
@@ -102,7 +90,7 @@ public:
         // fits to every column and shares what is left towards the next; where not even
         // the values fit, the narrow columns keep theirs and the wide ones share the rest
         // (a cut name or heading shows whole on hovering, a cut value could not be read).
-        const Wanted wanted = wantedWidths();
+        const Wanted &wanted = wantedWidths();
         const QList<int> &values = wanted.values;
         const QList<int> &shortHeadings = wanted.shortHeadings;
         const QList<int> &headings = wanted.headings;
@@ -135,7 +123,14 @@ public:
     struct Wanted {
         QList<int> values, shortHeadings, headings;
     };
-    Wanted wantedWidths() const {
+    // Measured once for each filling of the list: the module switch places the pickers
+    // again and asks for their widths each time.
+    const Wanted &wantedWidths() {
+        if (!m_wanted) m_wanted = measureWanted();
+        return *m_wanted;
+    }
+
+    Wanted measureWanted() const {
         QHeaderView *header = m_list->header();
         const QAbstractItemView *view = m_list;
         Wanted w;
@@ -148,7 +143,7 @@ public:
             const int heading = text.isEmpty() ? 0 : header->sectionSizeHint(c);
             const int around = heading - header->fontMetrics().horizontalAdvance(text);
             const int shortHeading =
-                text.isEmpty() ? 0 : headingWidthOnLines(header->fontMetrics(), text, kShortHeadingLines) + around;
+                text.isEmpty() ? 0 : narrowestHeadingWidth(text, header->fontMetrics(), kShortHeadingLines) + around;
             w.values << cells;
             w.shortHeadings << std::max(cells, shortHeading);
             w.headings << std::max({cells, shortHeading, heading});
@@ -183,13 +178,14 @@ public:
 
 public:
     // The list's width with every value whole and every heading on at most two lines.
-    int comfortableWidth() const {
-        const Wanted w = wantedWidths();
+    int comfortableWidth() {
+        const Wanted &w = wantedWidths();
         const int columns = std::accumulate(w.shortHeadings.begin(), w.shortHeadings.end(), 0);
         return columns + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
     }
 
     void fitLater() {
+        m_wanted.reset();  // other rows or headings
         if (m_pending) return;
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
@@ -199,7 +195,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_list && event->type() == QEvent::Resize) {
+        if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
             if (m_list->maximumViewportSize().width() != m_fittedWidth) fit();
         } else if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
@@ -245,6 +241,7 @@ private:
     QTreeWidget *m_list;
     bool m_pending = false;
     int m_fittedWidth = -1;
+    std::optional<Wanted> m_wanted;
 };
 
 }  // namespace

@@ -56,9 +56,10 @@ void SheetArea::relayout() {
         // A collapsed list is never on screen, whatever the module switch shows.
         if (collapsed) p.list->hide();
         // Wider than designed where the list needs it to show its names and the area has
-        // room: at most two fifths of the area.
-        const int listWidth =
-            collapsed ? 0 : std::max(px(kListWidth), std::min(comfortableListWidth(p.list), w * 2 / 5));
+        // room: at most two fifths of the area. A list off screen is not measured.
+        int listWidth = collapsed ? 0 : px(kListWidth);
+        if (!collapsed && !p.list->isHidden())
+            listWidth = std::max(listWidth, std::min(comfortableListWidth(p.list), w * 2 / 5));
         p.list->setGeometry(0, inset, listWidth, std::max(h - inset, 0));
         p.strip->setGeometry(listWidth, 0, px(kStripWidth), std::max(h - inset, 0));
         if (p.sheet >= 0)
