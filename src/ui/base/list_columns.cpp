@@ -86,10 +86,11 @@ public:
         if (columns == 0 || available <= 0) return;
         m_fittedWidth = m_list->maximumViewportSize().width();
         // What each column would like, in three steps (wantedWidths): its values whole,
-        // then its heading on at most two lines, then its heading on one line. The list gives the first step that
-        // fits to every column and shares what is left towards the next; where not even
-        // the values fit, the narrow columns keep theirs and the wide ones share the rest
-        // (a cut name or heading shows whole on hovering, a cut value could not be read).
+        // then its heading on at most two lines, then its heading on one line. The list
+        // gives the first step that fits to every column and shares what is left towards
+        // the next; where not even the values fit, the narrow columns keep theirs and the
+        // wide ones share the rest (a cut name or heading shows whole on hovering, a cut
+        // value could not be read).
         const Wanted &wanted = wantedWidths();
         const QList<int> &values = wanted.values;
         const QList<int> &shortHeadings = wanted.shortHeadings;
