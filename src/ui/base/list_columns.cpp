@@ -1,10 +1,14 @@
 #include "ui/base/list_columns.h"
 
+#include "ui/base/heading_lines.h"
+
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -13,12 +17,38 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kHeadingFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int kHeadingFlags = Qt::AlignCenter;
+// A heading may take this many lines before its values' column widens for it.
+constexpr int kShortHeadingLines = 2;
+
+// The headings drawn on the lines headingLines() breaks them into, as the sheets' are: at
+// blanks and brackets and between words rather than wherever the width runs out.
+class HeadingStyle : public QProxyStyle {
+public:
+    explicit HeadingStyle(QObject *owner) { setParent(owner); }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+        if (element != CE_HeaderLabel || !header || header->text.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeaderV2 lines;
+        static_cast<QStyleOptionHeader &>(lines) = *header;
+        if (const auto *v2 = qstyleoption_cast<const QStyleOptionHeaderV2 *>(option)) lines = *v2;
+        lines.textElideMode = Qt::ElideNone;
+        lines.textAlignment &= ~Qt::Alignment(Qt::TextWordWrap);
+        lines.text = headingLines(header->text, painter->font(), header->rect.width()).join(u'\n');
+        QProxyStyle::drawControl(element, &lines, painter, widget);
+    }
+};
 
 // Watches one list: refits its columns when it is resized or refilled, and answers
 // tooltips over cells and headings that are cut.
@@ -27,6 +57,7 @@ public:
     explicit ColumnFitter(QTreeWidget *list) : QObject(list), m_list(list) {
         setObjectName(QStringLiteral("listColumnFitter"));
         list->header()->setDefaultAlignment(Qt::Alignment::fromInt(kHeadingFlags));
+        list->header()->setStyle(new HeadingStyle(list->header()));
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         list->header()->viewport()->installEventFilter(this);
@@ -41,10 +72,12 @@ public:
 
     void fit() {
         m_pending = false;
-        // A list out of sight is measured when it comes into sight: the measuring of its
-        // texts is most of what filling it costs.
-        m_unfitted = !m_list->isVisible();
-        if (m_unfitted) return;
+        // A list off screen is fitted when it is shown: the pickers of the modules not on
+        // screen cost the start-up nothing.
+        if (m_list->isHidden()) {
+            m_fittedWidth = -1;
+            return;
+        }
         QHeaderView *header = m_list->header();
         const int columns = m_list->columnCount();
         // Room for the vertical scroll bar is kept whether it shows or not, so that its
@@ -52,22 +85,16 @@ public:
         const int available = m_list->maximumViewportSize().width() - m_list->verticalScrollBar()->sizeHint().width();
         if (columns == 0 || available <= 0) return;
         m_fittedWidth = m_list->maximumViewportSize().width();
-        // What each column would like, in three steps: its values whole (the tree view's
-        // own measure, protected there, public in the base), then its heading on at most
-        // three lines, then its heading on one line. The list gives the first step that
-        // fits to every column and shares what is left towards the next; where not even
-        // the values fit, the narrow columns keep theirs and the wide ones share the rest
-        // (a cut name or heading shows whole on hovering, a cut value could not be read).
-        const QAbstractItemView *view = m_list;
-        QList<int> values, shortHeadings, headings;
-        for (int c = 0; c < columns; ++c) {
-            const bool hidden = header->isSectionHidden(c);
-            const int cells = hidden ? 0 : view->sizeHintForColumn(c);
-            const int heading = hidden ? 0 : header->sectionSizeHint(c);
-            values << cells;
-            shortHeadings << std::max(cells, heading / 3);
-            headings << std::max(cells, heading);
-        }
+        // What each column would like, in three steps (wantedWidths): its values whole,
+        // then its heading on at most two lines, then its heading on one line. The list
+        // gives the first step that fits to every column and shares what is left towards
+        // the next; where not even the values fit, the narrow columns keep theirs and the
+        // wide ones share the rest (a cut name or heading shows whole on hovering, a cut
+        // value could not be read).
+        const Wanted &wanted = wantedWidths();
+        const QList<int> &values = wanted.values;
+        const QList<int> &shortHeadings = wanted.shortHeadings;
+        const QList<int> &headings = wanted.headings;
         const int minimum = header->minimumSectionSize();
         QList<int> widths;
         const QList<QList<int>> steps{values, shortHeadings, headings};
@@ -91,23 +118,75 @@ public:
         fitHeadingHeight();
     }
 
-    // Headings wrap in their sections: the heading row grows to the most-wrapped one.
-    void fitHeadingHeight() {
+    // What each column would like: its values whole (the tree view's own measure,
+    // protected there, public in the base), its heading on at most two lines, and its
+    // heading on one line; each no less than the one before.
+    struct Wanted {
+        QList<int> values, shortHeadings, headings;
+    };
+    // Measured once for each filling of the list: the module switch places the pickers
+    // again and asks for their widths each time.
+    const Wanted &wantedWidths() {
+        if (!m_wanted) m_wanted = measureWanted();
+        return *m_wanted;
+    }
+
+    Wanted measureWanted() const {
+        QHeaderView *header = m_list->header();
+        const QAbstractItemView *view = m_list;
+        Wanted w;
+        for (int c = 0; c < m_list->columnCount(); ++c) {
+            const bool hidden = header->isSectionHidden(c);
+            const QString text = hidden ? QString() : m_list->model()->headerData(c, Qt::Horizontal).toString();
+            const int cells = hidden ? 0 : view->sizeHintForColumn(c);
+            // The section's own measure of its heading on one line, and on two lines with
+            // the same room around the text.
+            const int heading = text.isEmpty() ? 0 : header->sectionSizeHint(c);
+            const int around = heading - header->fontMetrics().horizontalAdvance(text);
+            const int shortHeading =
+                text.isEmpty() ? 0 : narrowestHeadingWidth(text, header->fontMetrics(), kShortHeadingLines) + around;
+            w.values << cells;
+            w.shortHeadings << std::max(cells, shortHeading);
+            w.headings << std::max({cells, shortHeading, heading});
+        }
+        return w;
+    }
+
+    int headingMargin() const {
         QHeaderView *header = m_list->header();
         QStyleOptionHeader option;
         option.initFrom(header);
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        return header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    }
+
+    // Headings take as many lines as their sections need: the heading row grows to the
+    // most-wrapped one.
+    void fitHeadingHeight() {
+        QHeaderView *header = m_list->header();
+        const int margin = headingMargin();
         int height = 0;
         for (int c = 0; c < m_list->columnCount(); ++c) {
             if (header->isSectionHidden(c)) continue;
             const QString text = m_list->model()->headerData(c, Qt::Horizontal).toString();
-            const QRect box(0, 0, std::max(header->sectionSize(c) - 2 * margin, 1), 1 << 20);
-            height = std::max(height, header->fontMetrics().boundingRect(box, kHeadingFlags, text).height());
+            const int width = std::max(header->sectionSize(c) - 2 * margin, 1);
+            const QStringList lines = headingLines(text, header->font(), width);
+            const QRect box(0, 0, width, 1 << 20);
+            height =
+                std::max(height, header->fontMetrics().boundingRect(box, kHeadingFlags, lines.join(u'\n')).height());
         }
         header->setMinimumHeight(height + 2 * margin);
     }
 
+public:
+    // The list's width with every value whole and every heading on at most two lines.
+    int comfortableWidth() {
+        const Wanted &w = wantedWidths();
+        const int columns = std::accumulate(w.shortHeadings.begin(), w.shortHeadings.end(), 0);
+        return columns + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    }
+
     void fitLater() {
+        m_wanted.reset();  // other rows or headings
         if (m_pending) return;
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
@@ -117,10 +196,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_list && event->type() == QEvent::Resize) {
+        if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
             if (m_list->maximumViewportSize().width() != m_fittedWidth) fit();
-        } else if (watched == m_list && event->type() == QEvent::Show) {
-            if (m_unfitted) fit();
         } else if (event->type() == QEvent::ToolTip) {
             auto *help = static_cast<QHelpEvent *>(event);
             if (watched == m_list->viewport()) return cellToolTip(help);
@@ -151,15 +228,21 @@ private:
         const int section = header->logicalIndexAt(help->pos());
         if (section < 0) return false;
         const QString text = m_list->model()->headerData(section, Qt::Horizontal).toString();
-        if (text.isEmpty() || header->sectionSizeHint(section) <= header->sectionSize(section)) return false;
+        if (text.isEmpty()) return false;
+        // Cut: a line of the heading is wider than its section's label.
+        const int width = std::max(header->sectionSize(section) - 2 * headingMargin(), 1);
+        const QStringList lines = headingLines(text, header->font(), width);
+        if (std::none_of(lines.begin(), lines.end(),
+                         [&](const QString &line) { return header->fontMetrics().horizontalAdvance(line) > width; }))
+            return false;
         QToolTip::showText(help->globalPos(), text, header->viewport());
         return true;
     }
 
     QTreeWidget *m_list;
     bool m_pending = false;
-    bool m_unfitted = false;
     int m_fittedWidth = -1;
+    std::optional<Wanted> m_wanted;
 };
 
 }  // namespace
@@ -196,12 +279,27 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
     return widths;
 }
 
+namespace {
+
+ColumnFitter *fitterOf(QTreeWidget *list) {
+    return static_cast<ColumnFitter *>(
+        list->findChild<QObject *>(QStringLiteral("listColumnFitter"), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
 void fitListColumns(QTreeWidget *list) {
     if (!list) return;
-    auto *fitter = static_cast<ColumnFitter *>(
-        list->findChild<QObject *>(QStringLiteral("listColumnFitter"), Qt::FindDirectChildrenOnly));
+    ColumnFitter *fitter = fitterOf(list);
     if (!fitter) fitter = new ColumnFitter(list);
     fitter->fit();
+}
+
+int comfortableListWidth(QTreeWidget *list) {
+    if (!list) return 0;
+    ColumnFitter *fitter = fitterOf(list);
+    if (!fitter) fitter = new ColumnFitter(list);
+    return fitter->comfortableWidth();
 }
 
 }  // namespace quorvel

@@ -5,9 +5,9 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
-#include "ui/base/list_columns.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
+#include "ui/base/list_columns.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 
@@ -110,6 +110,8 @@ void fillFixtureList(QTreeWidget *list, PercentKind kind, std::optional<PercentC
         item->setCheckState(0, Qt::Unchecked);
     }
     fitListColumns(list);
+    // Other columns may want another width beside the sheet.
+    list->updateGeometry();
 }
 
 void pickFixture(PercentageContext &context, PercentKind kind) {

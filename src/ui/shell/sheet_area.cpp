@@ -1,8 +1,10 @@
 #include "ui/shell/sheet_area.h"
 
-#include "ui/sheets/sheet_view.h"
+#include "ui/base/list_columns.h"
 #include "ui/base/twips.h"
+#include "ui/sheets/sheet_view.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -28,6 +30,12 @@ void SheetArea::setPicker(int picker, QTreeWidget *list, QFrame *strip, QPushBut
     m_pickers[static_cast<std::size_t>(picker)] = {list, strip, showButton, sheet};
 }
 
+bool SheetArea::event(QEvent *event) {
+    // A list refilled with other columns asks for its width again.
+    if (event->type() == QEvent::LayoutRequest) relayout();
+    return QWidget::event(event);
+}
+
 void SheetArea::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     relayout();
@@ -47,7 +55,11 @@ void SheetArea::relayout() {
         const bool collapsed = p.showButton && !p.showButton->isHidden();
         // A collapsed list is never on screen, whatever the module switch shows.
         if (collapsed) p.list->hide();
-        const int listWidth = collapsed ? 0 : px(kListWidth);
+        // Wider than designed where the list needs it to show its names and the area has
+        // room: at most two fifths of the area. A list off screen is not measured.
+        int listWidth = collapsed ? 0 : px(kListWidth);
+        if (!collapsed && !p.list->isHidden())
+            listWidth = std::max(listWidth, std::min(comfortableListWidth(p.list), w * 2 / 5));
         p.list->setGeometry(0, inset, listWidth, std::max(h - inset, 0));
         p.strip->setGeometry(listWidth, 0, px(kStripWidth), std::max(h - inset, 0));
         if (p.sheet >= 0)

@@ -82,6 +82,9 @@ FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget 
     m_text2->clear();
     m_text4->clear();
     fillList();
+    // Wider than designed where the fittings' names, values and headings need it, so a
+    // heading takes at most two lines beside names read whole.
+    m_list->setFixedWidth(std::max(m_list->width(), comfortableListWidth(m_list)));
     calculate();
     syncTicks();
 

@@ -2,9 +2,13 @@
 // headings read whole beside a long name column, the room shared fairly when it is short,
 // and the whole text of what is still cut shown on hovering.
 
+#include "ui/base/heading_lines.h"
 #include "ui/base/list_columns.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -78,6 +82,62 @@ private slots:
         list.setHeaderLabels({QStringLiteral("名称"), QStringLiteral("最低工作压力(MPa)")});
         new QTreeWidgetItem(&list, {QStringLiteral("浴盆"), QStringLiteral("0.050")});
         QTRY_VERIFY(list.columnWidth(1) >= list.header()->sectionSizeHint(1));
+    }
+
+    // At the list's comfortable width every value is whole, every heading on at most two
+    // lines broken between words (never "最低工|作压力"), and no scroll bar runs across:
+    // the percentage pickers and the fixture-unit dialogs take that width where they can.
+    void comfortableWidth_data() {
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("percentage picker")
+            << QStringList{"卫生器具名称",  "工业企业生活间(%)",       "公共浴室",
+                           "剧院化装间(%)", "体育场馆运动员休息室(%)", "额定流量(L/s)"}
+            << QStringList{"小便器(槽)自动冲洗水箱", "60~100", "60~100", "60~80", "60~100", "0.15"};
+        QTest::newRow("fixture units") << QStringList{"给水配件名称", "额定流量(L/s)", "当量", "连接管公称管径(mm)",
+                                                      "最低工作压力(MPa)"}
+                                       << QStringList{"洗涤盆、拖布盆、盥洗槽(单阀水嘴A)", "0.15~0.20(0.14)",
+                                                      "0.75~1.00", "15", "0.050"};
+    }
+
+    void comfortableWidth() {
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, row);
+        QTreeWidget list;
+        list.setRootIsDecorated(false);
+        list.header()->setStretchLastSection(false);
+        list.setHeaderLabels(headings);
+        (new QTreeWidgetItem(&list, row))->setCheckState(0, Qt::Unchecked);
+        list.resize(comfortableListWidth(&list), 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        fitListColumns(&list);
+        const QAbstractItemView *view = &list;
+        QHeaderView *header = list.header();
+        const QFontMetrics fm = header->fontMetrics();
+        int total = 0;
+        for (int c = 0; c < headings.size(); ++c) {
+            total += list.columnWidth(c);
+            QVERIFY2(list.columnWidth(c) >= view->sizeHintForColumn(c), qPrintable(row[c]));
+            // The label's room: the section less the style's margin on each side.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+            const QString &text = headings[c];
+            const QStringList lines = headingLines(text, header->font(), list.columnWidth(c) - 2 * margin);
+            QVERIFY2(lines.size() <= 2, qPrintable(lines.join(u'|')));
+            qsizetype at = 0;
+            for (const QString &line : lines) {
+                QVERIFY2(fm.horizontalAdvance(line) <= list.columnWidth(c) - 2 * margin, qPrintable(line));
+                at = text.indexOf(line, at);
+                QVERIFY2(!breakCutsWord(text, at), qPrintable(lines.join(u'|')));
+                at += line.size();
+            }
+        }
+        QVERIFY(total <= list.viewport()->width());
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        // The heading row shows the two lines.
+        QVERIFY(header->height() >= 2 * fm.height());
     }
 
     // What is cut shows its whole text; what is whole leaves the list's own tooltip.

@@ -491,6 +491,46 @@ private slots:
         QVERIFY(listOf(*window, p)->width() > 0);
     }
 
+    // Beside its sheet the list is as wide as its names, values and headings need, up to
+    // two fifths of the area: on a screen of 1280 pixels the fixtures' names read whole,
+    // for every category, the columns within the list.
+    void namesReadWhole_data() {
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("width");
+        for (int width : {1600, 1280}) {
+            QTest::addRow("water industrial %d", width) << true << kWaterIndustrial << width;
+            QTest::addRow("water kitchen %d", width) << true << kWaterKitchen << width;
+            QTest::addRow("water laboratory %d", width) << true << kLaboratory << width;
+            QTest::addRow("drainage industrial %d", width) << false << kDrainIndustrial << width;
+            QTest::addRow("drainage kitchen %d", width) << false << kDrainKitchen << width;
+        }
+    }
+
+    void namesReadWhole() {
+        QFETCH(bool, water);
+        QFETCH(QString, category);
+        QFETCH(int, width);
+        const Strip &p = water ? kWater : kDrain;
+        const auto window = shownMainWindow();
+        window->resize(width, width * 5 / 8);
+        window->selectModule(name(p.module));
+        setListText(control<QComboBox>(*window, name(p.category)), category);
+        QTreeWidget *list = listOf(*window, p);
+        const QAbstractItemView *view = list;
+        QTRY_VERIFY(list->columnWidth(0) >= view->sizeHintForColumn(0));
+        int total = 0;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            QVERIFY(list->columnWidth(c) >= view->sizeHintForColumn(c));
+            total += list->columnWidth(c);
+        }
+        QVERIFY(total <= list->viewport()->width());
+        // The sheet keeps the rest, beside the strip.
+        auto *strip = control<QFrame>(*window, water ? QStringLiteral("Framegygszj") : QStringLiteral("Framepszj"));
+        QCOMPARE(strip->x(), list->width());
+        QCOMPARE(window->sheetView(p.sheet)->x(), strip->geometry().right() + 1);
+    }
+
     // "新建(N)" hides the water strip's "<-显示": a collapsed list is shown again with its
     // "<-隐藏", never left without either button.
     void newDocumentShowsACollapsedListAgain() {

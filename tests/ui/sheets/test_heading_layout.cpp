@@ -1,7 +1,7 @@
-// Headings on as many lines as their column needs: breaks at blanks and brackets before
-// breaks inside Chinese words, never inside a unit that fits on a line; the heading row
-// on screen as high as its most-wrapped heading with the grid's font, while the sheet
-// keeps its stored height.
+// Headings on as many lines as their column needs: breaks at blanks and brackets first,
+// then between Chinese words, inside a word only where nothing else fits, never inside a
+// unit that fits on a line; the heading row on screen as high as its most-wrapped heading
+// with the grid's font, while the sheet keeps its stored height.
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
@@ -51,6 +51,14 @@ private slots:
                                 << "管段长度" << QStringList{"管段长度", "(m)"};
         QTest::newRow("no orphan") << "前节点编号"
                                    << "前节点编" << QStringList{"前节点", "编号"};
+        QTest::newRow("between words") << "此段管道用水户数"
+                                       << "此段管道用" << QStringList{"此段管道", "用水户数"};
+        QTest::newRow("word kept with its unit") << "本段设计流量(L/s)"
+                                                 << "本段设计流" << QStringList{"本段设计", "流量(L/s)"};
+        QTest::newRow("three-character word") << "累计当量总数(Ng)"
+                                              << "累计当量总" << QStringList{"累计当量", "总数(Ng)"};
+        QTest::newRow("overlapping words") << "单位水损失"
+                                           << "单位水损" << QStringList{"单位", "水损失"};
         QTest::newRow("formula broken after operators") << "损失I=105Ch-1.85*dj"
                                                         << "I=105Ch-" << QStringList{"损失", "I=105Ch-", "1.85*dj"};
     }
@@ -93,6 +101,67 @@ private slots:
                 }
             }
         }
+    }
+
+    // Chinese has no blanks between words: the breaker knows the headings' words, and
+    // every heading of every sheet is made of them, so a new word cannot slip in unseen.
+    // In its column's width, with the grid's font plain and bold, no heading is broken
+    // inside a word.
+    void headingsKeepTheirWords_data() {
+        QTest::addColumn<int>("sheet");
+        for (int s = 0; s < kModuleSheetCount; ++s) QTest::addRow("sheet %d", s) << s;
+    }
+
+    void headingsKeepTheirWords() {
+        QFETCH(int, sheet);
+        CalcSheet calc(sheet);
+        SetUpSheet(calc, {});
+        SheetView view(calc);
+        QFont font = view.horizontalHeader()->font();
+        for (int c = 1; c < calc.cols(); ++c) {
+            const QString text = calc.text(0, c);
+            const QString where = QStringLiteral("column %1 %2").arg(c).arg(text);
+            QVERIFY2(charactersOutsideWords(text).isEmpty(), qPrintable(where + " " + charactersOutsideWords(text)));
+            if (!calc.colShown(c)) continue;
+            for (bool bold : {false, true}) {
+                font.setBold(bold);
+                const int width = view.columnWidth(c - 1) - 2 * kHeadingMarginX - 1;
+                const QStringList lines = headingLines(text, font, width);
+                // Where each line after the first begins in the text.
+                qsizetype at = 0;
+                for (const QString &line : lines) {
+                    at = text.indexOf(line, at);
+                    QVERIFY2(at >= 0, qPrintable(where));
+                    if (at > 0) QVERIFY2(!breakCutsWord(text, at), qPrintable(where + " before " + line));
+                    at += line.size();
+                }
+            }
+        }
+    }
+
+    void vocabulary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("cuts");
+        QTest::newRow("inside a word") << "设计流量" << 3 << true;
+        QTest::newRow("between words") << "设计流量" << 2 << false;
+        QTest::newRow("inside a three-character word") << "充满度(h/D)" << 2 << true;
+        QTest::newRow("overlapping words") << "单位水损失" << 4 << true;
+        QTest::newRow("before the bracket") << "流速(m/s)" << 2 << false;
+        QTest::newRow("at the ends") << "流量" << 0 << false;
+    }
+
+    void vocabulary() {
+        QFETCH(QString, text);
+        QFETCH(int, at);
+        QFETCH(bool, cuts);
+        QCOMPARE(breakCutsWord(text, at), cuts);
+    }
+
+    void charactersOutsideTheVocabulary() {
+        QCOMPARE(charactersOutsideWords(QStringLiteral("此管段当量数(Ng)")), QString());
+        QCOMPARE(charactersOutsideWords(QStringLiteral("温     差Δt1(℃)")), QString());
+        QCOMPARE(charactersOutsideWords(QStringLiteral("管段猫狗")), QStringLiteral("猫狗"));
     }
 
     // The heading row on screen shows every line of every heading whole, with the grid's

@@ -2,25 +2,33 @@
 // presets, row commands, the result buttons, the ticks that follow the grid, the grid
 // cell behaviour, and the grid stored under "tool\gsjs".
 
+#include "core/drainage/drain_fixture_catalog.h"
+#include "core/hotwater/hot_fixture_catalog.h"
 #include "core/water/fixture_units.h"
 #include "core/water/water_fixture_catalog.h"
 #include "support/scripted_modal.h"
-#include "ui/sheets/sheet_view.h"
+#include "ui/base/heading_lines.h"
 #include "ui/base/list_control.h"
+#include "ui/sheets/sheet_view.h"
 #include "ui/water/fixture_unit_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTreeWidget>
 #include <memory>
 
 Q_DECLARE_METATYPE(quorvel::ToolDialogResult)
+Q_DECLARE_METATYPE(const quorvel::FixtureUnitCatalog *)
 
 using namespace quorvel;
 using quorvel::testing::clearSettings;
@@ -91,6 +99,41 @@ class TestFixtureUnitDialog : public QObject {
 
 private slots:
     void init() { clearSettings(kSection); }
+
+    // The list of every owner's dialog shows the fittings' names and values whole and
+    // each heading on at most two lines, without a scroll bar across, and the dialog fits
+    // on a screen of 1280 by 800.
+    void listReadsWhole_data() {
+        QTest::addColumn<const FixtureUnitCatalog *>("catalog");
+        QTest::newRow("water") << &WaterFixtureCatalog();
+        QTest::newRow("drainage") << &DrainFixtureCatalog();
+        QTest::newRow("hot water") << &HotWaterFixtureCatalog();
+    }
+
+    void listReadsWhole() {
+        QFETCH(const FixtureUnitCatalog *, catalog);
+        FixtureUnitDialog dialog(*catalog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *list = control<QTreeWidget>(&dialog, "ListView1");
+        const QAbstractItemView *view = list;
+        QHeaderView *header = list->header();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        int total = 0;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QString heading = list->headerItem()->text(c);
+            QVERIFY2(list->columnWidth(c) >= view->sizeHintForColumn(c), qPrintable(heading));
+            QVERIFY2(headingLines(heading, header->font(), list->columnWidth(c) - 2 * margin).size() <= 2,
+                     qPrintable(heading));
+            total += list->columnWidth(c);
+        }
+        QVERIFY(total <= list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(dialog.width() <= 1280);
+        QVERIFY(dialog.height() <= 800);
+    }
 
     void firstLoad() {
         Dialog t;
@@ -391,7 +434,6 @@ private slots:
         QCOMPARE(fa->gridToolTip(), kBath);
     }
 };
-
 
 QTEST_MAIN(TestFixtureUnitDialog)
 #include "test_fixture_unit_dialog.moc"
