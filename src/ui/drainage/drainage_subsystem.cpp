@@ -18,7 +18,7 @@ void DrainageSubsystem::build(PanelSite &site) {
     m_tools->loadHydraulics();
     buildDrainagePanel(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frameps1, PanelSite::Width::Stretch);
+    site.addPanel(c.Frameps1, PanelSite::Width::Host);
 }
 
 QStringList DrainageSubsystem::tools() const { return DrainageToolDialogs::toolNames(); }

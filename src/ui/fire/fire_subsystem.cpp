@@ -16,7 +16,7 @@ FireSubsystem::~FireSubsystem() = default;
 void FireSubsystem::build(PanelSite &site) {
     m_tools = std::make_unique<FireToolDialogs>(m_context.window());
     buildFirePanel(m_context);
-    site.addPanel(m_context.controls().Frame14, PanelSite::Width::Fixed);
+    site.addPanel(m_context.controls().Frame14, PanelSite::Width::Host);
 }
 
 void FireSubsystem::moduleShown(const QString &key) {

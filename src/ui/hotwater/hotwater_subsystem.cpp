@@ -18,8 +18,8 @@ void HotWaterSubsystem::build(PanelSite &site) {
     m_tools = std::make_unique<HotWaterToolDialogs>(m_context.window());
     buildHotWaterPanels(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frame1[1], PanelSite::Width::Stretch);
-    site.addPanel(c.Frame6, PanelSite::Width::Stretch);
+    site.addPanel(c.Frame1[1], PanelSite::Width::Host);
+    site.addPanel(c.Frame6, PanelSite::Width::Host);
 }
 
 void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
