@@ -4,13 +4,12 @@
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
-#include "ui/drainage/drainage_controls.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/drainage/drainage_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,20 +39,21 @@ void runDrainage(DrainageContext &context) {
 
 void buildDrainagePanel(DrainageContext &context) {
     auto &c = context.controls();
-    QGridLayout *g = nullptr;
-    QFrame *p = makePanel(QStringLiteral("Frameps1"), &g);
+    PanelGrid g(QStringLiteral("Frameps1"));
+    QFrame *p = g.panel();
     c.Frameps1 = p;
 
     c.Combops1[0] = makeList(p, QStringLiteral("Combops1_0"),
                              {kHomeToilets, QStringLiteral("集体宿舍、旅馆和其他公共建筑的公共盥洗室和厕所间")});
     c.Textps[0] = makeBox(p, QStringLiteral("Textps_0"), QStringLiteral("1.5"), 600, 3);
-    c.Combops1[1] = makeList(p, QStringLiteral("Combops1_1"),
-                             {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"),
-                              QStringLiteral("有专用通气立管或主通气立管")});
+    c.Combops1[1] = makeList(
+        p, QStringLiteral("Combops1_1"),
+        {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"), QStringLiteral("有专用通气立管或主通气立管")});
     c.Checkps = makeCheck(p, QStringLiteral("Checkps"), QStringLiteral("排出管放大一号"), true);
-    c.Combops1[3] = makeList(p, QStringLiteral("Combops1_3"),
-                             {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
-                              QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
+    c.Combops1[3] =
+        makeList(p, QStringLiteral("Combops1_3"),
+                 {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
+                  QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
     c.Combops1[2] = makeList(p, QStringLiteral("Combops1_2"),
                              {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
                               QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
@@ -67,32 +67,30 @@ void buildDrainagePanel(DrainageContext &context) {
     c.Labelps[4] = makeLabel(p, QStringLiteral("α    值"), QStringLiteral("Labelps_4"));
     c.Labelps[5] = makeLabel(p, QStringLiteral("最大一个卫生器具的排水流量"), QStringLiteral("Labelps_5"));
 
-    // Three lines: building and α; vent type, outlet and stack height; material, the
-    // largest fixture discharge and the buttons.
-    g->addWidget(c.Labelps[1], 0, 0);
-    g->addWidget(c.Combops1[0], 0, 1, 1, 3);
-    g->addWidget(c.Labelps[4], 0, 4);
-    g->addWidget(c.Textps[0], 0, 5);
-    g->addWidget(c.Labelps[2], 1, 0);
-    g->addWidget(c.Combops1[1], 1, 1);
-    g->addWidget(c.Checkps, 1, 2);
-    g->addWidget(c.Labelps[0], 1, 3);
-    g->addWidget(c.Combops1[3], 1, 4, 1, 2);
-    g->addWidget(c.Labelps[3], 2, 0);
-    g->addWidget(c.Combops1[2], 2, 1);
-    g->addWidget(c.Labelps[5], 2, 2, 1, 2);
-    g->addWidget(c.Textps[1], 2, 4);
-    g->addWidget(new QLabel(QStringLiteral("L/s"), p), 2, 5);
-    g->addWidget(c.Commandps[0], 2, 6);
-    g->addWidget(c.Commandps[1], 2, 7);
-    g->setColumnStretch(8, 1);
+    // Three lines: building and α; vent type, outlet and stack height; material and the
+    // largest fixture discharge.
+    g.put(c.Labelps[1], 0, 0);
+    g.put(c.Combops1[0], 0, 1, 3);
+    g.put(c.Labelps[4], 0, 4);
+    g.put(c.Textps[0], 0, 5);
+    g.put(c.Labelps[2], 1, 0);
+    g.put(c.Combops1[1], 1, 1);
+    g.put(c.Checkps, 1, 2);
+    g.put(c.Labelps[0], 1, 3);
+    g.put(c.Combops1[3], 1, 4, 2);
+    g.put(c.Labelps[3], 2, 0);
+    g.put(c.Combops1[2], 2, 1);
+    g.put(c.Labelps[5], 2, 2, 2);
+    g.put(c.Textps[1], 2, 4);
+    g.put(new QLabel(QStringLiteral("L/s"), p), 2, 5);
+    g.buttons(c.Commandps[0], c.Commandps[1]);
+    g.finish();
 
     for (int i = 0; i < 4; ++i)
         onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
     QObject::connect(c.Commandps[0], &QPushButton::clicked, p, [&context] { runDrainage(context); });
-    QObject::connect(c.Commandps[1], &QPushButton::clicked, p, [&context] {
-        clearAllAfterAsking(context, QStringLiteral("child21"), 3);
-    });
+    QObject::connect(c.Commandps[1], &QPushButton::clicked, p,
+                     [&context] { clearAllAfterAsking(context, QStringLiteral("child21"), 3); });
 }
 
 void combops1Click(DrainageContext &context, int index) {

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +27,15 @@ QString fireModule(const FireContext &context) {
 }
 
 int fireSheet(const QString &module) { return moduleByKey(module)->sheet; }
+
+// The labels whose texts change with the face, in the order the switch sets them.
+struct FaceLabel {
+    std::size_t label;
+    const char *sprinkler;
+    const char *waterSpray;
+};
+constexpr FaceLabel kFaceLabels[] = {
+    {7, "危险等级", "防护目的"}, {5, "喷水强度", "设计强度"}, {9, "作用面积", "持续时间"}};
 
 void runSprinkler(FireContext &context) {
     const auto &c = context.controls();
@@ -55,8 +63,8 @@ void runSprinkler(FireContext &context) {
 
 void buildFirePanel(FireContext &context) {
     auto &c = context.controls();
-    QGridLayout *g = nullptr;
-    QFrame *p = makePanel(QStringLiteral("Frame14"), &g);
+    PanelGrid g(QStringLiteral("Frame14"));
+    QFrame *p = g.panel();
     c.Frame14 = p;
 
     QStringList hazards, purposes;
@@ -78,6 +86,8 @@ void buildFirePanel(FireContext &context) {
     c.Label2[4]->setText(QStringLiteral("控制流速"));
     c.Label2[6]->setText(QStringLiteral("特性系数"));
     c.Label2[8]->setText(QStringLiteral("末端压力"));
+    for (const FaceLabel &f : kFaceLabels)
+        PanelGrid::reserveTexts(c.Label2[f.label], {QString::fromUtf8(f.sprinkler), QString::fromUtf8(f.waterSpray)});
     c.Commandzp[0] = makeButton(p, QStringLiteral("Commandzp_0"), QStringLiteral("计算"));
     c.Commandzp[1] = makeButton(p, QStringLiteral("Commandzp_1"), QStringLiteral("清除数据"));
 
@@ -91,7 +101,10 @@ void buildFirePanel(FireContext &context) {
     c.Textzp[5] = makeBox(sub, QStringLiteral("Textzp_5"), QStringLiteral("0.35(MPa)"), 1100);
     c.Textzp[6] = makeBox(sub, QStringLiteral("Textzp_6"), QString(), 1100);
     c.Textzp[6]->setStyleSheet(QStringLiteral("background: rgb(208, 208, 208);"));
-    row->addWidget(makeLabel(sub, QStringLiteral("保护面积(㎡)")));
+    // The line's first label stands in the panel's label column.
+    QLabel *areaLabel = makeLabel(sub, QStringLiteral("保护面积(㎡)"));
+    areaLabel->setMinimumWidth(PanelGrid::labelColumnWidth(sub));
+    row->addWidget(areaLabel);
     row->addWidget(c.Textzp[4]);
     row->addWidget(makeLabel(sub, QStringLiteral("工作压力(Pi)")));
     row->addWidget(c.Textzp[5]);
@@ -100,27 +113,26 @@ void buildFirePanel(FireContext &context) {
     row->addStretch();
 
     // Each sprinkler control stands at the place of its water-spray partner.
-    g->addWidget(c.Label2[4], 0, 0);
-    g->addWidget(c.Combo3[3], 0, 1);
-    g->addWidget(c.Label2[7], 0, 2);
-    g->addWidget(c.Combo3[5], 0, 3);
-    g->addWidget(c.Combo3[8], 0, 3);
-    g->addWidget(c.Label2[5], 1, 0);
-    g->addWidget(c.Combo3[4], 1, 1);
-    g->addWidget(c.Combo3[9], 1, 1);
-    g->addWidget(c.Label2[9], 1, 2);
-    g->addWidget(c.Combo3[6], 1, 3);
-    g->addWidget(c.Combo3[7], 1, 3);
-    g->addWidget(c.Label2[8], 0, 4);
-    g->addWidget(c.Textzp[0], 0, 5);
-    g->addWidget(c.Textzp[2], 0, 5);
-    g->addWidget(c.Label2[6], 1, 4);
-    g->addWidget(c.Textzp[1], 1, 5);
-    g->addWidget(c.Textzp[3], 1, 5);
-    g->addWidget(sub, 2, 0, 1, 6);
-    g->addWidget(c.Commandzp[0], 0, 6);
-    g->addWidget(c.Commandzp[1], 1, 6);
-    g->setColumnStretch(7, 1);
+    g.put(c.Label2[4], 0, 0);
+    g.put(c.Combo3[3], 0, 1);
+    g.put(c.Label2[7], 0, 2);
+    g.put(c.Combo3[5], 0, 3);
+    g.put(c.Combo3[8], 0, 3);
+    g.put(c.Label2[5], 1, 0);
+    g.put(c.Combo3[4], 1, 1);
+    g.put(c.Combo3[9], 1, 1);
+    g.put(c.Label2[9], 1, 2);
+    g.put(c.Combo3[6], 1, 3);
+    g.put(c.Combo3[7], 1, 3);
+    g.put(c.Label2[8], 0, 4);
+    g.put(c.Textzp[0], 0, 5);
+    g.put(c.Textzp[2], 0, 5);
+    g.put(c.Label2[6], 1, 4);
+    g.put(c.Textzp[1], 1, 5);
+    g.put(c.Textzp[3], 1, 5);
+    g.put(sub, 2, 0, 6);
+    g.buttons(c.Commandzp[0], c.Commandzp[1]);
+    g.finish();
     setFireLayout(context, false);
 
     for (int i = 3; i <= 9; ++i)
@@ -161,9 +173,8 @@ void sprayPurposeClick(FireContext &context) {
 
 void setFireLayout(FireContext &context, bool waterSpray) {
     auto &c = context.controls();
-    c.Label2[7]->setText(waterSpray ? QStringLiteral("防护目的") : QStringLiteral("危险等级"));
-    c.Label2[5]->setText(waterSpray ? QStringLiteral("设计强度") : QStringLiteral("喷水强度"));
-    c.Label2[9]->setText(waterSpray ? QStringLiteral("持续时间") : QStringLiteral("作用面积"));
+    for (const FaceLabel &f : kFaceLabels)
+        c.Label2[f.label]->setText(QString::fromUtf8(waterSpray ? f.waterSpray : f.sprinkler));
     for (int i : {5, 4, 6}) c.Combo3[static_cast<std::size_t>(i)]->setVisible(!waterSpray);
     for (int i : {8, 9, 7}) c.Combo3[static_cast<std::size_t>(i)]->setVisible(waterSpray);
     c.Textzp[0]->setVisible(!waterSpray);

@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,8 +110,8 @@ void buildHotWaterPanels(HotWaterContext &context) {
     auto &c = context.controls();
 
     // Probability method.
-    QGridLayout *g = nullptr;
-    QFrame *p = makePanel(QStringLiteral("Frame1_1"), &g);
+    PanelGrid probability(QStringLiteral("Frame1_1"));
+    QFrame *p = probability.panel();
     c.Frame1[1] = p;
     const char *texts[] = {"80", "4.0", "24", "3.5", "60(℃)", "50(℃)", "20(℃)", "0.7", "0.025"};
     const int limits[] = {3, 3, 2, 0, 10, 10, 0, 4, 5};
@@ -137,30 +136,30 @@ void buildHotWaterPanels(HotWaterContext &context) {
         label->setEnabled(false);
         c.textrs[static_cast<std::size_t>(i)]->setEnabled(false);
     }
-    g->addWidget(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
-    g->addWidget(c.textrs[0], 0, 1);
+    probability.put(makeLabel(p, QStringLiteral("用水定额")), 0, 0);
+    probability.put(c.textrs[0], 0, 1);
     auto *units = new QLabel(QStringLiteral("L/人*d"), p);
     units->setObjectName(QStringLiteral("Labelrs_3"));
-    g->addWidget(units, 0, 2);
-    g->addWidget(makeLabel(p, QStringLiteral("变化系数Kh"), QStringLiteral("Labelrs_4")), 0, 3);
-    g->addWidget(c.textrs[1], 0, 4);
-    g->addWidget(makeLabel(p, QStringLiteral("用水小时数T"), QStringLiteral("Labelrs_5")), 0, 5);
-    g->addWidget(c.textrs[2], 0, 6);
-    g->addWidget(makeLabel(p, QStringLiteral("默认每户用水人数"), QStringLiteral("Labelrs_6")), 0, 7);
-    g->addWidget(c.textrs[3], 0, 8);
-    g->addWidget(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Labelrs_1")), 1, 0);
-    g->addWidget(c.Combors1[0], 1, 1, 1, 4);
-    g->addWidget(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelrs_2")), 1, 5);
-    g->addWidget(c.Combors1[1], 1, 6, 1, 3);
-    g->addWidget(modes, 2, 0, 1, 3);
-    g->addWidget(temps, 2, 3, 1, 5);
-    g->addWidget(insul, 2, 8, 1, 3);
-    g->addWidget(c.Commandrs[0], 0, 9);
-    g->addWidget(c.Commandrs[1], 1, 9);
-    g->setColumnStretch(11, 1);
+    probability.put(units, 0, 2);
+    probability.put(makeLabel(p, QStringLiteral("变化系数Kh"), QStringLiteral("Labelrs_4")), 0, 3);
+    probability.put(c.textrs[1], 0, 4);
+    probability.put(makeLabel(p, QStringLiteral("用水小时数T"), QStringLiteral("Labelrs_5")), 0, 5);
+    probability.put(c.textrs[2], 0, 6);
+    probability.put(makeLabel(p, QStringLiteral("默认每户用水人数"), QStringLiteral("Labelrs_6")), 0, 7);
+    probability.put(c.textrs[3], 0, 8);
+    probability.put(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Labelrs_1")), 1, 0);
+    probability.put(c.Combors1[0], 1, 1, 4);
+    probability.put(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelrs_2")), 1, 5);
+    probability.put(c.Combors1[1], 1, 6, 3);
+    probability.put(modes, 2, 0, 3);
+    probability.put(temps, 2, 3, 5);
+    probability.put(insul, 2, 8, 3);
+    probability.buttons(c.Commandrs[0], c.Commandrs[1]);
+    probability.finish();
 
     // Equivalent method.
-    p = makePanel(QStringLiteral("Frame6"), &g);
+    PanelGrid equivalent(QStringLiteral("Frame6"));
+    p = equivalent.panel();
     c.Frame6 = p;
     QStringList buildings;
     for (const BuildingAlpha &row : BuildingAlphaTable) buildings << QString::fromUtf8(row.building);
@@ -192,19 +191,20 @@ void buildHotWaterPanels(HotWaterContext &context) {
         label->setEnabled(false);
         c.rsaz[static_cast<std::size_t>(i)]->setEnabled(false);
     }
-    g->addWidget(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label28")), 0, 0);
-    g->addWidget(c.Combors2[0], 0, 1);
-    g->addWidget(makeLabel(p, QStringLiteral("α  值"), QStringLiteral("Label29")), 0, 2);
-    g->addWidget(c.rsaz[0], 0, 3);
-    g->addWidget(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Label30")), 1, 0);
-    g->addWidget(c.Combors2[1], 1, 1);
-    g->addWidget(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Label31")), 1, 2);
-    g->addWidget(c.Combors2[2], 1, 3, 1, 2);
-    g->addWidget(modes6, 2, 0, 1, 2);
-    g->addWidget(temps6, 2, 2, 1, 4);
-    g->addWidget(insul6, 0, 5, 2, 1);
-    g->addWidget(c.Command4, 2, 6);
-    g->setColumnStretch(7, 1);
+    equivalent.put(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label28")), 0, 0);
+    equivalent.put(c.Combors2[0], 0, 1);
+    equivalent.put(makeLabel(p, QStringLiteral("α  值"), QStringLiteral("Label29")), 0, 2);
+    equivalent.put(c.rsaz[0], 0, 3);
+    equivalent.put(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Label30")), 1, 0);
+    equivalent.put(c.Combors2[1], 1, 1);
+    equivalent.put(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Label31")), 1, 2);
+    equivalent.put(c.Combors2[2], 1, 3, 2);
+    // The heat-loss line: the mode, the temperatures, the insulation.
+    equivalent.put(modes6, 2, 0, 2);
+    equivalent.put(temps6, 2, 2, 4);
+    equivalent.put(insul6, 2, 6);
+    equivalent.buttons(c.Command4);
+    equivalent.finish();
 
     for (int i = 0; i < 3; ++i)
         onListClick(c.Combors2[static_cast<std::size_t>(i)], [&context] { combors2Click(context); });

@@ -5,12 +5,11 @@
 #include "core/outdoor/storm_city_table.h"
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
-#include "ui/outdoor/outdoor_controls.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/outdoor/outdoor_controls.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,14 +37,31 @@ QPushButton *ysButton(OutdoorControls &c, QWidget *parent, int index, const char
     return b;
 }
 
+// The storm and roof panel's labels whose texts change with the module: Label4_0 (index
+// -1) and Labelys; texts for manual storm, automatic storm and roof rainwater.
+struct FaceLabel {
+    int labelys;
+    const char *manual;
+    const char *automatic;
+    const char *roof;
+};
+constexpr FaceLabel kFaceLabels[] = {{-1, "粗糙系数", "粗糟系数", "海曾系数"},
+                                     {8, "折减系数", "折减系数", "径流系数ψ"},
+                                     {9, "默认径流系数ψ", "默认径流系数ψ", "雨水斗流量(L/s)"},
+                                     {10, "管道起点覆土(m)", "管道起点覆土(m)", "设计降雨强度qj"}};
+
+QLabel *faceLabel(OutdoorControls &c, const FaceLabel &f) {
+    return f.labelys < 0 ? c.Label4[0] : c.Labelys[static_cast<std::size_t>(f.labelys)];
+}
+
 }  // namespace
 
 void buildOutdoorPanels(OutdoorContext &context) {
     auto &c = context.controls();
 
     // Storm sewers and roof rainwater: pairs of controls share one place.
-    QGridLayout *g = nullptr;
-    QFrame *p = makePanel(QStringLiteral("Frameys_0"), &g);
+    PanelGrid storm(QStringLiteral("Frameys_0"));
+    QFrame *p = storm.panel();
     c.Frameys[0] = p;
     c.Comboys1[0] = makeList(p, QStringLiteral("Comboys1_0"), stormProvinceItems());
     c.Comboys2[0] = makeList(p, QStringLiteral("Comboys2_0"), {});
@@ -88,8 +104,12 @@ void buildOutdoorPanels(OutdoorContext &context) {
     c.yl[0] = makeOption(p, QStringLiteral("yl_0"), QStringLiteral("系统校核"), false);
     for (int i : {0, 2, 9}) ysButton(c, p, i, "计算");
     for (int i : {1, 3, 8}) ysButton(c, p, i, "删除");
+    for (const FaceLabel &f : kFaceLabels)
+        PanelGrid::reserveTexts(
+            faceLabel(c, f), {QString::fromUtf8(f.manual), QString::fromUtf8(f.automatic), QString::fromUtf8(f.roof)});
 
-    auto put = [&g](QWidget *w, int row, int col, int span = 1) { g->addWidget(w, row, col, 1, span); };
+    PanelGrid *g = &storm;
+    auto put = [&g](QWidget *w, int row, int col, int span = 1) { g->put(w, row, col, span); };
     put(c.Labelys[0], 0, 0);
     put(c.Comboys1[0], 0, 1);
     put(c.Labelys[3], 0, 2);
@@ -129,17 +149,16 @@ void buildOutdoorPanels(OutdoorContext &context) {
     put(c.ys[10], 2, 7);
     put(c.yl[1], 2, 4);
     put(c.yl[0], 2, 5);
-    // The storm modules' buttons share their places; the roof pair stands beside them.
-    put(c.Commandys[0], 2, 10);
-    put(c.Commandys[2], 2, 10);
-    put(c.Commandys[1], 2, 11);
-    put(c.Commandys[3], 2, 11);
-    put(c.Commandys[9], 2, 8);
-    put(c.Commandys[8], 2, 9);
-    g->setColumnStretch(12, 1);
+    // The three modules' pairs of buttons share their places.
+    storm.buttons(c.Commandys[0], c.Commandys[1]);
+    storm.buttons(c.Commandys[2], c.Commandys[3]);
+    storm.buttons(c.Commandys[9], c.Commandys[8]);
+    storm.finish();
 
     // Outdoor sewage.
-    p = makePanel(QStringLiteral("Frameys_1"), &g);
+    PanelGrid sewage(QStringLiteral("Frameys_1"));
+    g = &sewage;
+    p = sewage.panel();
     c.Frameys[1] = p;
     c.Comboys1[1] = makeList(p, QStringLiteral("Comboys1_1"), sewageStandardItems());
     c.Comboys2[1] = makeList(p, QStringLiteral("Comboys2_1"), {QStringLiteral("坡度计算"), QStringLiteral("流量计算")});
@@ -164,12 +183,13 @@ void buildOutdoorPanels(OutdoorContext &context) {
     put(c.Comboys[1], 2, 1);
     put(ysLabel(c, p, 19, "起点管顶覆土"), 2, 2);
     put(c.ys[14], 2, 3);
-    put(c.Commandys[4], 1, 6);
-    put(c.Commandys[6], 1, 7);
-    g->setColumnStretch(8, 1);
+    sewage.buttons(c.Commandys[4], c.Commandys[6]);
+    sewage.finish();
 
     // The looped network.
-    p = makePanel(QStringLiteral("Frameys_2"), &g);
+    PanelGrid network(QStringLiteral("Frameys_2"));
+    g = &network;
+    p = network.panel();
     c.Frameys[2] = p;
     c.Comboys2[2] = makeList(p, QStringLiteral("Comboys2_2"), networkPrecisionItems());
     c.Comboys2[3] = makeList(p, QStringLiteral("Comboys2_3"), networkFormulaItems());
@@ -193,9 +213,8 @@ void buildOutdoorPanels(OutdoorContext &context) {
     put(c.ys[18], 2, 1);
     put(makeLabel(p, QStringLiteral("管段数目")), 2, 2);
     put(c.ys[19], 2, 3);
-    put(c.Commandys[5], 1, 4);
-    put(c.Commandys[7], 1, 5);
-    g->setColumnStretch(6, 1);
+    network.buttons(c.Commandys[5], c.Commandys[7]);
+    network.finish();
 
     setStormRoofLayout(context, QStringLiteral("child51"));
     connectOutdoorHandlers(context);
@@ -204,12 +223,9 @@ void buildOutdoorPanels(OutdoorContext &context) {
 void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey) {
     auto &c = context.controls();
     const bool roof = moduleKey == QLatin1String("child81");
-    c.Label4[0]->setText(roof                                      ? QStringLiteral("海曾系数")
-                         : moduleKey == QLatin1String("child52") ? QStringLiteral("粗糟系数")
-                                                                  : QStringLiteral("粗糙系数"));
-    c.Labelys[8]->setText(roof ? QStringLiteral("径流系数ψ") : QStringLiteral("折减系数"));
-    c.Labelys[9]->setText(roof ? QStringLiteral("雨水斗流量(L/s)") : QStringLiteral("默认径流系数ψ"));
-    c.Labelys[10]->setText(roof ? QStringLiteral("设计降雨强度qj") : QStringLiteral("管道起点覆土(m)"));
+    const bool automatic = moduleKey == QLatin1String("child52");
+    for (const FaceLabel &f : kFaceLabels)
+        faceLabel(c, f)->setText(QString::fromUtf8(roof ? f.roof : automatic ? f.automatic : f.manual));
     for (int i : {6, 2, 4, 5, 21, 8}) c.ys[static_cast<std::size_t>(i)]->setVisible(!roof);
     for (int i : {23, 24, 25, 26, 27, 28}) c.ys[static_cast<std::size_t>(i)]->setVisible(roof);
     c.Comboys[0]->setVisible(!roof);
@@ -217,7 +233,6 @@ void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey) {
     for (QWidget *w : {static_cast<QWidget *>(c.Labelys[27]), static_cast<QWidget *>(c.ys[22]),
                        static_cast<QWidget *>(c.Labelys[12]), static_cast<QWidget *>(c.ys[10])})
         w->setVisible(!roof);
-    const bool automatic = moduleKey == QLatin1String("child52");
     c.ys[10]->setEnabled(automatic);
     c.Labelys[12]->setEnabled(automatic);
     c.yl[0]->setVisible(roof);

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,8 +90,8 @@ void buildPercentagePanels(PercentageContext &context) {
     auto &c = context.controls();
 
     // Water.
-    QGridLayout *g = nullptr;
-    QFrame *p = makePanel(QStringLiteral("Framegygs"), &g);
+    PanelGrid water(QStringLiteral("Framegygs"));
+    QFrame *p = water.panel();
     c.Framegygs = p;
     c.Combogygs1 = makeList(p, QStringLiteral("Combogygs1"), utf8Items(kWaterPercentCategories));
     c.combogygs2 = makeList(p, QStringLiteral("combogygs2"), {QString::fromUtf8(kSupplyVelocityItem)});
@@ -117,16 +116,16 @@ void buildPercentagePanels(PercentageContext &context) {
     f4->addWidget(c.Option[5]);
     f4->addWidget(c.Option[6]);
     f4->addStretch();
-    g->addWidget(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label3_0")), 0, 0);
-    g->addWidget(c.Combogygs1, 0, 1, 1, 3);
-    g->addWidget(c.Frame3, 1, 1, 1, 3);
-    g->addWidget(c.Frame4, 1, 1, 1, 3);
-    g->addWidget(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Label3_1")), 2, 0);
-    g->addWidget(c.combogygs2, 2, 1);
-    g->addWidget(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Label3_2")), 2, 2);
-    g->addWidget(c.Combogygs3, 2, 3);
-    g->addWidget(c.Commandgygs, 2, 4);
-    g->setColumnStretch(5, 1);
+    water.put(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label3_0")), 0, 0);
+    water.put(c.Combogygs1, 0, 1, 3);
+    water.put(c.Frame3, 1, 1, 3);
+    water.put(c.Frame4, 1, 1, 3);
+    water.put(makeLabel(p, QStringLiteral("控制流速"), QStringLiteral("Label3_1")), 2, 0);
+    water.put(c.combogygs2, 2, 1);
+    water.put(makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Label3_2")), 2, 2);
+    water.put(c.Combogygs3, 2, 3);
+    water.buttons(c.Commandgygs);
+    water.finish();
 
     c.ListView1 = makeFixtureList(QStringLiteral("ListView1"), QStringLiteral("双击可添加要计算的给水配件"));
     c.Framegygszj = makeStrip(QStringLiteral("Framegygszj"), c, {0, 1, 2, 3, 4},
@@ -134,7 +133,8 @@ void buildPercentagePanels(PercentageContext &context) {
     placeStripButtons(c.Framegygszj, c.gygszjsc1[2], c.gygszjsc1[0], c.gygszjsc1[1], c.gygszjsc1[3], c.gygszjsc1[4]);
 
     // Drainage.
-    p = makePanel(QStringLiteral("Frameps"), &g);
+    PanelGrid drainage(QStringLiteral("Frameps"));
+    p = drainage.panel();
     c.Frameps = p;
     c.Combops[0] = makeList(p, QStringLiteral("Combops_0"), utf8Items(kDrainagePercentCategories));
     c.Combops[1] = makeList(
@@ -172,19 +172,19 @@ void buildPercentagePanels(PercentageContext &context) {
         }
         row->addStretch();
     }
-    g->addWidget(c.Labelps[6], 0, 0);
-    g->addWidget(c.Combops[0], 0, 1, 1, 3);
-    g->addWidget(c.Frame5[0], 1, 1, 1, 3);
-    g->addWidget(c.Frame5[1], 1, 1, 1, 3);
-    g->addWidget(c.Labelps[8], 2, 0);
-    g->addWidget(c.Combops[1], 2, 1);
-    g->addWidget(c.Labelps[9], 2, 2);
-    g->addWidget(c.Combops[2], 2, 3);
-    g->addWidget(c.Labelps[11], 0, 4);
-    g->addWidget(c.Combops[3], 0, 5);
-    g->addWidget(c.Check1, 1, 4, 1, 2);
-    g->addWidget(c.Command8, 2, 5);
-    g->setColumnStretch(6, 1);
+    drainage.put(c.Labelps[6], 0, 0);
+    drainage.put(c.Combops[0], 0, 1, 3);
+    drainage.put(c.Frame5[0], 1, 1, 3);
+    drainage.put(c.Frame5[1], 1, 1, 3);
+    drainage.put(c.Labelps[8], 2, 0);
+    drainage.put(c.Combops[1], 2, 1);
+    drainage.put(c.Labelps[9], 2, 2);
+    drainage.put(c.Combops[2], 2, 3);
+    drainage.put(c.Labelps[11], 0, 4);
+    drainage.put(c.Combops[3], 0, 5);
+    drainage.put(c.Check1, 1, 4, 2);
+    drainage.buttons(c.Command8);
+    drainage.finish();
 
     c.ListViewps = makeFixtureList(QStringLiteral("ListViewps"), QStringLiteral("双击可以添加排水设备"));
     c.Framepszj =
@@ -192,7 +192,8 @@ void buildPercentagePanels(PercentageContext &context) {
     placeStripButtons(c.Framepszj, c.gygszjsc1[7], c.gygszjsc1[9], c.gygszjsc1[8], c.gygszjsc1[6], c.gygszjsc1[5]);
 
     // Hot water: a picker that no module shows.
-    p = makePanel(QStringLiteral("Frame7"), &g);
+    PanelGrid hot(QStringLiteral("Frame7"));
+    p = hot.panel();
     c.Frame7 = p;
     c.Combors31 = makeList(p, QStringLiteral("Combors31"), utf8Items(kWaterPercentCategories));
     c.Combors32 = makeList(p, QStringLiteral("Combors32"), {QString::fromUtf8(kHotVelocityItem)});
@@ -201,11 +202,12 @@ void buildPercentagePanels(PercentageContext &context) {
     c.Framers31->setObjectName(QStringLiteral("Framers31"));
     c.Framers32 = new QFrame(p);
     c.Framers32->setObjectName(QStringLiteral("Framers32"));
-    g->addWidget(c.Combors31, 0, 0);
-    g->addWidget(c.Combors32, 1, 0);
-    g->addWidget(c.Combors33, 2, 0);
-    g->addWidget(c.Framers31, 0, 1, 3, 1);
-    g->addWidget(c.Framers32, 0, 1, 3, 1);
+    hot.put(c.Combors31, 0, 0);
+    hot.put(c.Combors32, 1, 0);
+    hot.put(c.Combors33, 2, 0);
+    hot.put(c.Framers31, 0, 1);
+    hot.put(c.Framers32, 0, 1);
+    hot.finish();
     c.ListViewrs = makeFixtureList(QStringLiteral("ListViewrs"), QString());
     c.Frame7zj = makeStrip(QStringLiteral("Frame7zj"), c, {10, 11, 12, 13, 14},
                            {"<-删除", "清空->", "选定->", "<-显示", "<-隐藏"});

@@ -237,8 +237,7 @@ void MainWindow::buildAllPanels() {
 void MainWindow::addPanel(QFrame *panel, Width width) {
     m_builtWidgets << panel;
     m_panelHost->addPanel(panel, width);
-    // The first panel shows at start; the module switch shows the others.
-    if (width != Width::Host) panel->hide();
+    panel->hide();  // the module switch, or the set-up for the start module, shows it
 }
 
 void MainWindow::addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) {
@@ -336,7 +335,10 @@ void MainWindow::setUp() {
     getRecentFiles();
     applyControlDefaults({this});
     buildTree();
-    buildPanelsFor(moduleKey());  // the start module, on screen without a switch
+    // The start module is on screen without a switch: its panel and sheet 0.
+    buildPanelsFor(moduleKey());
+    if (const ModuleSpec *start = moduleByKey(moduleKey()))
+        m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(start->panel)));
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_settingUp = false;

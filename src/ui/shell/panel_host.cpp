@@ -1,9 +1,11 @@
 #include "ui/shell/panel_host.h"
 
+#include "ui/base/panel_widgets.h"
 #include "ui/base/twips.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -15,7 +17,8 @@ constexpr int kFixedPanelWidth = 12840;
 
 PanelHost::PanelHost(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
-    setFixedHeight(twipsToPixelsY(this, kHostHeight));
+    // Three rows of controls in the desktop's font, however large it is.
+    setFixedHeight(std::max(twipsToPixelsY(this, kHostHeight), PanelGrid::areaHeight(this)));
 }
 
 void PanelHost::addPanel(QFrame *panel, Width width) {

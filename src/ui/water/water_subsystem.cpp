@@ -18,7 +18,7 @@ void WaterSubsystem::build(PanelSite &site) {
     buildWaterPanels(m_context);
     const WaterControls &c = m_context.controls();
     site.addPanel(c.Frame1[0], PanelSite::Width::Host);
-    site.addPanel(c.Frame2, PanelSite::Width::Stretch);
+    site.addPanel(c.Frame2, PanelSite::Width::Host);
 }
 
 QStringList WaterSubsystem::tools() const { return WaterToolDialogs::toolNames(); }

@@ -38,6 +38,7 @@ private slots:
     void startBuildsTheFirstModuleOnly() {
         const auto window = makeStartWindow();
         QVERIFY(shown(*window, QStringLiteral("Frame1_0")));
+        QVERIFY(!shown(*window, QStringLiteral("Frame2")));  // the same subsystem's other panel
         for (const char *panel : {"Frameps1", "Framegygs", "Frame6", "Frame14", "Frameys_0"})
             QVERIFY2(!control(*window, QString::fromLatin1(panel)), panel);
         window->selectModule(QStringLiteral("child41"));
