@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,31 @@ class TestDrainHydraulicsDialog : public QObject {
 
 private slots:
     void init() { clearSettings(kSection); }
+
+    // A value wider than its column, as the desktop's font may draw "21667.318", takes the
+    // room the grid keeps beside its columns rather than being cut.
+    void wideValuesReadWhole() {
+        Dialog t;
+        SheetView *fa = t.fa();
+        const int last = t.d->grid().cols() - 1;
+        const int before = fa->columnWidth(last - 1);
+        int used = 2 * fa->frameWidth() + fa->verticalHeader()->width();
+        for (int c = 0; c < fa->model()->columnCount(); ++c) used += fa->columnWidth(c);
+        const int spare = fa->width() - used;
+        QVERIFY(spare > 8);
+        const QFontMetrics metrics(fa->font());
+        QString value = QStringLiteral("1");
+        while (metrics.horizontalAdvance(value + u'9') <= before) value += u'9';
+        value += QStringLiteral("99");
+        QVERIFY(metrics.horizontalAdvance(value) > before);
+        // Written as a computation writes it, into the dialog's own sheet.
+        const_cast<CalcSheet &>(t.d->grid()).setText(kDrainHydraulicsSizeRows, last, value);
+        QTest::qWait(20);
+        QVERIFY(fa->columnWidth(last - 1) > metrics.horizontalAdvance(value));
+        int columns = 2 * fa->frameWidth() + fa->verticalHeader()->width();
+        for (int c = 0; c < fa->model()->columnCount(); ++c) columns += fa->columnWidth(c);
+        QVERIFY(columns <= fa->width());
+    }
 
     // The load: stored inputs or their defaults, concrete with n 0.013, the table of the
     // reinforced-concrete band, which writes its limits over the stored ones.
