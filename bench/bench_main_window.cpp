@@ -1,5 +1,6 @@
 // The main window's own budgets: start-up to the window shown against a bare Qt window
-// with one table view (1.5 times at most), switching modules on full sheets within one
+// with one table view (1.5 times at most), the first visit of a module (its panels and grid
+// built) and switching modules on full sheets within one
 // frame, and a calculation with its grid on screen and repainted within one frame.
 // Start-up is timed on whole processes, the program (quorvel) and the reference
 // (bare_window), each leaving once its window is shown; bench/run_startup.sh does the
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
@@ -70,8 +73,22 @@ int main(int argc, char *argv[]) {
     }
     const QStringList modules{"child11", "child12", "child13", "child21", "child22", "child31", "child32",
                               "child41", "child42", "child51", "child52", "child61", "child81"};
-    // Every module once, so that each sheet's grid exists before the timing.
-    for (const QString &m : modules) w.selectModule(m);
+    // The first visit of each module builds its grid, and its panels unless they were built
+    // in the background once the first screen had settled (as they are a few seconds
+    // after start-up): the slowest of them, the first paint of the window aside.
+    QApplication::processEvents();
+    QEventLoop settle;
+    QTimer::singleShot(4000, &settle, &QEventLoop::quit);
+    settle.exec();
+    double firstVisit = 0;
+    for (const QString &m : modules) {
+        QElapsedTimer timer;
+        timer.start();
+        w.selectModule(m);
+        QApplication::processEvents();
+        firstVisit = std::max(firstVisit, timer.nsecsElapsed() / 1e6);
+    }
+    ok = bench::report("first visit of a module after start-up (slowest)", firstVisit, 16.0) && ok;
     int next = 0;
     const double switching = bench::medianMs([&] {
         w.selectModule(modules[next++ % modules.size()]);

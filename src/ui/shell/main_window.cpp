@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -230,6 +231,16 @@ void MainWindow::buildPanelsFor(const QString &moduleKey) {
         if (m_subsystems[i]->modules().contains(moduleKey)) build(i);
 }
 
+void MainWindow::buildRestWhenIdle() {
+    constexpr int kSettleMs = 500;
+    QTimer::singleShot(kSettleMs, this, [this] {
+        const auto next = std::find(m_built.begin(), m_built.end(), false);
+        if (next == m_built.end()) return;
+        build(static_cast<std::size_t>(next - m_built.begin()));
+        buildRestWhenIdle();
+    });
+}
+
 void MainWindow::buildAllPanels() {
     for (std::size_t i = 0; i < m_subsystems.size(); ++i) build(i);
 }
@@ -343,6 +354,7 @@ void MainWindow::setUp() {
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_settingUp = false;
     m_modified = false;
+    buildRestWhenIdle();
 }
 
 void MainWindow::restorePlacement() {

@@ -124,6 +124,9 @@ private:
     // Builds a subsystem on first need, with its defaults and its watch for changes.
     void build(std::size_t subsystem);
     void buildPanelsFor(const QString &moduleKey);
+    // Once the first screen has settled, the panels not built yet are built one
+    // subsystem at a time, so that neither a first visit nor a first save waits for them.
+    void buildRestWhenIdle();
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.

@@ -46,6 +46,17 @@ private slots:
         QVERIFY(!window->isModified());
     }
 
+    // Once the first screen has settled, the rest is built while nobody waits for it.
+    void restBuiltWhenIdle() {
+        const auto window = makeStartWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(control(*window, QStringLiteral("Frameys_0")), 10000);
+        for (const char *panel : {"Frameps1", "Framegygs", "Frame6", "Frame14"})
+            QVERIFY2(control(*window, QString::fromLatin1(panel)), panel);
+        QVERIFY(shown(*window, QStringLiteral("Frame1_0")));
+        QVERIFY(!shown(*window, QStringLiteral("Frame14")));
+        QVERIFY(!window->isModified());
+    }
+
     // Every module shown once, in the tree's order, against the window built whole.
     void builtLateAsBuiltAtOnce() {
         const auto late = makeStartWindow();
