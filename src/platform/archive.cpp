@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace quorvel {
 
@@ -130,13 +133,16 @@ QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const Arc
     return {};
 }
 
-std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
+namespace {
+
+// An archive written into memory: members are added with `add`, then its bytes taken.
+// `add(za)` returns false with the archive's error set.
+template <class Add>
+std::optional<QByteArray> writeInMemory(Add add, QString *error) {
     const auto failWith = [error](const QString &why) {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (members.empty()) return failWith(QStringLiteral("没有可写入的内容"));
-
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
@@ -157,17 +163,10 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, decltype(&zip_source_free)> bufferOwner(buffer, &zip_source_free);
 
-    for (const ArchiveMember &m : members) {
-        zip_source_t *source = zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
-        const QByteArray name = m.name.toUtf8();
-        const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            const QString why = zipFailure(zip_get_error(za));
-            if (source) zip_source_free(source);
-            zip_discard(za);
-            return failWith(why);
-        }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    if (!add(za)) {
+        const QString why = zipFailure(zip_get_error(za));
+        zip_discard(za);
+        return failWith(why);
     }
     if (zip_close(za) < 0) {
         const QString why = zipFailure(zip_get_error(za));
@@ -187,6 +186,104 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     zip_source_close(buffer);
     if (out.isEmpty()) return failWith(QStringLiteral("无法读取生成的压缩包"));
     return out;
+}
+
+// Adds a member to be compressed when the archive is closed.
+bool addCompressed(zip_t *za, const ArchiveMember &m) {
+    zip_source_t *source = zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
+    const QByteArray name = m.name.toUtf8();
+    const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        if (source) zip_source_free(source);
+        return false;
+    }
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    return true;
+}
+
+// Compressing is most of the time of writing long members, and each member is compressed
+// on its own: past this size, each goes into an archive of its own on a thread of its
+// own, and the archive that is written takes their compressed data as it stands.
+constexpr qint64 kBytesWorthThreads = 4 * 1024 * 1024;
+
+struct ArchiveReader {
+    void operator()(zip_t *za) const { zip_discard(za); }
+};
+
+std::optional<QByteArray> compressedInParallel(const std::vector<ArchiveMember> &members, QString *error) {
+    const auto n = static_cast<int>(members.size());
+    std::vector<std::optional<QByteArray>> single(members.size());
+    std::vector<QString> why(members.size());
+    {
+        std::atomic<int> next{0};
+        const auto run = [&] {
+            for (int i = next++; i < n; i = next++) {
+                const auto k = static_cast<std::size_t>(i);
+                single[k] = writeInMemory([&](zip_t *za) { return addCompressed(za, members[k]); }, &why[k]);
+            }
+        };
+        const int threads = std::min(n, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(run);
+        run();
+    }
+    for (std::size_t k = 0; k < single.size(); ++k)
+        if (!single[k]) {
+            if (error) *error = why[k];
+            return std::nullopt;
+        }
+
+    // Each one-member archive stays open until the whole archive is closed, which reads
+    // their data.
+    std::vector<std::unique_ptr<zip_t, ArchiveReader>> parts;
+    parts.reserve(members.size());
+    return writeInMemory(
+        [&](zip_t *za) {
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                const QByteArray &bytes = *single[k];
+                zip_error_t zerr;
+                zip_error_init(&zerr);
+                zip_source_t *source =
+                    zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
+                zip_t *part = source ? zip_open_from_source(source, ZIP_RDONLY, &zerr) : nullptr;
+                if (!part) {
+                    if (source) zip_source_free(source);
+                    zip_error_set(zip_get_error(za), zip_error_code_zip(&zerr), zip_error_code_system(&zerr));
+                    zip_error_fini(&zerr);
+                    return false;
+                }
+                zip_error_fini(&zerr);
+                parts.emplace_back(part);
+                // The whole member: its compressed data is copied as it stands.
+                zip_source_t *data = zip_source_zip(za, part, 0, 0, 0, 0);
+                const QByteArray name = members[k].name.toUtf8();
+                if (!data || zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+                    if (data) zip_source_free(data);
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+}  // namespace
+
+std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
+    if (members.empty()) {
+        if (error) *error = QStringLiteral("没有可写入的内容");
+        return std::nullopt;
+    }
+    qint64 total = 0;
+    for (const ArchiveMember &m : members) total += m.bytes.size();
+    if (total > kBytesWorthThreads) return compressedInParallel(members, error);
+    return writeInMemory(
+        [&members](zip_t *za) {
+            for (const ArchiveMember &m : members)
+                if (!addCompressed(za, m)) return false;
+            return true;
+        },
+        error);
 }
 
 QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
