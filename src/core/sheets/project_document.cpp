@@ -103,6 +103,16 @@ DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &member
     return {std::move(document), {}};
 }
 
+bool documentMemberNamesFit(const QStringList &names) {
+    const auto n = static_cast<int>(names.size());
+    if (n != kSheetCount || !names.back().endsWith(QLatin1Char('0'))) return false;
+    const QString stem = names.back().chopped(1);
+    if (stem.contains(QLatin1Char('/')) || stem.contains(QLatin1Char('\\'))) return false;
+    for (int i = 0; i < n; ++i)
+        if (names[i] != stem + QString::number(n - 1 - i)) return false;
+    return true;
+}
+
 ProjectDocument documentFromSheets(std::span<const CalcSheet *const, kSheetCount> sheets) {
     ProjectDocument document;
     for (int k = 0; k < kSheetCount; ++k)
