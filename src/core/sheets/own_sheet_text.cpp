@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -153,6 +154,14 @@ void putRunStart(TextOut &out, bool first, int col, int top, int bottom) {
 
 // ---- reading ----
 
+// The bytes that stand for themselves in a string: printable ASCII but for the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 class OwnTextReader {
 public:
     OwnTextReader(const QByteArray &json, int expectedSheet)
@@ -179,7 +188,7 @@ public:
         for (int r = 0; r < d.rows; ++r) {
             if (!literal(r ? ",\n[" : "\n[")) return {};
             for (int c = 0; c < d.cols; ++c) {
-                if (c && !literal(",")) return {};
+                if (c && (m_p == m_end || *m_p++ != ',')) return {};
                 char16_t *end = texts.cursor();
                 if (!string(end)) return {};
                 texts.endText(end);
@@ -238,7 +247,7 @@ private:
         for (;;) {
             if (m_p == m_end) return false;
             const auto c = static_cast<unsigned char>(*m_p);
-            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            if (kPlain[c]) {
                 *o++ = c;
                 ++m_p;
                 continue;

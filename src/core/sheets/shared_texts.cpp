@@ -18,15 +18,6 @@ SharedTexts::~SharedTexts() {
     if (m_block) Block::deallocate(m_block);
 }
 
-void SharedTexts::endText(char16_t *end) {
-    const auto size = static_cast<std::uint32_t>(end - cursor());
-    m_spans.push_back({static_cast<std::uint32_t>(m_used), size});
-    if (size == 0) return;
-    *end = 0;
-    m_used += size + 1;
-    ++m_nonEmpty;
-}
-
 char16_t *SharedTexts::handOver() {
     if (m_nonEmpty == 0) {
         Block::deallocate(m_block);

@@ -26,7 +26,14 @@ public:
     // Where the next unit of the text being added goes; the caller writes its units from
     // here and hands the end of what it wrote to endText().
     char16_t *cursor() { return m_units + m_used; }
-    void endText(char16_t *end);
+    void endText(char16_t *end) {
+        const auto size = static_cast<std::uint32_t>(end - cursor());
+        m_spans.push_back({static_cast<std::uint32_t>(m_used), size});
+        if (size == 0) return;
+        *end = 0;
+        m_used += size + 1;
+        ++m_nonEmpty;
+    }
 
     // Calls set(i, text) for the i-th text added, for each one that is not empty (an
     // empty one is left as the null text it was).
