@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace quorvel {
 
@@ -130,13 +134,16 @@ QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const Arc
     return {};
 }
 
-std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
+namespace {
+
+// An archive written into memory: members are added with `add`, then its bytes taken.
+// `add(za)` returns false with the archive's error set.
+template <class Add>
+std::optional<QByteArray> writeInMemory(Add add, QString *error) {
     const auto failWith = [error](const QString &why) {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (members.empty()) return failWith(QStringLiteral("没有可写入的内容"));
-
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
@@ -157,17 +164,10 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, decltype(&zip_source_free)> bufferOwner(buffer, &zip_source_free);
 
-    for (const ArchiveMember &m : members) {
-        zip_source_t *source = zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
-        const QByteArray name = m.name.toUtf8();
-        const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            const QString why = zipFailure(zip_get_error(za));
-            if (source) zip_source_free(source);
-            zip_discard(za);
-            return failWith(why);
-        }
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    if (!add(za)) {
+        const QString why = zipFailure(zip_get_error(za));
+        zip_discard(za);
+        return failWith(why);
     }
     if (zip_close(za) < 0) {
         const QString why = zipFailure(zip_get_error(za));
@@ -189,6 +189,104 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
     return out;
 }
 
+// Adds a member to be compressed when the archive is closed.
+bool addCompressed(zip_t *za, const ArchiveMember &m) {
+    zip_source_t *source = zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
+    const QByteArray name = m.name.toUtf8();
+    const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        if (source) zip_source_free(source);
+        return false;
+    }
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    return true;
+}
+
+// Compressing is most of the time of writing long members, and each member is compressed
+// on its own: past this size, each goes into an archive of its own on a thread of its
+// own, and the archive that is written takes their compressed data as it stands.
+constexpr qint64 kBytesWorthThreads = 4 * 1024 * 1024;
+
+struct ArchiveReader {
+    void operator()(zip_t *za) const { zip_discard(za); }
+};
+
+std::optional<QByteArray> compressedInParallel(const std::vector<ArchiveMember> &members, QString *error) {
+    const auto n = static_cast<int>(members.size());
+    std::vector<std::optional<QByteArray>> single(members.size());
+    std::vector<QString> why(members.size());
+    {
+        std::atomic<int> next{0};
+        const auto run = [&] {
+            for (int i = next++; i < n; i = next++) {
+                const auto k = static_cast<std::size_t>(i);
+                single[k] = writeInMemory([&](zip_t *za) { return addCompressed(za, members[k]); }, &why[k]);
+            }
+        };
+        const int threads = std::min(n, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t) helpers.emplace_back(run);
+        run();
+    }
+    for (std::size_t k = 0; k < single.size(); ++k)
+        if (!single[k]) {
+            if (error) *error = why[k];
+            return std::nullopt;
+        }
+
+    // Each one-member archive stays open until the whole archive is closed, which reads
+    // their data.
+    std::vector<std::unique_ptr<zip_t, ArchiveReader>> parts;
+    parts.reserve(members.size());
+    return writeInMemory(
+        [&](zip_t *za) {
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                const QByteArray &bytes = *single[k];
+                zip_error_t zerr;
+                zip_error_init(&zerr);
+                zip_source_t *source =
+                    zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
+                zip_t *part = source ? zip_open_from_source(source, ZIP_RDONLY, &zerr) : nullptr;
+                if (!part) {
+                    if (source) zip_source_free(source);
+                    zip_error_set(zip_get_error(za), zip_error_code_zip(&zerr), zip_error_code_system(&zerr));
+                    zip_error_fini(&zerr);
+                    return false;
+                }
+                zip_error_fini(&zerr);
+                parts.emplace_back(part);
+                // The whole member: its compressed data is copied as it stands.
+                zip_source_t *data = zip_source_zip(za, part, 0, 0, 0, 0);
+                const QByteArray name = members[k].name.toUtf8();
+                if (!data || zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+                    if (data) zip_source_free(data);
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+}  // namespace
+
+std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
+    if (members.empty()) {
+        if (error) *error = QStringLiteral("没有可写入的内容");
+        return std::nullopt;
+    }
+    qint64 total = 0;
+    for (const ArchiveMember &m : members) total += m.bytes.size();
+    if (total > kBytesWorthThreads) return compressedInParallel(members, error);
+    return writeInMemory(
+        [&members](zip_t *za) {
+            for (const ArchiveMember &m : members)
+                if (!addCompressed(za, m)) return false;
+            return true;
+        },
+        error);
+}
+
 QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
     if (const QString problem = archiveLimitProblem(members, limits); !problem.isEmpty()) return problem;
     QString why;
@@ -200,89 +298,182 @@ QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &
     return writeFileAtomically(path, *bytes);
 }
 
-ArchiveReadResult readArchiveFile(const QString &path, const ArchiveLimits &limits) {
+std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLimits &limits, QString *error) {
+    const auto failWith = [error](const QString &why) {
+        if (error) *error = why;
+        return std::nullopt;
+    };
     const QFileInfo info(path);
-    if (!info.exists()) return fail(systemFailureReason(ENOENT));
+    if (!info.exists()) return failWith(systemFailureReason(ENOENT));
     // A folder, a device or a pipe is no document; a pipe would also block the read.
-    if (info.isDir()) return fail(systemFailureReason(EISDIR));
-    if (!info.isFile()) return fail(kNotADocument);
+    if (info.isDir()) return failWith(systemFailureReason(EISDIR));
+    if (!info.isFile()) return failWith(kNotADocument);
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int openErrno = errno;
-        return fail(reasonWithDetail(openErrno ? systemFailureReason(openErrno) : QStringLiteral("无法读取文件"),
-                                     file.errorString()));
+        return failWith(reasonWithDetail(openErrno ? systemFailureReason(openErrno) : QStringLiteral("无法读取文件"),
+                                         file.errorString()));
     }
     if (file.size() > limits.maxFileSize)
-        return fail(QStringLiteral("%1：有 %2，工程文档最多 %3")
-                        .arg(kTooLarge, byteSizeText(file.size()), byteSizeText(limits.maxFileSize)));
+        return failWith(QStringLiteral("%1：有 %2，工程文档最多 %3")
+                            .arg(kTooLarge, byteSizeText(file.size()), byteSizeText(limits.maxFileSize)));
     errno = 0;
-    const QByteArray bytes = file.read(limits.maxFileSize + 1);
+    QByteArray bytes = file.read(limits.maxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         const int readErrno = errno;
-        return fail(reasonWithDetail(readErrno ? systemFailureReason(readErrno) : QStringLiteral("无法读取文件"),
-                                     file.errorString()));
+        return failWith(reasonWithDetail(readErrno ? systemFailureReason(readErrno) : QStringLiteral("无法读取文件"),
+                                         file.errorString()));
     }
-    return readArchiveBytes(bytes, limits);
+    return bytes;
 }
 
-ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits &limits) {
-    if (bytes.isEmpty()) return fail(QStringLiteral("%1：文件是空的").arg(kNotADocument));
-    if (bytes.size() > limits.maxFileSize)
-        return fail(QStringLiteral("%1：有 %2，工程文档最多 %3")
-                        .arg(kTooLarge, byteSizeText(bytes.size()), byteSizeText(limits.maxFileSize)));
+ArchiveReadResult readArchiveFile(const QString &path, const ArchiveLimits &limits) {
+    QString why;
+    const std::optional<QByteArray> bytes = readContainerFile(path, limits, &why);
+    if (!bytes) return fail(why);
+    return readArchiveBytes(*bytes, limits);
+}
 
+namespace {
+
+// The container opened for reading, or why not.
+ArchivePtr openForReading(const QByteArray &bytes, const ArchiveLimits &limits, QString *error) {
+    if (bytes.isEmpty()) {
+        *error = QStringLiteral("%1：文件是空的").arg(kNotADocument);
+        return nullptr;
+    }
+    if (bytes.size() > limits.maxFileSize) {
+        *error = QStringLiteral("%1：有 %2，工程文档最多 %3")
+                     .arg(kTooLarge, byteSizeText(bytes.size()), byteSizeText(limits.maxFileSize));
+        return nullptr;
+    }
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t *source =
         zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
     if (!source) {
-        const QString why = zipFailure(&zerr);
+        *error = zipFailure(&zerr);
         zip_error_fini(&zerr);
-        return fail(why);
+        return nullptr;
     }
     ArchivePtr za(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!za) {
-        const QString why = zipFailure(&zerr);
+        *error = zipFailure(&zerr);
         zip_error_fini(&zerr);
         zip_source_free(source);
-        return fail(why);
+        return nullptr;
     }
     zip_error_fini(&zerr);
+    return za;
+}
 
-    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
-    if (count < 0) return fail(zipFailure(zip_get_error(za.get())));
-    if (count > limits.maxMembers) return fail(QStringLiteral("%1：成员过多（%2 个）").arg(kNotADocument).arg(count));
+// The number of members, or -1 and why not.
+zip_int64_t memberCount(zip_t *za, const ArchiveLimits &limits, QString *error) {
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    if (count < 0) {
+        *error = zipFailure(zip_get_error(za));
+        return -1;
+    }
+    if (count > limits.maxMembers) {
+        *error = QStringLiteral("%1：成员过多（%2 个）").arg(kNotADocument).arg(count);
+        return -1;
+    }
+    return count;
+}
+
+struct MemberEntry {
+    QString name;
+    qint64 size = 0;
+};
+
+// Member `i` as the directory gives it, checked against the limits (`total` adds up the
+// sizes so far), or why it cannot be read.
+std::optional<MemberEntry> memberEntry(zip_t *za, zip_uint64_t i, const ArchiveLimits &limits, qint64 &total,
+                                       QString *error) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, i, 0, &st) < 0) {
+        *error = zipFailure(zip_get_error(za));
+        return std::nullopt;
+    }
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if ((st.valid & kNeeded) != kNeeded) {
+        *error = QStringLiteral("%1：成员目录不完整").arg(kDamaged);
+        return std::nullopt;
+    }
+    MemberEntry entry{QString::fromUtf8(st.name), static_cast<qint64>(st.size)};
+    if (st.encryption_method != ZIP_EM_NONE) {
+        *error = QStringLiteral("%1：成员“%2”已加密").arg(kNotADocument, entry.name);
+        return std::nullopt;
+    }
+    if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) {
+        *error = QStringLiteral("%1：成员“%2”的压缩方式不受支持").arg(kNotADocument, entry.name);
+        return std::nullopt;
+    }
+    if (st.size > static_cast<zip_uint64_t>(limits.maxMemberSize)) {
+        *error =
+            QStringLiteral("%1：成员“%2”解压后超过 %3").arg(kTooLarge, entry.name, byteSizeText(limits.maxMemberSize));
+        return std::nullopt;
+    }
+    total += entry.size;
+    if (total > limits.maxTotalSize) {
+        *error = QStringLiteral("%1：解压后超过 %2").arg(kTooLarge, byteSizeText(limits.maxTotalSize));
+        return std::nullopt;
+    }
+    return entry;
+}
+
+}  // namespace
+
+ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits &limits) {
+    QString why;
+    const ArchivePtr za = openForReading(bytes, limits, &why);
+    if (!za) return fail(why);
+    const zip_int64_t count = memberCount(za.get(), limits, &why);
+    if (count < 0) return fail(why);
 
     std::vector<ArchiveMember> members;
     members.reserve(static_cast<std::size_t>(count));
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(za.get(), i, 0, &st) < 0) return fail(zipFailure(zip_get_error(za.get())));
-        constexpr zip_uint64_t kNeeded =
-            ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
-        if ((st.valid & kNeeded) != kNeeded) return fail(QStringLiteral("%1：成员目录不完整").arg(kDamaged));
-        const QString name = QString::fromUtf8(st.name);
-        if (st.encryption_method != ZIP_EM_NONE)
-            return fail(QStringLiteral("%1：成员“%2”已加密").arg(kNotADocument, name));
-        if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
-            return fail(QStringLiteral("%1：成员“%2”的压缩方式不受支持").arg(kNotADocument, name));
-        if (st.size > static_cast<zip_uint64_t>(limits.maxMemberSize))
-            return fail(
-                QStringLiteral("%1：成员“%2”解压后超过 %3").arg(kTooLarge, name, byteSizeText(limits.maxMemberSize)));
-        total += static_cast<qint64>(st.size);
-        if (total > limits.maxTotalSize)
-            return fail(QStringLiteral("%1：解压后超过 %2").arg(kTooLarge, byteSizeText(limits.maxTotalSize)));
-
-        MemberFailure why;
-        std::optional<QByteArray> data = readMember(za.get(), i, static_cast<qint64>(st.size), &why);
+        const std::optional<MemberEntry> entry = memberEntry(za.get(), i, limits, total, &why);
+        if (!entry) return fail(why);
+        MemberFailure failure;
+        std::optional<QByteArray> data = readMember(za.get(), i, entry->size, &failure);
         if (!data)
-            return fail(reasonWithDetail(QStringLiteral("%1：成员“%2”无法读取").arg(why.reason, name), why.detail));
-        members.push_back({name, std::move(*data)});
+            return fail(reasonWithDetail(QStringLiteral("%1：成员“%2”无法读取").arg(failure.reason, entry->name),
+                                         failure.detail));
+        members.push_back({entry->name, std::move(*data)});
     }
     return {std::move(members), {}};
+}
+
+bool readArchiveInTurn(const QByteArray &bytes, const ArchiveLimits &limits,
+                       const std::function<bool(const QStringList &)> &names,
+                       const std::function<bool(int, const QByteArray &)> &member) {
+    QString why;
+    const ArchivePtr za = openForReading(bytes, limits, &why);
+    if (!za) return false;
+    const zip_int64_t count = memberCount(za.get(), limits, &why);
+    if (count < 0) return false;
+    std::vector<MemberEntry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    QStringList listed;
+    qint64 total = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        std::optional<MemberEntry> entry = memberEntry(za.get(), i, limits, total, &why);
+        if (!entry) return false;
+        listed << entry->name;
+        entries.push_back(std::move(*entry));
+    }
+    if (!names(listed)) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        MemberFailure failure;
+        const std::optional<QByteArray> data = readMember(za.get(), i, entries[i].size, &failure);
+        if (!data || !member(static_cast<int>(i), *data)) return false;
+    }
+    return true;
 }
 
 }  // namespace quorvel

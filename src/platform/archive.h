@@ -18,6 +18,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,7 +46,6 @@ QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const Arc
 // A size for the user: "9.2 MB", "512 KB".
 QString byteSizeText(qint64 bytes);
 
-
 // Writes the members in the given listing order (member 0 is listed first). Returns
 // an empty text on success, else the reason, in words for the user; then nothing was
 // written. Members, or a container, beyond `limits` are refused before writing.
@@ -62,5 +63,19 @@ struct ArchiveReadResult {
 
 ArchiveReadResult readArchiveFile(const QString &path, const ArchiveLimits &limits = {});
 ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits &limits = {});
+
+// The bytes of the file at `path` within the file size of `limits`, as readArchiveFile
+// reads them; empty optional and `error` set when they cannot be read.
+std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLimits &limits = {},
+                                            QString *error = nullptr);
+
+// The members read one at a time, so that only one is held at once: the same checks as
+// readArchiveBytes, then `names` is told every member's name in listing order, then
+// `member(i, bytes)` each member's bytes in turn. Reading stops at the first call that
+// answers false. True when every member was read and taken; false gives no reason
+// (readArchiveBytes gives it).
+bool readArchiveInTurn(const QByteArray &bytes, const ArchiveLimits &limits,
+                       const std::function<bool(const QStringList &)> &names,
+                       const std::function<bool(int, const QByteArray &)> &member);
 
 }  // namespace quorvel

@@ -34,6 +34,22 @@ std::vector<ArchiveMember> sampleMembers() {
     };
 }
 
+// Sixteen members of 400 KB of digits, together past the size from which members are
+// compressed on several threads.
+std::vector<ArchiveMember> longMembers() {
+    std::vector<ArchiveMember> members;
+    quint32 state = 1;
+    for (int k = 15; k >= 0; --k) {
+        QByteArray bytes(400 * 1024, Qt::Uninitialized);
+        for (char &c : bytes) {
+            state = state * 1664525u + 1013904223u;
+            c = static_cast<char>('0' + (state >> 24) % 10);
+        }
+        members.push_back({QStringLiteral("工程.tvr%1").arg(k), bytes});
+    }
+    return members;
+}
+
 QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -110,18 +126,30 @@ class TestArchive : public QObject {
     Q_OBJECT
 
 private slots:
+    // Long members are compressed each on a thread of its own and then put together:
+    // they must come back in the same order, deflated, as short ones do.
+    void membersComeBackInListingOrder_data() {
+        QTest::addColumn<bool>("longMembersWanted");
+        QTest::newRow("short members") << false;
+        QTest::newRow("long members") << true;
+    }
     void membersComeBackInListingOrder() {
+        QFETCH(bool, longMembersWanted);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("工程.tvr"));
-        QCOMPARE(writeArchiveFile(path, sampleMembers()), QString());
+        const auto expected = longMembersWanted ? longMembers() : sampleMembers();
+        QCOMPARE(writeArchiveFile(path, expected), QString());
         const ArchiveReadResult r = readArchiveFile(path);
         QVERIFY2(r.members, qPrintable(r.error));
-        const auto expected = sampleMembers();
         QCOMPARE(r.members->size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QCOMPARE((*r.members)[i].name, expected[i].name);
             QCOMPARE((*r.members)[i].bytes, expected[i].bytes);
         }
+        const QByteArray file = readAll(path);
+        QCOMPARE(le16(file, 8), quint16(ZIP_CM_DEFLATE));
+        // Digits deflate to less than half.
+        if (longMembersWanted) QVERIFY(file.size() < expected.front().bytes.size() * qsizetype(expected.size()) / 2);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("工程.tvr")});
     }
 

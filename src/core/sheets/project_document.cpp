@@ -1,10 +1,14 @@
 #include "core/sheets/project_document.h"
 
+#include "core/sheets/parallel_work.h"
 #include "core/sheets/sheet_member.h"
 
 namespace quorvel {
 
 namespace {
+
+// About three sheets of a thousand rows.
+constexpr std::size_t kCellsWorthThreads = 50000;
 
 QString fileNameOf(const QString &path) {
     // Only "/" separates folders here; a "\" is part of a Linux file name and is
@@ -53,10 +57,22 @@ std::vector<DocumentMember> documentMembers(const ProjectDocument &document, con
 }
 
 std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const QString &fileName) {
-    std::vector<DocumentMember> members;
-    members.reserve(kSheetCount);
-    for (int k = kSheetCount - 1; k >= 0; --k)
-        members.push_back({documentMemberName(fileName, k), sheetToJson(k, *sheets[static_cast<std::size_t>(k)])});
+    std::vector<DocumentMember> members(kSheetCount);
+    std::size_t cells = 0;
+    for (int k = 0; k < kSheetCount; ++k) {
+        members[static_cast<std::size_t>(kSheetCount - 1 - k)].name = documentMemberName(fileName, k);
+        cells += sheets[static_cast<std::size_t>(k)]->cells.size();
+    }
+    const auto write = [&](int k) {
+        members[static_cast<std::size_t>(kSheetCount - 1 - k)].bytes =
+            sheetToJson(k, *sheets[static_cast<std::size_t>(k)]);
+    };
+    // Long sheets are written at the same time; for short ones starting the threads
+    // would cost more than it saves.
+    if (cells > kCellsWorthThreads)
+        forEachInParallel(kSheetCount, write);
+    else
+        for (int k = 0; k < kSheetCount; ++k) write(k);
     return members;
 }
 
@@ -85,6 +101,16 @@ DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &member
         document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
     }
     return {std::move(document), {}};
+}
+
+bool documentMemberNamesFit(const QStringList &names) {
+    const auto n = static_cast<int>(names.size());
+    if (n != kSheetCount || !names.back().endsWith(QLatin1Char('0'))) return false;
+    const QString stem = names.back().chopped(1);
+    if (stem.contains(QLatin1Char('/')) || stem.contains(QLatin1Char('\\'))) return false;
+    for (int i = 0; i < n; ++i)
+        if (names[i] != stem + QString::number(n - 1 - i)) return false;
+    return true;
 }
 
 ProjectDocument documentFromSheets(std::span<const CalcSheet *const, kSheetCount> sheets) {

@@ -27,6 +27,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <span>
@@ -72,6 +73,11 @@ struct DocumentReadResult {
 
 // The document held by `members` (in listing order), or why there is none.
 DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &members);
+
+// Whether the members' names, in listing order, pass what documentFromMembers checks of
+// them: for a reading that takes the members' texts one at a time (sheet n - 1 - i from
+// listing index i, by sheetFromJson) and leaves the reasons to documentFromMembers.
+bool documentMemberNamesFit(const QStringList &names);
 
 // Between the document and the program's sheets, indexed by sheet number.
 ProjectDocument documentFromSheets(std::span<const CalcSheet *const, kSheetCount> sheets);

@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -20,10 +22,45 @@ namespace quorvel {
 
 namespace {
 
-template <class W>
-W *control(const QWidget &root, const char *name) {
-    return name ? root.findChild<W *>(QLatin1String(name)) : nullptr;
-}
+// The parameter controls under a root, found in one walk over its widgets rather than
+// one search of the whole window per control (some two hundred searches were most of the
+// time of storing and restoring the panels' values). A control is the one that
+// findChild would give: the first of its name and type, looking at an object's children
+// before their children. One that has gone since, or that was not there yet (a handler
+// may build or rebuild a panel), is searched for as before.
+class ParameterControls {
+public:
+    explicit ParameterControls(const QWidget &root) : m_root(root) {
+        for (const ParameterCell &cell : parameterCells()) {
+            m_found[QLatin1String(cell.control)];
+            if (cell.partner) m_found[QLatin1String(cell.partner)];
+        }
+        collect(root);
+    }
+
+    template <class W>
+    W *find(const char *name) const {
+        if (!name) return nullptr;
+        const QLatin1String key(name);
+        if (const auto it = m_found.constFind(key); it != m_found.cend())
+            for (const QPointer<QObject> &object : *it) {
+                if (!object) return m_root.findChild<W *>(key);
+                if (W *w = qobject_cast<W *>(object.data())) return w;
+            }
+        return m_root.findChild<W *>(key);
+    }
+
+private:
+    void collect(const QObject &parent) {
+        const QObjectList &children = parent.children();
+        for (QObject *child : children)
+            if (const auto it = m_found.find(child->objectName()); it != m_found.end()) it->push_back(child);
+        for (QObject *child : children) collect(*child);
+    }
+
+    const QWidget &m_root;
+    QHash<QString, std::vector<QPointer<QObject>>> m_found;
+};
 
 // Empty when the cell lies outside the sheet: a parameter sheet that is not 15 by 15
 // has no value for that control, which is not the same as an empty text.
@@ -42,17 +79,17 @@ void pressInto(QAbstractButton *button, bool checked) {
         button->setChecked(checked);
 }
 
-bool putBack(QWidget &root, const ParameterCell &cell, const QString &text) {
+bool putBack(const ParameterControls &controls, const ParameterCell &cell, const QString &text) {
     switch (cell.kind) {
         case ParameterKind::Box: {
-            auto *box = control<QLineEdit>(root, cell.control);
+            auto *box = controls.find<QLineEdit>(cell.control);
             if (!box) return false;
             const QSignalBlocker quiet(box);
             box->setText(text);
             return true;
         }
         case ParameterKind::List: {
-            auto *list = control<QComboBox>(root, cell.control);
+            auto *list = controls.find<QComboBox>(cell.control);
             if (!list) return false;
             if (setListText(list, text)) return true;
             if (!list->isEditable()) return false;
@@ -60,7 +97,7 @@ bool putBack(QWidget &root, const ParameterCell &cell, const QString &text) {
             return true;
         }
         case ParameterKind::CheckBox: {
-            auto *box = control<QCheckBox>(root, cell.control);
+            auto *box = controls.find<QCheckBox>(cell.control);
             const std::optional<bool> ticked = checkBoxFromCell(text);
             if (!box || !ticked) return false;
             pressInto(box, *ticked);
@@ -69,7 +106,7 @@ bool putBack(QWidget &root, const ParameterCell &cell, const QString &text) {
         case ParameterKind::Option: {
             const std::optional<bool> selected = optionFromCell(text);
             if (!selected) return false;
-            auto *button = control<QRadioButton>(root, *selected ? cell.control : cell.partner);
+            auto *button = controls.find<QRadioButton>(*selected ? cell.control : cell.partner);
             if (!button) return false;
             pressInto(button, true);
             return true;
@@ -81,30 +118,31 @@ bool putBack(QWidget &root, const ParameterCell &cell, const QString &text) {
 }  // namespace
 
 void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
+    const ParameterControls controls(root);
     CalcSheet::Batch batch(parameterSheet);
     for (const ParameterCell &cell : parameterCells()) {
         QString text;
         switch (cell.kind) {
             case ParameterKind::Box:
-                if (auto *box = control<QLineEdit>(root, cell.control))
+                if (auto *box = controls.find<QLineEdit>(cell.control))
                     text = box->text();
                 else
                     continue;
                 break;
             case ParameterKind::List:
-                if (auto *list = control<QComboBox>(root, cell.control))
+                if (auto *list = controls.find<QComboBox>(cell.control))
                     text = list->currentText();
                 else
                     continue;
                 break;
             case ParameterKind::CheckBox:
-                if (auto *box = control<QCheckBox>(root, cell.control))
+                if (auto *box = controls.find<QCheckBox>(cell.control))
                     text = checkBoxCellText(box->isChecked());
                 else
                     continue;
                 break;
             case ParameterKind::Option:
-                if (auto *button = control<QRadioButton>(root, cell.control))
+                if (auto *button = controls.find<QRadioButton>(cell.control))
                     text = optionCellText(button->isChecked());
                 else
                     continue;
@@ -122,9 +160,10 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
     for (const CalcSheet *sheet : keepTexts) before.push_back(sheet->data());
 
     QStringList passedOver;
+    const ParameterControls controls(root);
     for (const ParameterCell &cell : parameterCells()) {
         const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
-        if (!text || !putBack(root, cell, *text)) passedOver << QString::fromLatin1(cell.control);
+        if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
     }
 
     for (std::size_t i = 0; i < keepTexts.size(); ++i) {
@@ -141,8 +180,9 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
 }
 
 void CheckRestoredBoxes(QWidget &root) {
+    const ParameterControls controls(root);
     for (const ParameterCell &cell : parameterCells())
-        if (cell.kind == ParameterKind::Box) runBoxCheck(control<QLineEdit>(root, cell.control));
+        if (cell.kind == ParameterKind::Box) runBoxCheck(controls.find<QLineEdit>(cell.control));
 }
 
 QString PassedOverMessage(const QStringList &passedOver) {

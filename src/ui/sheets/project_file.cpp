@@ -1,5 +1,6 @@
 #include "ui/sheets/project_file.h"
 
+#include "core/sheets/sheet_member.h"
 #include "platform/archive.h"
 
 namespace quorvel {
@@ -42,9 +43,27 @@ QString SaveProjectFile(const QString &path, const DocumentSheets &document) {
     return writeArchiveFile(path, members, kDocumentLimits);
 }
 
-DocumentReadResult LoadProjectFile(const QString &path) { return fromArchive(readArchiveFile(path, kDocumentLimits)); }
+DocumentReadResult LoadProjectFile(const QString &path) {
+    QString error;
+    const std::optional<QByteArray> bytes = readContainerFile(path, kDocumentLimits, &error);
+    if (!bytes) return {std::nullopt, error};
+    return ReadProjectBytes(*bytes);
+}
 
 DocumentReadResult ReadProjectBytes(const QByteArray &bytes) {
+    // Each member is read as soon as it is inflated and let go before the next, so that
+    // a long document's texts are never all held at once. A file that this reading does
+    // not take whole is read again the full way, which says why it cannot be opened.
+    ProjectDocument document;
+    const bool whole =
+        readArchiveInTurn(bytes, kDocumentLimits, documentMemberNamesFit, [&document](int i, const QByteArray &text) {
+            const int sheet = kSheetCount - 1 - i;
+            SheetReadResult r = sheetFromJson(text, sheet);
+            if (!r.data) return false;
+            document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
+            return true;
+        });
+    if (whole) return {std::move(document), {}};
     return fromArchive(readArchiveBytes(bytes, kDocumentLimits));
 }
 

@@ -382,6 +382,40 @@ private slots:
         QVERIFY(!documentFromMembers(membersOf(doc)).document);
     }
 
+    // The texts of a sheet that was read share their memory; changing one, in place or by
+    // assignment, changes no other, and each still ends as a QString's data must.
+    void readTextsChangeOneAtATime() {
+        const ProjectDocument doc = workedDocument();
+        DocumentReadResult back = documentFromMembers(membersOf(doc));
+        QVERIFY2(back.document, qPrintable(back.error));
+        SheetData &s3 = back.document->sheets[3];
+        const auto text = [&s3](int r, int c) -> QString & {
+            return s3.cells[static_cast<std::size_t>(r * s3.cols + c)].text;
+        };
+        text(1, 1).append(QStringLiteral("追加"));
+        text(1, 3)[0] = u'9';
+        text(2, 2) = QStringLiteral("DN32");
+        text(3, 3).chop(2);
+        QCOMPARE(text(1, 1), QStringLiteral("10.1追加"));
+        QCOMPARE(text(1, 3), QStringLiteral("90.3"));
+        QCOMPARE(text(2, 2), QStringLiteral("DN32"));
+        QCOMPARE(text(3, 3), QStringLiteral("😀 emo"));
+        QCOMPARE(text(3, 6), QStringLiteral("\u00e9\u07ff\u0800\uffff"));
+        for (int r = 0; r < s3.rows; ++r)
+            for (int c = 0; c < s3.cols; ++c) {
+                const QString &t = text(r, c);
+                if (r <= 3 && c <= 3 && (r == c || (r == 1 && c == 3))) continue;
+                QCOMPARE(t, doc.sheets[3].cells[static_cast<std::size_t>(r * s3.cols + c)].text);
+                if (!t.isEmpty()) QCOMPARE(t.utf16()[t.size()], u'\0');
+            }
+        // The last text left holding the memory may grow in place: the others are gone.
+        QString last = text(150, 13).isEmpty() ? text(4, 1) : text(150, 13);
+        const QString expected = last + QStringLiteral("尾");
+        back.document.reset();
+        last.append(QStringLiteral("尾"));
+        QCOMPARE(last, expected);
+    }
+
     void loadsIntoTheSheetsWhole() {
         const ProjectDocument doc = workedDocument();
         std::array<std::unique_ptr<CalcSheet>, kSheetCount> owned;

@@ -221,6 +221,22 @@ private slots:
         }
     }
 
+    // A document saved by an earlier build is written again byte for byte: the writer's
+    // layout, which earlier builds read by their quick reader, has not moved.
+    void storedDocumentIsWrittenAgainAsItWas() {
+        const QString path = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/document_corpus/seed-0.tvr");
+        const ArchiveReadResult stored = readArchiveFile(path);
+        QVERIFY2(stored.members, qPrintable(stored.error));
+        const DocumentReadResult read = LoadProjectFile(path);
+        QVERIFY2(read.document, qPrintable(read.error));
+        const std::vector<DocumentMember> again = documentMembers(*read.document, QStringLiteral("seed-0.tvr"));
+        QCOMPARE(again.size(), stored.members->size());
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            QCOMPARE(again[i].name, (*stored.members)[i].name);
+            QCOMPARE(again[i].bytes, (*stored.members)[i].bytes);
+        }
+    }
+
     // Inputs the fuzzer found interesting, kept so that an ordinary run replays them.
     void corpusEndsCleanly_data() {
         QTest::addColumn<QString>("path");
