@@ -25,11 +25,9 @@ class PanelSite {
 public:
     virtual ~PanelSite() = default;
 
-    // Panels follow the window's width (the host's width for the first, the host's width
-    // less 50 twips for the others) or keep their designed width.
-    enum class Width { Host, Stretch, Fixed };
-    // A parameter panel in the strip above the sheets; hidden until its module is shown.
-    virtual void addPanel(QFrame *panel, Width width) = 0;
+    // A parameter panel in the strip above the sheets, as wide as the strip; hidden until
+    // its module is shown.
+    virtual void addPanel(QFrame *panel) = 0;
     // A fixture list beside a sheet with its strip of move buttons; `showButton` ("<-显示")
     // is visible while the list is collapsed. Sheet -1: a picker that no module shows.
     virtual void addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) = 0;

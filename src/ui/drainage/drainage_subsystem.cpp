@@ -20,7 +20,7 @@ void DrainageSubsystem::build(PanelSite &site) {
     // first computation, and then lives until the end.
     buildDrainagePanel(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frameps1, PanelSite::Width::Host);
+    site.addPanel(c.Frameps1);
 }
 
 QStringList DrainageSubsystem::tools() const { return DrainageToolDialogs::toolNames(); }

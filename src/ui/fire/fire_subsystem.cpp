@@ -18,7 +18,7 @@ QStringList FireSubsystem::modules() const { return {QStringLiteral("child41"), 
 
 void FireSubsystem::build(PanelSite &site) {
     buildFirePanel(m_context);
-    site.addPanel(m_context.controls().Frame14, PanelSite::Width::Host);
+    site.addPanel(m_context.controls().Frame14);
 }
 
 void FireSubsystem::moduleShown(const QString &key) {

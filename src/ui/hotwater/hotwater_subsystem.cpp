@@ -20,8 +20,8 @@ QStringList HotWaterSubsystem::modules() const { return {QStringLiteral("child31
 void HotWaterSubsystem::build(PanelSite &site) {
     buildHotWaterPanels(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frame1[1], PanelSite::Width::Host);
-    site.addPanel(c.Frame6, PanelSite::Width::Host);
+    site.addPanel(c.Frame1[1]);
+    site.addPanel(c.Frame6);
 }
 
 void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {

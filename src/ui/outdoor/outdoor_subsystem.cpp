@@ -19,9 +19,9 @@ QStringList OutdoorSubsystem::modules() const {
 void OutdoorSubsystem::build(PanelSite &site) {
     buildOutdoorPanels(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frameys[0], PanelSite::Width::Host);
-    site.addPanel(c.Frameys[1], PanelSite::Width::Host);
-    site.addPanel(c.Frameys[2], PanelSite::Width::Host);
+    site.addPanel(c.Frameys[0]);
+    site.addPanel(c.Frameys[1]);
+    site.addPanel(c.Frameys[2]);
     site.setNodeCountSource([&c] { return LeadingNumber(c.ys[ys::NodeCount]->text()); });
 }
 

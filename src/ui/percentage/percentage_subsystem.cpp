@@ -39,7 +39,7 @@ QStringList PercentageSubsystem::modules() const { return {QStringLiteral("child
 void PercentageSubsystem::build(PanelSite &site) {
     buildPercentagePanels(m_context);
     auto &c = m_context.controls();
-    for (QFrame *f : {c.Framegygs, c.Frame7, c.Frameps}) site.addPanel(f, PanelSite::Width::Host);
+    for (QFrame *f : {c.Framegygs, c.Frame7, c.Frameps}) site.addPanel(f);
     site.addPicker(WaterPicker, c.ListView1, c.Framegygszj, c.gygszjsc1[4], 2);
     site.addPicker(DrainagePicker, c.ListViewps, c.Framepszj, c.gygszjsc1[5], 4);
     site.addPicker(HotWaterPicker, c.ListViewrs, c.Frame7zj, c.gygszjsc1[13], -1);

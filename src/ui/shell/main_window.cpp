@@ -245,9 +245,9 @@ void MainWindow::buildAllPanels() {
     for (std::size_t i = 0; i < m_subsystems.size(); ++i) build(i);
 }
 
-void MainWindow::addPanel(QFrame *panel, Width width) {
+void MainWindow::addPanel(QFrame *panel) {
     m_builtWidgets << panel;
-    m_panelHost->addPanel(panel, width);
+    m_panelHost->addPanel(panel);
     panel->hide();  // the module switch, or the set-up for the start module, shows it
 }
 

@@ -149,7 +149,7 @@ private:
     void placeCover();
 
     // PanelSite: what the subsystems add while they build.
-    void addPanel(QFrame *panel, Width width) override;
+    void addPanel(QFrame *panel) override;
     void addPicker(int picker, QTreeWidget *list, QFrame *strip, QPushButton *showButton, int sheet) override;
     void setNodeCountSource(std::function<double()> nodeCount) override;
 

@@ -12,7 +12,6 @@ namespace quorvel {
 namespace {
 constexpr int kPanelHeight = 1250;  // twips, the probability panel's height decides the host's
 constexpr int kHostHeight = kPanelHeight - 80;
-constexpr int kFixedPanelWidth = 12840;
 }  // namespace
 
 PanelHost::PanelHost(QWidget *parent) : QWidget(parent) {
@@ -21,38 +20,35 @@ PanelHost::PanelHost(QWidget *parent) : QWidget(parent) {
     setFixedHeight(std::max(twipsToPixelsY(this, kHostHeight), PanelGrid::areaHeight(this)));
 }
 
-void PanelHost::addPanel(QFrame *panel, Width width) {
+void PanelHost::addPanel(QFrame *panel) {
     panel->setParent(this);
     panel->installEventFilter(this);
-    m_panels.push_back({panel, width});
+    m_panels.push_back(panel);
 }
 
 void PanelHost::showOnly(const QFrame *panel) {
-    for (const auto &[p, width] : m_panels) p->setVisible(p == panel);
+    for (QFrame *p : m_panels) p->setVisible(p == panel);
 }
 
 // A panel takes its place when it is shown and when the host changes size while it is
 // shown; the hidden ones, most of them, are not measured until then.
 void PanelHost::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    for (const auto &[panel, width] : m_panels)
-        if (!panel->isHidden()) place(panel, width);
+    for (QFrame *panel : m_panels)
+        if (!panel->isHidden()) place(panel);
 }
 
 bool PanelHost::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Show)
-        for (const auto &[panel, width] : m_panels)
-            if (panel == watched) place(panel, width);
+        for (QFrame *panel : m_panels)
+            if (panel == watched) place(panel);
     return QWidget::eventFilter(watched, event);
 }
 
-void PanelHost::place(QFrame *panel, Width width) {
-    int w = this->width();
-    if (width == Width::Stretch) w -= twipsToPixelsX(this, 50);
-    if (width == Width::Fixed) w = twipsToPixelsX(this, kFixedPanelWidth);
+void PanelHost::place(QFrame *panel) {
     // A narrow window cuts a panel off at its right edge rather than squeezing its
     // controls over one another.
-    panel->setGeometry(0, 0, std::max(w, panel->minimumSizeHint().width()), height());
+    panel->setGeometry(0, 0, std::max(width(), panel->minimumSizeHint().width()), height());
 }
 
 }  // namespace quorvel

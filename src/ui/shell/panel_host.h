@@ -18,10 +18,8 @@ class PanelHost : public QWidget {
 public:
     explicit PanelHost(QWidget *parent = nullptr);
 
-    // Panels that follow the window's width (width = host width - 50 twips, or the host's
-    // width itself for the first panel) or keep their designed width of 12840 twips.
-    using Width = PanelSite::Width;
-    void addPanel(QFrame *panel, Width width);
+    // A panel as wide as the host: all panels share one grid (PanelGrid).
+    void addPanel(QFrame *panel);
     // The module switch: this panel shown, every other hidden (none for nullptr).
     void showOnly(const QFrame *panel);
 
@@ -30,8 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void place(QFrame *panel, Width width);
-    QList<QPair<QFrame *, Width>> m_panels;
+    void place(QFrame *panel);
+    QList<QFrame *> m_panels;
 };
 
 }  // namespace quorvel

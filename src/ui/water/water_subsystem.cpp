@@ -17,8 +17,8 @@ QStringList WaterSubsystem::modules() const { return {QStringLiteral("child11"),
 void WaterSubsystem::build(PanelSite &site) {
     buildWaterPanels(m_context);
     const WaterControls &c = m_context.controls();
-    site.addPanel(c.Frame1[0], PanelSite::Width::Host);
-    site.addPanel(c.Frame2, PanelSite::Width::Host);
+    site.addPanel(c.Frame1[0]);
+    site.addPanel(c.Frame2);
 }
 
 QStringList WaterSubsystem::tools() const { return WaterToolDialogs::toolNames(); }
