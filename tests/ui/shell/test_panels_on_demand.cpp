@@ -53,7 +53,8 @@ private slots:
         for (const char *panel : {"Frameps1", "Framegygs", "Frame6", "Frame14"})
             QVERIFY2(control(*window, QString::fromLatin1(panel)), panel);
         QVERIFY(shown(*window, QStringLiteral("Frame1_0")));
-        QVERIFY(!shown(*window, QStringLiteral("Frame14")));
+        for (const char *hidden : {"Frame14", "Frameys_0", "ListView1", "Framegygszj", "ListViewps"})
+            QVERIFY2(!shown(*window, QString::fromLatin1(hidden)), hidden);
         QVERIFY(!window->isModified());
     }
 
