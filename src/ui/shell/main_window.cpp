@@ -149,7 +149,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // A control that still has the focus loses it as it is destroyed, after the members:
+    // its subsystem, which handles that, would be gone by then. It loses it here instead,
+    // while everything it may touch is still there (a closed window has no focus left).
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
+}
 
 SheetView *MainWindow::sheetView(int index) {
     if (index < 0 || index >= kModuleSheetCount) return nullptr;

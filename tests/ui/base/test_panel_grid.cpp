@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using namespace quorvel;
 
@@ -17,6 +18,7 @@ namespace {
 
 struct Panel {
     PanelGrid grid{QStringLiteral("Frame")};
+    std::unique_ptr<QFrame> owner{grid.panel()};  // no panel host takes it here
     QLabel *first, *second;
     QComboBox *list, *other;
     QLineEdit *box;
