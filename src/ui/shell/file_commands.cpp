@@ -58,6 +58,7 @@ void MainWindow::newDocument() {
     exitbox();
     if (m_savePromptCancelled == 1) return;
     for (int i = 0; i < 15; ++i) {
+        if (!m_sheetSetUp[static_cast<std::size_t>(i)]) continue;  // nothing typed there
         CalcSheet &s = sheet(i);
         CalcSheet::Batch batch(s);
         for (int r = 1; r < s.rows(); ++r)
@@ -122,8 +123,7 @@ bool MainWindow::saveProject(const QString &path) {
         buildAllPanels();
         StoreParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
-        for (int i = 0; i < kSheetCount; ++i)
-            sheets[static_cast<std::size_t>(i)] = m_sheets[static_cast<std::size_t>(i)];
+        for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
         error = SaveProjectFile(path, documentSheets(sheets));
     }
     if (!error.isEmpty()) {
@@ -154,6 +154,7 @@ bool MainWindow::openProject(const QString &path) {
         buildAllPanels();
         m_restoring = true;
         putDocumentIntoSheets(std::move(*read.document), m_sheets);
+        m_sheetSetUp.fill(true);  // the document holds every sheet whole
         passedOver =
             RestoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
         m_restoring = false;

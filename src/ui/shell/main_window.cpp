@@ -83,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 
     for (int i = 0; i < kSheetCount; ++i) m_sheets[static_cast<std::size_t>(i)] = new CalcSheet(i, this);
     m_sheets[kParameterSheet]->setData(SheetData::blank(kModuleSheetCount, kModuleSheetCount));
+    m_sheetSetUp[kParameterSheet] = true;
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -156,11 +157,23 @@ MainWindow::~MainWindow() {
     if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
 }
 
+CalcSheet &MainWindow::sheet(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (!m_sheetSetUp.at(i)) {
+        m_sheetSetUp[i] = true;
+        // As the set-up would have done it, with what the panels hold now; no change of
+        // the document.
+        const QScopedValueRollback<bool> settingUp(m_settingUp, true);
+        SetUpSheet(*m_sheets[i], sheetSetupInputs());
+    }
+    return *m_sheets[i];
+}
+
 SheetView *MainWindow::sheetView(int index) {
     if (index < 0 || index >= kModuleSheetCount) return nullptr;
     SheetView *&view = m_views[static_cast<std::size_t>(index)];
     if (!view) {
-        view = new SheetView(*m_sheets[static_cast<std::size_t>(index)]);
+        view = new SheetView(sheet(index));
         view->hide();
         m_behaviour->attach(*view);
         m_sheetArea->setSheet(index, view);
@@ -407,12 +420,19 @@ void MainWindow::buildTree() {
     m_tree->setCurrentItem(items.value(QString::fromLatin1(moduleCatalog().front().key)));
 }
 
-void MainWindow::setUpSheets() {
+SheetSetupInputs MainWindow::sheetSetupInputs() const {
     SheetSetupInputs in;
     for (std::size_t i = 0; i < m_subsystems.size(); ++i)
         if (m_built[i]) m_subsystems[i]->readSheetSetup(in);  // else the defaults stand
+    return in;
+}
+
+void MainWindow::setUpSheets() {
+    // The sheets on screen or with a grid now, the others when they are first used.
+    m_sheetSetUp.fill(false);
+    m_sheetSetUp[kParameterSheet] = true;
     for (int i : kSheetSetupOrder) {
-        SetUpSheet(*m_sheets[static_cast<std::size_t>(i)], in);
+        if (i == 0 || m_views[static_cast<std::size_t>(i)]) sheet(i);
         if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
     }
 }

@@ -47,7 +47,9 @@ public:
 
     // MainContext
     QWidget *window() override { return this; }
-    CalcSheet &sheet(int index) override { return *m_sheets[static_cast<std::size_t>(index)]; }
+    // A module sheet is set up when it is first used: its cells cost the start-up memory
+    // that only the sheet on screen needs.
+    CalcSheet &sheet(int index) override;
     SheetView *sheetView(int index) override;
     QString moduleKey() const override;
     void statusNote(const QString &text) override;
@@ -118,6 +120,7 @@ protected:
 private:
     void buildTree();
     void setUpSheets();
+    SheetSetupInputs sheetSetupInputs() const;
     // The defaults of the controls under `roots` (the whole window, or the panels a
     // subsystem has just built); the whole window also takes the window's own steps.
     void applyControlDefaults(const QList<QWidget *> &roots);
@@ -157,7 +160,7 @@ private:
     bool runOwnCommand(const QString &tool, std::optional<int> sheet);
 
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
-    std::vector<bool> m_built;         // by subsystem: its panels are built
+    std::vector<bool> m_built;        // by subsystem: its panels are built
     QList<QWidget *> m_builtWidgets;  // what the subsystem being built has added
     std::vector<std::unique_ptr<Exporter>> m_exporters;
     CommandBars *m_bars = nullptr;
@@ -168,6 +171,7 @@ private:
     PanelHost *m_panelHost = nullptr;
     SheetArea *m_sheetArea = nullptr;
     std::array<CalcSheet *, kSheetCount> m_sheets{};
+    std::array<bool, kSheetCount> m_sheetSetUp{};  // set up for the present document
     std::array<SheetView *, kModuleSheetCount> m_views{};
     // The in-place check boxes over the pipe-state cells: Check4, Check10, Checkzp.
     std::array<QCheckBox *, 3> m_pipeStateBoxes{};

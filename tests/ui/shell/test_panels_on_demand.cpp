@@ -46,6 +46,17 @@ private slots:
         QVERIFY(!window->isModified());
     }
 
+    // A sheet not on screen is set up when it is first used, as the set-up would have.
+    void sheetsSetUpWhenFirstUsed() {
+        const auto window = makeStartWindow();
+        for (int i = 0; i < kModuleSheetCount; ++i) {
+            CalcSheet expected(i);
+            SetUpSheet(expected, {});
+            QVERIFY2(window->sheet(i).data() == expected.data(), qPrintable(QString::number(i)));
+        }
+        QVERIFY(!window->isModified());
+    }
+
     // Once the first screen has settled, the rest is built while nobody waits for it.
     void restBuiltWhenIdle() {
         const auto window = makeStartWindow();
@@ -100,7 +111,9 @@ private slots:
         const DocumentReadResult a = LoadProjectFile(plainPath);
         const DocumentReadResult b = LoadProjectFile(wholePath);
         QVERIFY(a.document && b.document);
-        QVERIFY(a.document->sheets[kParameterSheet] == b.document->sheets[kParameterSheet]);
+        for (int i = 0; i < kSheetCount; ++i)
+            QVERIFY2(a.document->sheets[static_cast<std::size_t>(i)] == b.document->sheets[static_cast<std::size_t>(i)],
+                     qPrintable(QString::number(i)));
     }
 };
 
