@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -130,10 +131,16 @@ std::vector<int> breakCosts(const QString &text) {
     return costs;
 }
 
-QString trimmedLine(const QString &text, qsizetype from, qsizetype to) {
+// The characters [from, to) without the blanks at either end, as bounds.
+std::pair<qsizetype, qsizetype> trimmedBounds(const QString &text, qsizetype from, qsizetype to) {
     while (from < to && isBlank(text[from])) ++from;
     while (to > from && isBlank(text[to - 1])) --to;
-    return text.mid(from, to - from);
+    return {from, to};
+}
+
+QString trimmedLine(const QString &text, qsizetype from, qsizetype to) {
+    const auto [first, end] = trimmedBounds(text, from, to);
+    return text.mid(first, end - first);
 }
 
 // The lines of `text` in `width` pixels, `lineWidth(i, j)` the width of the line of the
@@ -211,9 +218,8 @@ QStringList headingLines(const QString &text, const QFont &font, int width) {
         before[static_cast<std::size_t>(k + 1)] =
             before[static_cast<std::size_t>(k)] + characters.horizontalAdvance(text[k]);
     auto summed = [&](qsizetype i, qsizetype j) {
-        while (i < j && isBlank(text[i])) ++i;
-        while (j > i && isBlank(text[j - 1])) --j;
-        return qRound(before[static_cast<std::size_t>(j)] - before[static_cast<std::size_t>(i)]);
+        const auto [first, end] = trimmedBounds(text, i, j);
+        return qRound(before[static_cast<std::size_t>(end)] - before[static_cast<std::size_t>(first)]);
     };
     const QFontMetrics whole(font);
     QStringList lines = layOut(text, costs, summed, width);

@@ -79,8 +79,7 @@ bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet) {
         const QString key = moduleKey();
         if (const UndoSnapshot *snapshot = edit.undo(key)) {
             buildPanelsFor(key);
-            for (std::size_t i = 0; i < m_subsystems.size(); ++i)
-                if (m_built[i]) m_subsystems[i]->undoRestored(key, *snapshot);
+            forEachBuilt([&](Subsystem &s) { s.undoRestored(key, *snapshot); });
         }
     } else if (tool == QLatin1String("miECut")) {
         edit.cut(sheet);

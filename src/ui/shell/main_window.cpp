@@ -259,6 +259,13 @@ void MainWindow::buildRestWhenIdle() {
     });
 }
 
+void MainWindow::showPanelOf(const QString &moduleKey) {
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    if (!spec) return;
+    buildPanelsFor(moduleKey);
+    m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
+}
+
 void MainWindow::buildAllPanels() {
     for (std::size_t i = 0; i < m_subsystems.size(); ++i) build(i);
 }
@@ -365,9 +372,7 @@ void MainWindow::setUp() {
     applyControlDefaults({this});
     buildTree();
     // The start module is on screen without a switch: its panel and sheet 0.
-    buildPanelsFor(moduleKey());
-    if (const ModuleSpec *start = moduleByKey(moduleKey()))
-        m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(start->panel)));
+    showPanelOf(moduleKey());
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_settingUp = false;
@@ -420,10 +425,9 @@ void MainWindow::buildTree() {
     m_tree->setCurrentItem(items.value(QString::fromLatin1(moduleCatalog().front().key)));
 }
 
-SheetSetupInputs MainWindow::sheetSetupInputs() const {
-    SheetSetupInputs in;
-    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
-        if (m_built[i]) m_subsystems[i]->readSheetSetup(in);  // else the defaults stand
+SheetSetupInputs MainWindow::sheetSetupInputs() {
+    SheetSetupInputs in;  // the defaults, where a panel is not built yet
+    forEachBuilt([&in](Subsystem &s) { s.readSheetSetup(in); });
     return in;
 }
 
@@ -471,8 +475,7 @@ void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
-    buildPanelsFor(key);
-    m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
+    showPanelOf(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet || i == spec->secondSheet;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
@@ -487,8 +490,7 @@ void MainWindow::showModule(const QString &key) {
         if (!own || box->objectName() != QLatin1String(own->box) || users > 1) setShown(box, false);
     }
 
-    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
-        if (m_built[i]) m_subsystems[i]->moduleShown(key);
+    forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
     setProfileTool(spec->profileDrawing);
     m_sheetArea->relayout();
 }

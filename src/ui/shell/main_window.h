@@ -120,7 +120,7 @@ protected:
 private:
     void buildTree();
     void setUpSheets();
-    SheetSetupInputs sheetSetupInputs() const;
+    SheetSetupInputs sheetSetupInputs();
     // The defaults of the controls under `roots` (the whole window, or the panels a
     // subsystem has just built); the whole window also takes the window's own steps.
     void applyControlDefaults(const QList<QWidget *> &roots);
@@ -130,6 +130,14 @@ private:
     // Once the first screen has settled, the panels not built yet are built one
     // subsystem at a time, so that neither a first visit nor a first save waits for them.
     void buildRestWhenIdle();
+    // `call` for every subsystem whose panels are built: the others have nothing to say.
+    template <typename Call>
+    void forEachBuilt(Call call) {
+        for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+            if (m_built[i]) call(*m_subsystems[i]);
+    }
+    // The start module's panel, or the switch's: built if need be, the only one shown.
+    void showPanelOf(const QString &moduleKey);
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.
