@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include "platform/atomic_file.h"
+#include "platform/on_demand_library.h"
 
 #include <zip.h>
 #include <QFile>
@@ -16,6 +17,67 @@ namespace quorvel {
 
 namespace {
 
+// libzip is loaded when a document is first read or written (see on_demand_library.h).
+// clang-format off
+#define QUORVEL_LIBZIP_FUNCTIONS(F) \
+    F(zip_close) \
+    F(zip_discard) \
+    F(zip_error_code_system) \
+    F(zip_error_code_zip) \
+    F(zip_error_fini) \
+    F(zip_error_init) \
+    F(zip_error_set) \
+    F(zip_error_strerror) \
+    F(zip_error_system_type) \
+    F(zip_fclose) \
+    F(zip_file_add) \
+    F(zip_file_get_error) \
+    F(zip_fopen_index) \
+    F(zip_fread) \
+    F(zip_get_error) \
+    F(zip_get_num_entries) \
+    F(zip_open_from_source) \
+    F(zip_set_file_compression) \
+    F(zip_source_buffer) \
+    F(zip_source_buffer_create) \
+    F(zip_source_close) \
+    F(zip_source_free) \
+    F(zip_source_keep) \
+    F(zip_source_open) \
+    F(zip_source_read) \
+    F(zip_source_seek) \
+    F(zip_source_tell) \
+    F(zip_source_zip) \
+    F(zip_stat_index) \
+    F(zip_stat_init)
+// clang-format on
+
+struct Libzip {
+#define QUORVEL_POINTER(name) decltype(&::name) name = nullptr;
+    QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_POINTER)
+#undef QUORVEL_POINTER
+    QString error;  // why the library cannot be used; empty when every function was found
+};
+
+// The library's functions, found once for the whole program. Only the public functions
+// below call them, and each first makes sure that they were found (`libzipMissing`).
+const Libzip &libzip() {
+    static const Libzip lib = [] {
+        Libzip found;
+        OnDemandLibrary library(QUORVEL_LIBZIP_SONAME);
+#define QUORVEL_RESOLVE(name) library.resolve(found.name, #name);
+        QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_RESOLVE)
+#undef QUORVEL_RESOLVE
+        found.error = library.error();
+        return found;
+    }();
+    return lib;
+}
+
+// Why documents cannot be read or written on this machine: the archive library or one of
+// its functions is missing. Empty when all is there.
+QString libzipMissing() { return libzip().error; }
+
 // The reader's answers fall into a few reasons; the library's own words follow as detail.
 const QString kNotADocument = QStringLiteral("不是本程序的工程文档");
 const QString kDamaged = QStringLiteral("工程文档已损坏");
@@ -23,13 +85,13 @@ const QString kTooLarge = QStringLiteral("文件太大");  // as systemFailureRe
 
 QString libzipDetail(const zip_error_t *error) {
     // zip_error_strerror formats into the error itself, so it wants a mutable one.
-    return QString::fromUtf8(zip_error_strerror(const_cast<zip_error_t *>(error)));
+    return QString::fromUtf8(libzip().zip_error_strerror(const_cast<zip_error_t *>(error)));
 }
 
 // The reason for a libzip error: the system's for a failed read or write, else what the
 // library's code says about the file.
 QString zipFailureReason(const zip_error_t *error) {
-    switch (zip_error_code_zip(error)) {
+    switch (libzip().zip_error_code_zip(error)) {
         case ZIP_ER_NOZIP:
         case ZIP_ER_MULTIDISK:
         case ZIP_ER_COMPNOTSUPP:
@@ -48,19 +110,20 @@ QString zipFailureReason(const zip_error_t *error) {
         default:
             break;
     }
-    if (zip_error_system_type(error) == ZIP_ET_SYS) return systemFailureReason(zip_error_code_system(error));
+    if (libzip().zip_error_system_type(error) == ZIP_ET_SYS)
+        return systemFailureReason(libzip().zip_error_code_system(error));
     return kDamaged;
 }
 
 QString zipFailure(const zip_error_t *error) { return reasonWithDetail(zipFailureReason(error), libzipDetail(error)); }
 
 struct ArchiveCloser {
-    void operator()(zip_t *za) const { zip_discard(za); }
+    void operator()(zip_t *za) const { libzip().zip_discard(za); }
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct FileCloser {
-    void operator()(zip_file_t *f) const { zip_fclose(f); }
+    void operator()(zip_file_t *f) const { libzip().zip_fclose(f); }
 };
 using FilePtr = std::unique_ptr<zip_file_t, FileCloser>;
 
@@ -77,33 +140,33 @@ MemberFailure memberFailure(const zip_error_t *error) { return {zipFailureReason
 // Reads member `index`, whose size was checked against the limits. The data must be
 // exactly the declared size: more or less means a damaged or forged directory.
 std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size, MemberFailure *error) {
-    FilePtr file(zip_fopen_index(za, index, 0));
+    FilePtr file(libzip().zip_fopen_index(za, index, 0));
     if (!file) {
-        *error = memberFailure(zip_get_error(za));
+        *error = memberFailure(libzip().zip_get_error(za));
         return std::nullopt;
     }
     QByteArray data(size, Qt::Uninitialized);
     qint64 got = 0;
     while (got < size) {
-        const zip_int64_t n = zip_fread(file.get(), data.data() + got, static_cast<zip_uint64_t>(size - got));
+        const zip_int64_t n = libzip().zip_fread(file.get(), data.data() + got, static_cast<zip_uint64_t>(size - got));
         if (n < 0) {
-            *error = memberFailure(zip_file_get_error(file.get()));
+            *error = memberFailure(libzip().zip_file_get_error(file.get()));
             return std::nullopt;
         }
         if (n == 0) break;
         got += n;
     }
     char extra = 0;
-    const zip_int64_t more = got == size ? zip_fread(file.get(), &extra, 1) : 0;
+    const zip_int64_t more = got == size ? libzip().zip_fread(file.get(), &extra, 1) : 0;
     if (more < 0) {
-        *error = memberFailure(zip_file_get_error(file.get()));
+        *error = memberFailure(libzip().zip_file_get_error(file.get()));
         return std::nullopt;
     }
     if (got != size || more != 0) {
         *error = {kDamaged, QStringLiteral("成员大小与目录不符")};
         return std::nullopt;
     }
-    if (zip_fclose(file.release()) != 0) {
+    if (libzip().zip_fclose(file.release()) != 0) {
         *error = {kDamaged, QStringLiteral("校验失败")};
         return std::nullopt;
     }
@@ -145,60 +208,62 @@ std::optional<QByteArray> writeInMemory(Add add, QString *error) {
         return std::nullopt;
     };
     zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    libzip().zip_error_init(&zerr);
+    zip_source_t *buffer = libzip().zip_source_buffer_create(nullptr, 0, 0, &zerr);
     if (!buffer) {
         const QString why = zipFailure(&zerr);
-        zip_error_fini(&zerr);
+        libzip().zip_error_fini(&zerr);
         return failWith(why);
     }
-    zip_t *za = zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr);
+    zip_t *za = libzip().zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr);
     if (!za) {
         const QString why = zipFailure(&zerr);
-        zip_error_fini(&zerr);
-        zip_source_free(buffer);
+        libzip().zip_error_fini(&zerr);
+        libzip().zip_source_free(buffer);
         return failWith(why);
     }
-    zip_error_fini(&zerr);
+    libzip().zip_error_fini(&zerr);
     // The buffer outlives the archive: its bytes are the result.
-    zip_source_keep(buffer);
-    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> bufferOwner(buffer, &zip_source_free);
+    libzip().zip_source_keep(buffer);
+    const auto freeSource = [](zip_source_t *source) { libzip().zip_source_free(source); };
+    std::unique_ptr<zip_source_t, decltype(freeSource)> bufferOwner(buffer, freeSource);
 
     if (!add(za)) {
-        const QString why = zipFailure(zip_get_error(za));
-        zip_discard(za);
+        const QString why = zipFailure(libzip().zip_get_error(za));
+        libzip().zip_discard(za);
         return failWith(why);
     }
-    if (zip_close(za) < 0) {
-        const QString why = zipFailure(zip_get_error(za));
-        zip_discard(za);
+    if (libzip().zip_close(za) < 0) {
+        const QString why = zipFailure(libzip().zip_get_error(za));
+        libzip().zip_discard(za);
         return failWith(why);
     }
 
-    if (zip_source_open(buffer) < 0) return failWith(QStringLiteral("无法读取生成的压缩包"));
+    if (libzip().zip_source_open(buffer) < 0) return failWith(QStringLiteral("无法读取生成的压缩包"));
     QByteArray out;
-    if (zip_source_seek(buffer, 0, SEEK_END) == 0) {
-        const zip_int64_t size = zip_source_tell(buffer);
-        if (size > 0 && zip_source_seek(buffer, 0, SEEK_SET) == 0) {
+    if (libzip().zip_source_seek(buffer, 0, SEEK_END) == 0) {
+        const zip_int64_t size = libzip().zip_source_tell(buffer);
+        if (size > 0 && libzip().zip_source_seek(buffer, 0, SEEK_SET) == 0) {
             out.resize(size);
-            if (zip_source_read(buffer, out.data(), static_cast<zip_uint64_t>(size)) != size) out.clear();
+            if (libzip().zip_source_read(buffer, out.data(), static_cast<zip_uint64_t>(size)) != size) out.clear();
         }
     }
-    zip_source_close(buffer);
+    libzip().zip_source_close(buffer);
     if (out.isEmpty()) return failWith(QStringLiteral("无法读取生成的压缩包"));
     return out;
 }
 
 // Adds a member to be compressed when the archive is closed.
 bool addCompressed(zip_t *za, const ArchiveMember &m) {
-    zip_source_t *source = zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
+    zip_source_t *source =
+        libzip().zip_source_buffer(za, m.bytes.constData(), static_cast<zip_uint64_t>(m.bytes.size()), 0);
     const QByteArray name = m.name.toUtf8();
-    const zip_int64_t index = source ? zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    const zip_int64_t index = source ? libzip().zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
-        if (source) zip_source_free(source);
+        if (source) libzip().zip_source_free(source);
         return false;
     }
-    zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    libzip().zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     return true;
 }
 
@@ -208,7 +273,7 @@ bool addCompressed(zip_t *za, const ArchiveMember &m) {
 constexpr qint64 kBytesWorthThreads = 4 * 1024 * 1024;
 
 struct ArchiveReader {
-    void operator()(zip_t *za) const { zip_discard(za); }
+    void operator()(zip_t *za) const { libzip().zip_discard(za); }
 };
 
 std::optional<QByteArray> compressedInParallel(const std::vector<ArchiveMember> &members, QString *error) {
@@ -243,23 +308,24 @@ std::optional<QByteArray> compressedInParallel(const std::vector<ArchiveMember> 
             for (std::size_t k = 0; k < members.size(); ++k) {
                 const QByteArray &bytes = *single[k];
                 zip_error_t zerr;
-                zip_error_init(&zerr);
-                zip_source_t *source =
-                    zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
-                zip_t *part = source ? zip_open_from_source(source, ZIP_RDONLY, &zerr) : nullptr;
+                libzip().zip_error_init(&zerr);
+                zip_source_t *source = libzip().zip_source_buffer_create(
+                    bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
+                zip_t *part = source ? libzip().zip_open_from_source(source, ZIP_RDONLY, &zerr) : nullptr;
                 if (!part) {
-                    if (source) zip_source_free(source);
-                    zip_error_set(zip_get_error(za), zip_error_code_zip(&zerr), zip_error_code_system(&zerr));
-                    zip_error_fini(&zerr);
+                    if (source) libzip().zip_source_free(source);
+                    libzip().zip_error_set(libzip().zip_get_error(za), libzip().zip_error_code_zip(&zerr),
+                                           libzip().zip_error_code_system(&zerr));
+                    libzip().zip_error_fini(&zerr);
                     return false;
                 }
-                zip_error_fini(&zerr);
+                libzip().zip_error_fini(&zerr);
                 parts.emplace_back(part);
                 // The whole member: its compressed data is copied as it stands.
-                zip_source_t *data = zip_source_zip(za, part, 0, 0, 0, 0);
+                zip_source_t *data = libzip().zip_source_zip(za, part, 0, 0, 0, 0);
                 const QByteArray name = members[k].name.toUtf8();
-                if (!data || zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
-                    if (data) zip_source_free(data);
+                if (!data || libzip().zip_file_add(za, name.constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+                    if (data) libzip().zip_source_free(data);
                     return false;
                 }
             }
@@ -273,6 +339,10 @@ std::optional<QByteArray> compressedInParallel(const std::vector<ArchiveMember> 
 std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members, QString *error) {
     if (members.empty()) {
         if (error) *error = QStringLiteral("没有可写入的内容");
+        return std::nullopt;
+    }
+    if (const QString missing = libzipMissing(); !missing.isEmpty()) {
+        if (error) *error = missing;
         return std::nullopt;
     }
     qint64 total = 0;
@@ -348,31 +418,35 @@ ArchivePtr openForReading(const QByteArray &bytes, const ArchiveLimits &limits, 
                      .arg(kTooLarge, byteSizeText(bytes.size()), byteSizeText(limits.maxFileSize));
         return nullptr;
     }
+    if (const QString missing = libzipMissing(); !missing.isEmpty()) {
+        *error = missing;
+        return nullptr;
+    }
     zip_error_t zerr;
-    zip_error_init(&zerr);
+    libzip().zip_error_init(&zerr);
     zip_source_t *source =
-        zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
+        libzip().zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &zerr);
     if (!source) {
         *error = zipFailure(&zerr);
-        zip_error_fini(&zerr);
+        libzip().zip_error_fini(&zerr);
         return nullptr;
     }
-    ArchivePtr za(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
+    ArchivePtr za(libzip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!za) {
         *error = zipFailure(&zerr);
-        zip_error_fini(&zerr);
-        zip_source_free(source);
+        libzip().zip_error_fini(&zerr);
+        libzip().zip_source_free(source);
         return nullptr;
     }
-    zip_error_fini(&zerr);
+    libzip().zip_error_fini(&zerr);
     return za;
 }
 
 // The number of members, or -1 and why not.
 zip_int64_t memberCount(zip_t *za, const ArchiveLimits &limits, QString *error) {
-    const zip_int64_t count = zip_get_num_entries(za, 0);
+    const zip_int64_t count = libzip().zip_get_num_entries(za, 0);
     if (count < 0) {
-        *error = zipFailure(zip_get_error(za));
+        *error = zipFailure(libzip().zip_get_error(za));
         return -1;
     }
     if (count > limits.maxMembers) {
@@ -392,9 +466,9 @@ struct MemberEntry {
 std::optional<MemberEntry> memberEntry(zip_t *za, zip_uint64_t i, const ArchiveLimits &limits, qint64 &total,
                                        QString *error) {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(za, i, 0, &st) < 0) {
-        *error = zipFailure(zip_get_error(za));
+    libzip().zip_stat_init(&st);
+    if (libzip().zip_stat_index(za, i, 0, &st) < 0) {
+        *error = zipFailure(libzip().zip_get_error(za));
         return std::nullopt;
     }
     constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;

@@ -1,6 +1,7 @@
 #include "platform/workbook_writer.h"
 
 #include "platform/atomic_file.h"
+#include "platform/on_demand_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,46 @@ namespace quorvel {
 
 namespace {
 
+// libxlsxwriter is loaded when a workbook is first written (see on_demand_library.h).
+// clang-format off
+#define QUORVEL_XLSXWRITER_FUNCTIONS(F) \
+    F(format_set_border) \
+    F(format_set_font_name) \
+    F(format_set_font_size) \
+    F(format_set_num_format) \
+    F(lxw_strerror) \
+    F(workbook_add_format) \
+    F(workbook_add_worksheet) \
+    F(workbook_close) \
+    F(workbook_new_opt) \
+    F(worksheet_write_blank) \
+    F(worksheet_write_datetime) \
+    F(worksheet_write_number) \
+    F(worksheet_write_string)
+// clang-format on
+
+struct Xlsxwriter {
+#define QUORVEL_POINTER(name) decltype(&::name) name = nullptr;
+    QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_POINTER)
+#undef QUORVEL_POINTER
+    QString error;  // why the library cannot be used; empty when every function was found
+};
+
+// The library's functions, found once for the whole program; save() makes sure that they
+// were found before it calls any.
+const Xlsxwriter &xlsxwriter() {
+    static const Xlsxwriter lib = [] {
+        Xlsxwriter found;
+        OnDemandLibrary library(QUORVEL_XLSXWRITER_SONAME);
+#define QUORVEL_RESOLVE(name) library.resolve(found.name, #name);
+        QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_RESOLVE)
+#undef QUORVEL_RESOLVE
+        found.error = library.error();
+        return found;
+    }();
+    return lib;
+}
+
 // The formats of one workbook, one per distinct style; the workbook owns them.
 class Formats {
 public:
@@ -20,11 +61,12 @@ public:
     lxw_format *of(const XlsxStyle &style) {
         for (const auto &[known, format] : m_known)
             if (known == style) return format;
-        lxw_format *format = workbook_add_format(m_book);
-        if (!style.fontName.isEmpty()) format_set_font_name(format, style.fontName.toUtf8().constData());
-        if (style.fontSize > 0) format_set_font_size(format, style.fontSize);
-        if (style.bordered) format_set_border(format, LXW_BORDER_THIN);
-        if (!style.numberFormat.isEmpty()) format_set_num_format(format, style.numberFormat.toUtf8().constData());
+        const Xlsxwriter &lib = xlsxwriter();
+        lxw_format *format = lib.workbook_add_format(m_book);
+        if (!style.fontName.isEmpty()) lib.format_set_font_name(format, style.fontName.toUtf8().constData());
+        if (style.fontSize > 0) lib.format_set_font_size(format, style.fontSize);
+        if (style.bordered) lib.format_set_border(format, LXW_BORDER_THIN);
+        if (!style.numberFormat.isEmpty()) lib.format_set_num_format(format, style.numberFormat.toUtf8().constData());
         m_known.emplace_back(style, format);
         return format;
     }
@@ -34,7 +76,7 @@ private:
     std::vector<std::pair<XlsxStyle, lxw_format *>> m_known;
 };
 
-QString libraryFailure(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+QString libraryFailure(lxw_error error) { return QString::fromUtf8(xlsxwriter().lxw_strerror(error)); }
 
 }  // namespace
 
@@ -56,6 +98,8 @@ void WorkbookWriter::writeBlank(int row, int col, const XlsxStyle &style) {
 
 QString WorkbookWriter::save(const QString &path) const {
     const QString failed = QStringLiteral("无法生成工作簿");
+    const Xlsxwriter &lib = xlsxwriter();
+    if (!lib.error.isEmpty()) return QStringLiteral("%1：%2").arg(failed, lib.error);
     QTemporaryDir work;
     if (!work.isValid()) return reasonWithDetail(failed, work.errorString());
     const QByteArray workDir = QFile::encodeName(work.path());
@@ -65,9 +109,9 @@ QString WorkbookWriter::save(const QString &path) const {
     // The library's own temporary files go into the same private folder.
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char *>(workDir.constData());
-    lxw_workbook *book = workbook_new_opt(file.constData(), &options);
+    lxw_workbook *book = lib.workbook_new_opt(file.constData(), &options);
     if (!book) return failed;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet *sheet = lib.workbook_add_worksheet(book, nullptr);
     Formats formats(book);
 
     lxw_error firstError = LXW_NO_ERROR;
@@ -77,18 +121,18 @@ QString WorkbookWriter::save(const QString &path) const {
         lxw_format *format = formats.of(cell.style);
         lxw_error error = LXW_NO_ERROR;
         if (const auto *text = std::get_if<QString>(&cell.value)) {
-            error = worksheet_write_string(sheet, row, col, text->toUtf8().constData(), format);
+            error = lib.worksheet_write_string(sheet, row, col, text->toUtf8().constData(), format);
         } else if (const auto *number = std::get_if<double>(&cell.value)) {
-            error = worksheet_write_number(sheet, row, col, *number, format);
+            error = lib.worksheet_write_number(sheet, row, col, *number, format);
         } else if (const auto *date = std::get_if<QDate>(&cell.value)) {
             lxw_datetime when{date->year(), date->month(), date->day(), 0, 0, 0.0};
-            error = worksheet_write_datetime(sheet, row, col, &when, format);
+            error = lib.worksheet_write_datetime(sheet, row, col, &when, format);
         } else {
-            error = worksheet_write_blank(sheet, row, col, format);
+            error = lib.worksheet_write_blank(sheet, row, col, format);
         }
         if (error != LXW_NO_ERROR && firstError == LXW_NO_ERROR) firstError = error;
     }
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = lib.workbook_close(book);
     if (firstError != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(firstError));
     if (closed != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(closed));
 
