@@ -2,6 +2,7 @@
 
 // frmSplash: a borderless picture shown while the main window is being built.
 
+#include <QImage>
 #include <QWidget>
 
 namespace quorvel {
@@ -12,13 +13,13 @@ class Splash : public QWidget {
 public:
     Splash();
     // The picture the window is sized to (5280 x 4320 twips).
-    static QPixmap picture(const QWidget *forDpi);
+    static QImage picture(const QWidget *forDpi);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
 };
 
 }  // namespace quorvel
