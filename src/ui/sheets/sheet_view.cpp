@@ -164,6 +164,10 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
     : QTableView(parent), m_sheet(sheet), m_model(new SheetModel(sheet, this)) {
     setObjectName(sheet.objectName());
     setFont(sheetFont());
+    // The sheet's own headers come before the model: the default ones would measure every
+    // heading and row number to size themselves, only to be replaced.
+    setHorizontalHeader(new SheetHeader(Qt::Horizontal, this));
+    setVerticalHeader(new SheetHeader(Qt::Vertical, this));
     setModel(m_model);
     setItemDelegate(new SheetDelegate(this));
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -171,8 +175,6 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
     setMouseTracking(true);
     setWordWrap(false);
 
-    setHorizontalHeader(new SheetHeader(Qt::Horizontal, this));
-    setVerticalHeader(new SheetHeader(Qt::Vertical, this));
     QHeaderView *h = horizontalHeader();
     h->setSectionsClickable(true);
     h->setMinimumSectionSize(1);
