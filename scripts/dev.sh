@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-run}"
 # qt6-translations-l10n: Qt's own texts (box menus, file and print dialogs) in Chinese;
 # breeze-icon-theme with libqt6svg6, which draws its SVG icons: the toolbar's icons.
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libzip-dev libxlsxwriter-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libzip-dev libxlsxwriter-dev libfontconfig-dev
           fonts-wqy-microhei qt6-translations-l10n breeze-icon-theme libqt6svg6 locales clang
           python3-ezdxf poppler-utils python3-openpyxl)
 

@@ -3,15 +3,17 @@
 #include "ui/base/program_info.h"
 #include "ui/base/unit_sign_font.h"
 #include "ui/shell/desktop_integration.h"
+#include "ui/shell/font_warm_up.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash.h"
 
 #include <unistd.h>
 #include <QApplication>
-#include <cstdio>
 #include <QLocale>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
+    quorvel::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::kProgramTitle);
     QApplication::setOrganizationName(quorvel::kProgramTitle);
@@ -21,6 +23,7 @@ int main(int argc, char *argv[]) {
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());
     // Panels and dialogs show "60(℃)" and "保护面积(㎡)" in the desktop's font.
+    fonts.wait();
     QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 
     auto splash = std::make_unique<quorvel::Splash>();
