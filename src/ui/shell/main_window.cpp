@@ -48,6 +48,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+// What the first screen does not show waits until the window has been up this long.
+constexpr int kSettleMs = 500;
 
 QCheckBox *makePipeStateBox(const char *name, const char *caption, QWidget *parent) {
     auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
@@ -250,7 +252,6 @@ void MainWindow::buildPanelsFor(const QString &moduleKey) {
 }
 
 void MainWindow::buildRestWhenIdle() {
-    constexpr int kSettleMs = 500;
     QTimer::singleShot(kSettleMs, this, [this] {
         const auto next = std::find(m_built.begin(), m_built.end(), false);
         if (next == m_built.end()) return;
@@ -366,7 +367,11 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 
 void MainWindow::setUp() {
     m_settingUp = true;
-    writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
+    // The desktop learns of the program's documents once the window is up: nothing on the
+    // first screen needs it.
+    QTimer::singleShot(kSettleMs, this, [] {
+        writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
+    });
     restorePlacement();
     getRecentFiles();
     applyControlDefaults({this});

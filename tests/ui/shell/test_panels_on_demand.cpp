@@ -12,6 +12,8 @@
 #include "ui/sheets/project_file.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QStandardPaths>
 #include <QFrame>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +46,17 @@ private slots:
         window->selectModule(QStringLiteral("child41"));
         QVERIFY(shown(*window, QStringLiteral("Frame14")));
         QVERIFY(!window->isModified());
+    }
+
+    // The desktop learns of the documents once the window is up, not before it shows.
+    void associationWrittenWhenIdle() {
+        isolateSettings();
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              QStringLiteral("/applications/quorvel.desktop");
+        QFile::remove(entry);
+        const auto window = makeStartWindow();
+        QVERIFY(!QFile::exists(entry));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry), 10000);
     }
 
     // A sheet not on screen is set up when it is first used, as the set-up would have.
