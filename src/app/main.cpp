@@ -22,14 +22,16 @@ int main(int argc, char *argv[]) {
     quorvel::installQtTranslation(app, QLocale::system());
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());
-    // Panels and dialogs show "60(℃)" and "保护面积(㎡)" in the desktop's font.
-    fonts.wait();
-    QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 
+    // The splash is a picture without text: it shows while fontconfig is still being read.
     auto splash = std::make_unique<quorvel::Splash>();
     splash->show();
     splash->repaint();
     QApplication::processEvents();
+
+    // Panels and dialogs show "60(℃)" and "保护面积(㎡)" in the desktop's font.
+    fonts.wait();
+    QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 
     // The controls the windows depend on are linked into the program; there are no
     // control files to install or register.
