@@ -53,25 +53,16 @@ namespace {
 // clang-format on
 
 struct Libzip {
-#define QUORVEL_POINTER(name) decltype(&::name) name = nullptr;
-    QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_POINTER)
-#undef QUORVEL_POINTER
+    QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_FUNCTION_POINTER)
     QString error;  // why the library cannot be used; empty when every function was found
 };
 
 // The library's functions, found once for the whole program. Only the public functions
 // below call them, and each first makes sure that they were found (`libzipMissing`).
 const Libzip &libzip() {
-    static const Libzip lib = [] {
-        Libzip found;
-        OnDemandLibrary library(QUORVEL_LIBZIP_SONAME);
-#define QUORVEL_RESOLVE(name) library.resolve(found.name, #name);
-        QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_RESOLVE)
-#undef QUORVEL_RESOLVE
-        found.error = library.error();
-        return found;
-    }();
-    return lib;
+    return loadedOnce<Libzip>(QUORVEL_LIBZIP_SONAME, [](OnDemandLibrary &library, Libzip &table) {
+        QUORVEL_LIBZIP_FUNCTIONS(QUORVEL_RESOLVE_FUNCTION)
+    });
 }
 
 // Why documents cannot be read or written on this machine: the archive library or one of

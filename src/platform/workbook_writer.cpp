@@ -32,25 +32,16 @@ namespace {
 // clang-format on
 
 struct Xlsxwriter {
-#define QUORVEL_POINTER(name) decltype(&::name) name = nullptr;
-    QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_POINTER)
-#undef QUORVEL_POINTER
+    QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_FUNCTION_POINTER)
     QString error;  // why the library cannot be used; empty when every function was found
 };
 
 // The library's functions, found once for the whole program; save() makes sure that they
 // were found before it calls any.
 const Xlsxwriter &xlsxwriter() {
-    static const Xlsxwriter lib = [] {
-        Xlsxwriter found;
-        OnDemandLibrary library(QUORVEL_XLSXWRITER_SONAME);
-#define QUORVEL_RESOLVE(name) library.resolve(found.name, #name);
-        QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_RESOLVE)
-#undef QUORVEL_RESOLVE
-        found.error = library.error();
-        return found;
-    }();
-    return lib;
+    return loadedOnce<Xlsxwriter>(QUORVEL_XLSXWRITER_SONAME, [](OnDemandLibrary &library, Xlsxwriter &table) {
+        QUORVEL_XLSXWRITER_FUNCTIONS(QUORVEL_RESOLVE_FUNCTION)
+    });
 }
 
 // The formats of one workbook, one per distinct style; the workbook owns them.
