@@ -361,11 +361,13 @@ int SheetView::headingHeightFor(int col) const {
     const QString text = m_sheet.text(0, col);
     const auto key = std::make_pair(text, width);
     if (const auto it = m_headingHeights.constFind(key); it != m_headingHeights.cend()) return *it;
-    // Bold is wider: a heading turns bold while its column holds the current cell.
+    // A heading turns bold while its column holds the current cell. Bold is never narrower
+    // than plain (the same glyphs widened, or a bold face's), so the lines that bold takes
+    // hold the plain heading too; measuring plain as well would load every plain glyph of
+    // every heading at start-up, where only the headings in sight are painted.
     QFont bold = horizontalHeader()->font();
     bold.setBold(true);
-    const int height =
-        std::max(headingHeight(text, horizontalHeader()->font(), width), headingHeight(text, bold, width));
+    const int height = headingHeight(text, bold, width);
     m_headingHeights.insert(key, height);
     return height;
 }
