@@ -11,10 +11,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -115,6 +119,54 @@ bool putBack(const ParameterControls &controls, const ParameterCell &cell, const
     return false;
 }
 
+// The cells of a sheet whose texts the handlers may have changed while the panels were put
+// back: none (nearly always), the cells reported changed, or every cell once rows or
+// columns moved or the whole sheet was replaced. Only those texts are put back, which on
+// fifteen full sheets saves comparing every cell with its copy.
+class TextChanges {
+public:
+    explicit TextChanges(CalcSheet &sheet) {
+        const auto anyCell = [this] { m_cells = QRect(0, 0, INT_MAX, INT_MAX); };
+        m_connections = {
+            QObject::connect(&sheet, &CalcSheet::cellsChanged,
+                             [this](int top, int left, int bottom, int right) {
+                                 m_cells = m_cells.united(QRect(QPoint(left, top), QPoint(right, bottom)));
+                             }),
+            QObject::connect(&sheet, &CalcSheet::aboutToReset, anyCell),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeInserted, anyCell),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, anyCell),
+        };
+    }
+    ~TextChanges() {
+        for (const QMetaObject::Connection &c : m_connections) QObject::disconnect(c);
+    }
+    TextChanges(const TextChanges &) = delete;
+    TextChanges &operator=(const TextChanges &) = delete;
+
+    // Columns as x, rows as y; empty when no text can have changed.
+    std::optional<QRect> cells() const {
+        if (m_cells.isEmpty()) return std::nullopt;
+        return m_cells;
+    }
+
+private:
+    QRect m_cells;
+    std::array<QMetaObject::Connection, 4> m_connections;
+};
+
+// Gives the cells of `area` (columns as x, rows as y) the texts they have in `old`, as far
+// as both the sheet and `old` reach.
+void putTextsBack(CalcSheet &sheet, const SheetData &old, const QRect &area) {
+    const int top = std::max(area.top(), 0);
+    const int left = std::max(area.left(), 0);
+    const int bottom = std::min({area.bottom(), sheet.rows() - 1, old.rows - 1});
+    const int right = std::min({area.right(), sheet.cols() - 1, old.cols - 1});
+    CalcSheet::Batch batch(sheet);
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
+}
+
 }  // namespace
 
 void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
@@ -160,21 +212,20 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
     for (const CalcSheet *sheet : keepTexts) before.push_back(sheet->data());
 
     QStringList passedOver;
-    const ParameterControls controls(root);
-    for (const ParameterCell &cell : parameterCells()) {
-        const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
-        if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
-    }
+    {
+        std::vector<std::unique_ptr<TextChanges>> changes;
+        changes.reserve(keepTexts.size());
+        for (CalcSheet *sheet : keepTexts) changes.push_back(std::make_unique<TextChanges>(*sheet));
 
-    for (std::size_t i = 0; i < keepTexts.size(); ++i) {
-        CalcSheet &sheet = *keepTexts[i];
-        const SheetData &old = before[i];
-        CalcSheet::Batch batch(sheet);
-        const int rows = std::min(sheet.rows(), old.rows);
-        const int cols = std::min(sheet.cols(), old.cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
+        const ParameterControls controls(root);
+        for (const ParameterCell &cell : parameterCells()) {
+            const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
+            if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
+        }
+
+        for (std::size_t i = 0; i < keepTexts.size(); ++i)
+            if (const std::optional<QRect> changed = changes[i]->cells())
+                putTextsBack(*keepTexts[i], before[i], *changed);
     }
     return passedOver;
 }
