@@ -119,53 +119,62 @@ bool putBack(const ParameterControls &controls, const ParameterCell &cell, const
     return false;
 }
 
-// The cells of a sheet whose texts the handlers may have changed while the panels were put
-// back: none (nearly always), the cells reported changed, or every cell once rows or
-// columns moved or the whole sheet was replaced. Only those texts are put back, which on
-// fifteen full sheets saves comparing every cell with its copy.
-class TextChanges {
+// Keeps the texts of a sheet from the handlers that run while the panels are put back.
+// The sheet's content is copied only when a text is about to change or rows or columns
+// are about to move (nearly never: copying fifteen full sheets, and comparing every cell
+// with its copy afterwards, took longer than putting back the panels), and then only the
+// cells reported changed get their texts back, or every cell once rows or columns moved
+// or the whole sheet was replaced.
+class TextKeeper {
 public:
-    explicit TextChanges(CalcSheet &sheet) {
-        const auto anyCell = [this] { m_cells = QRect(0, 0, INT_MAX, INT_MAX); };
+    explicit TextKeeper(CalcSheet &sheet) : m_sheet(sheet) {
+        const auto keep = [this] {
+            if (!m_before) m_before = m_sheet.data();
+        };
+        const auto keepAll = [this, keep] {
+            keep();
+            m_cells = QRect(0, 0, INT_MAX, INT_MAX);
+        };
         m_connections = {
+            QObject::connect(&sheet, &CalcSheet::textAboutToChange, keep),
             QObject::connect(&sheet, &CalcSheet::cellsChanged,
                              [this](int top, int left, int bottom, int right) {
                                  m_cells = m_cells.united(QRect(QPoint(left, top), QPoint(right, bottom)));
                              }),
-            QObject::connect(&sheet, &CalcSheet::aboutToReset, anyCell),
-            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeInserted, anyCell),
-            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, anyCell),
+            QObject::connect(&sheet, &CalcSheet::aboutToReset, keepAll),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeInserted, keepAll),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, keepAll),
         };
     }
-    ~TextChanges() {
-        for (const QMetaObject::Connection &c : m_connections) QObject::disconnect(c);
-    }
-    TextChanges(const TextChanges &) = delete;
-    TextChanges &operator=(const TextChanges &) = delete;
+    ~TextKeeper() { disconnect(); }
+    TextKeeper(const TextKeeper &) = delete;
+    TextKeeper &operator=(const TextKeeper &) = delete;
 
-    // Columns as x, rows as y; empty when no text can have changed.
-    std::optional<QRect> cells() const {
-        if (m_cells.isEmpty()) return std::nullopt;
-        return m_cells;
+    // Gives the changed cells their texts back, as far as both the sheet and the copy reach.
+    void putBack() {
+        disconnect();
+        if (!m_before || m_cells.isEmpty()) return;
+        const SheetData &old = *m_before;
+        const int top = std::max(m_cells.top(), 0);
+        const int left = std::max(m_cells.left(), 0);
+        const int bottom = std::min({m_cells.bottom(), m_sheet.rows() - 1, old.rows - 1});
+        const int right = std::min({m_cells.right(), m_sheet.cols() - 1, old.cols - 1});
+        CalcSheet::Batch batch(m_sheet);
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                m_sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
     }
 
 private:
-    QRect m_cells;
-    std::array<QMetaObject::Connection, 4> m_connections;
-};
+    void disconnect() {
+        for (const QMetaObject::Connection &c : m_connections) QObject::disconnect(c);
+    }
 
-// Gives the cells of `area` (columns as x, rows as y) the texts they have in `old`, as far
-// as both the sheet and `old` reach.
-void putTextsBack(CalcSheet &sheet, const SheetData &old, const QRect &area) {
-    const int top = std::max(area.top(), 0);
-    const int left = std::max(area.left(), 0);
-    const int bottom = std::min({area.bottom(), sheet.rows() - 1, old.rows - 1});
-    const int right = std::min({area.right(), sheet.cols() - 1, old.cols - 1});
-    CalcSheet::Batch batch(sheet);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c)
-            sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
-}
+    CalcSheet &m_sheet;
+    std::optional<SheetData> m_before;
+    QRect m_cells;  // columns as x, rows as y
+    std::array<QMetaObject::Connection, 5> m_connections;
+};
 
 }  // namespace
 
@@ -205,28 +214,20 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
 }
 
 QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, std::span<CalcSheet *const> keepTexts) {
-    // Copies: a handler may write into the sheets while we read them.
+    // A copy: a handler may write into the sheets while we read them.
     const SheetData parameters = parameterSheet;
-    std::vector<SheetData> before;
-    before.reserve(keepTexts.size());
-    for (const CalcSheet *sheet : keepTexts) before.push_back(sheet->data());
+    std::vector<std::unique_ptr<TextKeeper>> keepers;
+    keepers.reserve(keepTexts.size());
+    for (CalcSheet *sheet : keepTexts) keepers.push_back(std::make_unique<TextKeeper>(*sheet));
 
     QStringList passedOver;
-    {
-        std::vector<std::unique_ptr<TextChanges>> changes;
-        changes.reserve(keepTexts.size());
-        for (CalcSheet *sheet : keepTexts) changes.push_back(std::make_unique<TextChanges>(*sheet));
-
-        const ParameterControls controls(root);
-        for (const ParameterCell &cell : parameterCells()) {
-            const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
-            if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
-        }
-
-        for (std::size_t i = 0; i < keepTexts.size(); ++i)
-            if (const std::optional<QRect> changed = changes[i]->cells())
-                putTextsBack(*keepTexts[i], before[i], *changed);
+    const ParameterControls controls(root);
+    for (const ParameterCell &cell : parameterCells()) {
+        const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
+        if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
     }
+
+    for (const std::unique_ptr<TextKeeper> &keeper : keepers) keeper->putBack();
     return passedOver;
 }
 
