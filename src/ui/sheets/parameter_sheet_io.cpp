@@ -123,24 +123,19 @@ bool putBack(const ParameterControls &controls, const ParameterCell &cell, const
 // The sheet's content is copied only when a text is about to change or rows or columns
 // are about to move (nearly never: copying fifteen full sheets, and comparing every cell
 // with its copy afterwards, took longer than putting back the panels), and then only the
-// cells reported changed get their texts back, or every cell once rows or columns moved
-// or the whole sheet was replaced.
+// cells whose texts changed get them back, or every cell once rows or columns moved or
+// the whole sheet was replaced.
 class TextKeeper {
 public:
     explicit TextKeeper(CalcSheet &sheet) : m_sheet(sheet) {
-        const auto keep = [this] {
+        const auto keep = [this](const QRect &cells) {
             if (!m_before) m_before = m_sheet.data();
+            m_cells = m_cells.united(cells);
         };
-        const auto keepAll = [this, keep] {
-            keep();
-            m_cells = QRect(0, 0, INT_MAX, INT_MAX);
-        };
+        const auto keepAll = [keep] { keep(QRect(0, 0, INT_MAX, INT_MAX)); };
         m_connections = {
-            QObject::connect(&sheet, &CalcSheet::textAboutToChange, keep),
-            QObject::connect(&sheet, &CalcSheet::cellsChanged,
-                             [this](int top, int left, int bottom, int right) {
-                                 m_cells = m_cells.united(QRect(QPoint(left, top), QPoint(right, bottom)));
-                             }),
+            QObject::connect(&sheet, &CalcSheet::textAboutToChange,
+                             [keep](int row, int col) { keep(QRect(col, row, 1, 1)); }),
             QObject::connect(&sheet, &CalcSheet::aboutToReset, keepAll),
             QObject::connect(&sheet, &CalcSheet::rowsAboutToBeInserted, keepAll),
             QObject::connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, keepAll),
@@ -173,7 +168,7 @@ private:
     CalcSheet &m_sheet;
     std::optional<SheetData> m_before;
     QRect m_cells;  // columns as x, rows as y
-    std::array<QMetaObject::Connection, 5> m_connections;
+    std::array<QMetaObject::Connection, 4> m_connections;
 };
 
 }  // namespace

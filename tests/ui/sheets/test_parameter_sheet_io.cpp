@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quorvel;
 
@@ -337,6 +338,8 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rowsAfter");
         QTest::newRow("writes a heading and cells") << QStringLiteral("write") << 0;
+        // Its change signal then comes only once the caller's batch ends.
+        QTest::newRow("writes while the sheet is in a batch") << QStringLiteral("write in batch") << 0;
         QTest::newRow("only recolours") << QStringLiteral("colour") << 0;
         QTest::newRow("removes a row") << QStringLiteral("remove row") << -1;
         QTest::newRow("adds rows") << QStringLiteral("add rows") << 3;
@@ -357,7 +360,7 @@ private slots:
         Window opened;
         opened.sewage.setData(loaded);
         opened.alsoOnMode = [&change](CalcSheet &s) {
-            if (change == QLatin1String("write")) {
+            if (change.startsWith(QLatin1String("write"))) {
                 s.setText(0, 3, QStringLiteral("heading"));
                 s.setText(2, 5, QStringLiteral("x"));
                 s.setNumber(4, 6, NumberCell(1.5));
@@ -369,7 +372,11 @@ private slots:
             if (change == QLatin1String("columns")) s.setCols(s.cols() - 1);
         };
         std::array<CalcSheet *, 2> sheets{&opened.sewage, &opened.roof};
-        RestoreParameters(opened.root, w.parameters.data(), sheets);
+        {
+            std::optional<CalcSheet::Batch> batch;
+            if (change == QLatin1String("write in batch")) batch.emplace(opened.sewage);
+            RestoreParameters(opened.root, w.parameters.data(), sheets);
+        }
 
         const CalcSheet &s = opened.sewage;
         QCOMPARE(s.rows(), loaded.rows + rowsAfter);
