@@ -16,6 +16,11 @@ namespace {
 // program saves opens again.
 const ArchiveLimits kDocumentLimits{};
 
+// Past this size of file a reading thread (SheetReader) pays. For a short document (a
+// full one of 150-row sheets is some 130 KB) starting the thread, and the fresh memory
+// its texts are made in, costs more than reading on the calling thread.
+constexpr qsizetype kBytesWorthAReader = 1024 * 1024;
+
 // Reads the members' texts into the document on a thread of its own while the calling
 // thread inflates the next member. Inflating and reading take about as long as each
 // other, so the opening takes little more than the inflating alone. At most two
@@ -137,12 +142,21 @@ DocumentReadResult ReadProjectBytes(const QByteArray &bytes) {
     // take whole is read again the full way, which says why it cannot be opened.
     ProjectDocument document;
     bool whole = false;
-    {
+    if (bytes.size() > kBytesWorthAReader) {
         SheetReader reader(document);
         whole = readArchiveInTurn(
             bytes, kDocumentLimits, documentMemberNamesFit,
             [&reader](int i, const QByteArray &text) { return reader.add(kSheetCount - 1 - i, text); });
         whole = reader.finish() && whole;
+    } else {
+        whole = readArchiveInTurn(bytes, kDocumentLimits, documentMemberNamesFit,
+                                  [&document](int i, const QByteArray &text) {
+                                      const int sheet = kSheetCount - 1 - i;
+                                      SheetReadResult r = sheetFromJson(text, sheet);
+                                      if (!r.data) return false;
+                                      document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
+                                      return true;
+                                  });
     }
     if (whole) return {std::move(document), {}};
     return fromArchive(readArchiveBytes(bytes, kDocumentLimits));
