@@ -95,10 +95,15 @@ int main(int argc, char *argv[]) {
             ok &= w.openProject(path);
             w.repaint();
         });
+        // For telling the open's share from the painting of the window, which costs as
+        // much with nothing opened.
+        const double repaintMs = bench::medianMs([&] { w.repaint(); });
         QTextStream(stdout) << "full document of varied numbers: " << QFileInfo(path).size() / 1024 << " KiB on disk"
                             << Qt::endl;
         report("save a full document through the window", saveMs, 16.0);
         report("open a full document through the window, repaint included", openMs, 8.0);
+        QTextStream(stdout) << "  of which a repaint of the whole window alone: " << QString::number(repaintMs, 'f', 1)
+                            << " ms" << Qt::endl;
         ok &= saveMs <= 16.0 && openMs <= 8.0;
     }
 

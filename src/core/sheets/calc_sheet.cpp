@@ -76,6 +76,7 @@ void CalcSheet::setText(int row, int col, const QString &text) {
     if (!inside(row, col)) return;
     SheetCell &c = cell(row, col);
     if (c.text == text) return;
+    emit textAboutToChange(row, col);
     c.text = text;
     if (!m_numbers.empty())
         m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = std::numeric_limits<double>::quiet_NaN();

@@ -134,6 +134,10 @@ public:
     };
 
 signals:
+    // The text of a cell is about to change (sent before every change of a text, also
+    // inside a Batch, so that a watcher can keep what the sheet held; changes of shape
+    // send their own signals).
+    void textAboutToChange(int row, int col);
     // Texts or formatting of a rectangle of cells changed (inclusive bounds).
     void cellsChanged(int top, int left, int bottom, int right);
     // A row's height or hidden flag, or a column's width or hidden flag, changed.

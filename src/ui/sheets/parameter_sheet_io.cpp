@@ -11,10 +11,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -115,6 +119,58 @@ bool putBack(const ParameterControls &controls, const ParameterCell &cell, const
     return false;
 }
 
+// Keeps the texts of a sheet from the handlers that run while the panels are put back.
+// The sheet's content is copied only when a text is about to change or rows or columns
+// are about to move (nearly never: copying fifteen full sheets, and comparing every cell
+// with its copy afterwards, took longer than putting back the panels), and then only the
+// cells whose texts changed get them back, or every cell once rows or columns moved or
+// the whole sheet was replaced.
+class TextKeeper {
+public:
+    explicit TextKeeper(CalcSheet &sheet) : m_sheet(sheet) {
+        const auto keep = [this](const QRect &cells) {
+            if (!m_before) m_before = m_sheet.data();
+            m_cells = m_cells.united(cells);
+        };
+        const auto keepAll = [keep] { keep(QRect(0, 0, INT_MAX, INT_MAX)); };
+        m_connections = {
+            QObject::connect(&sheet, &CalcSheet::textAboutToChange,
+                             [keep](int row, int col) { keep(QRect(col, row, 1, 1)); }),
+            QObject::connect(&sheet, &CalcSheet::aboutToReset, keepAll),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeInserted, keepAll),
+            QObject::connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, keepAll),
+        };
+    }
+    ~TextKeeper() { disconnect(); }
+    TextKeeper(const TextKeeper &) = delete;
+    TextKeeper &operator=(const TextKeeper &) = delete;
+
+    // Gives the changed cells their texts back, as far as both the sheet and the copy reach.
+    void putBack() {
+        disconnect();
+        if (!m_before || m_cells.isEmpty()) return;
+        const SheetData &old = *m_before;
+        const int top = std::max(m_cells.top(), 0);
+        const int left = std::max(m_cells.left(), 0);
+        const int bottom = std::min({m_cells.bottom(), m_sheet.rows() - 1, old.rows - 1});
+        const int right = std::min({m_cells.right(), m_sheet.cols() - 1, old.cols - 1});
+        CalcSheet::Batch batch(m_sheet);
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                m_sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
+    }
+
+private:
+    void disconnect() {
+        for (const QMetaObject::Connection &c : m_connections) QObject::disconnect(c);
+    }
+
+    CalcSheet &m_sheet;
+    std::optional<SheetData> m_before;
+    QRect m_cells;  // columns as x, rows as y
+    std::array<QMetaObject::Connection, 4> m_connections;
+};
+
 }  // namespace
 
 void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
@@ -153,11 +209,11 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
 }
 
 QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, std::span<CalcSheet *const> keepTexts) {
-    // Copies: a handler may write into the sheets while we read them.
+    // A copy: a handler may write into the sheets while we read them.
     const SheetData parameters = parameterSheet;
-    std::vector<SheetData> before;
-    before.reserve(keepTexts.size());
-    for (const CalcSheet *sheet : keepTexts) before.push_back(sheet->data());
+    std::vector<std::unique_ptr<TextKeeper>> keepers;
+    keepers.reserve(keepTexts.size());
+    for (CalcSheet *sheet : keepTexts) keepers.push_back(std::make_unique<TextKeeper>(*sheet));
 
     QStringList passedOver;
     const ParameterControls controls(root);
@@ -166,16 +222,7 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
         if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
     }
 
-    for (std::size_t i = 0; i < keepTexts.size(); ++i) {
-        CalcSheet &sheet = *keepTexts[i];
-        const SheetData &old = before[i];
-        CalcSheet::Batch batch(sheet);
-        const int rows = std::min(sheet.rows(), old.rows);
-        const int cols = std::min(sheet.cols(), old.cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                sheet.setText(r, c, old.cells[static_cast<std::size_t>(r * old.cols + c)].text);
-    }
+    for (const std::unique_ptr<TextKeeper> &keeper : keepers) keeper->putBack();
     return passedOver;
 }
 

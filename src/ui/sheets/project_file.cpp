@@ -3,6 +3,11 @@
 #include "core/sheets/sheet_member.h"
 #include "platform/archive.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace quorvel {
 
 namespace {
@@ -10,6 +15,87 @@ namespace {
 // The bounds that a save keeps and an opening checks: one set, so every document this
 // program saves opens again.
 const ArchiveLimits kDocumentLimits{};
+
+// Past this size of file a reading thread (SheetReader) pays. For a short document (a
+// full one of 150-row sheets is some 130 KB) starting the thread, and the fresh memory
+// its texts are made in, costs more than reading on the calling thread.
+constexpr qsizetype kBytesWorthAReader = 1024 * 1024;
+
+// Reads the members' texts into the document on a thread of its own while the calling
+// thread inflates the next member. Inflating and reading take about as long as each
+// other, so the opening takes little more than the inflating alone. At most two
+// inflated texts wait, so a long document's texts are still never all held twice.
+class SheetReader {
+public:
+    explicit SheetReader(ProjectDocument &document) : m_document(document), m_thread([this] { run(); }) {}
+    ~SheetReader() { finish(); }
+    SheetReader(const SheetReader &) = delete;
+    SheetReader &operator=(const SheetReader &) = delete;
+
+    // Hands over the text of sheet `sheet`; false once a text was no sheet, which ends
+    // the reading.
+    bool add(int sheet, const QByteArray &text) {
+        // The text is kept past this call: it must own its bytes (one that only points
+        // at the archive's could be overwritten by the next member).
+        QByteArray own = text;
+        if (!own.data_ptr().d_ptr()) own = QByteArray(text.constData(), text.size());
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_waiting.size() < 2 || m_failed; });
+        if (m_failed) return false;
+        m_waiting.push_back({sheet, std::move(own)});
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Waits until every text handed over is read; true when each one was its sheet.
+    bool finish() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_handedOver = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        return !m_failed;
+    }
+
+private:
+    struct Member {
+        int sheet;
+        QByteArray text;
+    };
+
+    void run() {
+        for (;;) {
+            Member member;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_waiting.empty() || m_handedOver; });
+                if (m_waiting.empty()) return;
+                member = std::move(m_waiting.front());
+                m_waiting.pop_front();
+            }
+            m_changed.notify_all();
+            SheetReadResult r = sheetFromJson(member.text, member.sheet);
+            member.text = QByteArray();
+            const std::lock_guard lock(m_mutex);
+            if (!r.data) {
+                m_failed = true;
+                m_waiting.clear();
+                m_changed.notify_all();
+                return;
+            }
+            m_document.sheets[static_cast<std::size_t>(member.sheet)] = std::move(*r.data);
+        }
+    }
+
+    ProjectDocument &m_document;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Member> m_waiting;
+    bool m_handedOver = false;
+    bool m_failed = false;
+    std::thread m_thread;  // last: started once the rest stands
+};
 
 DocumentReadResult fromArchive(ArchiveReadResult archive) {
     if (!archive.members) return {std::nullopt, archive.error};
@@ -51,18 +137,27 @@ DocumentReadResult LoadProjectFile(const QString &path) {
 }
 
 DocumentReadResult ReadProjectBytes(const QByteArray &bytes) {
-    // Each member is read as soon as it is inflated and let go before the next, so that
-    // a long document's texts are never all held at once. A file that this reading does
-    // not take whole is read again the full way, which says why it cannot be opened.
+    // Each member is read as soon as it is inflated and let go once read, so that a long
+    // document's texts are never all held at once. A file that this reading does not
+    // take whole is read again the full way, which says why it cannot be opened.
     ProjectDocument document;
-    const bool whole =
-        readArchiveInTurn(bytes, kDocumentLimits, documentMemberNamesFit, [&document](int i, const QByteArray &text) {
-            const int sheet = kSheetCount - 1 - i;
-            SheetReadResult r = sheetFromJson(text, sheet);
-            if (!r.data) return false;
-            document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
-            return true;
-        });
+    bool whole = false;
+    if (bytes.size() > kBytesWorthAReader) {
+        SheetReader reader(document);
+        whole = readArchiveInTurn(
+            bytes, kDocumentLimits, documentMemberNamesFit,
+            [&reader](int i, const QByteArray &text) { return reader.add(kSheetCount - 1 - i, text); });
+        whole = reader.finish() && whole;
+    } else {
+        whole = readArchiveInTurn(bytes, kDocumentLimits, documentMemberNamesFit,
+                                  [&document](int i, const QByteArray &text) {
+                                      const int sheet = kSheetCount - 1 - i;
+                                      SheetReadResult r = sheetFromJson(text, sheet);
+                                      if (!r.data) return false;
+                                      document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
+                                      return true;
+                                  });
+    }
     if (whole) return {std::move(document), {}};
     return fromArchive(readArchiveBytes(bytes, kDocumentLimits));
 }

@@ -8,8 +8,8 @@
 #include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/sheets/parameter_sheet_io.h"
 #include "ui/base/list_control.h"
+#include "ui/sheets/parameter_sheet_io.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quorvel;
 
@@ -46,6 +48,9 @@ struct Window {
     CalcSheet parameters{kParameterSheet};
     int materialPicks = 0;
     int roofOptionClicks = 0;
+    // What else the sewage mode's handler does to its sheet (a test's stand-in for any
+    // handler that writes into a sheet).
+    std::function<void(CalcSheet &)> alsoOnMode;
 
     template <class W>
     W *get(const char *name) {
@@ -134,6 +139,7 @@ struct Window {
             const bool flowMode = mode->currentText() == kFlowMode;
             sewage.setColWidth(16, flowMode ? 990 : 0);
             if (flowMode) sewage.clearColumns(12, 14);
+            if (alsoOnMode) alsoOnMode(sewage);
         });
         setListText(mode, kSlopeMode);
 
@@ -323,6 +329,63 @@ private slots:
         QCOMPARE(opened.list("Comboys2_1")->currentText(), kFlowMode);
         QCOMPARE(opened.sewage.colWidth(16), 990);
         for (int c = 12; c <= 14; ++c) QCOMPARE(opened.sewage.text(3, c), QStringLiteral("v%1").arg(c));
+    }
+
+    // Whatever a handler does to a loaded sheet while the panels are put back, every text
+    // comes back as loaded as far as the sheet still reaches, and the handler's formatting
+    // stays.
+    void handlersLeaveTheLoadedTexts_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("writes a heading and cells") << QStringLiteral("write") << 0;
+        // Its change signal then comes only once the caller's batch ends.
+        QTest::newRow("writes while the sheet is in a batch") << QStringLiteral("write in batch") << 0;
+        QTest::newRow("only recolours") << QStringLiteral("colour") << 0;
+        QTest::newRow("removes a row") << QStringLiteral("remove row") << -1;
+        QTest::newRow("adds rows") << QStringLiteral("add rows") << 3;
+        QTest::newRow("sets the sheet up again") << QStringLiteral("set up") << 0;
+        QTest::newRow("changes the column count") << QStringLiteral("columns") << 0;
+    }
+
+    void handlersLeaveTheLoadedTexts() {
+        QFETCH(QString, change);
+        QFETCH(int, rowsAfter);
+        Window w;
+        setListText(w.list("Comboys2_1"), kFlowMode);
+        for (int r = 1; r < w.sewage.rows(); ++r)
+            for (int c = 1; c < w.sewage.cols(); ++c) w.sewage.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        StoreParameters(w.root, w.parameters);
+        const SheetData loaded = w.sewage.data();
+
+        Window opened;
+        opened.sewage.setData(loaded);
+        opened.alsoOnMode = [&change](CalcSheet &s) {
+            if (change.startsWith(QLatin1String("write"))) {
+                s.setText(0, 3, QStringLiteral("heading"));
+                s.setText(2, 5, QStringLiteral("x"));
+                s.setNumber(4, 6, NumberCell(1.5));
+            }
+            if (change == QLatin1String("colour")) s.setBackground(1, 2, s.lastRow(), 2, ChoiceCellColor);
+            if (change == QLatin1String("remove row")) s.removeRow(2);
+            if (change == QLatin1String("add rows")) s.setRows(s.rows() + 3);
+            if (change == QLatin1String("set up")) SetUpSheet(s, {});
+            if (change == QLatin1String("columns")) s.setCols(s.cols() - 1);
+        };
+        std::array<CalcSheet *, 2> sheets{&opened.sewage, &opened.roof};
+        {
+            std::optional<CalcSheet::Batch> batch;
+            if (change == QLatin1String("write in batch")) batch.emplace(opened.sewage);
+            RestoreParameters(opened.root, w.parameters.data(), sheets);
+        }
+
+        const CalcSheet &s = opened.sewage;
+        QCOMPARE(s.rows(), loaded.rows + rowsAfter);
+        for (int r = 0; r < std::min(s.rows(), loaded.rows); ++r)
+            for (int c = 0; c < std::min(s.cols(), loaded.cols); ++c)
+                QCOMPARE(s.text(r, c), loaded.cells[static_cast<std::size_t>(r * loaded.cols + c)].text);
+        if (change == QLatin1String("colour")) QCOMPARE(s.background(3, 2), std::optional<Rgb>(ChoiceCellColor));
+        if (change != QLatin1String("set up") && change != QLatin1String("columns")) QCOMPARE(s.colWidth(16), 990);
+        QCOMPARE(opened.roof.data(), Window().roof.data());
     }
 
     // The real panels: every control of the map stands in the main window under its

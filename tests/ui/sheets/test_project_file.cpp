@@ -49,6 +49,30 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Every sheet at 3,000 rows of varied numbers: a file of some megabytes, which is read
+// while it is inflated rather than after.
+ProjectDocument longDocument() {
+    ProjectDocument doc;
+    unsigned state = 20261214;
+    for (int k = 0; k < kSheetCount; ++k) {
+        CalcSheet sheet(k);
+        if (k == kParameterSheet) {
+            sheet.setData(SheetData::blank(15, 15));
+        } else {
+            SetUpSheet(sheet, {});
+            sheet.setRows(3001);
+            CalcSheet::Batch batch(sheet);
+            for (int r = 1; r < sheet.rows(); ++r)
+                for (int c = 1; c < sheet.cols(); ++c) {
+                    state = state * 1664525u + 1013904223u;
+                    sheet.setText(r, c, QString::number(state % 100000) + u'.' + QString::number(state >> 28));
+                }
+        }
+        doc.sheets[static_cast<std::size_t>(k)] = sheet.data();
+    }
+    return doc;
+}
+
 std::vector<ArchiveMember> archiveMembers(const ProjectDocument &doc) {
     std::vector<ArchiveMember> out;
     for (DocumentMember &m : documentMembers(doc, QStringLiteral("a.tvr"))) out.push_back({m.name, m.bytes});
@@ -219,6 +243,31 @@ private slots:
             QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList{QStringLiteral("a.tvr")});
         }
+    }
+
+    // A long document opens whole, and one member that is no sheet, wherever it comes,
+    // leaves no document and names that member.
+    void longDocumentOpensWholeOrNotAtAll_data() {
+        QTest::addColumn<int>("damaged");  // listing index of the damaged member, -1 for none
+        QTest::addColumn<QString>("error");
+        QTest::newRow("whole") << -1 << QString();
+        QTest::newRow("first member damaged") << 0 << QStringLiteral("成员“a.tvr15”：不是本程序的表格数据");
+        QTest::newRow("a middle member damaged") << 8 << QStringLiteral("成员“a.tvr7”：不是本程序的表格数据");
+        QTest::newRow("last member damaged") << 15 << QStringLiteral("成员“a.tvr0”：不是本程序的表格数据");
+    }
+    void longDocumentOpensWholeOrNotAtAll() {
+        QFETCH(int, damaged);
+        QFETCH(QString, error);
+        static const ProjectDocument doc = longDocument();
+        std::vector<ArchiveMember> members = archiveMembers(doc);
+        if (damaged >= 0) members[static_cast<std::size_t>(damaged)].bytes = R"({"format":"other"})";
+        const std::optional<QByteArray> bytes = archiveBytes(members);
+        QVERIFY(bytes);
+        QVERIFY(bytes->size() > 2 * 1024 * 1024);
+        const DocumentReadResult read = ReadProjectBytes(*bytes);
+        QCOMPARE(read.error, error);
+        QCOMPARE(read.document.has_value(), error.isEmpty());
+        if (read.document) QVERIFY(*read.document == doc);
     }
 
     // A document saved by an earlier build is written again byte for byte: the writer's
