@@ -13,6 +13,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 #include "ui/sheets/project_file.h"
 #include "ui/shell/main_window.h"
 
@@ -74,6 +75,7 @@ void report(const char *name, double ms, double budgetMs) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

@@ -6,11 +6,13 @@
 #include "core/drainage/drain_hydraulics.h"
 #include "core/drainage/drain_hydraulics_tables.h"
 #include "core/sheets/calc_sheet.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     using namespace quorvel;
     QCoreApplication app(argc, argv);
 

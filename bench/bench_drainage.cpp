@@ -7,11 +7,13 @@
 #include "core/drainage/drain_equivalent_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     using namespace quorvel;
     QCoreApplication app(argc, argv);
     using Col = DrainEquivalentCol;

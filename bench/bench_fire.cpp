@@ -7,6 +7,7 @@
 #include "core/fire/sprinkler_calculation.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -42,6 +43,7 @@ void typeNetwork(CalcSheet &sheet) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     CalcSheet typed(7);
     SetUpSheet(typed, {});

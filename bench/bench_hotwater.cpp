@@ -10,6 +10,7 @@
 #include "core/hotwater/hot_probability_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -28,6 +29,7 @@ QString length(int r) { return QString::number(2.5 + r % 5); }
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     bool ok = true;
 

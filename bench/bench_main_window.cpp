@@ -10,14 +10,15 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/probability_method.h"
+#include "platform/memory_policy.h"
 #include "ui/shell/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -46,6 +47,7 @@ double median(std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

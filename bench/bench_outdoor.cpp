@@ -11,6 +11,7 @@
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -76,6 +77,7 @@ void typeRoofSystem(CalcSheet &sheet) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     bool ok = true;
     const SewageQuestion never = [](const CalcMessage &) { return true; };

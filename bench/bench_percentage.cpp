@@ -10,12 +10,14 @@
 #include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 #include <array>
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     using namespace quorvel;
     QCoreApplication app(argc, argv);
     constexpr double kFrameMs = 16.0;

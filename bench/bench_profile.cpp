@@ -7,6 +7,7 @@
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 #include "ui/reports/profile_dxf.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ constexpr double kFrameMs = 16;
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     bool ok = true;
     StormParams params;

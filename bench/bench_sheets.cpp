@@ -3,12 +3,14 @@
 #include "bench_util.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <memory>
 #include <vector>
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     using namespace quorvel;
     std::vector<std::unique_ptr<CalcSheet>> sheets;

@@ -8,6 +8,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -57,6 +58,7 @@ void typeLine(CalcSheet &sheet, bool withPipes) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     bool ok = true;
     StormParams params;

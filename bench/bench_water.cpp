@@ -13,6 +13,7 @@
 #include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
+#include "platform/memory_policy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,6 +60,7 @@ void typeDwellings(CalcSheet &sheet, int rows) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     bool ok = true;
     QTextStream out(stdout);

@@ -1,5 +1,6 @@
 // Start-up: the splash while the main window is built, then the main window.
 
+#include "platform/memory_policy.h"
 #include "ui/base/program_info.h"
 #include "ui/base/unit_sign_font.h"
 #include "ui/shell/desktop_integration.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();
     quorvel::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::kProgramTitle);

@@ -376,11 +376,16 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
         return failWith(reasonWithDetail(openErrno ? systemFailureReason(openErrno) : QStringLiteral("无法读取文件"),
                                          file.errorString()));
     }
-    if (file.size() > limits.maxFileSize)
+    const qint64 size = file.size();
+    if (size > limits.maxFileSize)
         return failWith(QStringLiteral("%1：有 %2，工程文档最多 %3")
-                            .arg(kTooLarge, byteSizeText(file.size()), byteSizeText(limits.maxFileSize)));
+                            .arg(kTooLarge, byteSizeText(size), byteSizeText(limits.maxFileSize)));
     errno = 0;
-    QByteArray bytes = file.read(limits.maxFileSize + 1);
+    // As much as the file holds, and the rest should it have grown since: asking for the
+    // largest size at once would reserve all of it (32 MB) on every open.
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(limits.maxFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         const int readErrno = errno;
         return failWith(reasonWithDetail(readErrno ? systemFailureReason(readErrno) : QStringLiteral("无法读取文件"),
