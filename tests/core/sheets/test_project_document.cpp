@@ -6,6 +6,7 @@
 #include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/sheet_member.h"
+#include "support/new_sheet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,11 +26,7 @@ ProjectDocument workedDocument() {
     ProjectDocument doc;
     for (int k = 0; k < kSheetCount; ++k) {
         CalcSheet sheet(k);
-        if (k == kParameterSheet) {
-            sheet.setData(SheetData::blank(15, 15));
-        } else {
-            SetUpSheet(sheet, {});
-        }
+        test::setUpAsNew(sheet);
         for (int r = 1; r < sheet.rows(); r += 3)
             for (int c = 1; c < sheet.cols(); c += 2)
                 sheet.setText(r, c, QStringLiteral("%1.%2").arg(r * 7 + k).arg(c));

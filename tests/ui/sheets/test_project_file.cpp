@@ -7,6 +7,7 @@
 #include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "platform/archive.h"
+#include "support/new_sheet.h"
 #include "ui/sheets/project_file.h"
 
 #include <QDir>
@@ -26,10 +27,7 @@ ProjectDocument fullDocument() {
     ProjectDocument doc;
     for (int k = 0; k < kSheetCount; ++k) {
         CalcSheet sheet(k);
-        if (k == kParameterSheet)
-            sheet.setData(SheetData::blank(15, 15));
-        else
-            SetUpSheet(sheet, {});
+        test::setUpAsNew(sheet);
         for (int r = 1; r < sheet.rows(); ++r)
             for (int c = 1; c < sheet.cols(); ++c) sheet.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c + k));
         sheet.setBold(2, 2, 4, 3, true);
@@ -56,10 +54,8 @@ ProjectDocument longDocument() {
     unsigned state = 20261214;
     for (int k = 0; k < kSheetCount; ++k) {
         CalcSheet sheet(k);
-        if (k == kParameterSheet) {
-            sheet.setData(SheetData::blank(15, 15));
-        } else {
-            SetUpSheet(sheet, {});
+        test::setUpAsNew(sheet);
+        if (k != kParameterSheet) {
             sheet.setRows(3001);
             CalcSheet::Batch batch(sheet);
             for (int r = 1; r < sheet.rows(); ++r)

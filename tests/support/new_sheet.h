@@ -1,0 +1,18 @@
+#pragma once
+
+// A sheet as a new document holds it: the parameter sheet blank, each module sheet set
+// up with the panels' defaults.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_catalog.h"
+
+namespace quorvel::test {
+
+inline void setUpAsNew(CalcSheet &sheet) {
+    if (sheet.index() == kParameterSheet)
+        sheet.setData(SheetData::blank(15, 15));
+    else
+        SetUpSheet(sheet, {});
+}
+
+}  // namespace quorvel::test
