@@ -16,6 +16,7 @@
 
 int main(int argc, char *argv[]) {
     quorvel::keepFreedMemory();
+    const quorvel::HeapWarmUp heap(quorvel::kStartUpHeap);
     quorvel::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::kProgramTitle);
