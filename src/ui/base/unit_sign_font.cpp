@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -13,20 +15,27 @@ namespace {
 // Families that draw all the signs that they have, most common first.
 const char *const kSignFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans", "Noto Sans CJK SC", "Arial"};
 
-bool drawsAllSigns(const QFont &font) {
-    for (const QChar sign : kUnitSigns)
-        if (!drawsSign(font, sign)) return false;
-    return true;
-}
-
-}  // namespace
-
-bool drawsSign(const QFont &font, QChar sign) {
-    const QRawFont raw = QRawFont::fromFont(font);
+bool drawsSign(const QRawFont &raw, QChar sign) {
     if (!raw.isValid() || !raw.supportsCharacter(sign)) return true;
     const QList<quint32> glyphs = raw.glyphIndexesForString(QString(sign));
     return !glyphs.isEmpty() && !raw.pathForGlyph(glyphs.first()).isEmpty();
 }
+
+bool drawsAllSigns(const QFont &font) {
+    // Whether an outline is blank is the face's, whatever the size: DejaVu Sans, asked for
+    // as the desktop's font, is asked for again as the partner of the grids' Chinese font.
+    static QHash<QString, bool> byFace;
+    const QString face = QFontInfo(font).family();
+    if (const auto it = byFace.constFind(face); it != byFace.cend()) return *it;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const bool all = std::all_of(kUnitSigns.cbegin(), kUnitSigns.cend(), [&](QChar sign) { return drawsSign(raw, sign); });
+    byFace.insert(face, all);
+    return all;
+}
+
+}  // namespace
+
+bool drawsSign(const QFont &font, QChar sign) { return drawsSign(QRawFont::fromFont(font), sign); }
 
 QFont withUnitSigns(const QFont &font) {
     // The answer depends only on the face the font resolves to.
