@@ -212,7 +212,7 @@ QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name
                               const char *shortcut) {
     auto *action = new QAction(menuTitle(caption), menu);
     action->setObjectName(QString::fromLatin1(name));
-    action->setIcon(toolIcon(action->objectName()));
+    giveIconsAsShown(menu);
     // Alt+F4 is the window system's own; the others fire the tool like a click.
     if (shortcut && qstrcmp(shortcut, "Alt+F4") != 0) {
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -221,6 +221,18 @@ QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name
     menu->addAction(action);
     remember(action, band);
     return action;
+}
+
+void CommandBars::giveIconsAsShown(QMenu *menu) {
+    // A menu's icons are looked up as it opens: a lookup in the desktop's theme probes a
+    // dozen folders on disk, and start-up opens no menu.
+    if (m_menusWithIcons.contains(menu)) return;
+    m_menusWithIcons.insert(menu);
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator() && !action->menu() && action->icon().isNull())
+                action->setIcon(toolIcon(action->objectName()));
+    });
 }
 
 QAction *CommandBars::addButton(const char *name, const char *tooltip, const char *caption) {

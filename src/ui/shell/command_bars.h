@@ -6,6 +6,7 @@
 // reports the tool's name through toolClicked; the main window dispatches on it.
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -55,6 +56,7 @@ private:
                      const char *shortcut = nullptr);
     QAction *addButton(const char *name, const char *tooltip, const char *caption);
     void remember(QAction *action, const QString &band);
+    void giveIconsAsShown(QMenu *menu);
 
     QMenuBar *m_menuBar;
     QToolBar *m_toolBar;
@@ -63,6 +65,7 @@ private:
     QHash<QAction *, QString> m_bandOf;
     QStringList m_order;
     QHash<int, QAction *> m_byId;
+    QSet<QMenu *> m_menusWithIcons;
 };
 
 }  // namespace quorvel

@@ -76,6 +76,27 @@ private slots:
                  QStringLiteral("document-open"));
     }
 
+    // A menu's icons are looked up as it opens, and are the same pictures as the toolbar's.
+    void menuIconsComeAsTheMenuOpens() {
+        QMainWindow window;
+        CommandBars bars(window);
+        QMenu *file = bars.band(QStringLiteral("popFile"));
+        QAction *saveAs = bars.tool(QStringLiteral("popFile"), QStringLiteral("miFSaveAs"));
+        QAction *open = bars.tool(QStringLiteral("popFile"), QStringLiteral("miFOpen"));
+        QVERIFY(saveAs && open);
+        QVERIFY(open->icon().isNull());
+        emit file->aboutToShow();
+        QCOMPARE(saveAs->icon().name(), QStringLiteral("document-save-as"));
+        QCOMPARE(open->icon().name(), bars.tool(QStringLiteral("barStandard"), QStringLiteral("miFOpen"))->icon().name());
+        // The tools without a standard name show the program's own pictures in the menus too.
+        QMenu *insert = bars.band(QStringLiteral("popInsert"));
+        emit insert->aboutToShow();
+        const QAction *add = bars.tool(QStringLiteral("popInsert"), QStringLiteral("miGr"));
+        QVERIFY(add && !add->icon().pixmap(QSize(20, 20)).isNull());
+        QCOMPARE(add->icon().pixmap(QSize(20, 20)).toImage(),
+                 bars.tool(QStringLiteral("barStandard"), QStringLiteral("miGr"))->icon().pixmap(QSize(20, 20)).toImage());
+    }
+
     // Every caption with its access letter in brackets underlines that letter, also
     // before an ellipsis; the texts themselves stay the program's.
     void accessLettersUnderlined_data() {
