@@ -53,9 +53,10 @@ int main(int argc, char *argv[]) {
     QStandardPaths::setTestModeEnabled(true);
     using namespace quorvel;
 
-    // The two programs started alternately, so that both meet the same load.
+    // The two programs started alternately, so that both meet the same load; on a shared
+    // machine the median of eleven pairs moved by a tenth of the budget from one run to the next.
     std::vector<double> bareTimes, programTimes;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 21; ++i) {
         bareTimes.push_back(startMs(QStringLiteral(QUORVEL_BARE_WINDOW)));
         programTimes.push_back(startMs(QStringLiteral(QUORVEL_PROGRAM)));
     }

@@ -4,7 +4,7 @@
 # window is shown, and leaves. Prints the medians and their ratio against the budget of
 # 1.5. Usage: bench/run_startup.sh [build folder] [runs]
 build=${1:-build}
-runs=${2:-11}
+runs=${2:-21}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export QUORVEL_QUIT_WHEN_SHOWN=1
 exec /usr/bin/python3 - "$build/quorvel" "$build/bench/bare_window" "$runs" <<'PY'
