@@ -28,9 +28,7 @@ int main(int argc, char *argv[]) {
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());
 
-    // The splash is a picture without text: it shows while fontconfig is still being read
-    // and Qt's list of fonts filled.
-    fonts.thenListFonts();
+    // The splash is a picture without text: it shows while fontconfig is still being read.
     auto splash = std::make_unique<quorvel::Splash>();
     splash->show();
     splash->repaint();
