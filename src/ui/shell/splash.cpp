@@ -53,7 +53,10 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint |
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The picture covers the whole window: nothing is drawn beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_picture = picture(this);
+    // Once in the window's own format, the picture is copied onto the window as it is;
+    // drawn from its stored three bytes a pixel, it was converted at the paint, in pieces
+    // on threads started for it while the program is busiest.
+    m_picture = picture(this).convertToFormat(QImage::Format_RGB32);
     // The window is exactly the size of its picture.
     setFixedSize(m_picture.size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())

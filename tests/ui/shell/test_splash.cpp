@@ -21,6 +21,12 @@ private slots:
         QCOMPARE(picture.pixelColor(0, 0), QColor(24, 78, 130));
     }
 
+    void windowShowsThePictureAsItIs() {
+        Splash splash;
+        const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, Splash::picture(&splash).convertToFormat(QImage::Format_RGB32));
+    }
+
     void pixelsAreReadInPlace() {
         Splash splash;
         const QImage picture = Splash::picture(&splash);
