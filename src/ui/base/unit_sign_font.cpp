@@ -21,11 +21,11 @@ bool drawsSign(const QRawFont &raw, QChar sign) {
     return !glyphs.isEmpty() && !raw.pathForGlyph(glyphs.first()).isEmpty();
 }
 
-bool drawsAllSigns(const QFont &font) {
+// `face`: the family `font` resolves to.
+bool drawsAllSigns(const QFont &font, const QString &face) {
     // Whether an outline is blank is the face's, whatever the size: DejaVu Sans, asked for
     // as the desktop's font, is asked for again as the partner of the grids' Chinese font.
     static QHash<QString, bool> byFace;
-    const QString face = QFontInfo(font).family();
     if (const auto it = byFace.constFind(face); it != byFace.cend()) return *it;
     const QRawFont raw = QRawFont::fromFont(font);
     const bool all = std::all_of(kUnitSigns.cbegin(), kUnitSigns.cend(), [&](QChar sign) { return drawsSign(raw, sign); });
@@ -44,13 +44,13 @@ QFont withUnitSigns(const QFont &font) {
     auto it = signFamilyFor.find(face);
     if (it == signFamilyFor.end()) {
         QString family;
-        if (!drawsAllSigns(font)) {
+        if (!drawsAllSigns(font, face)) {
             for (const char *name : kSignFamilies) {
                 const QString candidate = QString::fromLatin1(name);
                 if (!QFontDatabase::hasFamily(candidate)) continue;
                 QFont probe(font);
                 probe.setFamilies({candidate});
-                if (QFontInfo(probe).family() == candidate && drawsAllSigns(probe)) {
+                if (QFontInfo(probe).family() == candidate && drawsAllSigns(probe, candidate)) {
                     family = candidate;
                     break;
                 }

@@ -6,9 +6,9 @@
 // reports the tool's name through toolClicked; the main window dispatches on it.
 
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QAction;

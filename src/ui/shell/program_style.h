@@ -9,7 +9,7 @@ namespace quorvel {
 
 class ProgramStyle : public QProxyStyle {
 public:
-    // Wraps `base`, which it then owns (the application's style when none is given).
+    // Wraps `base`, which it then owns (a new desktop style when none is given).
     explicit ProgramStyle(QStyle *base = nullptr);
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
