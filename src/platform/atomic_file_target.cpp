@@ -28,7 +28,19 @@ QString failure(int errorNumber) {
 }  // namespace
 
 AtomicFileTarget::AtomicFileTarget(const QString &target) : m_target(target) {
-    const QFileInfo info(target);
+    // As writeFileAtomically's QSaveFile does: a link's target is replaced, not the link,
+    // and neither a folder nor a file that may not be written is replaced.
+    QFileInfo info(target);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    m_target = info.filePath();
+    if (info.isDir()) {
+        m_error = failure(EISDIR);
+        return;
+    }
+    if (info.exists() && !info.isWritable()) {
+        m_error = failure(EACCES);
+        return;
+    }
     const QDir folder(info.absolutePath());
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString name = QStringLiteral(".~%1-%2")
