@@ -1,11 +1,18 @@
 #include "platform/workbook_writer.h"
 
+#include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/on_demand_library.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include <xlsxwriter.h>
 
@@ -20,11 +27,13 @@ namespace {
     F(format_set_font_name) \
     F(format_set_font_size) \
     F(format_set_num_format) \
+    F(format_set_text_wrap) \
     F(lxw_strerror) \
     F(workbook_add_format) \
     F(workbook_add_worksheet) \
     F(workbook_close) \
     F(workbook_new_opt) \
+    F(worksheet_set_column_pixels_opt) \
     F(worksheet_write_blank) \
     F(worksheet_write_datetime) \
     F(worksheet_write_number) \
@@ -58,6 +67,7 @@ public:
         if (style.fontSize > 0) lib.format_set_font_size(format, style.fontSize);
         if (style.bordered) lib.format_set_border(format, LXW_BORDER_THIN);
         if (!style.numberFormat.isEmpty()) lib.format_set_num_format(format, style.numberFormat.toUtf8().constData());
+        if (style.wrapped) lib.format_set_text_wrap(format);
         m_known.emplace_back(style, format);
         return format;
     }
@@ -68,6 +78,33 @@ private:
 };
 
 QString libraryFailure(lxw_error error) { return QString::fromUtf8(xlsxwriter().lxw_strerror(error)); }
+
+// The library names "Microsoft Excel" as the workbook's application, and has no setting
+// for it: the member is written anew with the given name and version.
+std::optional<QByteArray> withApplication(const QByteArray &book, const QString &name, const QString &version,
+                                          QString *error) {
+    // The bounds of this very file, which the library has just made.
+    ArchiveLimits limits;
+    limits.maxFileSize = book.size();
+    limits.maxMembers = 1000;
+    limits.maxMemberSize = std::numeric_limits<qint64>::max();
+    limits.maxTotalSize = std::numeric_limits<qint64>::max();
+    ArchiveReadResult read = readArchiveBytes(book, limits);
+    if (!read.members) {
+        *error = read.error;
+        return std::nullopt;
+    }
+    for (ArchiveMember &member : *read.members) {
+        if (member.name != QLatin1String("docProps/app.xml")) continue;
+        QString xml = QString::fromUtf8(member.bytes);
+        static const QRegularExpression application(QStringLiteral("<Application>[^<]*</Application>"));
+        static const QRegularExpression appVersion(QStringLiteral("<AppVersion>[^<]*</AppVersion>"));
+        xml.replace(application, QStringLiteral("<Application>%1</Application>").arg(name.toHtmlEscaped()));
+        xml.replace(appVersion, QStringLiteral("<AppVersion>%1</AppVersion>").arg(version.toHtmlEscaped()));
+        member.bytes = xml.toUtf8();
+    }
+    return archiveBytes(*read.members, error);
+}
 
 }  // namespace
 
@@ -85,6 +122,13 @@ void WorkbookWriter::writeDate(int row, int col, QDate date, const XlsxStyle &st
 
 void WorkbookWriter::writeBlank(int row, int col, const XlsxStyle &style) {
     m_cells.push_back({row, col, std::monostate{}, style});
+}
+
+void WorkbookWriter::setColumnWidth(int col, int twips) { m_colWidths.emplace_back(col, twips); }
+
+void WorkbookWriter::setApplication(const QString &name, const QString &version) {
+    m_application = name;
+    m_applicationVersion = version;
 }
 
 QString WorkbookWriter::save(const QString &path) const {
@@ -106,6 +150,14 @@ QString WorkbookWriter::save(const QString &path) const {
     Formats formats(book);
 
     lxw_error firstError = LXW_NO_ERROR;
+    for (const auto &[col, twips] : m_colWidths) {
+        lxw_row_col_options options{};
+        options.hidden = twips <= 0 ? LXW_TRUE : LXW_FALSE;
+        const auto pixels = static_cast<uint32_t>(std::lround(std::max(twips, 0) / 15.0));
+        const lxw_col_t c = static_cast<lxw_col_t>(col - 1);
+        const lxw_error error = lib.worksheet_set_column_pixels_opt(sheet, c, c, pixels, nullptr, &options);
+        if (error != LXW_NO_ERROR && firstError == LXW_NO_ERROR) firstError = error;
+    }
     for (const Cell &cell : m_cells) {
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto col = static_cast<lxw_col_t>(cell.col - 1);
@@ -129,7 +181,14 @@ QString WorkbookWriter::save(const QString &path) const {
 
     QFile made(madePath);
     if (!made.open(QIODevice::ReadOnly)) return reasonWithDetail(failed, made.errorString());
-    return writeFileAtomically(path, made.readAll());
+    QByteArray bytes = made.readAll();
+    if (!m_application.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> named = withApplication(bytes, m_application, m_applicationVersion, &error);
+        if (!named) return reasonWithDetail(failed, error);
+        bytes = *named;
+    }
+    return writeFileAtomically(path, bytes);
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct XlsxStyle {
     double fontSize = 0;  // 0: the default size
     bool bordered = false;
     QString numberFormat;  // empty: General
+    bool wrapped = false;  // the text wraps within the column's width
     friend bool operator==(const XlsxStyle &, const XlsxStyle &) = default;
 };
 
@@ -30,6 +32,13 @@ public:
     void writeDate(int row, int col, QDate date, const XlsxStyle &style);
     // A cell without a value that carries its style (a border, a font).
     void writeBlank(int row, int col, const XlsxStyle &style);
+    // A column's width in twips, shown at 96 dots per inch as a spreadsheet counts its
+    // pixels (990 twips: 66 pixels); 0 hides the column. Columns not given keep the
+    // spreadsheet's default width.
+    void setColumnWidth(int col, int twips);
+    // The application the workbook names as its writer (docProps/app.xml), with its
+    // version as "XX.YYYY"; the library's own claim otherwise.
+    void setApplication(const QString &name, const QString &version);
 
     // Writes the workbook: made whole in a temporary folder, then put in place atomically.
     // Returns an empty text on success, else the reason, in words for the user.
@@ -43,6 +52,9 @@ private:
         XlsxStyle style;
     };
     std::vector<Cell> m_cells;
+    std::vector<std::pair<int, int>> m_colWidths;  // column, twips
+    QString m_application;
+    QString m_applicationVersion;
 };
 
 }  // namespace quorvel

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <cmath>
 #include <csignal>
 
 using namespace quorvel;
@@ -26,6 +27,13 @@ QByteArray readAll(const QString &path) {
 
 QStringList filesIn(const QString &dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The pixels a spreadsheet shows a column of `width` characters in, for the workbook's
+// default font (Calibri 11, whose widest digit is 7 pixels): ECMA-376 part 1, 18.3.1.13.
+int columnPixels(double width) {
+    constexpr int kDigit = 7;
+    return static_cast<int>(std::trunc((256 * width + std::trunc(128.0 / kDigit)) / 256 * kDigit));
 }
 
 QJsonArray borders(bool on) {
@@ -93,6 +101,43 @@ private slots:
         QCOMPARE(date[QLatin1String("value")].toString(), QStringLiteral("2026-12-14"));
         QCOMPARE(date[QLatin1String("format")].toString(), QStringLiteral("yyyy/m/d"));
         QCOMPARE(date[QLatin1String("size")].toDouble(), 9.0);
+    }
+
+    // Columns as wide as given in twips (15 to the pixel), 0 hiding the column; a wrapped
+    // cell; the application the workbook names.
+    void columnsWrapAndApplication() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("宽度.xlsx"));
+        WorkbookWriter writer;
+        const QList<QPair<int, int>> widths{{1, 500}, {2, 990}, {3, 0}, {4, 1500}, {5, 700}, {7, 1200}};
+        for (const auto &[col, twips] : widths) writer.setColumnWidth(col, twips);
+        XlsxStyle heading{{}, 10, true, {}, true};
+        writer.writeText(5, 2, QStringLiteral("每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"), heading);
+        writer.writeText(6, 2, QStringLiteral("0.52"), {{}, 10, true, {}});
+        writer.setApplication(QStringLiteral("Quorvel"), QStringLiteral("01.0000"));
+        QCOMPARE(writer.save(path), QString());
+
+        const XlsxReadBack read = readBackXlsx(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.book[QLatin1String("application")].toString(), QStringLiteral("Quorvel"));
+        QCOMPARE(read.book[QLatin1String("appVersion")].toString(), QStringLiteral("01.0000"));
+        QHash<int, QJsonObject> columns;
+        for (const QJsonValue &v : read.book[QLatin1String("columns")].toArray()) {
+            const QJsonObject c = v.toObject();
+            for (int k = c[QLatin1String("min")].toInt(); k <= c[QLatin1String("max")].toInt(); ++k) columns[k] = c;
+        }
+        for (const auto &[col, twips] : widths) {
+            QVERIFY2(columns.contains(col), qPrintable(QString::number(col)));
+            const QJsonObject c = columns[col];
+            QCOMPARE(c[QLatin1String("hidden")].toBool(), twips == 0);
+            if (twips == 0) continue;
+            QCOMPARE(columnPixels(c[QLatin1String("width")].toDouble()), qRound(twips / 15.0));
+        }
+        QVERIFY(!columns.contains(6));
+        QVERIFY(read.cell(5, 2)[QLatin1String("wrap")].toBool());
+        QVERIFY(!read.cell(6, 2)[QLatin1String("wrap")].toBool());
+        // Still a workbook as the library made it: its cells read back.
+        QCOMPARE(read.cell(6, 2)[QLatin1String("value")].toString(), QStringLiteral("0.52"));
     }
 
     // The file is written whole or not at all: a full disk keeps the old file, a text too

@@ -4,15 +4,27 @@ Usage: /usr/bin/python3 read_xlsx.py BOOK.xlsx
 
 For the first worksheet: its name, dimensions and every cell that holds a value or a
 style, in row order, with its value (a date as "YYYY-MM-DD"), type ("s" text, "n" number,
-"d" date, "blank"), number format, font name and size, and border styles (left, right,
-top, bottom; null where none).
+"d" date, "blank"), number format, font name and size, border styles (left, right,
+top, bottom; null where none) and whether it wraps; the columns given a width (from, to,
+width in characters, hidden). For the workbook: the application and its version that
+docProps/app.xml names.
 """
 
 import datetime
 import json
 import sys
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 import openpyxl
+
+EXTENDED = "{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}"
+
+
+def application(path):
+    with zipfile.ZipFile(path) as book:
+        root = ElementTree.fromstring(book.read("docProps/app.xml"))
+    return root.findtext(EXTENDED + "Application"), root.findtext(EXTENDED + "AppVersion")
 
 
 def value_of(cell):
@@ -55,14 +67,29 @@ def main(path):
                         border.top.style,
                         border.bottom.style,
                     ],
+                    "wrap": bool(cell.alignment.wrap_text),
                 }
             )
+    columns = [
+        {
+            "min": dim.min,
+            "max": dim.max,
+            "width": dim.width,
+            "hidden": bool(dim.hidden),
+        }
+        for dim in sheet.column_dimensions.values()
+        if dim.customWidth or dim.hidden
+    ]
+    app, version = application(path)
     json.dump(
         {
             "sheets": book.sheetnames,
             "maxRow": sheet.max_row,
             "maxCol": sheet.max_column,
             "cells": cells,
+            "columns": columns,
+            "application": app,
+            "appVersion": version,
         },
         sys.stdout,
         ensure_ascii=False,

@@ -23,6 +23,13 @@ constexpr double kLengthY = -10;
 constexpr double kNodeLineFoot = -24;
 constexpr double kSlopeRowFoot = -12;
 
+// The table row is titled "坡度(%)" while the sheets hold the slope as a ratio: 0.003 is
+// written 0.3. An empty cell stays empty.
+QString slopePercent(const CalcSheet &sheet, int row, int col) {
+    if (sheet.text(row, col).isEmpty()) return {};
+    return zf(sheet.number(row, col) * 100);
+}
+
 }  // namespace
 
 void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView moduleKey, double startGround) {
@@ -99,7 +106,7 @@ void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView modul
 
         out.emplace_back(text(sheet.text(i, col.end) + u'-' + sheet.text(i, col.diameter),
                               {xs - 9 - len / 2, kNumberDiameterY}, 4, 0.7));
-        out.emplace_back(text(sheet.text(i, col.slope), {xs - 17, kSlopeY}, 4, 0.7));
+        out.emplace_back(text(slopePercent(sheet, i, col.slope), {xs - 17, kSlopeY}, 4, 0.7));
         out.emplace_back(text(sheet.text(i, col.length), {xs + 4 - len, kLengthY}, 4, 0.7));
     }
 }

@@ -4,6 +4,8 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace quorvel {
@@ -15,7 +17,20 @@ constexpr int kExactDigits = 15;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The text cut to the cell limit, a character of two UTF-16 units never cut in half.
+QString cutToCellLimit(const QString &text) {
+    qsizetype keep = kWorkbookCellLimit;
+    if (text.at(keep - 1).isHighSurrogate()) --keep;
+    return text.left(keep);
+}
+
 }  // namespace
+
+QString workbookCellName(int row, int col) {
+    QString letters;
+    for (int c = col; c > 0; c = (c - 1) / 26) letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
 
 std::optional<WorkbookNumber> workbookNumber(QStringView text) {
     const bool negative = text.startsWith(u'-');
@@ -45,6 +60,19 @@ std::optional<WorkbookNumber> workbookNumber(QStringView text) {
     return WorkbookNumber{LeadingNumber(text), format};
 }
 
+QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells) {
+    if (cutCells.empty()) return {};
+    constexpr std::size_t kNamed = 10;
+    QStringList names;
+    for (std::size_t i = 0; i < cutCells.size() && i < kNamed; ++i)
+        names << workbookCellName(cutCells[i].first, cutCells[i].second);
+    QString cells = names.join(u'、');
+    if (cutCells.size() > kNamed) cells += QStringLiteral(" 等共 %1 个单元格").arg(cutCells.size());
+    return QStringLiteral("单元格 %1 的文字超过 %2 个字符，工作簿中只写入了前 %2 个字符。")
+        .arg(cells)
+        .arg(kWorkbookCellLimit);
+}
+
 int WorkbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
     return std::max(ReportRowCount(sheet, moduleKey), 1);
 }
@@ -61,7 +89,11 @@ WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString,
     const WorkbookStyle title{kWorkbookTitleFont, kWorkbookFontSize, false};
     const WorkbookStyle line{QString(), kWorkbookFontSize, false};
     const WorkbookStyle table{QString(), kWorkbookFontSize, true};
+    const WorkbookStyle heading{QString(), kWorkbookFontSize, true, true};
     const WorkbookStyle signature{QString(), kWorkbookSignatureFontSize, false};
+
+    book.colWidths.reserve(static_cast<std::size_t>(book.cols));
+    for (int c = 0; c < book.cols; ++c) book.colWidths.push_back(sheet.colWidth(c));
 
     for (int c = 1; c <= n; ++c)
         book.cells.push_back(
@@ -79,13 +111,20 @@ WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString,
                 value = *number;
             else if (!text.isEmpty())
                 value = text;
-            book.cells.push_back({kWorkbookTableFirstRow + r, c + 1, value, table});
+            book.cells.push_back({kWorkbookTableFirstRow + r, c + 1, value, r == 0 ? heading : table});
         }
 
     book.cells.push_back({book.signatureRow, n - 3, QStringLiteral("计算编制："), signature});
     book.cells.push_back({book.signatureRow, n - 2, WorkbookValue(), signature});
     book.cells.push_back({book.signatureRow, n - 1, QStringLiteral("日期："), signature});
     book.cells.push_back({book.signatureRow, n, today, signature});
+
+    // A longer text would keep the whole workbook from being written.
+    for (WorkbookCell &cell : book.cells)
+        if (auto *text = std::get_if<QString>(&cell.value); text && text->size() > kWorkbookCellLimit) {
+            *text = cutToCellLimit(*text);
+            book.cutCells.emplace_back(cell.row, cell.col);
+        }
     return book;
 }
 

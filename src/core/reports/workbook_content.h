@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct WorkbookStyle {
     QString fontName;  // empty: the workbook's default font
     double fontSize = 0;
     bool bordered = false;
+    bool wrapped = false;  // the text on as many lines as its column needs
     friend bool operator==(const WorkbookStyle &, const WorkbookStyle &) = default;
 };
 
@@ -54,13 +56,27 @@ inline const QString kWorkbookTitleFont = QStringLiteral("宋体");
 inline constexpr double kWorkbookFontSize = 10;          // title, summary lines and table
 inline constexpr double kWorkbookSignatureFontSize = 9;  // the signature row
 inline constexpr int kWorkbookTableFirstRow = 5;         // the sheet's heading row
+// The most characters a spreadsheet cell holds; a longer text is cut to them.
+inline constexpr int kWorkbookCellLimit = 32767;
+
+// A worksheet cell by the name a spreadsheet shows: row 7, column 3 is "C7".
+QString workbookCellName(int row, int col);
+// What the user is told of the cells that were cut to the limit, by their names; the
+// first ten are named and the others counted. Empty when none was cut.
+QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells);
 
 struct WorkbookContent {
     int tableRows = 1;     // sheet rows 0 .. tableRows - 1 are the table
     int cols = 0;          // the sheet's columns, all of them
     int signatureRow = 0;  // the worksheet row under the table
+    // The width of worksheet column c + 1 in twips: the sheet's stored width of column c,
+    // 0 where the sheet puts the column out of sight.
+    std::vector<int> colWidths;
     // Every cell written, row by row and left to right.
     std::vector<WorkbookCell> cells;
+    // The cells whose text was longer than kWorkbookCellLimit and is cut to it, as
+    // (row, column) in the order written.
+    std::vector<std::pair<int, int>> cutCells;
 };
 
 // The sheet rows the workbook holds: the heading row and every data row down to the last
@@ -72,7 +88,7 @@ int WorkbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
 // The workbook of a module: "系统名称：" and the node's text in A1, the lines in A2 to A4,
 // the table, and "计算编制：", "日期：" and `today` in columns n - 3, n - 1 and n of the row
 // under it (n the sheet's columns, at least 4). Every cell of rows 1 to 4 and of the
-// table is written, so each has its style.
+// table is written, so each has its style; the headings wrap in the sheet's widths.
 WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
                               QStringView moduleKey, QDate today);
 

@@ -51,18 +51,21 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
     if (path.isEmpty()) return;
 
     QString error;
+    QString cut;
     {
         WaitCursor wait;
         const ModuleSummaryLines summary = readModuleSummary(*window, moduleKey);
         const WorkbookContent content = BuildWorkbook(QString::fromUtf8(spec->treeText), summary.lines,
                                                       m_shell.sheet(sheet), moduleKey, QDate::currentDate());
         error = saveWorkbook(content, path);
+        cut = workbookCutMessage(content.cutCells);
     }
     if (!error.isEmpty()) {
         modal().message(window, QStringLiteral("无法保存Excel表格“%1”：%2").arg(QDir::toNativeSeparators(path), error),
                         kErrorTitle);
         return;
     }
+    if (!cut.isEmpty()) modal().message(window, cut, QStringLiteral("提示"));
     // Without a spreadsheet program the workbook simply stays where it was saved.
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

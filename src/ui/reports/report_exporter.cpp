@@ -1,6 +1,7 @@
 #include "ui/reports/report_exporter.h"
 
 #include "core/sheets/sheet_catalog.h"
+#include "platform/atomic_file_target.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
@@ -8,12 +9,61 @@
 #include "ui/reports/report_preview.h"
 #include "ui/reports/report_renderer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTreeWidget>
 
 namespace quorvel {
+
+namespace {
+
+// A PDF that its writer finished: its header first and its end-of-file marker last. The
+// painter's end reports success also when the disk took only part of the file.
+bool completePdf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
+    if (!file.read(5).startsWith("%PDF-")) return false;
+    constexpr qint64 kTail = 32;
+    if (!file.seek(std::max<qint64>(0, file.size() - kTail))) return false;
+    return file.read(kTail).trimmed().endsWith("%%EOF");
+}
+
+// A PDF engine whose file refused a write writes nothing into any later file (its
+// stream keeps the failure): the printer gets a new engine, which takes over its
+// settings. Changing the PDF version, or the printer, is what makes one.
+void renewEngine(QPrinter &printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QPrinter::PdfVersion version = printer.pdfVersion();
+        printer.setPdfVersion(version == QPrinter::PdfVersion_1_4 ? QPrinter::PdfVersion_1_6
+                                                                  : QPrinter::PdfVersion_1_4);
+        printer.setPdfVersion(version);
+    } else {
+        const QString name = printer.printerName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPrinterName(name);
+    }
+}
+
+// The report painted into a temporary file beside `target`, which replaces it only when
+// complete. Empty text on success, else the reason in words for the user.
+QString printToFile(const ReportModel &report, QPrinter &printer, const QString &target) {
+    AtomicFileTarget file(target);
+    if (file.temporaryPath().isEmpty()) return file.error();
+    printer.setOutputFileName(file.temporaryPath());
+    const bool painted = renderReport(report, printer);
+    printer.setOutputFileName(target);
+    if (!painted || !completePdf(file.temporaryPath())) {
+        renewEngine(printer);
+        return QStringLiteral("生成的 PDF 文件不完整，可能是磁盘空间不足");
+    }
+    return file.commit();
+}
+
+}  // namespace
 
 ReportExporter::ReportExporter(MainContext &shell) : m_shell(shell) {}
 
@@ -103,12 +153,18 @@ void ReportExporter::print() {
     dialog.setMinMax(1, reportPageCount(report, printer()));
     modal().exec(dialog);
     if (dialog.result() != QDialog::Accepted) return;
-    if (!renderReport(report, printer())) {
-        const QString file = printer().outputFileName();
-        modal().message(m_shell.window(),
-                        file.isEmpty() ? QStringLiteral("打印失败。") : QStringLiteral("打印失败：无法写入 ") + file,
-                        QStringLiteral("错误"));
+    const QString file = printer().outputFileName();
+    if (file.isEmpty()) {
+        if (!renderReport(report, printer()))
+            modal().message(m_shell.window(), QStringLiteral("打印失败。"), QStringLiteral("错误"));
+        return;
     }
+    const bool existed = QFileInfo::exists(file);
+    const QString error = printToFile(report, printer(), file);
+    if (error.isEmpty()) return;
+    QString text = QStringLiteral("打印失败：无法写入“%1”：%2。").arg(QDir::toNativeSeparators(file), error);
+    if (existed) text += QStringLiteral("原来的文件没有改动。");
+    modal().message(m_shell.window(), text, QStringLiteral("错误"));
 }
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "ui/reports/report_renderer.h"
 
+#include "ui/base/heading_lines.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,30 +21,29 @@ constexpr double kCellPadBottom = 30;  // text to the cell's bottom rule
 constexpr double kRuleGap = 80;        // header and footer to their rules, rules to the body
 constexpr double kRuleWidth = 10;      // half a point
 
-// A text laid out in lines of one width, aligned, with its height. Lines break between
-// words and between Chinese characters. A word wider than the cell is set smaller until
-// it fits, so a number ("101.5" in a narrow column) is never broken; where `mayBreak`
-// allows it, a word far too wide for that (a formula in a heading) breaks anywhere.
+// How a paragraph's text is broken into lines.
+enum class Breaks {
+    None,     // only at its own line breaks
+    Words,    // between words and between Chinese characters
+    Heading,  // as the sheets break their headings on screen (headingLines)
+};
+
+// A text laid out in lines of one width, aligned, with its height. A word, or a heading's
+// line, wider than the cell is set smaller until it fits, so a number ("101.5" in a
+// narrow column) is never broken.
 class Paragraph {
 public:
-    static constexpr double kLeastShrink = 0.6;
-
-    Paragraph(const QString &text, const QFont &font, double width, Qt::Alignment align, bool wrap,
-              bool mayBreak = false)
-        : m_layout(QString(text).replace(u'\n', QChar::LineSeparator)) {
+    Paragraph(const QString &text, const QFont &font, double width, Qt::Alignment align, Breaks breaks)
+        : m_layout(breaks == Breaks::Heading
+                       ? headingLines(text, font, static_cast<int>(width)).join(QChar::LineSeparator)
+                       : QString(text).replace(u'\n', QChar::LineSeparator)) {
         QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        option.setWrapMode(breaks == Breaks::Words ? QTextOption::WordWrap : QTextOption::NoWrap);
         m_layout.setTextOption(option);
         m_layout.setCacheEnabled(true);
         QFont f = font;
         double widest = layOut(f, width, align);
-        if (!wrap || widest <= width) return;
-        if (mayBreak && widest * kLeastShrink > width) {
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            m_layout.setTextOption(option);
-            layOut(f, width, align);
-            return;
-        }
+        if (breaks == Breaks::None || widest <= width) return;
         while (widest > width && f.pixelSize() > 1) {
             f.setPixelSize(std::max(1, std::min(f.pixelSize() - 1, static_cast<int>(f.pixelSize() * width / widest))));
             widest = layOut(f, width, align);
@@ -126,7 +127,7 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
     const QFont lineFont = reportFont(kReportLineFont);
     double y = page.bodyTop;
     for (const QString &text : model.lines) {
-        page.lines.push_back(std::make_unique<Paragraph>(text, lineFont, page.width, Qt::AlignLeft, true));
+        page.lines.push_back(std::make_unique<Paragraph>(text, lineFont, page.width, Qt::AlignLeft, Breaks::Words));
         y += page.lines.back()->height() + kReportLineSpaceAfter * kTwipsPerPoint;
     }
     page.linesBottom = y;
@@ -142,8 +143,9 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
             const QString &text = t.text(r, c);
             // A column or row of width or height 0 keeps its text out of sight, as on the sheet.
             if (w <= 0 || h <= 0 || text.isEmpty()) continue;
+            const Breaks breaks = !reportCellWraps(c) ? Breaks::None : r == 0 ? Breaks::Heading : Breaks::Words;
             auto cell = std::make_unique<Paragraph>(text, cellFont, std::max(w - 2 * kCellPadX, 1.0),
-                                                    alignmentOf(reportCellAlign(r, c)), reportCellWraps(c), r == 0);
+                                                    alignmentOf(reportCellAlign(r, c)), breaks);
             // A heading that needs more lines than its row holds makes the row taller.
             h = std::max(h, cell->height() + kCellPadTop + kCellPadBottom);
             page.cells[static_cast<std::size_t>(r * t.cols + c)] = std::move(cell);
@@ -158,9 +160,9 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
 void drawFields(QPainter &painter, const QString &text, int pageNumber, double top, double width) {
     const QFont font = reportFont(kReportHeaderFont);
     const PageFields f = pageFields(text, pageNumber);
-    Paragraph(f.left, font, width, Qt::AlignLeft, false).draw(painter, {0, top});
-    Paragraph(f.centre, font, width, Qt::AlignHCenter, false).draw(painter, {0, top});
-    Paragraph(f.right, font, width, Qt::AlignRight, false).draw(painter, {0, top});
+    Paragraph(f.left, font, width, Qt::AlignLeft, Breaks::None).draw(painter, {0, top});
+    Paragraph(f.centre, font, width, Qt::AlignHCenter, Breaks::None).draw(painter, {0, top});
+    Paragraph(f.right, font, width, Qt::AlignRight, Breaks::None).draw(painter, {0, top});
 }
 
 // One row of the table at y (table units); its height.

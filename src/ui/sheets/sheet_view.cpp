@@ -195,14 +195,25 @@ SheetView::SheetView(CalcSheet &sheet, QWidget *parent)
     connect(&sheet, &CalcSheet::rowsInserted, this, [this](int first, int last) {
         for (int r = first; r <= last; ++r) applyRowGeometry(r);
     });
-    // A column resized by dragging its heading is kept by the sheet.
+    // A column resized by dragging its heading is kept by the sheet. The width dragged is
+    // the column's own from then on, but a whole-text column stops at its widest text.
     connect(h, &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         if (newSize > 0 && !m_applying) {
             const int twips = static_cast<int>(std::lround(pixelsToTwips(newSize, logicalDpiX())));
-            const QSignalBlocker block(&m_sheet);
-            m_sheet.setColWidth(section + 1, twips);
+            {
+                const QSignalBlocker block(&m_sheet);
+                m_sheet.setColWidth(section + 1, twips);
+            }
+            if (const int least = m_wholeTextWidths.value(section + 1); newSize < least) {
+                const QScopedValueRollback<bool> applying(m_applying, true);
+                horizontalHeader()->resizeSection(section, least);
+            }
             updateHeadingHeight();
         }
+    });
+    // New results may need wider columns.
+    connect(&sheet, &CalcSheet::cellsChanged, this, [this](int, int left, int bottom, int right) {
+        if (bottom >= 1 && !m_wholeTextWidths.isEmpty()) measureWholeText(left, right);
     });
     // New headings may need another number of lines.
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
@@ -344,7 +355,51 @@ void SheetView::setColumnComboList(int col, const QString &list) {
 
 QString SheetView::columnComboList(int col) const { return m_comboLists.value(col); }
 
+void SheetView::setWholeTextColumns(const std::vector<int> &cols) {
+    m_wholeTextWidths.clear();
+    for (int c : cols)
+        if (c >= 1) m_wholeTextWidths.insert(c, 0);
+    measureWholeText(1, m_sheet.cols() - 1);
+}
+
+int SheetView::shownTextWidth(int row, int col) const {
+    const QString text = m_sheet.text(row, col);
+    if (text.isEmpty()) return 0;
+    const auto key = std::make_pair(text, m_sheet.bold(row, col));
+    if (const auto it = m_textWidths.constFind(key); it != m_textWidths.cend()) return *it;
+    // As the delegate sizes and draws the cell: the text's advance and the style's margins,
+    // and the grid line that the table takes from the cell's width.
+    const QModelIndex index = m_model->indexOfCell(row, col);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int width = itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+    if (m_textWidths.size() > 4096) m_textWidths.clear();
+    m_textWidths.insert(key, width);
+    return width;
+}
+
+void SheetView::measureWholeText(int first, int last) {
+    for (int c = std::max(first, 1); c <= last && c < m_sheet.cols(); ++c) {
+        const auto it = m_wholeTextWidths.find(c);
+        if (it == m_wholeTextWidths.end()) continue;
+        int widest = 0;
+        for (int r = 1; r < m_sheet.rows(); ++r) widest = std::max(widest, shownTextWidth(r, c));
+        if (widest == *it) continue;
+        *it = widest;
+        applyColGeometry(c);
+    }
+}
+
+int SheetView::shownColumnWidth(int col) const {
+    return std::max(twipsToPixelsX(this, m_sheet.colWidth(col)), m_wholeTextWidths.value(col));
+}
+
 void SheetView::applyGeometry() {
+    for (auto it = m_wholeTextWidths.begin(); it != m_wholeTextWidths.end(); ++it) *it = 0;
+    if (!m_wholeTextWidths.isEmpty()) {
+        const QScopedValueRollback<bool> batch(m_geometryBatch, true);
+        measureWholeText(1, m_sheet.cols() - 1);
+    }
     verticalHeader()->setFixedWidth(twipsToPixelsX(this, m_sheet.colWidth(0)));
     for (int r = 1; r < m_sheet.rows(); ++r) applyRowGeometry(r);
     {
@@ -388,8 +443,10 @@ int SheetView::headingRowHeight() const { return horizontalHeader()->height(); }
 
 void SheetView::changeEvent(QEvent *event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_headingHeights.clear();
+        m_textWidths.clear();
+        if (!m_wholeTextWidths.isEmpty()) applyGeometry();
         updateHeadingHeight();
     }
 }
@@ -409,10 +466,11 @@ void SheetView::applyColGeometry(int col) {
         return;
     }
     const bool shown = m_sheet.colShown(col);
-    m_applying = true;
-    setColumnHidden(col - 1, !shown);
-    if (shown) horizontalHeader()->resizeSection(col - 1, twipsToPixelsX(this, m_sheet.colWidth(col)));
-    m_applying = false;
+    {
+        const QScopedValueRollback<bool> applying(m_applying, true);
+        setColumnHidden(col - 1, !shown);
+        if (shown) horizontalHeader()->resizeSection(col - 1, shownColumnWidth(col));
+    }
     updateHeadingHeight();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -111,6 +112,13 @@ public:
     void setGridToolTip(const QString &text) { m_toolTip = text; }
     QString gridToolTip() const { return m_toolTip; }
 
+    // Columns whose texts are always shown whole (a calculation's results): such a column
+    // is shown as wide as its widest data text needs in the grid's font, and never narrower
+    // than the width the sheet gives it. The sheet's stored width stays as it is.
+    void setWholeTextColumns(const std::vector<int> &cols);
+    // The width in pixels that the text of a data cell takes in its cell, as drawn.
+    int shownTextWidth(int row, int col) const;
+
     // Re-reads every size and hidden flag from the sheet.
     void applyGeometry();
 
@@ -139,6 +147,10 @@ private:
     void updateHeadingHeight();
     int headingHeightFor(int col) const;
     QPoint toGrid(const QPoint &viewportPos) const;
+    // The section width of a shown column: the sheet's width, or its widest text's.
+    int shownColumnWidth(int col) const;
+    // Measures the widest data text of whole-text columns first..last again and widens them.
+    void measureWholeText(int first, int last);
 
     CalcSheet &m_sheet;
     SheetModel *m_model;
@@ -154,6 +166,10 @@ private:
     QString m_toolTip;
     Qt::Alignment m_alignment;
     QHash<int, QString> m_comboLists;
+    // Whole-text columns with the pixels their widest text needs (0 when they hold none).
+    QHash<int, int> m_wholeTextWidths;
+    // Pixels a text takes in a cell, by text and boldness, for the grid's font.
+    mutable QHash<std::pair<QString, bool>, int> m_textWidths;
 };
 
 }  // namespace quorvel

@@ -177,6 +177,8 @@ SheetView *MainWindow::sheetView(int index) {
     if (!view) {
         view = new SheetView(sheet(index));
         view->hide();
+        // A calculation's results are never cut short on screen.
+        view->setWholeTextColumns(computedColumns(sheetColumns(index)));
         m_behaviour->attach(*view);
         m_sheetArea->setSheet(index, view);
         // Every selection change in a sheet counts as a change, as the program always counted it.

@@ -69,7 +69,7 @@ const QStringList kWorkedDrawing{
     "text 1.19 @29.3,-35.5 h4 w0.65 r90",
     "text 1.29 @35.7,-35.5 h4 w0.65 r90",
     "text Y2-300 @8.5,-20.5 h4 w0.7 r0",
-    "text 0.003 @15.5,-6 h4 w0.7 r0",
+    "text 0.3 @15.5,-6 h4 w0.7 r0",
     "text 30 @6.5,-10 h4 w0.7 r0",
     // Row 2, the last drawn: texts at the node itself, one invert and one depth 1 left.
     "pline 68,100 68,89.3 72,89.3 72,100 | 0.5 0.5 0.5 0",
@@ -83,7 +83,7 @@ const QStringList kWorkedDrawing{
     "text 18.93 @69,-51.5 h4 w0.65 r90",
     "text 1.07 @69,-35.5 h4 w0.65 r90",
     "text Y3-400 @41,-20.5 h4 w0.7 r0",
-    "text 0.002 @53,-6 h4 w0.7 r0",
+    "text 0.2 @53,-6 h4 w0.7 r0",
     "text 40 @34,-10 h4 w0.7 r0",
 };
 
@@ -358,7 +358,7 @@ private slots:
                                      "text 1.19 @29.3,-35.5 h4 w0.65 r90",
                                      "text 1.09 @35.7,-35.5 h4 w0.65 r90",
                                      "text 2-400 @8.5,-20.5 h4 w0.7 r0",
-                                     "text 0.003 @15.5,-6 h4 w0.7 r0",
+                                     "text 0.3 @15.5,-6 h4 w0.7 r0",
                                  }));
     }
 
@@ -422,7 +422,40 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("text 5.5 @15,-67 h4 w0.65 r90")));
         QVERIFY(all.contains(QStringLiteral("text .95 @18.2,-35.5 h4 w0.65 r90")));
         QVERIFY(all.contains(QStringLiteral("text 12.50 @6.5,-10 h4 w0.7 r0")));
-        QVERIFY(all.contains(QStringLiteral("text 0.0030 @-2,-6 h4 w0.7 r0")));
+    }
+
+    // The slope row is titled "坡度(%)": the sheet's ratio is written in per cent, its
+    // digits as the ratio gives them (0.007 * 100 is 0.7000000000000001 in binary).
+    void slopesInPerCent_data() {
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("0.003") << "0.003"
+                               << "0.3";
+        QTest::newRow("trailing zero") << "0.0030"
+                                       << "0.3";
+        QTest::newRow("0.007") << "0.007"
+                               << "0.7";
+        QTest::newRow("0.0025") << "0.0025"
+                                << "0.25";
+        QTest::newRow("one in a hundred") << "0.01"
+                                          << "1";
+        QTest::newRow("1.5 per thousand") << ".0015"
+                                          << "0.15";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void slopesInPerCent() {
+        QFETCH(QString, slope);
+        QFETCH(QString, drawn);
+        for (const QString &key : {QStringLiteral("child51"), QStringLiteral("child61")}) {
+            auto sheet = sheetOf(key);
+            typeLine(*sheet, key, {QStringLiteral("1,2,12.50,300,%1,0.05,4.70,4.65,5.50,0.85").arg(slope)});
+            const QStringList all = describe(drawProfile(*sheet, key, u"5.20m"));
+            QVERIFY2(all.contains(QStringLiteral("text %1 @-4.5,-6 h4 w0.7 r0").arg(drawn)),
+                     qPrintable(all.join(u'\n')));
+            // The title stays as it was.
+            QVERIFY(all.contains(QStringLiteral("text 坡度(%) @-20,-6 h4 w0.7 r0")));
+        }
     }
 
     // Node numbers: the start node of row 1, then the end nodes of the rows, whatever the

@@ -147,8 +147,17 @@ private slots:
         for (int c = 1; c <= 17; ++c) {
             QCOMPARE(cellAt(book, 1, c)->style, (WorkbookStyle{QStringLiteral("宋体"), 10, false}));
             for (int r = 2; r <= 4; ++r) QCOMPARE(cellAt(book, r, c)->style, (WorkbookStyle{QString(), 10, false}));
-            for (int r = 5; r <= 8; ++r) QCOMPARE(cellAt(book, r, c)->style, (WorkbookStyle{QString(), 10, true}));
+            // The heading row wraps, so that a spreadsheet shows each heading whole.
+            QCOMPARE(cellAt(book, 5, c)->style, (WorkbookStyle{QString(), 10, true, true}));
+            for (int r = 6; r <= 8; ++r) QCOMPARE(cellAt(book, r, c)->style, (WorkbookStyle{QString(), 10, true}));
         }
+        // Each column as wide as the sheet's, the row numbers' too; a hidden column keeps its width.
+        QCOMPARE(book.colWidths.size(), std::size_t(17));
+        QCOMPARE(book.colWidths[0], 500);
+        QCOMPARE(book.colWidths[5], 500);  // "累计人数"
+        QCOMPARE(book.colWidths[8], 990);
+        QCOMPARE(book.colWidths[16], 990);
+        QVERIFY(book.cutCells.empty());
         // The table: heading row, row numbers, every column hidden or not, texts unchanged.
         QCOMPARE(textOf(cellAt(book, 5, 1)), sheet.text(0, 0));
         QCOMPARE(textOf(cellAt(book, 5, 3)), QStringLiteral("后节点编号"));
@@ -169,6 +178,63 @@ private slots:
         QCOMPARE(std::get<QDate>(cellAt(book, 9, 17)->value), today);
         for (int c = 14; c <= 17; ++c) QCOMPARE(cellAt(book, 9, c)->style, nine);
         for (int c = 1; c <= 13; ++c) QVERIFY(!cellAt(book, 9, c));
+    }
+
+    // A column out of sight (width 0) stays out of sight in the workbook.
+    void widthZeroColumn() {
+        const auto sheet = setUpSheet(2);
+        QCOMPARE(sheet->colWidth(7), 0);  // "累计"
+        const WorkbookContent book = BuildWorkbook(QString(), {}, *sheet, u"child13", QDate(2026, 1, 1));
+        QCOMPARE(book.colWidths[7], 0);
+        QCOMPARE(book.colWidths[3], 1500);
+    }
+
+    void cellNames_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("A1") << 1 << 1 << "A1";
+        QTest::newRow("C7") << 7 << 3 << "C7";
+        QTest::newRow("Z") << 1 << 26 << "Z1";
+        QTest::newRow("AA") << 2 << 27 << "AA2";
+        QTest::newRow("AZ") << 5 << 52 << "AZ5";
+        QTest::newRow("BA") << 5 << 53 << "BA5";
+        QTest::newRow("ZZ") << 1 << 702 << "ZZ1";
+        QTest::newRow("AAA") << 156 << 703 << "AAA156";
+    }
+    void cellNames() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, name);
+        QCOMPARE(workbookCellName(row, col), name);
+    }
+
+    // A text longer than a cell holds is cut to the limit and the cell named; a character
+    // of two UTF-16 units at the limit is left out whole. Shorter texts and numbers stay.
+    void overlongTexts() {
+        const auto made = setUpSheet(0);
+        CalcSheet &sheet = *made;
+        sheet.setText(1, 2, QStringLiteral("J2"));
+        sheet.setText(2, 2, QStringLiteral("J3"));
+        const QString exact(kWorkbookCellLimit, u'管');
+        const QString over = QString(kWorkbookCellLimit + 10, u'x');
+        // 32766 units, then a character of two units across the limit.
+        const QString pair = QString(kWorkbookCellLimit - 1, u'y') + QString::fromUtf8("\xF0\x9F\x98\x80") + u'z';
+        sheet.setText(1, 3, exact);
+        sheet.setText(1, 4, over);
+        sheet.setText(2, 14, pair);
+        const std::array<QString, 3> lines{QString(40000, u'线'), QString(), QString()};
+        const WorkbookContent book = BuildWorkbook(QStringLiteral("概率法→给水计算"), lines, sheet, u"child11", {});
+
+        const std::vector<std::pair<int, int>> cut{{2, 1}, {6, 5}, {7, 15}};
+        QCOMPARE(book.cutCells, cut);
+        QCOMPARE(textOf(cellAt(book, 2, 1)), QString(kWorkbookCellLimit, u'线'));
+        QCOMPARE(textOf(cellAt(book, 6, 4)), exact);
+        QCOMPARE(textOf(cellAt(book, 6, 5)), QString(kWorkbookCellLimit, u'x'));
+        QCOMPARE(textOf(cellAt(book, 7, 15)), QString(kWorkbookCellLimit - 1, u'y'));
+        QCOMPARE(textOf(cellAt(book, 7, 3)), QStringLiteral("J3"));
+        // The sheet keeps its text.
+        QCOMPARE(sheet.text(1, 4), over);
     }
 };
 

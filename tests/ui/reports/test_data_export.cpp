@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <sys/resource.h>
+#include <cmath>
 #include <csignal>
 
 using namespace quorvel;
@@ -207,8 +208,62 @@ private slots:
         QCOMPARE(read.book[QLatin1String("maxRow")].toInt(), sign);
         QCOMPARE(read.book[QLatin1String("maxCol")].toInt(), n);
 
+        // Each column as wide as the sheet's (a spreadsheet's pixels at 96 dots per inch, by
+        // ECMA-376's rule for the default font, whose widest digit is 7 pixels), a column out
+        // of sight hidden; the headings wrap within them; the workbook names this program.
+        QHash<int, QJsonObject> columns;
+        for (const QJsonValue &v : read.book[QLatin1String("columns")].toArray()) {
+            const QJsonObject c = v.toObject();
+            for (int k = c[QLatin1String("min")].toInt(); k <= c[QLatin1String("max")].toInt(); ++k) columns[k] = c;
+        }
+        for (int c = 0; c < n; ++c) {
+            const QJsonObject column = columns.value(c + 1);
+            QVERIFY2(!column.isEmpty(), qPrintable(QString::number(c)));
+            QCOMPARE(column[QLatin1String("hidden")].toBool(), sheet.colWidth(c) == 0);
+            if (sheet.colWidth(c) == 0) continue;
+            const double width = column[QLatin1String("width")].toDouble();
+            const int pixels = static_cast<int>(std::trunc((256 * width + std::trunc(128.0 / 7)) / 256 * 7));
+            QCOMPARE(pixels, qRound(sheet.colWidth(c) / 15.0));
+            QVERIFY2(read.cell(5, c + 1)[QLatin1String("wrap")].toBool(), qPrintable(QString::number(c)));
+            QVERIFY(!read.cell(6, c + 1)[QLatin1String("wrap")].toBool());
+        }
+        QCOMPARE(read.book[QLatin1String("application")].toString(), kProgramTitle);
+
         // The sheet is only read.
         QCOMPARE(sheet.text(1, 3), QStringLiteral("0.52"));
+    }
+
+    // A cell longer than a spreadsheet cell holds is written cut to the limit, and the user
+    // is told which one; the rest of the workbook is whole and opened.
+    void overlongCellIsCut() {
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child12"));
+        CalcSheet &sheet = window->sheet(1);
+        sheet.setText(1, 1, QStringLiteral("J1"));
+        sheet.setText(1, 2, QStringLiteral("J2"));
+        sheet.setText(1, 3, QString(40000, u'管'));
+        sheet.setText(2, 1, QStringLiteral("J2"));
+        sheet.setText(2, 2, QStringLiteral("J3"));
+        sheet.setText(2, 3, QStringLiteral("2.5"));
+        const QString path = dir.filePath(QStringLiteral("长.xlsx"));
+        modal.fileNames << path;
+
+        window->dispatch(QStringLiteral("toexcel"));
+
+        QCOMPARE(modal.messageTexts(),
+                 QStringList{QStringLiteral("单元格 D6 的文字超过 32767 个字符，工作簿中只写入了前 32767 个字符。")});
+        QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+        const XlsxReadBack read = readBackXlsx(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(str(read.cell(6, 4), "value"), QString(32767, u'管'));
+        QCOMPARE(read.cell(7, 4)[QLatin1String("value")].toDouble(), 2.5);
+        QCOMPARE(str(read.cell(7, 3), "value"), QStringLiteral("J3"));
+        // The sheet keeps the whole text.
+        QCOMPARE(sheet.text(1, 3).size(), 40000);
     }
 
     // A sheet filled to its last row goes whole, the signature row under row 150.

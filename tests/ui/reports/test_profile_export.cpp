@@ -148,6 +148,10 @@ private slots:
         QCOMPARE(found, expected);
         QVERIFY(found.contains(QStringLiteral("text 20.5 @6.5,-67 h4 w0.65 r90")));
         QVERIFY(found.contains(QStringLiteral("pline 30,91.1 30,94.1 0,95 0,92 | 0.5 0.5 0.5 0.5 closed blue")));
+        // Under the title "坡度(%)" the slopes 0.003 and 0.002 of the sheet read in per cent.
+        QVERIFY(found.contains(QStringLiteral("text 坡度(%) @-20,-6 h4 w0.7 r0")));
+        QVERIFY(found.contains(QStringLiteral("text 0.3 @15.5,-6 h4 w0.7 r0")));
+        QVERIFY(found.contains(QStringLiteral("text 0.2 @53,-6 h4 w0.7 r0")));
         QVERIFY(found.contains(key == QLatin1String("child61")
                                    ? QStringLiteral("text 污水检查井号 @-42,-79 h7 w0.7 r0")
                                    : QStringLiteral("text 雨水检查井号 @-42,-79 h7 w0.7 r0")));

@@ -11,10 +11,15 @@
 #include "support/main_window_fixture.h"
 #include "ui/reports/panel_reader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <csignal>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -27,6 +32,15 @@ void fill(CalcSheet &sheet, const QStringList &cells) {
         const QStringList parts = cell.split(u',');
         sheet.setText(parts[0].toInt(), parts[1].toInt(), parts.mid(2).join(u','));
     }
+}
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QString printReport(MainWindow &window, const QString &path) {
@@ -177,6 +191,71 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("vvvv")));
         QVERIFY(page.contains(QStringLiteral("0.75")));
         QVERIFY(page.contains(QStringLiteral("R2")));
+    }
+
+    // Printing over an older PDF on a disk that takes only the first 4 KB of the new one
+    // (a file size limit stands for the full disk): the failure is reported and the older
+    // file stays byte for byte. With room again the new report replaces it whole, keeping
+    // its permissions. No temporary file stays behind either way.
+    void printingOverAnOlderPdf() {
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        fill(window->sheet(0), {"1,1,1", "1,2,2", "1,3,4", "1,4,1"});
+        const QString path = dir.filePath(QStringLiteral("报告.pdf"));
+        QByteArray old("%PDF-1.4\n% an older report\n");
+        old += QByteArray(6000, 'x') + "\n%%EOF\n";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QFileDevice::Permissions permissions = QFile::permissions(path);
+        {
+            ScriptedModal modal;
+            answerPrintToPdf(modal, path);
+            rlimit saved{};
+            QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            window->dispatch(QStringLiteral("miprint"));
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+            QCOMPARE(modal.messageTexts().size(), 1);
+            const QString text = modal.messageTexts()[0];
+            QVERIFY2(text.startsWith(QStringLiteral("打印失败：无法写入“%1”：").arg(QDir::toNativeSeparators(path))),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral("原来的文件没有改动。")), qPrintable(text));
+            QCOMPARE(modal.shown.last().title, QStringLiteral("错误"));
+        }
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("报告.pdf")});
+
+        {
+            ScriptedModal modal;
+            answerPrintToPdf(modal, path);
+            window->dispatch(QStringLiteral("miprint"));
+            QVERIFY2(modal.messageTexts().isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+        }
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(squeezed(pages.first()).contains(QStringLiteral("概率法→给水计算")));
+        QCOMPARE(QFile::permissions(path), permissions);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("报告.pdf")});
+
+        // A new file gets the permissions any new file gets here.
+        const QString fresh = dir.filePath(QStringLiteral("new.pdf"));
+        {
+            ScriptedModal modal;
+            answerPrintToPdf(modal, fresh);
+            window->dispatch(QStringLiteral("miprint"));
+            QVERIFY(modal.messageTexts().isEmpty());
+        }
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        QCOMPARE(QFile::permissions(fresh), probe.permissions());
+        QCOMPARE(pdfPages(fresh).size(), 1);
     }
 
     // With the root selected: sheet 0 under the header "原始数据", three empty lines.

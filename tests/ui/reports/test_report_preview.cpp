@@ -370,8 +370,10 @@ private slots:
 
         answerPrintToPdf(modal, QStringLiteral("/nonexistent-folder/report.pdf"));
         window->dispatch(QStringLiteral("miprint"));
-        QCOMPARE(modal.messageTexts(),
-                 QStringList{QStringLiteral("打印失败：无法写入 /nonexistent-folder/report.pdf")});
+        QCOMPARE(modal.messageTexts().size(), 1);
+        QVERIFY2(modal.messageTexts()[0].startsWith(
+                     QStringLiteral("打印失败：无法写入“/nonexistent-folder/report.pdf”：文件或文件夹不存在")),
+                 qPrintable(modal.messageTexts()[0]));
         QCOMPARE(modal.shown.last().title, QStringLiteral("错误"));
     }
 

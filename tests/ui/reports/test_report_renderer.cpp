@@ -70,6 +70,23 @@ private slots:
         QCOMPARE(pages.first().count(QStringLiteral("101.5")), 3);
     }
 
+    // The headings break where the screen breaks them: between words, never inside a
+    // number of a formula or inside a unit in brackets.
+    void headingsBreakBetweenWords() {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = dir.filePath(QStringLiteral("headings.pdf"));
+        toPdf(printer, path);
+        QVERIFY(renderReport(probabilityReport(2), printer));
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        // pdftotext gives each printed line on its own line.
+        const QString page = pages.first();
+        for (const char *whole : {"4.87", "1.85", "105", "(L/s)", "(m/s)", "（kpa/m）", "(kpa)", "(Ng)", "(%)"})
+            QVERIFY2(page.contains(QString::fromUtf8(whole)), qPrintable(QString::fromUtf8(whole) + u'\n' + page));
+        QCOMPARE(page.count(QStringLiteral("1.85")), 2);
+    }
+
     void pageRangePrintsItsPages() {
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);

@@ -1,0 +1,90 @@
+#include "platform/atomic_file_target.h"
+
+#include "platform/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace quorvel {
+
+namespace {
+
+// A name stays within the file system's 255 bytes: the target's name is shortened from
+// the front, which keeps its suffix.
+constexpr qsizetype kKeptNameCharacters = 40;
+
+QString failure(int errorNumber) {
+    return reasonWithDetail(systemFailureReason(errorNumber), qt_error_string(errorNumber));
+}
+
+}  // namespace
+
+AtomicFileTarget::AtomicFileTarget(const QString &target) : m_target(target) {
+    // As writeFileAtomically's QSaveFile does: a link's target is replaced, not the link,
+    // and neither a folder nor a file that may not be written is replaced.
+    QFileInfo info(target);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    m_target = info.filePath();
+    if (info.isDir()) {
+        m_error = failure(EISDIR);
+        return;
+    }
+    if (info.exists() && !info.isWritable()) {
+        m_error = failure(EACCES);
+        return;
+    }
+    const QDir folder(info.absolutePath());
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = QStringLiteral(".~%1-%2")
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                 .arg(info.fileName().right(kKeptNameCharacters));
+        const QString candidate = folder.filePath(name);
+        // Created as any new file is (0666 less the umask), and never an existing one.
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            m_temporary = candidate;
+            return;
+        }
+        if (errno != EEXIST) {
+            m_error = failure(errno);
+            return;
+        }
+    }
+    m_error = failure(EEXIST);
+}
+
+AtomicFileTarget::~AtomicFileTarget() {
+    if (!m_committed && !m_temporary.isEmpty()) QFile::remove(m_temporary);
+}
+
+QString AtomicFileTarget::commit() {
+    if (m_temporary.isEmpty()) return m_error;
+    const QByteArray from = QFile::encodeName(m_temporary);
+    const QByteArray to = QFile::encodeName(m_target);
+    const QFileInfo old(m_target);
+    if (old.exists() && !old.isDir()) QFile::setPermissions(m_temporary, old.permissions());
+
+    // On disk before it takes the target's place: a write the disk cannot take shows here.
+    const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failure(errno);
+    if (::fsync(fd) != 0) {
+        const int syncErrno = errno;
+        ::close(fd);
+        return failure(syncErrno);
+    }
+    if (::close(fd) != 0) return failure(errno);
+    if (std::rename(from.constData(), to.constData()) != 0) return failure(errno);
+    m_committed = true;
+    return {};
+}
+
+}  // namespace quorvel

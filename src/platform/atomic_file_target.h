@@ -1,0 +1,39 @@
+#pragma once
+
+// A whole file written by someone who takes a path rather than bytes (the printer writing
+// a PDF), put in place as writeFileAtomically puts its bytes: the writer is given a
+// temporary file beside the target, which replaces the target only when the caller has
+// found it complete and it is on disk. Until then, and whenever anything fails, the
+// target stays as it was, and no temporary file is left behind.
+
+#include <QString>
+
+namespace quorvel {
+
+class AtomicFileTarget {
+public:
+    // Makes the temporary file beside `target`, empty, named after the target with its
+    // suffix (a writer that goes by the suffix writes the same kind of file).
+    explicit AtomicFileTarget(const QString &target);
+    // Removes the temporary file unless it was put in place.
+    ~AtomicFileTarget();
+    AtomicFileTarget(const AtomicFileTarget &) = delete;
+    AtomicFileTarget &operator=(const AtomicFileTarget &) = delete;
+
+    // The file to write; empty when it could not be made, and error() says why.
+    QString temporaryPath() const { return m_temporary; }
+    QString error() const { return m_error; }
+
+    // Puts the temporary file in place of the target once it is on disk, with the
+    // target's permissions where there was one. Returns an empty text on success, else
+    // the reason in words for the user (atomic_file.h), and the target is as it was.
+    QString commit();
+
+private:
+    QString m_target;
+    QString m_temporary;
+    QString m_error;
+    bool m_committed = false;
+};
+
+}  // namespace quorvel
