@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <algorithm>
 
 namespace quorvel {
@@ -16,16 +17,24 @@ using Col = SewageCol;
 class Network {
 public:
     explicit Network(const CalcSheet &sheet) : s(sheet), m_rows(static_cast<std::size_t>(sheet.lastRow() + 1)) {
-        for (int r = 1; r <= s.lastRow(); ++r)
-            if (!s.isEmpty(r, Col::End)) {
-                m_segments.push_back(r);
-                m_byEnd[s.text(r, Col::End)].push_back(r);
-            }
+        // The rows that end at a node, as a list through the rows; the keys are views of
+        // the sheet's own texts, which stay as they are meanwhile.
+        QHash<QStringView, int> firstEndingAt;
+        firstEndingAt.reserve(s.lastRow());
+        for (int r = s.lastRow(); r >= 1; --r) {
+            const QString &end = cellText(r, Col::End);
+            if (end.isEmpty()) continue;
+            m_segments.push_back(r);
+            int &first = firstEndingAt[QStringView(end)];
+            at(r).nextSameEnd = first;
+            first = r;
+        }
+        std::reverse(m_segments.begin(), m_segments.end());
         for (int r : m_segments) {
-            const auto it = m_byEnd.constFind(s.text(r, Col::Start));
-            if (it == m_byEnd.constEnd()) continue;
-            at(r).upstream = &*it;
-            for (int u : *it) ++at(u).downstream;
+            const auto it = firstEndingAt.constFind(QStringView(cellText(r, Col::Start)));
+            if (it == firstEndingAt.constEnd()) continue;
+            at(r).firstUpstream = *it;
+            for (int u = *it; u; u = at(u).nextSameEnd) ++at(u).downstream;
         }
     }
 
@@ -40,7 +49,8 @@ public:
         out.concentrated.assign(m_rows.size(), 0.0);
         for (int r : m_order) {
             bool shared = false;
-            for (int u : upstream(r)) shared = shared || at(u).shared || at(u).downstream > 1;
+            for (int u = at(r).firstUpstream; u; u = at(u).nextSameEnd)
+                shared = shared || at(u).shared || at(u).downstream > 1;
             at(r).shared = shared;
             double population = s.number(r, Col::Population);
             double concentrated = s.number(r, Col::Concentrated);
@@ -49,7 +59,7 @@ public:
                 // what lies upstream is walked, each segment counted once.
                 walkUpstream(r, population, concentrated);
             } else {
-                for (int u : upstream(r)) {
+                for (int u = at(r).firstUpstream; u; u = at(u).nextSameEnd) {
                     population += out.population[static_cast<std::size_t>(u)];
                     concentrated += out.concentrated[static_cast<std::size_t>(u)];
                 }
@@ -62,9 +72,10 @@ public:
 
 private:
     struct Row {
-        const std::vector<int> *upstream = nullptr;
-        int downstream = 0;  // segments that start at this row's end node
-        bool shared = false;
+        int firstUpstream = 0;  // the first row that ends at this row's start node; 0: none
+        int nextSameEnd = 0;    // the next row that ends at the same node as this one
+        int downstream = 0;     // segments that start at this row's end node
+        bool shared = false;    // some segment upstream may reach this row along two ways
         // Strongly connected components (Tarjan), to find circles and an order.
         int index = -1;
         int low = 0;
@@ -73,10 +84,14 @@ private:
     };
 
     Row &at(int r) { return m_rows[static_cast<std::size_t>(r)]; }
-    const std::vector<int> &upstream(int r) {
-        static const std::vector<int> none;
-        const std::vector<int> *up = at(r).upstream;
-        return up ? *up : none;
+    const QString &cellText(int r, int c) const {
+        return s.data().cells[static_cast<std::size_t>(r * s.cols() + c)].text;
+    }
+    // Whether row u ends at the start node of row r.
+    bool feeds(int u, int r) {
+        for (int w = at(r).firstUpstream; w; w = at(w).nextSameEnd)
+            if (w == u) return true;
+        return false;
     }
 
     // Puts the segments into m_order so that every segment comes after all of its
@@ -84,38 +99,37 @@ private:
     void orderUpstreamFirst(std::vector<int> &circle) {
         struct Frame {
             int row;
-            std::size_t next;
+            int next;  // the upstream row to visit next; 0: none left
         };
         std::vector<Frame> frames;
         std::vector<int> stack;
         int counter = 0;
+        const auto visit = [&](int v) {
+            at(v).index = at(v).low = counter++;
+            stack.push_back(v);
+            at(v).onStack = true;
+            frames.push_back({v, at(v).firstUpstream});
+        };
         for (int root : m_segments) {
             if (at(root).index >= 0) continue;
-            frames.push_back({root, 0});
-            at(root).index = at(root).low = counter++;
-            stack.push_back(root);
-            at(root).onStack = true;
+            visit(root);
             while (!frames.empty()) {
                 Frame &f = frames.back();
                 const int v = f.row;
-                const std::vector<int> &up = upstream(v);
-                if (f.next < up.size()) {
-                    const int w = up[f.next++];
-                    if (at(w).index < 0) {
-                        at(w).index = at(w).low = counter++;
-                        stack.push_back(w);
-                        at(w).onStack = true;
-                        frames.push_back({w, 0});
-                    } else if (at(w).onStack) {
+                if (f.next) {
+                    const int w = f.next;
+                    f.next = at(w).nextSameEnd;
+                    if (at(w).index < 0)
+                        visit(w);
+                    else if (at(w).onStack)
                         at(v).low = std::min(at(v).low, at(w).index);
-                    }
                     continue;
                 }
                 if (at(v).low == at(v).index) {
                     // The component is the top of the stack down to v.
                     std::size_t first = stack.size() - 1;
                     while (stack[first] != v) --first;
-                    const bool loop = first + 1 < stack.size() || std::find(up.begin(), up.end(), v) != up.end();
+                    const bool loop = first + 1 < stack.size() || feeds(v, v);
                     for (std::size_t k = first; k < stack.size(); ++k) {
                         at(stack[k]).onStack = false;
                         (loop ? circle : m_order).push_back(stack[k]);
@@ -136,7 +150,7 @@ private:
         while (!todo.empty()) {
             const int v = todo.back();
             todo.pop_back();
-            for (int u : upstream(v)) {
+            for (int u = at(v).firstUpstream; u; u = at(u).nextSameEnd) {
                 if (at(u).stamp == r) continue;
                 at(u).stamp = r;
                 population += s.number(u, Col::Population);
@@ -149,7 +163,6 @@ private:
     const CalcSheet &s;
     std::vector<Row> m_rows;
     std::vector<int> m_segments;
-    QHash<QString, std::vector<int>> m_byEnd;
     std::vector<int> m_order;
 };
 

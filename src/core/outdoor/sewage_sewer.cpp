@@ -76,16 +76,16 @@ public:
 private:
     // Writes a number's text; false, and the cell empty, for a value beyond what a
     // double holds.
-    bool put(int r, int c, double v, QString (*text)(double)) {
+    bool put(int r, int c, double v, CellNumber (*cell)(double)) {
         if (!std::isfinite(v)) {
             s.setText(r, c, QString());
             return false;
         }
-        s.setText(r, c, text(v));
+        s.setNumber(r, c, cell(v));
         return true;
     }
-    static QString plain(double v) { return NumberText(v); }
-    static QString withZero(double v) { return zf(v); }
+    static CellNumber plain(double v) { return NumberCell(v); }
+    static CellNumber withZero(double v) { return zfCell(v); }
 
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
@@ -135,12 +135,12 @@ private:
     double designPipe(int r) {
         const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
-        s.setText(r, Col::Slope, zf(pipe.slope));
-        s.setText(r, Col::Diameter, QString::number(pipe.diameter));
+        s.setNumber(r, Col::Slope, zfCell(pipe.slope));
+        s.setNumber(r, Col::Diameter, NumberCell(pipe.diameter));
         const std::optional<PartFullSection> section = PartFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
         if (section) {
-            s.setText(r, Col::Filling, zf(RoundHalfEven(section->filling, 3)));
-            s.setText(r, Col::Velocity, zf(RoundHalfEven(section->velocity, 3)));
+            s.setNumber(r, Col::Filling, zfCell(RoundHalfEven(section->filling, 3)));
+            s.setNumber(r, Col::Velocity, zfCell(RoundHalfEven(section->velocity, 3)));
         } else {
             m_failures.add(SewageMessage::FlowBeyondPipe, r);
         }
