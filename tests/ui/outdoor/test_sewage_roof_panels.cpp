@@ -222,7 +222,8 @@ private slots:
         button(*window, 9)->click();
         QCOMPARE(modal.messageTexts(),
                  (QStringList{QStringLiteral("请输入第3行的管道长度!"),
-                              QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。")}));
+                              QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损"
+                                             "失和H-Hz-Hv余压不全，因此留空。请检查管径DN(De)或管道状态。")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(modal.shown[1].title, QStringLiteral("Quorvel"));
         QCOMPARE(s.text(1, 7), QStringLiteral("DN80"));
