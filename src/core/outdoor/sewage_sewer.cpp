@@ -100,12 +100,9 @@ private:
     RowResult row(int r) {
         if (s.isEmpty(r, Col::Start)) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
         if (RowResult failure = flows(r)) return failure;
-        std::optional<double> diameter;
-        if (m_design)
-            diameter = designPipe(r);
-        else if (!checkPipe(r, diameter))
-            return m_stopped;
-        return levels(r, diameter);
+        const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
+        if (!diameter) return m_stopped;
+        return levels(r, *diameter);
     }
 
     // The people and the concentrated flows of the segment and of everything upstream
@@ -132,7 +129,7 @@ private:
 
     // "坡度计算": the ladder's pipe for the flow the segment carries, and the filling at
     // which that pipe carries it.
-    double designPipe(int r) {
+    std::optional<double> designPipe(int r) {
         const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
         s.setNumber(r, Col::Slope, zfCell(pipe.slope));
@@ -147,23 +144,23 @@ private:
         return pipe.diameter;
     }
 
-    // "流量计算": the typed pipe at the standard filling of its diameter; none in
-    // `diameter` for a row without one. False when the run ends at the row.
-    bool checkPipe(int r, std::optional<double> &diameter) {
+    // "流量计算": the typed pipe at the standard filling of its diameter.
+    std::optional<double> checkPipe(int r) {
         const double d = s.number(r, Col::Diameter);
         if (d < 0) {
             m_stopped = end(SewageMessage::DiameterNegative, r, Col::Filling);
-            return false;
+            return std::nullopt;
         }
         if (d == 0) {
+            // A pipe of no size, which has no levels; the message names the row.
             m_messages.push_back(CalcMessage::of(SewageMessage::DiameterMissing, r));
-            return true;
+            return 0.0;
         }
         if (s.number(r, Col::Slope) <= 0) {
             if (!m_ask(CalcMessage::of(SewageMessage::StandardSlopeQuestion, r))) {
                 // The row keeps its flows; the run ends here.
                 m_stopped = RowFailure{CalcMessage{}, Col::Diameter, true};
-                return false;
+                return std::nullopt;
             }
             s.setText(r, Col::Slope, sewageStandardSlopeText(d));
         }
@@ -172,27 +169,24 @@ private:
             sewageFlowCheck(d, s.number(r, Col::Filling), s.number(r, Col::Slope), m_n);
         if (!check) {
             m_stopped = outOfRange(r, Col::Velocity);
-            return false;
+            return std::nullopt;
         }
         s.setText(r, Col::Velocity, zf(check->velocity));
         QString capacity = zf(check->capacity);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
         if (LeadingNumber(capacity) < s.number(r, Col::TotalFlow)) capacity += QStringLiteral("不够");
         s.setText(r, Col::Capacity, capacity);
-        diameter = d;
-        return true;
+        return d;
     }
 
-    // The fall, then the levels of a pipe whose diameter is known.
-    RowResult levels(int r, std::optional<double> diameter) {
+    RowResult levels(int r, double d) {
         if (s.isEmpty(r, Col::Ground)) s.setText(r, Col::Ground, NumberText(m_headGround));
         if (!put(r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), withZero))
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);
         if (std::fabs(m_headGround - ground) > kHeadGroundTolerance) m_headGroundFar = true;
         // A pipe of no size has no levels, and the row below none to start from.
-        if (!diameter) return std::nullopt;
-        const double d = *diameter;
+        if (d == 0) return std::nullopt;
 
         // The crown meets the crown of the row above, whether or not this row continues it.
         // Below a row that is no segment a line starts again at the head.
