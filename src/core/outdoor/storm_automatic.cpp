@@ -70,28 +70,26 @@ StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     const auto m = static_cast<float>(LeadingNumber(params.m));
     const auto t1 = static_cast<float>(LeadingNumber(params.t1));
     const auto roughness = static_cast<float>(LeadingNumber(params.roughness));
-    return runStormPass(
-        sheet, kAutomaticStormSheet, Col::Area, params,
-        [&](StormPass &pass, int r) {
-            CalcSheet &s = pass.sheet();
-            pass.cumulativeArea(r);
-            if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, zf(runoff));
-            if (r == 1)
-                pass.writeText(r, Col::Concentration, zf(t1));
-            else
-                pass.concentrationTime(r, m);
-            pass.intensity(r, pass.value(r, Col::Concentration), a);
-            pass.designFlow(r);
-            if (const std::optional<float> slope = chooseSlope(pass, r, params)) {
-                chooseDiameter(pass, r, *slope, roughness);
-                pass.write(r, Col::Slope, static_cast<double>(*slope), 4);
-            }
-            pass.velocity(r, roughness);
-            pass.capacityAndFall(r);
-            pass.pipeTime(r, true);
-            pass.invertsAndCover(r);
-        },
-        groundLevelsGiven);
+    const auto row = [&](StormPass &pass, int r) {
+        CalcSheet &s = pass.sheet();
+        pass.cumulativeArea(r);
+        if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, zf(runoff));
+        if (r == 1)
+            pass.writeText(r, Col::Concentration, zf(t1));
+        else
+            pass.concentrationTime(r, m);
+        pass.intensity(r, pass.value(r, Col::Concentration), a);
+        pass.designFlow(r);
+        if (const std::optional<float> slope = chooseSlope(pass, r, params)) {
+            chooseDiameter(pass, r, *slope, roughness);
+            pass.write(r, Col::Slope, static_cast<double>(*slope), 4);
+        }
+        pass.velocity(r, roughness);
+        pass.capacityAndFall(r);
+        pass.pipeTime(r, true);
+        pass.invertsAndCover(r);
+    };
+    return runStormPass(sheet, kAutomaticStormSheet, Col::Area, params, row, groundLevelsGiven);
 }
 
 }  // namespace quorvel
