@@ -1,8 +1,10 @@
 // The outdoor sewage and roof rainwater calculations on full sheets: 150 segments with
 // varied lengths, populations, concentrated flows and ground levels (in "流量计算" also
-// typed diameters and slopes), and 147 roof segments in all four pipe states with the
-// three summary rows under them. Each run empties its computed columns first, so every
-// cell is written afresh; the filling of every sewage segment is solved.
+// typed diameters and slopes), a sewage network grown to the program's 9,999 rows with
+// a branch at every tenth node of its main line, and 147 roof segments in all four pipe
+// states with the three summary rows under them. Each run empties its computed columns
+// first, so every cell is written afresh; the filling of every sewage segment is solved.
+// Every case has the budget of one frame.
 
 #include "bench_util.h"
 #include "core/outdoor/roof_rainwater.h"
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTextStream>
 
 namespace {
 
@@ -57,6 +60,42 @@ void typeSewageLine(CalcSheet &sheet, bool withPipes) {
             sheet.setText(r, Col::Slope, text(seq.next(0.001, 0.003), 4));
         }
     }
+}
+
+// A main line with a side branch of three segments joining at every tenth of its nodes,
+// each branch listed below the main segments around it: 13 rows to a block, main
+// segments to fill the sheet. Small populations and a concentrated flow at every
+// fiftieth row keep the flows within the ladder down to the last segment.
+void typeSewageNetwork(CalcSheet &sheet) {
+    using Col = SewageCol;
+    Sequence seq;
+    sheet.setRows(kMaxDataRows + 1);
+    int r = 1;
+    int node = 1;
+    double ground = 80;
+    const auto segment = [&](const QString &start, const QString &end) {
+        const double length = seq.next(25, 60);
+        sheet.setText(r, Col::Start, start);
+        sheet.setText(r, Col::End, end);
+        sheet.setText(r, Col::Length, text(length, 1));
+        sheet.setText(r, Col::Population, QString::number(static_cast<int>(seq.next(5, 40))));
+        sheet.setText(r, Col::Concentrated, r % 50 == 0 ? text(seq.next(0.2, 1), 2) : QString());
+        sheet.setText(r, Col::Ground, text(ground - seq.next(0, 0.5), 2));
+        ++r;
+    };
+    const auto main = [&] {
+        ground -= 0.05;
+        segment(QString::number(node), QString::number(node + 1));
+        ++node;
+    };
+    while (r + 12 <= kMaxDataRows) {
+        const int joint = node + 5;
+        for (int k = 0; k < 10; ++k) main();
+        for (int k = 3; k >= 1; --k)
+            segment(QStringLiteral("B%1.%2").arg(joint).arg(k),
+                    k == 1 ? QString::number(joint) : QStringLiteral("B%1.%2").arg(joint).arg(k - 1));
+    }
+    while (r <= kMaxDataRows) main();
 }
 
 // 147 segments: drains on risers into suspended pipes, every fiftieth a downpipe with
@@ -105,6 +144,19 @@ int main(int argc, char *argv[]) {
     });
     ok &= !checkSheet.isEmpty(150, SewageCol::Capacity);
     ok &= bench::report("outdoor sewage, 流量计算, 150 segments", checkMs, kFrameMs);
+
+    CalcSheet networkSheet(10);
+    SetUpSheet(networkSheet, {});
+    typeSewageNetwork(networkSheet);
+    const double networkMs = bench::medianMs(
+        [&] {
+            const SewageRunResult result = runSewage(design, networkSheet, never);
+            if (result.rowsComputed != kMaxDataRows || !result.failures.empty()) ok = false;
+        },
+        11);
+    ok &= !networkSheet.isEmpty(kMaxDataRows, SewageCol::Cover);
+    ok &= bench::report("outdoor sewage, 坡度计算, 9,999 segments with branches", networkMs, kFrameMs);
+    QTextStream(stdout) << "  ratio to the frame: " << QString::number(networkMs / kFrameMs, 'f', 3) << Qt::endl;
 
     for (const char *material : {"高密度聚乙烯(HDPE)管", "不锈钢(SS)管"}) {
         RoofParams roof;

@@ -14,7 +14,12 @@ inline constexpr MessageSpec SummaryNoRoom{
     "最后一个计算行以下不足三行，悬吊管总水头损失、出口流速水头和余压无法写入，请添加行后再计算！"};
 
 // Steps of a row that could not be computed.
-inline constexpr MessageSpec NoSize{"第%1行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。", "错误"};
+// The totals that count the row would be too small: they stay empty.
+inline constexpr MessageSpec NoSize{
+    "第%1行没有可用的管径，流速和水损未计算；"
+    "计入该行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。"
+    "请检查管径DN(De)或管道状态。",
+    "错误"};
 inline constexpr MessageSpec FlowNegative{"第%1行累计流量小于0，流速和水损未计算，请检查雨水斗流量。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 

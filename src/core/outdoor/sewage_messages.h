@@ -13,6 +13,8 @@ inline constexpr MessageSpec StartNodeMissing{"请输入%1前节点编号!"};
 inline constexpr MessageSpec DiameterMissing{"请输入%1行管径大小!"};
 inline constexpr MessageSpec DiameterNegative{"第%1行管径不应小于0！"};
 inline constexpr MessageSpec UnknownMaterial{"请选择管材类型！"};
+// Before the run: node numbers that run in a circle leave no way down the line.
+inline constexpr MessageSpec NodesInCircle{"第%1行的前端编号和后端编号首尾相接成环，无法分清上下游，请检查节点编号！"};
 // Asked with OK and Cancel in "流量计算" when a row has no slope.
 inline constexpr MessageSpec StandardSlopeQuestion{"第%1行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?"};
 // Once per run, when a row's ground level lies more than 10 m from the head's.

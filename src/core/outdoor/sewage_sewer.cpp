@@ -1,6 +1,6 @@
-// The sewage run in three passes over the segment rows: the chains of population down
-// the rows, the sums of the segments that end at the same node, then each row's flows,
-// pipe and levels. Every step reads the texts the steps before it wrote.
+// The sewage run: the upstream sums of every segment from the node numbers, then each
+// row's flows, pipe and levels in sheet order. Every step reads the texts the steps
+// before it wrote.
 
 #include "core/outdoor/sewage_sewer.h"
 
@@ -8,6 +8,7 @@
 #include "core/outdoor/row_failures.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/outdoor/sewage_messages.h"
+#include "core/outdoor/sewage_network.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
@@ -36,25 +37,30 @@ public:
           m_design(params.mode == QStringLiteral("坡度计算")),
           m_quota(static_cast<float>(LeadingNumber(params.quota))),
           m_headGround(LeadingNumber(params.headGround)),
-          m_headCover(LeadingNumber(params.headCover)),
-          m_concentrated(static_cast<std::size_t>(std::max(sheet.rows(), 1)), 0.0),
-          m_outOfRange(static_cast<std::size_t>(std::max(sheet.rows(), 1)), false) {
+          m_headCover(LeadingNumber(params.headCover)) {
         for (int c : computedColumns(kSewageSheet))
             if (m_design || (c != Col::Diameter && c != Col::Slope)) m_computed.push_back(c);
     }
 
     void run(SewageRunResult &result) {
         CalcSheet::Batch batch(s);
-        RowPass chains;
-        chains.computed = m_computed;
-        chains.endNodeCol = -1;
-        chains.clearComputedFirst = true;
-        runRows(s, chains, [this](int r) { return chain(r); });
+        m_sums = sewageUpstreamSums(s);
+        if (!m_sums.circle.empty()) {
+            // Nothing is computed, and no result of an earlier run stays beside these nodes.
+            emptyComputedFrom(s, m_computed, 1, 0);
+            result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_sums.circle)));
+            return;
+        }
+
+        // A row without an end node is no segment; it loses the start node that chaining
+        // may have given it.
+        for (int r = 1; r <= s.lastRow(); ++r)
+            if (s.isEmpty(r, Col::End)) s.setText(r, Col::Start, QString());
 
         RowPass segments;
         segments.computed = m_computed;
         segments.endNodeCol = Col::End;
-        runRows(s, segments, [this](int r) { return sameEndNode(r); });
+        segments.clearComputedFirst = true;
         runRows(s, segments, [this, &result](int r) {
             RowResult failure = row(r);
             if (!failure || !failure->endsRun) ++result.rowsComputed;
@@ -68,18 +74,18 @@ public:
     }
 
 private:
-    // Writes a number's text; a value beyond what a double holds marks the row instead.
-    bool put(int r, int c, double v, QString (*text)(double)) {
+    // Writes a number's text; false, and the cell empty, for a value beyond what a
+    // double holds.
+    bool put(int r, int c, double v, CellNumber (*cell)(double)) {
         if (!std::isfinite(v)) {
             s.setText(r, c, QString());
-            m_outOfRange[static_cast<std::size_t>(r)] = true;
             return false;
         }
-        s.setText(r, c, text(v));
+        s.setNumber(r, c, cell(v));
         return true;
     }
-    static QString plain(double v) { return NumberText(v); }
-    static QString withZero(double v) { return zf(v); }
+    static CellNumber plain(double v) { return NumberCell(v); }
+    static CellNumber withZero(double v) { return zfCell(v); }
 
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
@@ -91,51 +97,20 @@ private:
         return RowFailure{CalcMessage::of(SewageMessage::OutOfRange, r), firstUnwritten, true};
     }
 
-    // Pass 1: a row that continues the row above (its start node is that row's end
-    // node) carries that row's population on; any other row starts a branch.
-    RowResult chain(int r) {
-        if (s.isEmpty(r, Col::End)) {
-            s.setText(r, Col::Start, QString());
-            return std::nullopt;
-        }
-        const double own = s.number(r, Col::Population);
-        const bool continues = s.text(r, Col::Start) == s.text(r - 1, Col::End);
-        put(r, Col::TotalPopulation, continues ? s.number(r - 1, Col::TotalPopulation) + own : own, plain);
-        return std::nullopt;
-    }
-
-    // Pass 2: a row takes the populations of the later rows that end at its end node,
-    // as pass 1 left them, and their concentrated flows into the run's working sums.
-    RowResult sameEndNode(int r) {
-        const QString end = s.text(r, Col::End);
-        double population = s.number(r, Col::TotalPopulation);
-        double concentrated = s.number(r, Col::Concentrated);
-        for (int j = r + 1; j <= s.lastRow(); ++j) {
-            if (s.text(j, Col::End) != end) continue;
-            population += s.number(j, Col::TotalPopulation);
-            concentrated += s.number(j, Col::Concentrated);
-        }
-        put(r, Col::TotalPopulation, population, plain);
-        m_concentrated[static_cast<std::size_t>(r)] = concentrated;
-        if (!std::isfinite(concentrated)) m_outOfRange[static_cast<std::size_t>(r)] = true;
-        return std::nullopt;
-    }
-
-    // Pass 3.
     RowResult row(int r) {
         if (s.isEmpty(r, Col::Start)) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
-        if (m_outOfRange[static_cast<std::size_t>(r)]) return outOfRange(r, Col::TotalPopulation);
         if (RowResult failure = flows(r)) return failure;
         const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
         if (!diameter) return m_stopped;
         return levels(r, *diameter);
     }
 
+    // The people and the concentrated flows of the segment and of everything upstream
+    // of it; the domestic design flow already serves everyone upstream, so design flows
+    // are never summed.
     RowResult flows(int r) {
-        // A branch start counts the population above it too.
-        const double p = RoundHalfEven(s.number(r, Col::Population) + s.number(r - 1, Col::TotalPopulation), 0);
-        if (s.number(r, Col::TotalPopulation) < p && !put(r, Col::TotalPopulation, p, plain))
-            return outOfRange(r, Col::TotalPopulation);
+        const auto at = static_cast<std::size_t>(r);
+        if (!put(r, Col::TotalPopulation, m_sums.population[at], plain)) return outOfRange(r, Col::TotalPopulation);
 
         if (!put(r, Col::AverageFlow, sewageAverageFlow(m_quota, s.number(r, Col::TotalPopulation)), withZero))
             return outOfRange(r, Col::AverageFlow);
@@ -145,27 +120,24 @@ private:
         if (!put(r, Col::DomesticFlow, RoundHalfEven(average * s.number(r, Col::PeakFactor), 3), withZero))
             return outOfRange(r, Col::DomesticFlow);
 
-        const double concentrated = m_concentrated[static_cast<std::size_t>(r)];
-        if (!put(r, Col::SegmentFlow, s.number(r, Col::DomesticFlow) + concentrated, plain))
+        const double domestic = s.number(r, Col::DomesticFlow);
+        if (!put(r, Col::SegmentFlow, domestic + s.number(r, Col::Concentrated), plain))
             return outOfRange(r, Col::SegmentFlow);
-        // A segment without population of its own adds only its concentrated flow.
-        const double added = s.number(r, Col::Population) == 0 ? concentrated : s.number(r, Col::SegmentFlow);
-        if (!put(r, Col::TotalFlow, s.number(r - 1, Col::TotalFlow) + added, withZero))
-            return outOfRange(r, Col::TotalFlow);
+        if (!put(r, Col::TotalFlow, domestic + m_sums.concentrated[at], withZero)) return outOfRange(r, Col::TotalFlow);
         return std::nullopt;
     }
 
-    // "坡度计算": the ladder's pipe for the segment's own design flow, and the filling at
+    // "坡度计算": the ladder's pipe for the flow the segment carries, and the filling at
     // which that pipe carries it.
     std::optional<double> designPipe(int r) {
-        const double q = s.number(r, Col::SegmentFlow);
+        const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
-        s.setText(r, Col::Slope, zf(pipe.slope));
-        s.setText(r, Col::Diameter, QString::number(pipe.diameter));
+        s.setNumber(r, Col::Slope, zfCell(pipe.slope));
+        s.setNumber(r, Col::Diameter, NumberCell(pipe.diameter));
         const std::optional<PartFullSection> section = PartFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
         if (section) {
-            s.setText(r, Col::Filling, zf(RoundHalfEven(section->filling, 3)));
-            s.setText(r, Col::Velocity, zf(RoundHalfEven(section->velocity, 3)));
+            s.setNumber(r, Col::Filling, zfCell(RoundHalfEven(section->filling, 3)));
+            s.setNumber(r, Col::Velocity, zfCell(RoundHalfEven(section->velocity, 3)));
         } else {
             m_failures.add(SewageMessage::FlowBeyondPipe, r);
         }
@@ -180,7 +152,7 @@ private:
             return std::nullopt;
         }
         if (d == 0) {
-            // The levels still follow, for a pipe of no size; the message names the row.
+            // A pipe of no size, which has no levels; the message names the row.
             m_messages.push_back(CalcMessage::of(SewageMessage::DiameterMissing, r));
             return 0.0;
         }
@@ -213,10 +185,13 @@ private:
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);
         if (std::fabs(m_headGround - ground) > kHeadGroundTolerance) m_headGroundFar = true;
+        // A pipe of no size has no levels, and the row below none to start from.
+        if (d == 0) return std::nullopt;
 
         // The crown meets the crown of the row above, whether or not this row continues it.
-        // Below a row that is no segment a line starts again, as its flows do, at the head.
+        // Below a row that is no segment a line starts again at the head.
         const bool head = r == 1 || s.isEmpty(r - 1, Col::End);
+        if (!head && s.isEmpty(r - 1, Col::LowerInvert)) return std::nullopt;
         const double upper = head ? m_headGround - d / 1000 - m_headCover
                                   : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
         if (!put(r, Col::UpperInvert, upper, plain)) return outOfRange(r, Col::UpperInvert);
@@ -240,9 +215,7 @@ private:
     double m_headGround;
     double m_headCover;
     std::vector<int> m_computed;
-    // The concentrated flow of each row with those of the later rows ending at its node.
-    std::vector<double> m_concentrated;
-    std::vector<bool> m_outOfRange;
+    SewageUpstreamSums m_sums;
     CalcMessages m_messages;
     RowFailures m_failures;
     RowResult m_stopped;

@@ -40,12 +40,17 @@ struct SewageRunResult {
 };
 
 // "计算" of the sewage panel. Every row with an end node is calculated, from row 1 to
-// the last; rows without one are skipped and lose their start node, and the row below
-// one starts its flows and its inverts again as at the head of the line. The computed
-// columns of every row are emptied first (in "流量计算" the typed diameters and slopes
-// stay). The concentrated flows of segments that end at the same node are summed for
-// the run only; column 9 keeps what the user typed. In "流量计算" a row without a
-// slope asks whether to take the standard slope; Cancel ends the run there.
+// the last; rows without one are skipped and lose their start node. A segment carries
+// the people and the concentrated flows of every segment upstream of it by the node
+// numbers (sewage_network.h), wherever those stand on the sheet; column 9 keeps what
+// the user typed, and the pipe is sized on the cumulative design flow. Node numbers
+// that run in a circle are named and nothing is computed. Levels follow the rows: a
+// row's crown meets that of the row above it on the sheet, and row 1 and the row below
+// one that is no segment start at the head's ground and cover. The computed columns of
+// every row are emptied first (in "流量计算" the typed diameters and slopes stay). In
+// "流量计算" a row without a diameter is named and has no levels, nor have the rows
+// below it up to the next head; a row without a slope asks whether to take the
+// standard slope, and Cancel ends the run there.
 SewageRunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 // The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
 // later one follows the ground within the limits that the pipe above and the segment's
 // flow set, and each diameter is the smallest of the ladder that carries the flow.
+// Rows without a ground level are named before the run, which then computes nothing.
 
 #include "core/outdoor/storm_design_rules.h"
 #include "core/outdoor/storm_messages.h"
@@ -10,6 +11,7 @@
 #include "core/sheets/number_text.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quorvel {
 
@@ -49,6 +51,16 @@ void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
     pass.writeText(r, Col::Diameter, QString::number(*d));
 }
 
+// Every row of the pass needs its ground level: the slopes follow the ground, and the
+// depths are taken from it.
+std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
+    std::vector<int> missing;
+    for (int r = 1; r <= rows; ++r)
+        if (!HasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
+    if (missing.empty()) return std::nullopt;
+    return CalcMessage::of(StormMessage::GroundMissing, rowListText(missing));
+}
+
 }  // namespace
 
 StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
@@ -58,7 +70,7 @@ StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     const auto m = static_cast<float>(LeadingNumber(params.m));
     const auto t1 = static_cast<float>(LeadingNumber(params.t1));
     const auto roughness = static_cast<float>(LeadingNumber(params.roughness));
-    return runStormPass(sheet, kAutomaticStormSheet, Col::Area, params, [&](StormPass &pass, int r) {
+    const auto row = [&](StormPass &pass, int r) {
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
         if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, zf(runoff));
@@ -76,7 +88,8 @@ StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
         pass.capacityAndFall(r);
         pass.pipeTime(r, true);
         pass.invertsAndCover(r);
-    });
+    };
+    return runStormPass(sheet, kAutomaticStormSheet, Col::Area, params, row, groundLevelsGiven);
 }
 
 }  // namespace quorvel

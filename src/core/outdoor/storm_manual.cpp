@@ -1,6 +1,8 @@
 // The manual storm-sewer pass on sheet 8: diameters and slopes are the user's; the pass
-// checks them and fills the rest of each row.
+// checks them and fills the rest of each row. A row whose pipe is not given yet has no
+// pipe time; it is named once a row below needs that time.
 
+#include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_pass.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
@@ -20,6 +22,9 @@ StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
             pass.writeText(r, Col::Concentration, NumberText(in.t1));
             pass.intensity(r, in.t1, in.a);
         } else {
+            // A pipe the user has not given yet carries no water: the rows below have no
+            // time of concentration, and that pipe's row is named.
+            if (pass.value(r - 1, Col::Velocity) == 0.0) pass.fail(StormMessage::ZeroVelocity, r - 1);
             pass.concentrationTime(r, in.reduction);
             pass.intensity(r, pass.value(r, Col::Concentration), in.a);
         }

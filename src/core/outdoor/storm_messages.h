@@ -13,12 +13,14 @@ inline constexpr MessageSpec FormulaParametersMissing{"暴雨强度公式的参�
 inline constexpr MessageSpec ReturnPeriodNotPositive{"重现期P应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec DurationNotPositive{"集流时间t1与参数b之和应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec FormulaNoValue{"暴雨强度无法计算，请检查暴雨强度公式的参数！"};
+// Before the automatic design: the slopes follow the ground, and the inverts hang from it.
+inline constexpr MessageSpec GroundMissing{"第%1行没有地面标高(m)，请输入后再计算！"};
 
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec IntensityNoValue{"第%1行暴雨强度无法计算：汇流时间与参数b之和应大于0。", "错误"};
 inline constexpr MessageSpec VelocityNoValue{"第%1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。", "错误"};
 inline constexpr MessageSpec ZeroVelocity{
-    "第%1行坡度为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。", "错误"};
+    "第%1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。", "错误"};
 inline constexpr MessageSpec ZeroLength{"第%1行长度为0，无法由地面坡度选择坡度，以下各行随之空缺。", "错误"};
 inline constexpr MessageSpec DiameterNoCapacity{"第%1行管径无法选择：坡度不应为负，粗糙系数应大于0。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};

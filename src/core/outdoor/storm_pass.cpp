@@ -159,12 +159,17 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
 }
 
 StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                            const StormRowStep &row) {
+                            const StormRowStep &row, const StormInputCheck &check) {
     StormRunResult result;
     const std::vector<int> computed = computedColumns(table);
     CalcSheet::Batch batch(sheet);
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
-    if (sheet.number(1, keyCol) != 0) result.input = checkStormFormula(params);
+    if (sheet.number(1, keyCol) != 0) {
+        result.input = checkStormFormula(params);
+        int rows = 0;
+        while (rows < sheet.lastRow() && sheet.number(rows + 1, keyCol) != 0) ++rows;
+        if (!result.input && check) result.input = check(sheet, rows);
+    }
     if (result.input) {
         // Results of other parameters must not stand beside these.
         emptyComputedFrom(sheet, computed, 1, 0);

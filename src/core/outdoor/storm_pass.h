@@ -81,11 +81,14 @@ private:
     std::optional<HeadGroundCheck> m_headGround;
 };
 
-// Runs a pass: the storm formula is checked when row 1 holds a segment, the computed
-// columns of every data row are emptied, and `row` computes the rows from 1 down to the
-// first whose key column reads no number. The sheet never grows.
+// Runs a pass: the storm formula and then `check` (given the number of rows the pass
+// will compute) are asked when row 1 holds a segment; a message of either stops the
+// run before its first row. The computed columns of every data row are emptied, and
+// `row` computes the rows from 1 down to the first whose key column reads no number.
+// The sheet never grows.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
+using StormInputCheck = std::function<std::optional<CalcMessage>(const CalcSheet &sheet, int rows)>;
 StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                            const StormRowStep &row);
+                            const StormRowStep &row, const StormInputCheck &check = {});
 
 }  // namespace quorvel

@@ -55,11 +55,14 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 
 // The manual pass ("计算" of "child51" and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
-// computed columns; the sheet never grows.
+// computed columns; the sheet never grows. A row without diameter or slope has no pipe
+// time: the rows below it have no time of concentration, intensity or flow, and the
+// row is named among the failures.
 StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
 
 // The automatic design ("计算" of "child52"): rows from 1 down to the first whose own
-// catchment area reads 0; each row's slope and diameter are chosen.
+// catchment area reads 0; each row's slope and diameter are chosen. Rows of the pass
+// without a ground level are named in one message, and nothing is computed.
 StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 // "删除" of either storm module: empties the data rows' cells, with no question and no undo.

@@ -137,7 +137,8 @@ private slots:
     }
 
     // Every flow in hundredths of a litre up to the capacity of a d315 at 0.026 finds
-    // the angle that carries it, on the lower of the two branches.
+    // the angle that carries it, on the lower of the two branches: the first double at
+    // which the flow reaches it.
     void everyFlowUpToTheCapacityIsFound() {
         const double capacity = partFullCapacity(0.3, 0.009, 0.026);
         const double top = partFullMaxFlowAngle();
@@ -147,6 +148,9 @@ private slots:
             QVERIFY2(s, qPrintable(QString::number(q)));
             QVERIFY2(near(s->flow, q, 1e-9), qPrintable(QString::number(q)));
             QVERIFY(s->theta <= top);
+            QVERIFY2(s->flow >= q, qPrintable(QString::number(q)));
+            QVERIFY2(PartFullFlow(0.3, 0.009, 0.026, std::nextafter(s->theta, 0.0)).flow < q,
+                     qPrintable(QString::number(q)));
         }
     }
 

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(result.failures.size(), std::size_t{1});
         QCOMPARE(result.failures[0].id, &RoofMessage::NoSize);
         QCOMPARE(result.failures[0].text,
-                 QStringLiteral("第4行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"));
+                 QStringLiteral("第4行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
+                                "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
         // The suspended pipes' loss is not known without row 4's.
         QCOMPARE(result.summaryRow, 8);
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
@@ -139,15 +140,20 @@ private slots:
     }
 
     // The design finds no size for a suspended pipe whose flow asks for less than the
-    // smallest bore: named, with no velocity or loss from the row above's bore.
+    // smallest bore: named, with no velocity or loss from the row above's bore, and the
+    // message says why the totals under it are empty.
     void noDesignSize() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0,2", "2,3,8,1,1"});
         const RoofRunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(cells(*s, 2), (QStringList{"1", "3", "", "", "", ""}));
+        QCOMPARE(result.summaryRow, 3);
+        QCOMPARE(s->text(3, Col::TotalLoss), QString());
+        QCOMPARE(s->text(5, Col::TotalLoss), QString());
         QCOMPARE(result.failures.size(), std::size_t{1});
         QCOMPARE(result.failures[0].text,
-                 QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"));
+                 QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
+                                "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
     }
 
     // A suspended-pipe loss above 80 kPa and a residual pressure below 10 kPa are red;

@@ -1,76 +1,22 @@
-// The outdoor sewage run on sheet 10: lines worked by hand in both modes, the sums of
-// segments that end at the same node, the question for a missing slope, and the
-// faults of the old pass that must not come back: rows below the current cell left
-// out, a second press that adds the concentrated flows again, fillings the angle scan
-// never found, and results of an earlier run beside new inputs.
+// The outdoor sewage run on sheet 10: lines worked by hand in both modes, the question
+// for a missing slope, and the faults of the old pass that must not come back: rows
+// below the current cell left out, a second press that adds the concentrated flows
+// again, fillings the angle scan never found, and results of an earlier run beside new
+// inputs. The flows of branched lines are in test_sewage_network.cpp.
 
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
+#include "core/outdoor/sewage_test_util.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
-#include <memory>
 
 using namespace quorvel;
+using namespace quorvel::test;
 using Col = SewageCol;
 
 namespace {
-
-std::unique_ptr<CalcSheet> sewageSheet() {
-    auto sheet = std::make_unique<CalcSheet>(10);
-    SetUpSheet(*sheet, {});
-    return sheet;
-}
-
-// One segment per text: "start,end,length,population,concentrated,diameter,slope,ground"
-// into columns 1 to 4, 9, 12, 13 and 18.
-void typeSegments(CalcSheet &sheet, const QStringList &rows, int firstRow = 1) {
-    constexpr int cols[] = {Col::Start,        Col::End,      Col::Length, Col::Population,
-                            Col::Concentrated, Col::Diameter, Col::Slope,  Col::Ground};
-    for (qsizetype k = 0; k < rows.size(); ++k) {
-        const QStringList cells = rows[k].split(u',');
-        for (int i = 0; i < 8; ++i) sheet.setText(firstRow + static_cast<int>(k), cols[i], cells.value(i));
-    }
-}
-
-// Columns first to last of a row, for one-line comparisons.
-QStringList cells(const CalcSheet &sheet, int row, int first = Col::TotalPopulation, int last = Col::Cover) {
-    QStringList out;
-    for (int c = first; c <= last; ++c) out << sheet.text(row, c);
-    return out;
-}
-
-const QList<int> kComputed{5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24};
-const QList<int> kFlowModeComputed{5, 6, 7, 8, 10, 11, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24};
-
-bool computedEmpty(const CalcSheet &sheet, int row, const QList<int> &computed = kComputed) {
-    for (int c : computed)
-        if (!sheet.isEmpty(row, c)) return false;
-    return true;
-}
-
-SewageParams params(const QString &mode = QStringLiteral("坡度计算"),
-                    const QString &headGround = QStringLiteral("50")) {
-    SewageParams p;
-    p.mode = mode;
-    p.headGround = headGround;
-    return p;
-}
-const QString kFlowMode = QStringLiteral("流量计算");
-
-// Answers every question with OK and records it.
-struct Answers {
-    QStringList asked;
-    QList<bool> script;
-    SewageQuestion ask() {
-        return [this](const CalcMessage &q) {
-            asked << q.text;
-            return script.isEmpty() ? true : script.takeFirst();
-        };
-    }
-};
 
 const QStringList kLine{"1,2,40,3000,,,,49.8", "2,3,50,2000,5,,,49.6", "3,4,60,0,20,,,49.5"};
 
@@ -81,8 +27,9 @@ class TestSewageSewer : public QObject {
 
 private slots:
     // 130 L/person/d, concrete, head ground 50 m and cover 1.0 m. Row 3 has no
-    // population of its own: it carries the 5000 persons above it and adds only its
-    // concentrated flow to the cumulative design flow.
+    // population of its own: it carries the 5000 persons above it, whose design flow
+    // 16.272 L/s already serves them, and the concentrated flows 5 and 20 L/s
+    // (41.272 L/s: D400 at 0.002, filled to 0.466 at 0.719 m/s by Manning).
     void designLine() {
         auto s = sewageSheet();
         typeSegments(*s, kLine);
@@ -95,12 +42,12 @@ private slots:
         QCOMPARE(cells(*s, 1),
                  (QStringList{"3000", "4.514", "2.3",  "10.382", "",     "10.382", "10.382", "200",   "0.004", "0.5",
                               "0.66", "",      "0.16", "49.8",   "48.8", "48.64",  "48.9",   "48.74", "1.16",  ".96"}));
-        QCOMPARE(cells(*s, 2), (QStringList{"5000",  "7.523", "2.163",  "16.272", "5",    "21.272", "31.654",
+        QCOMPARE(cells(*s, 2), (QStringList{"5000",  "7.523", "2.163",  "16.272", "5",    "21.272", "21.272",
                                             "300",   "0.003", "0.441",  "0.708",  "",     "0.15",   "49.6",
                                             "48.54", "48.39", "48.672", "48.522", "1.21", ".91"}));
-        QCOMPARE(cells(*s, 3), (QStringList{"5000",  "7.523", "2.163",  "16.272", "20",   "36.272", "51.654",
-                                            "400",   "0.002", "0.433",  "0.695",  "",     "0.12",   "49.5",
-                                            "48.29", "48.17", "48.463", "48.343", "1.33", ".93"}));
+        QCOMPARE(cells(*s, 3), (QStringList{"5000",  "7.523", "2.163",  "16.272", "20",   "36.272", "41.272",
+                                            "400",   "0.002", "0.466",  "0.719",  "",     "0.12",   "49.5",
+                                            "48.29", "48.17", "48.476", "48.356", "1.33", ".93"}));
     }
 
     // The same line checked with typed pipes: row 2 has no slope and takes the standard
@@ -126,7 +73,7 @@ private slots:
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6", "3,4,60,0,20,300,0.003,49.5"});
         runSewage(params(kFlowMode), *s, Answers().ask());
-        QCOMPARE(cells(*s, 3, Col::TotalFlow, Col::TotalFlow), QStringList{"51.654"});
+        QCOMPARE(cells(*s, 3, Col::TotalFlow, Col::TotalFlow), QStringList{"41.272"});
         QCOMPARE(s->text(2, Col::Capacity), QStringLiteral("35.603"));
         QCOMPARE(s->text(3, Col::Capacity), QStringLiteral("35.603不够"));
     }
@@ -173,7 +120,7 @@ private slots:
         QVERIFY(result.failures.empty());
         QCOMPARE(s->text(1, Col::Cover), QStringLiteral(".92"));
         QCOMPARE(cells(*s, 2, Col::TotalPopulation, Col::Slope),
-                 (QStringList{"5000", "7.523", "2.163", "16.272", "5", "21.272", "31.654", "300", ""}));
+                 (QStringList{"5000", "7.523", "2.163", "16.272", "5", "21.272", "21.272", "300", ""}));
         for (int c = Col::Filling; c <= Col::Cover; ++c)
             if (c != Col::Ground) QVERIFY2(s->isEmpty(2, c), qPrintable(QString::number(c)));
         QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
@@ -181,26 +128,18 @@ private slots:
         QCOMPARE(s->text(3, Col::Slope), QStringLiteral("0.002"));
     }
 
-    // Rows 1→2, 2→3 and 5→3: the first segment into node 3 takes the population of the
-    // other, and the next row its own population on top of that.
-    void segmentsEndingAtTheSameNode() {
-        auto s = sewageSheet();
-        typeSegments(*s, {"1,2,30,100", "2,3,30,200", "5,3,30,50"});
-        runSewage(params(), *s, Answers().ask());
-        QCOMPARE((QStringList{s->text(1, 5), s->text(2, 5), s->text(3, 5)}), (QStringList{"100", "350", "400"}));
-    }
-
-    // The concentrated flows of the segments into one node are summed for the run:
-    // the design flows carry them, column 9 keeps what the user typed, and a second
-    // press gives the same sheet.
+    // The concentrated flows of the segments into node 3 are summed for the run: the
+    // flow below carries them, column 9 keeps what the user typed, and a second press
+    // gives the same sheet.
     void concentratedFlowsSummedForTheRunOnly() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,3,30,500,5", "2,3,30,400,7", "3,4,30,100"});
         runSewage(params(), *s, Answers().ask());
         QCOMPARE(cells(*s, 1, Col::TotalPopulation, Col::TotalFlow),
-                 (QStringList{"900", "1.354", "2.3", "3.114", "5", "15.114", "15.114"}));
-        QCOMPARE(cells(*s, 2, Col::Concentrated, Col::TotalFlow), (QStringList{"7", "11.499", "26.613"}));
-        QCOMPARE(cells(*s, 3, Col::Concentrated, Col::TotalFlow), (QStringList{"", "4.844", "31.457"}));
+                 (QStringList{"500", "0.752", "2.3", "1.73", "5", "6.73", "6.73"}));
+        QCOMPARE(cells(*s, 2, Col::Concentrated, Col::TotalFlow), (QStringList{"7", "8.385", "8.385"}));
+        QCOMPARE(cells(*s, 3, Col::TotalPopulation, Col::TotalFlow),
+                 (QStringList{"1000", "1.505", "2.3", "3.461", "", "3.461", "15.461"}));
         const SheetData first = s->data();
         runSewage(params(), *s, Answers().ask());
         QCOMPARE(s->data(), first);
@@ -334,7 +273,8 @@ private slots:
     }
 
     // A flow beyond what the last pipe carries, or below 0, says so; its filling and
-    // velocity stay empty, and the levels of the chosen pipe still follow.
+    // velocity stay empty, and the levels of the chosen pipe still follow. Row 2 carries
+    // row 1's flow too.
     void flowOutsideThePipe_data() {
         QTest::addColumn<QString>("flow");
         QTest::newRow("beyond D2500") << "9000";
@@ -349,22 +289,26 @@ private slots:
         QCOMPARE(result.failures.size(), std::size_t{1});
         QCOMPARE(result.failures[0].id, &SewageMessage::FlowBeyondPipe);
         QCOMPARE(result.failures[0].text,
-                 QStringLiteral("第1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"));
+                 QStringLiteral("第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"));
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"2500", "0.0008", "", ""}));
         QCOMPARE(s->text(1, Col::LowerInvert), QStringLiteral("-3.532"));
         QVERIFY(!s->isEmpty(2, Col::Cover));
     }
 
     // "流量计算" without a diameter: the row is named, its slope and filling stay as they
-    // are, and its levels follow for a pipe of no size.
+    // are, and it has no levels (not those of a pipe of no size, 49 m below a 50 m
+    // head); nor has the row below, whose crown would meet it, up to the next head.
     void diameterMissing() {
         auto s = sewageSheet();
-        typeSegments(*s, {"1,2,40,3000,,,0.003,49.8"});
+        typeSegments(*s, {"1,2,40,3000,,,0.003,49.8", "2,3,40,100,,300,0.003,49.7", "", "4,5,40,100,,300,0.003,49.8"});
         const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!"));
         QCOMPARE(cells(*s, 1, Col::Diameter),
-                 (QStringList{"", "0.003", "", "", "", "0.12", "49.8", "49", "48.88", "49", "48.88", ".92", ".92"}));
+                 (QStringList{"", "0.003", "", "", "", "0.12", "49.8", "", "", "", "", "", ""}));
+        QCOMPARE(cells(*s, 2, Col::Fall), (QStringList{"0.12", "49.7", "", "", "", "", "", ""}));
+        QCOMPARE(s->text(2, Col::Capacity), QStringLiteral("35.603"));
+        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.7", "48.58"}));
     }
 
     void diameterNegativeEndsTheRun() {
@@ -374,7 +318,7 @@ private slots:
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &SewageMessage::DiameterNegative);
         QVERIFY(!s->isEmpty(1, Col::Cover));
-        QCOMPARE(s->text(2, Col::TotalFlow), QStringLiteral("21.109"));
+        QCOMPARE(s->text(2, Col::TotalFlow), QStringLiteral("10.727"));
         QVERIFY(s->isEmpty(2, Col::Velocity));
         QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
     }

@@ -5,14 +5,14 @@
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_pass.h"
 #include "core/outdoor/storm_sewer.h"
+#include "core/outdoor/storm_test_util.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
-#include <memory>
 #include <utility>
 
 using namespace quorvel;
+using namespace quorvel::test;
 using Col = StormCol;
 
 Q_DECLARE_METATYPE(quorvel::StormParams)
@@ -20,44 +20,11 @@ Q_DECLARE_METATYPE(const quorvel::MessageSpec *)
 
 namespace {
 
-std::unique_ptr<CalcSheet> stormSheet(int index) {
-    auto sheet = std::make_unique<CalcSheet>(index);
-    SetUpSheet(*sheet, {});
-    return sheet;
-}
-
-// One segment per text, columns 1 to 4, 6, 11, 12 and 18:
-// "start,end,length,area,runoff,diameter,slope,ground" (the automatic sheet ignores the
-// diameter and slope given).
-void typeSegments(CalcSheet &sheet, const QStringList &rows) {
-    constexpr int cols[] = {Col::Start,  Col::End,      Col::Length, Col::Area,
-                            Col::Runoff, Col::Diameter, Col::Slope,  Col::Ground};
-    for (qsizetype k = 0; k < rows.size(); ++k) {
-        const QStringList cells = rows[k].split(u',');
-        for (int i = 0; i < 8; ++i) sheet.setText(static_cast<int>(k) + 1, cols[i], cells.value(i));
-    }
-}
-
 // Columns 5 to 20 of a row, for one-line comparisons.
 QStringList results(const CalcSheet &sheet, int row) {
     QStringList out;
     for (int c = Col::TotalArea; c <= Col::Cover; ++c) out << sheet.text(row, c);
     return out;
-}
-
-// The computed columns of the two sheets.
-const QList<int> kManualComputed{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20};
-const QList<int> kAutomaticComputed{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
-
-void fillOldResults(CalcSheet &sheet, const QList<int> &computed, int rows) {
-    for (int r = 1; r <= rows; ++r)
-        for (int c : computed) sheet.setText(r, c, QStringLiteral("9.99"));
-}
-
-bool computedEmpty(const CalcSheet &sheet, const QList<int> &computed, int row) {
-    for (int c : computed)
-        if (!sheet.isEmpty(row, c)) return false;
-    return true;
 }
 
 StormParams withHead(const QString &ground, const QString &p = QStringLiteral("1")) {
@@ -98,8 +65,8 @@ private slots:
     //      47.66, lower 47.51; depth 1.59; cover 0.79.
     void manualLineByHand() {
         auto sheet = stormSheet(8);
-        typeSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
-                              "3,4,100,0.9,,800,0.0015,49.10"});
+        typeStormSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+                                   "3,4,100,0.9,,800,0.0015,49.10"});
         const StormRunResult result = runManualStorm(withHead("50.00", "2"), *sheet);
         QVERIFY(!result.input);
         QCOMPARE(result.failures, CalcMessages{});
@@ -130,7 +97,7 @@ private slots:
     //      upper invert 47.65 − 0.8 + 0.6 = 47.45.
     void automaticLineByHand() {
         auto sheet = stormSheet(9);
-        typeSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
+        typeStormSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
         const StormRunResult result = runAutomaticStorm(withHead("50.00", "2"), *sheet);
         QCOMPARE(result.failures, CalcMessages{});
         QCOMPARE(results(*sheet, 1),
@@ -188,7 +155,7 @@ private slots:
         QFETCH(QList<int>, cols);
         QFETCH(QStringList, texts);
         auto sheet = stormSheet(8);
-        typeSegments(*sheet, segments);
+        typeStormSegments(*sheet, segments);
         const StormRunResult result = runManualStorm(params, *sheet);
         QCOMPARE(result.failures, CalcMessages{});
         for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
@@ -293,7 +260,7 @@ private slots:
         QFETCH(QList<int>, cols);
         QFETCH(QStringList, texts);
         auto sheet = stormSheet(9);
-        typeSegments(*sheet, segments);
+        typeStormSegments(*sheet, segments);
         runAutomaticStorm(params, *sheet);
         for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
     }
@@ -309,7 +276,7 @@ private slots:
     void automaticPassEndsAtNoArea() {
         QFETCH(QString, area);
         auto sheet = stormSheet(9);
-        typeSegments(*sheet, {"1,,40,0.5,,,,0", "2,3,40,X,,,,0", "3,4,40,0.5,,,,0"});
+        typeStormSegments(*sheet, {"1,,40,0.5,,,,0", "2,3,40,X,,,,0", "3,4,40,0.5,,,,0"});
         sheet->setText(2, Col::Area, area);
         const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
         QCOMPARE(result.rowsComputed, 1);
@@ -327,7 +294,7 @@ private slots:
             auto sheet = stormSheet(index);
             const QList<int> &computed = index == 8 ? kManualComputed : kAutomaticComputed;
             fillOldResults(*sheet, computed, 150);
-            typeSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,,,0", "3,4,40,1,,300,0.003,0"});
+            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,,,0", "3,4,40,1,,300,0.003,0"});
             const StormRunResult result =
                 index == 8 ? runManualStorm(StormParams{}, *sheet) : runAutomaticStorm(StormParams{}, *sheet);
             QVERIFY(!computedEmpty(*sheet, computed, 3));
@@ -335,7 +302,7 @@ private slots:
             if (index == 8) {
                 // Row 2 has no pipe yet: no pipe time, so row 3 has no time of
                 // concentration, intensity or flow, and no old one either.
-                QCOMPARE(result.failures, CalcMessages{});
+                QCOMPARE(firstFailure(result), &StormMessage::ZeroVelocity);
                 QCOMPARE(sheet->text(2, Col::PipeTime), QString());
                 for (int c : {Col::Concentration, Col::Intensity, Col::Flow}) QCOMPARE(sheet->text(3, c), QString());
                 QCOMPARE(sheet->text(3, Col::Velocity), QStringLiteral("0.749"));
@@ -384,8 +351,8 @@ private slots:
         // A first slope of 0: every pipe carries nothing, the flow gets 3000 and stands still.
         QTest::newRow("automatic, flat first slope")
             << 9 << flatFirst << line << &StormMessage::ZeroVelocity
-            << "第1行坡度为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。" << QList<int>{8}
-            << QList<int>{11, 12, 13, 14, 16};
+            << "第1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
+            << QList<int>{8} << QList<int>{11, 12, 13, 14, 16};
     }
 
     void failingSteps() {
@@ -398,7 +365,7 @@ private slots:
         QFETCH(QList<int>, filledInRow1);
         auto s = stormSheet(sheet);
         fillOldResults(*s, sheet == 8 ? kManualComputed : kAutomaticComputed, 5);
-        typeSegments(*s, segments);
+        typeStormSegments(*s, segments);
         const StormRunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
         QVERIFY(!result.input);
         QCOMPARE(result.failures.size(), std::size_t{1});
@@ -414,7 +381,7 @@ private slots:
     // everything that follows from it stay empty, the row named.
     void automaticZeroLength() {
         auto sheet = stormSheet(9);
-        typeSegments(*sheet, {"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"});
+        typeStormSegments(*sheet, {"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"});
         const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
         QCOMPARE(result.failures.size(), std::size_t{1});
         QCOMPARE(firstFailure(result), &StormMessage::ZeroLength);
@@ -461,7 +428,7 @@ private slots:
         for (int index : {8, 9}) {
             auto sheet = stormSheet(index);
             fillOldResults(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, 3);
-            typeSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
+            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
             const StormRunResult result =
                 index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
             QVERIFY(result.input);
@@ -498,7 +465,7 @@ private slots:
         StormParams params;
         params.m = QStringLiteral("-10");
         auto sheet = stormSheet(8);
-        typeSegments(*sheet, {"1,2,100,1,,300,0.003,0", "2,3,100,1,,300,0.003,0", "3,4,100,1,,300,0.003,0"});
+        typeStormSegments(*sheet, {"1,2,100,1,,300,0.003,0", "2,3,100,1,,300,0.003,0", "3,4,100,1,,300,0.003,0"});
         const StormRunResult result = runManualStorm(params, *sheet);
         QCOMPARE(firstFailure(result), &StormMessage::IntensityNoValue);
         QCOMPARE(result.failures.front().text,
@@ -516,7 +483,7 @@ private slots:
             QStringList rows;
             for (int r = 1; r <= 150; ++r)
                 rows << QStringLiteral("%1,%2,50,0.2,,400,0.003,%3").arg(r).arg(r + 1).arg(100 - 0.1 * r);
-            typeSegments(*sheet, rows);
+            typeStormSegments(*sheet, rows);
             const auto run = [&] {
                 return index == 8 ? runManualStorm(withHead("100"), *sheet)
                                   : runAutomaticStorm(withHead("100"), *sheet);
@@ -535,7 +502,7 @@ private slots:
 
     void clearEmptiesEveryDataCell() {
         auto sheet = stormSheet(8);
-        typeSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
+        typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
         runManualStorm(StormParams{}, *sheet);
         sheet->setText(150, 20, QStringLiteral("x"));
         clearStormSheet(*sheet);

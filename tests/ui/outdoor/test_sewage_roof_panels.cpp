@@ -87,8 +87,8 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
         QCOMPARE(cells(s, 1, 5, 15), (QStringList{"3000", "4.514", "2.3", "10.382", "", "10.382", "10.382", "200",
                                                   "0.004", "0.5", "0.66"}));
-        QCOMPARE(cells(s, 3, 9, 15), (QStringList{"20", "36.272", "51.654", "400", "0.002", "0.433", "0.695"}));
-        QCOMPARE(cells(s, 3, 19, 24), (QStringList{"48.29", "48.17", "48.463", "48.343", "1.33", ".93"}));
+        QCOMPARE(cells(s, 3, 9, 15), (QStringList{"20", "36.272", "41.272", "400", "0.002", "0.466", "0.719"}));
+        QCOMPARE(cells(s, 3, 19, 24), (QStringList{"48.29", "48.17", "48.476", "48.356", "1.33", ".93"}));
         const SheetData first = s.data();
         button(*window, 4)->click();
         QCOMPARE(s.data(), first);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(modal.shown[0].buttons, MessageButtons::OkCancel);
         QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
-        QCOMPARE(s.text(3, 11), QStringLiteral("51.654"));
+        QCOMPARE(s.text(3, 11), QStringLiteral("41.272"));
         QVERIFY(s.isEmpty(3, 13));
         QVERIFY(s.isEmpty(3, 16));
         QVERIFY(s.isEmpty(3, 24));
@@ -162,6 +162,7 @@ private slots:
     }
 
     // Steps that could not be computed: one box per press, under the program's title.
+    // Rows 2 and 3 carry row 1's 9000 L/s too.
     void sewageFailuresOncePerPress() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -170,7 +171,7 @@ private slots:
         typeSewage(window->sheet(10), {"1,2,40,0,9000", "2,3,40,0,-5", "3,4,40,100"});
         button(*window, 4)->click();
         QCOMPARE(modal.messageTexts(),
-                 QStringList{QStringLiteral("第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。")});
+                 QStringList{QStringLiteral("第1至3行设计流量超出了所选管道的过流范围，充满度和流速无法求得。")});
         QCOMPARE(modal.shown[0].title, QStringLiteral("Quorvel"));
     }
 
@@ -221,7 +222,8 @@ private slots:
         button(*window, 9)->click();
         QCOMPARE(modal.messageTexts(),
                  (QStringList{QStringLiteral("请输入第3行的管道长度!"),
-                              QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。")}));
+                              QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损"
+                                             "失和H-Hz-Hv余压不全，因此留空。请检查管径DN(De)或管道状态。")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(modal.shown[1].title, QStringLiteral("Quorvel"));
         QCOMPARE(s.text(1, 7), QStringLiteral("DN80"));

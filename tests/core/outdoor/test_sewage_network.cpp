@@ -1,0 +1,175 @@
+// The flows of a sewage network (GB 50014 3.1): a segment carries the people and the
+// concentrated flows of everything upstream of it, found by its node numbers wherever
+// those rows stand on the sheet, each counted once; its domestic design flow comes
+// from that population and already serves everyone upstream, so design flows are
+// never summed, and the pipe is sized on the cumulative design flow. The figures were
+// worked independently: Qa = q·N/86400, Kz = 2.7/Qa^0.11 (2.3 up to 5 L/s), Manning's
+// flow in a part-full circle.
+
+#include "core/outdoor/sewage_messages.h"
+#include "core/outdoor/sewage_network.h"
+#include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
+#include "core/outdoor/sewage_test_util.h"
+#include "core/sheets/calc_sheet.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Col = SewageCol;
+
+namespace {
+
+QStringList column(const CalcSheet &sheet, int col, int rows) {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) out << sheet.text(r, col);
+    return out;
+}
+
+}  // namespace
+
+class TestSewageNetwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Column 5: the segment's own people and those of every segment upstream of it.
+    void populationsFollowTheNodes_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QStringList>("populations");
+        // 5→3 joins at node 3, the downstream node of 2→3: its people belong to the
+        // segment that starts there, not to 2→3.
+        QTest::newRow("branch into the end node")
+            << QStringList{"1,2,30,100", "2,3,30,200", "5,3,30,50"} << QStringList{"100", "300", "50"};
+        QTest::newRow("branch listed last") << QStringList{"1,2,30,100", "2,3,30,200", "3,4,30,300", "5,2,30,50"}
+                                            << QStringList{"100", "350", "650", "50"};
+        QTest::newRow("branch listed first")
+            << QStringList{"5,2,30,50", "1,2,30,100", "2,3,30,200"} << QStringList{"50", "100", "350"};
+        // A row is not the row above's continuation unless that row ends where it starts.
+        QTest::newRow("row above ends elsewhere")
+            << QStringList{"1,2,30,100", "3,4,30,200", "2,5,30,300"} << QStringList{"100", "200", "400"};
+        QTest::newRow("across a gap") << QStringList{"1,2,30,100", "", "2,3,30,200"} << QStringList{"100", "", "300"};
+        // Node 2 splits into 2→3 and 2→4, which meet again at 5: 1→2 is counted once.
+        QTest::newRow("split and rejoined")
+            << QStringList{"1,2,30,100", "2,3,30,100", "2,4,30,100", "3,5,30,100", "4,5,30,100", "5,6,30,100"}
+            << QStringList{"100", "200", "200", "300", "300", "600"};
+    }
+    void populationsFollowTheNodes() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, populations);
+        auto s = sewageSheet();
+        typeSegments(*s, segments);
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(column(*s, Col::TotalPopulation, static_cast<int>(populations.size())), populations);
+    }
+
+    // Two unrelated lines, 100 L/(person·d): 3→4 starts a line of its own and carries
+    // only its 4320 people, 5 L/s on average, 11.5 L/s at Kz 2.3.
+    void unrelatedLines() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,8640", "3,4,30,4320"});
+        SewageParams p = params();
+        p.quota = QStringLiteral("100(L/人.d)");
+        runSewage(p, *s, Answers().ask());
+        QCOMPARE(cells(*s, 1, Col::TotalPopulation, Col::DomesticFlow), (QStringList{"8640", "10", "2.096", "20.96"}));
+        QCOMPARE(cells(*s, 2, Col::TotalPopulation, Col::DomesticFlow), (QStringList{"4320", "5", "2.3", "11.5"}));
+    }
+
+    // A concentrated flow of 50 L/s at the head: every row below carries it, so each is
+    // sized on 53.461, 56.921 and 60.382 L/s, D400 at 0.002, not on its own 6.9 or
+    // 10.4 L/s (a full D200 at 0.004 carries 20.7 L/s).
+    void headConcentratedFlowSizesEveryRow() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,1000,50,,,49.8", "2,3,40,1000,,,,49.7", "3,4,40,1000,,,,49.6"});
+        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QVERIFY(result.failures.empty());
+        const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "400", "0.002", "0.543", "0.767"},
+                                        {"6.921", "", "6.921", "56.921", "400", "0.002", "0.565", "0.778"},
+                                        {"10.382", "", "10.382", "60.382", "400", "0.002", "0.586", "0.789"}};
+        for (int r = 1; r <= 3; ++r) QCOMPARE(cells(*s, r, Col::DomesticFlow, Col::Velocity), expected[r - 1]);
+    }
+
+    // Six segments of 1000 people in a row checked as D300 at 0.003 (35.603 L/s at its
+    // filling 0.60): each carries the design flow of its whole population, 16.272 L/s
+    // for 5000 people and 19.139 for 6000, well within the pipe.
+    void sixEqualRowsChecked() {
+        auto s = sewageSheet();
+        QStringList rows;
+        for (int i = 1; i <= 6; ++i) rows << QStringLiteral("%1,%2,40,1000,,300,0.003").arg(i).arg(i + 1);
+        typeSegments(*s, rows);
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(column(*s, Col::TotalFlow, 6),
+                 (QStringList{"3.461", "6.921", "10.382", "13.338", "16.272", "19.139"}));
+        QCOMPARE(column(*s, Col::Capacity, 6), QStringList(6, QStringLiteral("35.603")));
+    }
+
+    // Node numbers that run in a circle leave no way down the line: one message names
+    // the rows, nothing is computed and no earlier result stays.
+    void circle_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("2→3 and 3→2") << QStringList{"1,2,30,100", "2,3,30,100", "3,2,30,100", "3,4,30,100"} << "2、3";
+        QTest::newRow("into itself") << QStringList{"1,2,30,100", "4,4,30,100"} << "2";
+        QTest::newRow("three rows apart")
+            << QStringList{"7,8,30,100", "1,2,30,100", "8,9,30,100", "9,7,30,100"} << "1、3、4";
+    }
+    void circle() {
+        QFETCH(QStringList, segments);
+        QFETCH(QString, rows);
+        auto s = sewageSheet();
+        for (int r = 1; r <= 5; ++r)
+            for (int c : kComputed) s->setText(r, c, QStringLiteral("9.99"));
+        typeSegments(*s, segments);
+        Answers answers;
+        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &SewageMessage::NodesInCircle);
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("第%1行的前端编号和后端编号首尾相接成环，无法分清上下游，请检查节点编号！").arg(rows));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QVERIFY(result.failures.empty());
+        QVERIFY(answers.asked.isEmpty());
+        QCOMPARE(result.rowsComputed, 0);
+        for (int r = 1; r <= 5; ++r) {
+            QVERIFY(computedEmpty(*s, r, kFlowModeComputed));
+            QVERIFY(s->isEmpty(r, Col::Ground));
+        }
+    }
+
+    // The sums themselves, on a long main line with a side branch every tenth node
+    // listed below it: what a walk of each row's upstream segments gives.
+    void longBranchedLine() {
+        auto s = sewageSheet();
+        s->setRows(2001);
+        int r = 1;
+        for (int node = 1; node <= 1000; ++node) {
+            s->setText(r, Col::Start, QStringLiteral("M%1").arg(node));
+            s->setText(r, Col::End, QStringLiteral("M%1").arg(node + 1));
+            s->setText(r++, Col::Population, QStringLiteral("2"));
+        }
+        for (int node = 10; node <= 1000; node += 10) {
+            s->setText(r, Col::Start, QStringLiteral("B%1").arg(node));
+            s->setText(r, Col::End, QStringLiteral("M%1").arg(node));
+            s->setText(r++, Col::Population, QStringLiteral("5"));
+            s->setText(r, Col::Start, QStringLiteral("B%1.1").arg(node));
+            s->setText(r, Col::End, QStringLiteral("B%1").arg(node));
+            s->setText(r, Col::Population, QStringLiteral("1"));
+            s->setText(r++, Col::Concentrated, QStringLiteral("0.5"));
+        }
+        const SewageUpstreamSums sums = sewageUpstreamSums(*s);
+        QVERIFY(sums.circle.empty());
+        // M999→M1000 (row 999): 999 rows of 2, and the 99 branches of 6 people and 0.5 L/s
+        // that join at M10 to M990.
+        QCOMPARE(sums.population[999], 999 * 2 + 99 * 6.0);
+        QCOMPARE(sums.concentrated[999], 99 * 0.5);
+        QCOMPARE(sums.population[1000], 1000 * 2 + 100 * 6.0);
+        QCOMPARE(sums.population[1001], 6.0);
+        QCOMPARE(sums.population[1002], 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSewageNetwork)
+#include "test_sewage_network.moc"
