@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -255,6 +256,22 @@ private slots:
         QCOMPARE(sheet->text(2, E::StartTemp), QStringLiteral("50(℃)"));
         // The defaults of the first run stay as if typed.
         QCOMPARE(sheet->text(1, E::AmbientTemp), QStringLiteral("20"));
+    }
+
+    // A De125 plastic pipe is 125 mm across outside: one segment of 10 m taking the whole
+    // rise loses (0.125 + 0.05)·π·10·41.9·0.3·35 = 2418.751 kJ/h.
+    void plasticOuterDiameter() {
+        auto sheet = setUpSheet(5);
+        const HeatLossParams p = heatLoss();
+        for (const auto &[c, t] :
+             {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "1"}, {P::Size, "De125"}, {P::Length, "10"}})
+            sheet->setText(1, c, QString::fromUtf8(t));
+        const HotPipeSize *size = FindHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
+        writeTemperatureDefaults(*sheet, 1, kHotProbabilityColumns, p);
+        writeCircumference(*sheet, 1, kHotProbabilityColumns, p, *size);
+        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityColumns, p));
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, p, SupplyPipeMaterial::Plastic), CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
     // Rows from 2 on with neither an end node nor fixture units: the probability sheet
