@@ -84,12 +84,14 @@ std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols
     return std::nullopt;
 }
 
-// Pass 4: rows from 2 on with neither an end node nor fixture units lose what the sheet
-// chained or computed into them.
+// Pass 4: rows from 2 on with neither an end node nor fixture units lose what a run
+// computed into them; what was typed there stays.
 void cleanUp(CalcSheet &s, const HotSheetColumns &cols) {
+    const std::vector<int> computed = computedColumns(cols.table);
     for (int r = 2; r <= s.lastRow(); ++r) {
         if (!s.isEmpty(r, cols.end) || !s.isEmpty(r, cols.units)) continue;
-        for (int c = 1; c <= cols.cleanUpLast; ++c) s.setText(r, c, QString());
+        for (int c : computed)
+            if (c <= cols.cleanUpLast) s.setText(r, c, QString());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/water/water_sheet_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -122,7 +123,9 @@ private slots:
                  (QStringList{"0.7", "50(℃)", "54.65", "52.325", "20", "32.325", "979.72", "0.0065", "0.2", "2"}));
         QCOMPARE(rowTexts(*sheet, 2, E::Insulation, E::Surface),
                  (QStringList{"0.7", "54.65", "60", "57.325", "20", "37.325", "1230.755", "0.0147", "0.23", "2.3"}));
-        QCOMPARE(sheet->text(3, E::Start), QString());
+        // The start node that the sheet chained below the last segment is an input: it stays.
+        QCOMPARE(sheet->text(3, E::Start), QStringLiteral("3"));
+        QCOMPARE(rowTexts(*sheet, 3, E::Ng, E::TotalLoss), QStringList(8, QString()));
     }
 
     // A loop of two steel segments on sheet 6 at 65 and 55 ℃, 15 ℃ around, η 0.6 and
@@ -274,9 +277,9 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
-    // Rows from 2 on with neither an end node nor fixture units: the probability sheet
-    // empties columns 1 to 26, the equivalent sheet 1 to 11; a segment without fixture
-    // units keeps its entries, and row 1 is never emptied.
+    // Rows from 2 on with neither an end node nor fixture units lose their computed
+    // columns (the equivalent sheet's up to its running loss); what was typed there
+    // stays, and row 1 is never emptied.
     void cleanUp_data() {
         QTest::addColumn<int>("sheetIndex");
         QTest::addColumn<int>("last");
@@ -296,8 +299,16 @@ private slots:
         sheet->setText(3, cols.units, QString());
         sheet->setText(1, cols.insulation, QStringLiteral("0.5"));
         runHeatLossPasses(*sheet, cols, heatLoss(), SupplyPipeMaterial::Steel);
-        for (int c = 1; c < sheet->cols(); ++c)
-            QCOMPARE(sheet->text(2, c), c <= last ? QString() : QStringLiteral("9"));
+        const std::vector<int> computed = computedColumns(cols.table);
+        for (int c = 1; c < sheet->cols(); ++c) {
+            const bool isComputed = std::find(computed.begin(), computed.end(), c) != computed.end();
+            const bool emptied = c == cols.end || c == cols.units || (isComputed && c <= last);
+            QCOMPARE(sheet->text(2, c), emptied ? QString() : QStringLiteral("9"));
+        }
+        // Typed input: the start node, households, length, coefficient, ambient temperature.
+        for (int c : {1, cols.length, cols.insulation, cols.ambientTemp})
+            QCOMPARE(sheet->text(2, c), QStringLiteral("9"));
+        if (sheetIndex == 5) QCOMPARE(sheet->text(2, P::Households), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.end), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.length), QStringLiteral("9"));
         QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.5"));
