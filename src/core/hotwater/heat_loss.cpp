@@ -50,9 +50,9 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 
         const double tm = tc / 2 + s.number(r, cols.endTemp) / 2;
         s.setText(r, cols.meanTemp, blockText(cols, tm));
-        // A typed ambient temperature stays; an empty cell takes the panel's.
-        if (s.isEmpty(r, cols.ambientTemp))
-            s.setText(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
+        // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
+        // takes the panel's.
+        s.fillRunDefault(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
         const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
         s.setText(r, cols.tempDiff, blockText(cols, deltaT));
 
@@ -116,7 +116,7 @@ std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin
 }
 
 void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    if (s.isEmpty(r, cols.insulation)) s.setText(r, cols.insulation, p.insulation);
+    s.fillRunDefault(r, cols.insulation, p.insulation);
     s.setText(r, cols.startTemp, p.minTemp);
 }
 

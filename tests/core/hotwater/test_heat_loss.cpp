@@ -257,8 +257,65 @@ private slots:
             QVERIFY(!sheet->isEmpty(r, E::Circumference));  // in both modes
         }
         QCOMPARE(sheet->text(2, E::StartTemp), QStringLiteral("50(℃)"));
-        // The defaults of the first run stay as if typed.
+        // The hydraulic mode writes no ambient temperature: the heat-loss run's stays.
         QCOMPARE(sheet->text(1, E::AmbientTemp), QStringLiteral("20"));
+    }
+
+    // The coefficient and the ambient temperature that a run put into empty cells are the
+    // run's: the next run writes the panel's values of then. Typed ones stay and count.
+    // One DN32 segment of 10 m takes the whole rise, tm 55:
+    //   qs = (0.04225 + 0.05)·π·10·41.9·(1 − η)·(55 − tj)
+    //   η 0.7, tj 20: 1275.028; η 0.5, tj 10: 2732.202; typed η 0.6, tj 25: 1457.174.
+    void runDefaultsFollowThePanel_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::newRow("probability sheet") << 5;
+        QTest::newRow("equivalent sheet") << 6;
+    }
+
+    void runDefaultsFollowThePanel() {
+        QFETCH(int, sheetIndex);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        HeatLossParams heat = heatLoss();
+        const auto run = [&] {
+            if (sheetIndex == 5) {
+                HotProbabilityParams p;
+                p.heat = heat;
+                return runHotProbabilityMethod(p, *sheet);
+            }
+            return runHotEquivalentMethod(equivalent(heat), *sheet);
+        };
+        // Probability sheet: 10 households with Ng 10 give 0.727 L/s; equivalent sheet:
+        // Ng 3 gives 0.6 L/s. Both are DN32.
+        if (sheetIndex == 5) {
+            for (const auto &[c, t] :
+                 {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "10"}, {P::Households, "10"}, {P::Length, "10"}})
+                sheet->setText(1, c, QString::fromUtf8(t));
+        } else {
+            typeEquivalent(*sheet, {"1,2,3,10"});
+        }
+
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.size), QStringLiteral("DN32"));
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.7"));
+        QCOMPARE(sheet->number(1, cols.ambientTemp), 20.0);
+        QCOMPARE(sheet->number(1, cols.heatLoss), 1275.028);
+
+        heat.ambientTemp = QStringLiteral("10(℃)");
+        heat.insulation = QStringLiteral("0.5");
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.5"));
+        QCOMPARE(sheet->number(1, cols.ambientTemp), 10.0);
+        QCOMPARE(sheet->number(1, cols.heatLoss), 2732.202);
+
+        sheet->setText(1, cols.insulation, QStringLiteral("0.6"));
+        sheet->setText(1, cols.ambientTemp, QStringLiteral("25"));
+        heat.ambientTemp = QStringLiteral("5(℃)");
+        heat.insulation = QStringLiteral("0.8");
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.6"));
+        QCOMPARE(sheet->text(1, cols.ambientTemp), QStringLiteral("25"));
+        QCOMPARE(sheet->number(1, cols.heatLoss), 1457.174);
     }
 
     // A De125 plastic pipe is 125 mm across outside: one segment of 10 m taking the whole
