@@ -268,6 +268,37 @@ private slots:
         QCOMPARE(s.text(1, 5), QStringLiteral("2"));
     }
 
+    // After a pick Return calculates wherever the focus is in the module: in its list,
+    // its strip, its panel or its sheet.
+    void returnAfterAPickCalculates_data() {
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<QString>("focus");  // object name; empty: the sheet
+        for (const char *name : {"ListView1", "gygszjsc1_2", "Combogygs3", ""})
+            QTest::addRow("water, %s", *name ? name : "sheet") << true << QString::fromLatin1(name);
+        for (const char *name : {"ListViewps", "gygszjsc1_9", "Combops_2", "Check1", ""})
+            QTest::addRow("drainage, %s", *name ? name : "sheet") << false << QString::fromLatin1(name);
+    }
+
+    void returnAfterAPickCalculates() {
+        QFETCH(bool, water);
+        QFETCH(QString, focus);
+        const Strip &p = water ? kWater : kDrain;
+        const int flowCol = water ? 8 : 9;
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(name(p.module));
+        pickByButton(*window, p, QStringLiteral("洗手盆"));
+        CalcSheet &s = window->sheet(p.sheet);
+        QVERIFY(s.isEmpty(1, flowCol));
+        QWidget *w =
+            focus.isEmpty() ? static_cast<QWidget *>(window->sheetView(p.sheet)) : control<QWidget>(*window, focus);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(modal.shown.isEmpty());
+        QVERIFY(!s.isEmpty(1, flowCol));
+    }
+
     // The laboratory options stay free on the water panel, and a later pick takes the
     // percentage of the option chosen then.
     void waterLaboratoryOptionsStayFree() {
