@@ -69,7 +69,8 @@ private:
     // Sized by the table of the panel's material, vent type and height, from the flow as
     // the row shows it.
     RowResult stack(int r) {
-        if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size);
+        // Concrete has no stack table: the row says so and the rows below are still sized.
+        if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size, false);
         const double qp = s.number(r, Col::Flow);
         const double ng = s.number(r, Col::Ng);
         if (const std::optional<const char *> label = stackSizeOf(*in.stackKey, qp, ng)) {

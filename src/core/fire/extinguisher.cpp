@@ -68,8 +68,10 @@ int smallestRating(FireClass fireClass, HazardLevel level) {
 
 std::optional<double> extinguisherArea(QStringView text) {
     if (!hasLeadingNumber(text)) return std::nullopt;
+    // A number beyond a double ("1e400") reads 0, and so is refused with the other
+    // areas that are not above 0.
     const double area = LeadingNumber(text);
-    if (area < 0) return std::nullopt;
+    if (!(area > 0)) return std::nullopt;
     return area;
 }
 

@@ -32,8 +32,8 @@ std::int16_t buildingTenths(Building building);                            // F
 // The smallest rating of one extinguisher at the level: 5 for "5A", 8 for "8B".
 int smallestRating(FireClass fireClass, HazardLevel level);
 
-// The area of the box: its leading number, any real number from 0 up. No value for a
-// text without one or a negative area.
+// The area of the box: its leading number, any finite real number above 0. No value for
+// a text without one, an area of 0 or below, or a number no double holds.
 std::optional<double> extinguisherArea(QStringView text);
 
 // Q = (k·0.01·f·S)/(u·0.1), with k, f and u in tenths: the rating the area requires.
@@ -62,8 +62,8 @@ void SetUpExtinguisherGrid(CalcSheet &grid);
 // Writes the agent's models with their ratings for the class, shows their rows and
 // hides the rest, and marks the acceptable rows.
 void FillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level);
-// Columns 3 and 4 of rows 1 to 13. An area that is no number from 0 up empties them
-// and returns the message for it.
+// Columns 3 and 4 of rows 1 to 13. An area that is no finite number above 0 empties
+// them and returns the message for it.
 CalcMessages ComputeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
 
 }  // namespace quorvel

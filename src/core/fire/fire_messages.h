@@ -35,6 +35,6 @@ inline constexpr MessageSpec InflowUnknown{"第%1行的管段流量未算出"};
 inline constexpr MessageSpec NozzleFlowNotPositive{"喷头流量不大于0，请检查特性系数和工作压力"};
 
 // The extinguisher dialog's area box.
-inline constexpr MessageSpec AreaInvalid{"建筑面积应为不小于0的数字!"};
+inline constexpr MessageSpec AreaInvalid{"建筑面积应为大于0的数字!"};
 
 }  // namespace quorvel::FireMessage

@@ -50,9 +50,9 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 
         const double tm = tc / 2 + s.number(r, cols.endTemp) / 2;
         s.setText(r, cols.meanTemp, blockText(cols, tm));
-        // A typed ambient temperature stays; an empty cell takes the panel's.
-        if (s.isEmpty(r, cols.ambientTemp))
-            s.setText(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
+        // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
+        // takes the panel's.
+        s.fillRunDefault(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
         const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
         s.setText(r, cols.tempDiff, blockText(cols, deltaT));
 
@@ -84,12 +84,14 @@ std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols
     return std::nullopt;
 }
 
-// Pass 4: rows from 2 on with neither an end node nor fixture units lose what the sheet
-// chained or computed into them.
+// Pass 4: rows from 2 on with neither an end node nor fixture units lose what a run
+// computed into them; what was typed there stays.
 void cleanUp(CalcSheet &s, const HotSheetColumns &cols) {
+    const std::vector<int> computed = computedColumns(cols.table);
     for (int r = 2; r <= s.lastRow(); ++r) {
         if (!s.isEmpty(r, cols.end) || !s.isEmpty(r, cols.units)) continue;
-        for (int c = 1; c <= cols.cleanUpLast; ++c) s.setText(r, c, QString());
+        for (int c : computed)
+            if (c <= cols.cleanUpLast) s.setText(r, c, QString());
     }
 }
 
@@ -114,7 +116,7 @@ std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin
 }
 
 void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    if (s.isEmpty(r, cols.insulation)) s.setText(r, cols.insulation, p.insulation);
+    s.fillRunDefault(r, cols.insulation, p.insulation);
     s.setText(r, cols.startTemp, p.minTemp);
 }
 

@@ -50,9 +50,9 @@ float temperatureSlope(double tmax, double tmin, float surfaceSum);
 // Σqs / (3600·c·ρ·(tmax − tmin)). None when the two temperatures are equal.
 std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin);
 
-// Row pass, before the row's size is chosen: an empty η cell takes the panel's
-// coefficient, and the start temperature the panel's lowest temperature, as their boxes
-// show them.
+// Row pass, before the row's size is chosen: an η cell that is empty or holds an earlier
+// run's default takes the panel's coefficient, and the start temperature the panel's
+// lowest temperature, as their boxes show them.
 void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
 // Row pass, once the size is chosen: the insulated circumference of the size.
 void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params,

@@ -42,7 +42,7 @@ struct HotSheetColumns {
     // The temperatures go on down the rows while the segment just computed has a length
     // (probability sheet), or while the next one has (equivalent sheet).
     bool temperaturesNeedOwnLength;
-    // The clean-up after the passes empties columns 1 to this of unused rows.
+    // The clean-up after the passes empties the computed columns up to this of unused rows.
     int cleanUpLast;
 };
 

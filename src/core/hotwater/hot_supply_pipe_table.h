@@ -5,8 +5,8 @@
 // in three rows, and the diameters that the heat loss of a segment needs.
 //
 // The probability sheet and the equivalent sheet each carry their own plastic ladder:
-// the equivalent sheet's ends at De315, takes the sizing bore as the circumference
-// diameter and gives De125 its own outer diameter. Steel and copper share one ladder.
+// the equivalent sheet's ends at De315 and takes the sizing bore as the circumference
+// diameter. Steel and copper share one ladder.
 
 #include <array>
 
@@ -42,39 +42,40 @@ inline constexpr std::array<HotPipeSize, 14> kHotDnLadder{{
     {"DN300", 305.0f, 1.2, 87.67399548, 305, 315.0f, 0.305},
 }};
 
-// The probability sheet's plastic ladder. De20 has the outer diameter of its name, and
-// the same for its circumference, as the other plastic sizes of this sheet take theirs.
+// The probability sheet's plastic ladder. A plastic pipe "De n" is n mm across outside,
+// and this sheet takes that diameter for the circumference under the insulation too.
 inline constexpr std::array<HotPipeSize, 16> kHotDeLadder{{
     {"De20", 13.5f, 0.8, 0.11451105, 13.5, 20.0f, 0.02},
-    {"De25", 19.5f, 0.8, 0.238918117, 19.5, 26.75f, 0.02675},
-    {"De32", 26.5f, 1.0, 0.551545851, 26.5, 33.5f, 0.0335},
-    {"De40", 33.5f, 1.0, 0.881413074, 33.5, 42.25f, 0.04225},
-    {"De50", 43.5f, 1.0, 1.486169649, 43.5, 48.0f, 0.048},
-    {"De63", 55.0f, 1.2, 2.850995285, 55, 60.0f, 0.06},
-    {"De75", 67.0f, 1.2, 4.230782754, 67, 75.5f, 0.0755},
-    {"De90", 81.0f, 1.2, 6.183596715, 81, 88.5f, 0.0885},
-    {"De110", 100.0f, 1.2, 9.4247778, 100, 114.0f, 0.114},
-    {"De125", 127.0f, 1.2, 15.20122411, 127, 114.0f, 0.15},
-    {"De160", 146.0f, 1.2, 20.08985636, 146, 160.0f, 0.15},
+    {"De25", 19.5f, 0.8, 0.238918117, 19.5, 25.0f, 0.025},
+    {"De32", 26.5f, 1.0, 0.551545851, 26.5, 32.0f, 0.032},
+    {"De40", 33.5f, 1.0, 0.881413074, 33.5, 40.0f, 0.04},
+    {"De50", 43.5f, 1.0, 1.486169649, 43.5, 50.0f, 0.05},
+    {"De63", 55.0f, 1.2, 2.850995285, 55, 63.0f, 0.063},
+    {"De75", 67.0f, 1.2, 4.230782754, 67, 75.0f, 0.075},
+    {"De90", 81.0f, 1.2, 6.183596715, 81, 90.0f, 0.09},
+    {"De110", 100.0f, 1.2, 9.4247778, 100, 110.0f, 0.11},
+    {"De125", 127.0f, 1.2, 15.20122411, 127, 125.0f, 0.125},
+    {"De160", 146.0f, 1.2, 20.08985636, 146, 160.0f, 0.16},
     {"De225", 207.0f, 1.2, 40.3842304, 207, 225.0f, 0.225},
     {"De250", 235.0f, 1.2, 52.0483354, 235, 250.0f, 0.25},
     {"De315", 296.0f, 1.2, 82.57613317, 296, 315.0f, 0.315},
-    {"De355", 334.0f, 1.2, 105.1390512, 334, 334.0f, 0.355},
+    {"De355", 334.0f, 1.2, 105.1390512, 334, 355.0f, 0.355},
     {"De400", 376.0f, 1.2, 133.2437386, 400, 400.0f, 0.4},
 }};
 
-// The equivalent sheet's plastic ladder.
+// The equivalent sheet's plastic ladder: the same outer diameters; its circumference
+// takes the sizing bore.
 inline constexpr std::array<HotPipeSize, 14> kHotDeLadderEquivalent{{
     {"De20", 13.5f, 0.8, 0.11451105, 13.5, 20.0f, 0.0135},
-    {"De25", 19.5f, 0.8, 0.238918117, 19.5, 26.75f, 0.0195},
-    {"De32", 26.5f, 1.0, 0.551545851, 26.5, 33.5f, 0.0265},
-    {"De40", 33.5f, 1.0, 0.881413074, 33.5, 42.25f, 0.0335},
-    {"De50", 43.5f, 1.0, 1.486169649, 43.5, 48.0f, 0.0435},
-    {"De63", 55.0f, 1.2, 2.850995285, 55, 60.0f, 0.055},
-    {"De75", 67.0f, 1.2, 4.230782754, 67, 75.5f, 0.067},
-    {"De90", 81.0f, 1.2, 6.183596715, 81, 88.5f, 0.081},
-    {"De110", 100.0f, 1.2, 9.4247778, 100, 114.0f, 0.1},
-    {"De125", 127.0f, 1.2, 15.20122411, 127, 140.0f, 0.127},
+    {"De25", 19.5f, 0.8, 0.238918117, 19.5, 25.0f, 0.0195},
+    {"De32", 26.5f, 1.0, 0.551545851, 26.5, 32.0f, 0.0265},
+    {"De40", 33.5f, 1.0, 0.881413074, 33.5, 40.0f, 0.0335},
+    {"De50", 43.5f, 1.0, 1.486169649, 43.5, 50.0f, 0.0435},
+    {"De63", 55.0f, 1.2, 2.850995285, 55, 63.0f, 0.055},
+    {"De75", 67.0f, 1.2, 4.230782754, 67, 75.0f, 0.067},
+    {"De90", 81.0f, 1.2, 6.183596715, 81, 90.0f, 0.081},
+    {"De110", 100.0f, 1.2, 9.4247778, 100, 110.0f, 0.1},
+    {"De125", 127.0f, 1.2, 15.20122411, 127, 125.0f, 0.127},
     {"De160", 146.0f, 1.2, 20.08985636, 146, 160.0f, 0.146},
     {"De225", 207.0f, 1.2, 40.3842304, 207, 225.0f, 0.207},
     {"De250", 235.0f, 1.2, 52.0483354, 235, 250.0f, 0.235},

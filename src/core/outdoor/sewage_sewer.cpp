@@ -180,7 +180,7 @@ private:
     }
 
     RowResult levels(int r, double d) {
-        if (s.isEmpty(r, Col::Ground)) s.setText(r, Col::Ground, NumberText(m_headGround));
+        s.fillRunDefault(r, Col::Ground, NumberText(m_headGround));
         if (!put(r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), withZero))
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);

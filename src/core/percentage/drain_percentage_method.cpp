@@ -39,13 +39,12 @@ public:
         s.setText(r, Col::RowFlow, zf(RoundHalfEven(own, 3)));
         const double rowFlow = s.number(r, Col::RowFlow);
 
-        m_waterCloset = m_waterCloset || carriesWaterCloset(discharge);
-        const float qp = percentDrainDesignFlow(m_flowAbove, rowFlow, m_waterCloset);
+        const bool first = !m_anyRow;
+        m_anyRow = true;
+        const float qp = m_flow.add(rowFlow, discharge);
         if (!std::isfinite(qp)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
         // The first row computed shows its own flow as written, unless the floor lifts it.
-        const bool asOwnFlow = !m_flowAbove && qp == static_cast<float>(rowFlow);
-        s.setText(r, Col::Flow, asOwnFlow ? s.text(r, Col::RowFlow) : zf(qp));
-        m_flowAbove = s.number(r, Col::Flow);
+        s.setText(r, Col::Flow, first && !m_flow.lifted() ? s.text(r, Col::RowFlow) : zf(qp));
 
         if (s.isEmpty(r, Col::PipeState)) return stack(r, rowFlow);
         return horizontal(r);
@@ -98,19 +97,23 @@ private:
 
     CalcSheet &s;
     const Inputs &in;
-    // The running sums of the rows computed so far; a row passed over leaves them.
-    std::optional<double> m_flowAbove;
+    // The running values of the rows computed so far; a row passed over leaves them.
+    PercentDrainFlow m_flow;
+    bool m_anyRow = false;
     std::optional<double> m_fallAbove;
-    bool m_waterCloset = false;
 };
 
 }  // namespace
 
-float percentDrainDesignFlow(std::optional<double> above, double rowFlow, bool waterClosetCarried) {
-    const float sum = static_cast<float>(above ? rowFlow + *above : rowFlow);
-    if (waterClosetCarried && sum < static_cast<float>(kWaterClosetDischarge))
-        return static_cast<float>(kWaterClosetDischarge);
-    return sum;
+float PercentDrainFlow::add(double rowFlow, double discharge) {
+    const float sum = static_cast<float>(m_sum.value_or(0) + rowFlow);
+    // The sum goes on as its cell text would read, so it carries no digits a cell could
+    // not show.
+    m_sum = LeadingNumber(zf(sum));
+    m_waterCloset = m_waterCloset || (rowFlow > 0 && carriesWaterCloset(discharge));
+    // A sum below 0 (a negative flow typed) is shown as it is, for the sizing to refuse.
+    m_lifted = m_waterCloset && sum >= 0 && sum < static_cast<float>(kWaterClosetDischarge);
+    return m_lifted ? static_cast<float>(kWaterClosetDischarge) : sum;
 }
 
 double slopeInWholePerMille(double slope) { return RoundHalfEven(slope * 1000, 0) / 1000; }

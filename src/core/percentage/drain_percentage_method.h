@@ -30,10 +30,22 @@ inline constexpr double kWaterClosetDischarge = 1.5;
 // A row whose fixture discharges 1.5 L/s carries a water closet.
 inline bool carriesWaterCloset(double discharge) { return discharge == kWaterClosetDischarge; }
 
-// qp of a row: its own flow added to the running design flow above (none for the first
-// row computed), in single precision; at least 1.5 L/s once a water closet is on the
-// segment.
-float percentDrainDesignFlow(std::optional<double> above, double rowFlow, bool waterClosetCarried);
+// qp down the sheet: the sum of the rows' own flows, in single precision, shown never
+// below one water closet's 1.5 L/s once a row has counted one (its own flow above 0).
+// The floor only lifts what a row shows; the sum carried down is the rows' own flows.
+// A sum below 0 shows as it is.
+class PercentDrainFlow {
+public:
+    // qp of the next row computed, from its own flow and its fixture's discharge.
+    float add(double rowFlow, double discharge);
+    // Whether the last row added shows the floor rather than the sum.
+    bool lifted() const { return m_lifted; }
+
+private:
+    std::optional<double> m_sum;
+    bool m_waterCloset = false;
+    bool m_lifted = false;
+};
 
 // The slope a drain is sized with: the slope in whole per mille (halves to even), so
 // 0.0123 sizes as 0.012 and 0.0268 as 0.027. The falls take the slope as written.

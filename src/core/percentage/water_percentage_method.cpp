@@ -7,6 +7,7 @@
 #include "core/water/supply_pipe.h"
 #include "core/water/supply_sheet_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -26,11 +27,10 @@ public:
         if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
         s.setText(r, Col::RowFlow, zf(RoundHalfEven(f, 3)));
 
-        const double qg = percentWaterDesignFlow(m_flowAbove, s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
+        const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
         if (!std::isfinite(qg)) return outOfRange(Col::Flow);
         s.setText(r, Col::Flow, zf(qg));
         const double q = s.number(r, Col::Flow);
-        m_flowAbove = q;
 
         const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, m_material);
         if (!size) return outOfRange(Col::Size);
@@ -54,17 +54,21 @@ private:
 
     CalcSheet &s;
     SupplyPipeMaterial m_material;
-    // The running sums of the last row computed; a row passed over leaves them as they are.
-    std::optional<double> m_flowAbove;
+    // The running values of the rows computed so far; a row passed over leaves them.
+    PercentWaterFlow m_flow;
     std::optional<double> m_totalAbove;
 };
 
 }  // namespace
 
-double percentWaterDesignFlow(std::optional<double> above, double rowFlow, double ratedFlow) {
-    if (!above) return rowFlow > 0 && ratedFlow > rowFlow ? ratedFlow : rowFlow;
-    const double sum = *above + rowFlow;
-    return ratedFlow > sum ? ratedFlow : sum;
+double PercentWaterFlow::add(double rowFlow, double ratedFlow) {
+    // The sum goes on as its cell text would read, so it carries no digits a cell could
+    // not show.
+    m_sum = zfCell(m_sum.value_or(0) + rowFlow).readsAs;
+    if (rowFlow > 0 && ratedFlow > m_floor) m_floor = ratedFlow;
+    // A sum below 0 (a negative flow typed) is shown as it is, for the ladder to refuse.
+    if (*m_sum < 0) return *m_sum;
+    return std::max(*m_sum, m_floor);
 }
 
 CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {

@@ -21,11 +21,19 @@ struct WaterPercentParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combogygs3 管材类型
 };
 
-// The design flow of a row from its own flow and the running design flow of the rows
-// above (none for the first row computed): their sum, but never less than the rated flow
-// of the row's fixture. The first row takes its rated flow only when its own flow is
-// above 0, so a row whose fixtures are not counted (percentage "-") stays at 0.
-double percentWaterDesignFlow(std::optional<double> above, double rowFlow, double ratedFlow);
+// The design flow down the sheet: the sum of the rows' own flows (b·n·q0), shown never
+// below the largest rated flow among the fixtures counted so far. A row whose own flow
+// is 0 counts no fixture and sets no floor. The floor only lifts what a row shows; the
+// sum carried down is the rows' own flows alone. A sum below 0 shows as it is.
+class PercentWaterFlow {
+public:
+    // The design flow of the next row computed, from its own flow and rated flow.
+    double add(double rowFlow, double ratedFlow);
+
+private:
+    std::optional<double> m_sum;
+    double m_floor = 0;
+};
 
 // "计算": empties the computed columns of every row, then runs down the data rows of
 // sheet 2; a row without a count is passed over and adds nothing, so the running design

@@ -72,9 +72,17 @@ void CalcSheet::setCols(int cols, int newColWidth) {
 
 QString CalcSheet::text(int row, int col) const { return inside(row, col) ? cell(row, col).text : QString(); }
 
-void CalcSheet::setText(int row, int col, const QString &text) {
+void CalcSheet::setText(int row, int col, const QString &text) { writeText(row, col, text, false); }
+
+void CalcSheet::setRunDefault(int row, int col, const QString &text) { writeText(row, col, text, true); }
+
+bool CalcSheet::holdsRunDefault(int row, int col) const { return inside(row, col) && cell(row, col).runDefault; }
+
+void CalcSheet::writeText(int row, int col, const QString &text, bool runDefault) {
     if (!inside(row, col)) return;
     SheetCell &c = cell(row, col);
+    // The same text typed over a run's default makes it the user's, though nothing shows.
+    c.runDefault = runDefault;
     if (c.text == text) return;
     emit textAboutToChange(row, col);
     c.text = text;

@@ -39,6 +39,9 @@ struct SheetCell {
     QString text;
     std::optional<Rgb> background;  // empty: the grid's normal background
     bool bold = false;
+    // The text is a default that a calculation wrote (a panel value put into an empty
+    // input cell), not the user's: the next run writes the panel's value of then.
+    bool runDefault = false;
     friend bool operator==(const SheetCell &, const SheetCell &) = default;
 };
 
@@ -81,7 +84,17 @@ public:
 
     // Out-of-range cells read as empty text; writes to them are ignored.
     QString text(int row, int col) const;
+    // The text is the user's from now on, whoever wrote it (typed, pasted, a result).
     void setText(int row, int col, const QString &text);
+    // A calculation's default for an input cell: written, and marked as the run's own.
+    void setRunDefault(int row, int col, const QString &text);
+    // Whether the cell holds a default that a calculation wrote (see SheetCell).
+    bool holdsRunDefault(int row, int col) const;
+    // A run's default where the cell is empty or holds an earlier run's default; a value
+    // the user put there stays.
+    void fillRunDefault(int row, int col, const QString &text) {
+        if (isEmpty(row, col) || holdsRunDefault(row, col)) setRunDefault(row, col, text);
+    }
     // Writes a number's text and keeps the number it reads as beside it.
     void setNumber(int row, int col, const CellNumber &number);
     bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }
@@ -157,6 +170,7 @@ private:
     const SheetCell &cell(int row, int col) const {
         return m_data.cells[static_cast<std::size_t>(row * m_data.cols + col)];
     }
+    void writeText(int row, int col, const QString &text, bool runDefault);
     void touch(int top, int left, int bottom, int right);
     // Drops the numbers kept beside the texts (rows or columns moved, all cells replaced).
     void forgetNumbers() { m_numbers.clear(); }

@@ -202,9 +202,11 @@ public:
             !flags(d.rows, d.rowHidden) || !literal(",\n\"colWidths\":") || !sizes(d.cols, d.colWidths) ||
             !literal(",\n\"colHidden\":") || !flags(d.cols, d.colHidden))
             return {};
-        if (!literal(",\n\"backgrounds\":") || !runs(d, true) || !literal(",\n\"bold\":") || !runs(d, false) ||
-            !literal("}"))
+        if (!literal(",\n\"backgrounds\":") || !runs(d, Run::Background) || !literal(",\n\"bold\":") ||
+            !runs(d, Run::Bold))
             return {};
+        if (m_p < m_end && *m_p == ',' && (!literal(",\n\"runDefaults\":") || !runs(d, Run::RunDefault))) return {};
+        if (!literal("}")) return {};
         // Only blanks may follow, as JSON allows.
         for (; m_p < m_end; ++m_p)
             if (*m_p != '\n' && *m_p != ' ' && *m_p != '\r' && *m_p != '\t') return {};
@@ -338,8 +340,11 @@ private:
         return literal("]");
     }
 
+    enum class Run { Background, Bold, RunDefault };
+
     // Runs [col,firstRow,lastRow(,"#rrggbb")] inside the sheet, in order, not overlapping.
-    bool runs(SheetData &d, bool colours) {
+    bool runs(SheetData &d, Run kind) {
+        const bool colours = kind == Run::Background;
         if (!literal("[")) return false;
         int prevCol = -1, prevLast = -1;
         for (bool first = true; m_p < m_end && *m_p != ']'; first = false) {
@@ -367,10 +372,12 @@ private:
             if (!literal("]")) return false;
             for (int r = *top; r <= *bottom; ++r) {
                 SheetCell &cell = d.cells[static_cast<std::size_t>(r * d.cols + *col)];
-                if (colours)
+                if (kind == Run::Background)
                     cell.background = colour;
-                else
+                else if (kind == Run::Bold)
                     cell.bold = true;
+                else
+                    cell.runDefault = true;
             }
             prevCol = *col;
             prevLast = *bottom;
@@ -457,7 +464,25 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
             out.put(']');
         });
     out.room(8);
-    out.put("]}\n");
+    out.put(']');
+    // Only a sheet that holds a run's default has the key, so a document without any
+    // reads the same in a program that does not know it.
+    if (std::any_of(d.cells.begin(), d.cells.end(), [](const SheetCell &c) { return c.runDefault; })) {
+        out.room(64);
+        out.put(",\n\"runDefaults\":[");
+        first = true;
+        forEachRun(
+            d, [](const SheetCell &c) { return c.runDefault ? std::optional<bool>(true) : std::nullopt; },
+            [&](int col, int top, int bottom, bool) {
+                putRunStart(out, first, col, top, bottom);
+                first = false;
+                out.put(']');
+            });
+        out.room(8);
+        out.put(']');
+    }
+    out.room(8);
+    out.put("}\n");
     return out.take();
 }
 

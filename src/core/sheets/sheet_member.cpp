@@ -77,7 +77,8 @@ public:
         if (!readTexts() || !readSizes(QStringLiteral("rowHeights"), m_d.rows, m_d.rowHeights) ||
             !readFlags(QStringLiteral("rowHidden"), m_d.rows, m_d.rowHidden) ||
             !readSizes(QStringLiteral("colWidths"), m_d.cols, m_d.colWidths) ||
-            !readFlags(QStringLiteral("colHidden"), m_d.cols, m_d.colHidden) || !readBackgrounds() || !readBold())
+            !readFlags(QStringLiteral("colHidden"), m_d.cols, m_d.colHidden) || !readBackgrounds() || !readBold() ||
+            !readRunDefaults())
             return fail(m_error);
         return {std::move(m_d), {}};
     }
@@ -166,6 +167,16 @@ private:
     bool readBold() {
         return readRuns(QStringLiteral("bold"), 0, [this](const QJsonArray &, int col, int first, int last) {
             for (int r = first; r <= last; ++r) m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].bold = true;
+            return true;
+        });
+    }
+
+    // Optional: a document without the key holds no run's default.
+    bool readRunDefaults() {
+        if (!m_o.contains(QStringLiteral("runDefaults"))) return true;
+        return readRuns(QStringLiteral("runDefaults"), 0, [this](const QJsonArray &, int col, int first, int last) {
+            for (int r = first; r <= last; ++r)
+                m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].runDefault = true;
             return true;
         });
     }

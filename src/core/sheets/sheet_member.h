@@ -12,11 +12,13 @@
 //     "colWidths":   [500, 990, ...],                      cols twips
 //     "colHidden":   [false, ...],                         cols flags
 //     "backgrounds": [[col, firstRow, lastRow, "#d0d0d0"], ...],
-//     "bold":        [[col, firstRow, lastRow], ...]
+//     "bold":        [[col, firstRow, lastRow], ...],
+//     "runDefaults": [[col, firstRow, lastRow], ...]       only when a cell holds one
 //   }
 //
-// Backgrounds and bold are stored as runs down each column, ordered by column and then
-// row, never overlapping: a computed column is one run instead of 150 cells. Keys that
+// Backgrounds, bold and the cells that hold a calculation's default (SheetCell) are
+// stored as runs down each column, ordered by column and then row, never overlapping: a
+// computed column is one run instead of 150 cells. Keys that
 // this version does not know are ignored; a format change that older programs must not
 // misread raises the version, and a reader refuses versions newer than its own.
 

@@ -10,8 +10,13 @@ UndoSnapshot UndoSnapshot::take(const CalcSheet &sheet, std::vector<int> columns
     s.columns = std::move(columns);
     for (int c : s.columns) {
         QStringList texts;
-        for (int r = 1; r < sheet.rows(); ++r) texts << sheet.text(r, c);
+        std::vector<bool> marks;
+        for (int r = 1; r < sheet.rows(); ++r) {
+            texts << sheet.text(r, c);
+            marks.push_back(sheet.holdsRunDefault(r, c));
+        }
         s.texts.push_back(texts);
+        s.runDefaults.push_back(std::move(marks));
     }
     return s;
 }
@@ -20,7 +25,14 @@ void UndoSnapshot::restore(CalcSheet &sheet) const {
     CalcSheet::Batch batch(sheet);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const QStringList &t = texts[i];
-        for (int r = 1; r < sheet.rows() && r - 1 < t.size(); ++r) sheet.setText(r, columns[i], t[r - 1]);
+        const std::vector<bool> *marks = i < runDefaults.size() ? &runDefaults[i] : nullptr;
+        for (int r = 1; r < sheet.rows() && r - 1 < t.size(); ++r) {
+            const auto k = static_cast<std::size_t>(r - 1);
+            if (marks && k < marks->size() && (*marks)[k])
+                sheet.setRunDefault(r, columns[i], t[r - 1]);
+            else
+                sheet.setText(r, columns[i], t[r - 1]);
+        }
     }
 }
 

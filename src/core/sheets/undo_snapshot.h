@@ -1,6 +1,7 @@
 #pragma once
 
-// What a module's clear-all keeps for undo: the texts of some columns in every data row.
+// What a module's clear-all keeps for undo: the texts of some columns in every data row,
+// with the mark of the cells that held a calculation's default.
 // Each module keeps its own snapshot under its key, so undo in one module never writes
 // another module's sheet; snapshots last until a new or opened document drops them.
 
@@ -18,6 +19,8 @@ struct UndoSnapshot {
     int sheet = -1;
     std::vector<int> columns;
     std::vector<QStringList> texts;  // per column, element i holds data row i + 1
+    // Per column, like texts: the cell held a calculation's default (CalcSheet).
+    std::vector<std::vector<bool>> runDefaults;
 
     // The columns' texts of every data row of the sheet.
     static UndoSnapshot take(const CalcSheet &sheet, std::vector<int> columns);

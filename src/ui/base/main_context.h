@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QPushButton;
 class QWidget;
 
 namespace quorvel {
@@ -49,6 +50,11 @@ public:
     // A calculation is about to read the sheets: an in-place box still floating over a
     // pipe-state cell is written into its cell first, so the run reads what the user sees.
     virtual void commitCellEdits() = 0;
+    // Makes a button the window's default, as the sheets' click makes the module's "计算":
+    // Return in a sheet presses it.
+    virtual void setDefaultButton(QPushButton *button) = 0;
+    // Presses the default button when it is enabled and on screen; false when it pressed none.
+    virtual bool pressDefaultButton() = 0;
     // A module's own step of that handler (the manual storm check recomputes on a click).
     virtual void setSheetClickStep(const QString &moduleKey, std::function<void()> step) = 0;
     // Shows a widget in place of the whole working area (menu bar, toolbar, tree, panels

@@ -34,6 +34,8 @@ public:
     bool sheetDoubleClick(int sheet, int row, int col) override { return m_shell.sheetDoubleClick(sheet, row, col); }
     void sheetClick() override { m_shell.sheetClick(); }
     void commitCellEdits() override { m_shell.commitCellEdits(); }
+    void setDefaultButton(QPushButton *button) override { m_shell.setDefaultButton(button); }
+    bool pressDefaultButton() override { return m_shell.pressDefaultButton(); }
     void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override {
         m_shell.setSheetClickStep(moduleKey, std::move(step));
     }

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,26 @@
 namespace quorvel {
 
 namespace {
+
+// Return anywhere in a percentage module presses the window's default button, which a
+// pick makes the module's "计算" (the sheet presses it on Return by itself). Children of
+// a frame pass on the Return they do not use, so a frame's filter sees theirs too.
+class ReturnPressesDefault : public QObject {
+public:
+    ReturnPressesDefault(PercentageContext &context, QObject *parent) : QObject(parent), m_context(context) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        return m_context.pressDefaultButton();
+    }
+
+private:
+    PercentageContext &m_context;
+};
 
 QTreeWidget *makeFixtureList(const QString &name, const QString &toolTip) {
     auto *list = new QTreeWidget;
@@ -226,6 +247,12 @@ void buildPercentagePanels(PercentageContext &context) {
                      [&context] { pickFixture(context, PercentKind::Drainage); });
     QObject::connect(c.Commandgygs, &QPushButton::clicked, c.Framegygs, [&context] { runWaterPercent(context); });
     QObject::connect(c.Command8, &QPushButton::clicked, c.Frameps, [&context] { runDrainPercent(context); });
+
+    auto *returnKey = new ReturnPressesDefault(context, c.Framegygs);
+    for (QWidget *w : {static_cast<QWidget *>(c.Framegygs), static_cast<QWidget *>(c.Framegygszj),
+                       static_cast<QWidget *>(c.ListView1), static_cast<QWidget *>(c.Frameps),
+                       static_cast<QWidget *>(c.Framepszj), static_cast<QWidget *>(c.ListViewps)})
+        w->installEventFilter(returnKey);
 }
 
 void combogygs1Click(PercentageContext &context) {

@@ -129,7 +129,7 @@ void pickFixture(PercentageContext &context, PercentKind kind) {
         showCalcMessages(context.window(), {CalcMessage::of(PercentMessage::SheetFull, name)});
         return;
     }
-    (kind == PercentKind::Water ? c.Commandgygs : c.Command8)->setDefault(true);
+    context.setDefaultButton(kind == PercentKind::Water ? c.Commandgygs : c.Command8);
     setCategoryLock(context, kind, true);
     item->setCheckState(0, Qt::Checked);
 }

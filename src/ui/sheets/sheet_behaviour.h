@@ -75,6 +75,10 @@ public:
     // step that throws is reported in a box titled "错误" after the click has been handled.
     void setClickStep(const QString &moduleKey, std::function<void()> step);
     QPushButton *defaultButton() const;
+    // The window's default button (see MainContext); the one before it is default no more.
+    void setDefaultButton(QPushButton *button);
+    // Presses it when it is enabled and on screen; false when it pressed none.
+    bool pressDefaultButton();
 
     // SheetEvents
     void leaveCell(SheetView &view, int row, int col) override;
@@ -101,8 +105,6 @@ private:
     void clearFrom(SheetView &view);
     void recordBounds(SheetView &view);
     void buildEditMenu();
-    void setDefaultButton(QPushButton *button);
-    bool pressDefaultButton();
     void markCurrentCell(SheetView &view);
 
     // Row commands move rows under the cursor; meanwhile leaving a cell only changes its look.

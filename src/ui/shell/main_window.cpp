@@ -232,6 +232,10 @@ void MainWindow::sheetClick() { m_behaviour->sheetClick(); }
 
 void MainWindow::commitCellEdits() { m_behaviour->commitPipeStateBox(); }
 
+void MainWindow::setDefaultButton(QPushButton *button) { m_behaviour->setDefaultButton(button); }
+
+bool MainWindow::pressDefaultButton() { return m_behaviour->pressDefaultButton(); }
+
 void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<void()> step) {
     m_behaviour->setClickStep(moduleKey, std::move(step));
 }
@@ -371,9 +375,8 @@ void MainWindow::setUp() {
     m_settingUp = true;
     // The desktop learns of the program's documents once the window is up: nothing on the
     // first screen needs it.
-    QTimer::singleShot(kSettleMs, this, [] {
-        writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
-    });
+    QTimer::singleShot(kSettleMs, this,
+                       [] { writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons()); });
     restorePlacement();
     getRecentFiles();
     applyControlDefaults({this});

@@ -59,6 +59,8 @@ public:
     void relayoutSheets() override;
     void sheetClick() override;
     void commitCellEdits() override;
+    void setDefaultButton(QPushButton *button) override;
+    bool pressDefaultButton() override;
     void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override;
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;

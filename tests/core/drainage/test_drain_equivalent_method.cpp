@@ -275,18 +275,21 @@ private slots:
         QVERIFY(computedEmptyFrom(*s, goesOn ? 5 : 3));
     }
 
-    // A stack of a material without stack tables gets no size, says so and stops.
+    // A stack of a material without stack tables gets no size and says so; the rows below
+    // are still computed.
     void concreteStack() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3", "", "横管"}, {"2", "3", "3"}, {"3", "4", "3", "", "横管"}});
+        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2", "", "横管", "0.01", "4"}});
         fillOldResults(*s);
         DrainEquivalentParams p;
         p.material = kConcrete;
         const CalcMessages messages = runDrainEquivalentMethod(p, *s);
         QCOMPARE(texts(messages),
-                 QStringList{"第2行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
-        QCOMPARE(s->text(1, Col::Size), QStringLiteral("D100"));
-        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"6", "2", ""}));
+                 QStringList{"第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", ""}));
+        // 0.33333 × 5 units; D 0.10 at slope 0.01 with n 0.014 fills to 0.407 at 0.556 m/s.
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::TotalFall),
+                 (QStringList{"5", "1.67", "D100", "0.01", "0.407", "0.556", "4", "0.04", "0.04"}));
         QVERIFY(computedEmptyFrom(*s, 3));
     }
 

@@ -210,10 +210,13 @@ private slots:
                                                    "推车式", "推车式"}));
     }
 
-    // An area that is no number from 0 up is told, and leaves the counts empty.
+    // An area that is no finite number above 0 is told, and leaves the counts empty.
     void areaThatIsNoArea_data() {
         QTest::addColumn<QString>("area");
         QTest::newRow("negative") << "-5";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("beyond a double") << "1e400";
+        QTest::newRow("below the smallest double") << "1e-400";
         QTest::newRow("words") << "一千";
         QTest::newRow("empty") << "";
         QTest::newRow("unit only") << "m2";
@@ -239,7 +242,7 @@ private slots:
         QTest::newRow("above 32767") << "40000" << 40000.0;
         QTest::newRow("with unit") << "500m2" << 500.0;
         QTest::newRow("no leading zero") << ".5" << 0.5;
-        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
     }
 
     void areaReading() {

@@ -12,7 +12,9 @@
 #include "core/water/water_sheet_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -121,7 +123,9 @@ private slots:
                  (QStringList{"0.7", "50(℃)", "54.65", "52.325", "20", "32.325", "979.72", "0.0065", "0.2", "2"}));
         QCOMPARE(rowTexts(*sheet, 2, E::Insulation, E::Surface),
                  (QStringList{"0.7", "54.65", "60", "57.325", "20", "37.325", "1230.755", "0.0147", "0.23", "2.3"}));
-        QCOMPARE(sheet->text(3, E::Start), QString());
+        // The start node that the sheet chained below the last segment is an input: it stays.
+        QCOMPARE(sheet->text(3, E::Start), QStringLiteral("3"));
+        QCOMPARE(rowTexts(*sheet, 3, E::Ng, E::TotalLoss), QStringList(8, QString()));
     }
 
     // A loop of two steel segments on sheet 6 at 65 and 55 ℃, 15 ℃ around, η 0.6 and
@@ -253,13 +257,86 @@ private slots:
             QVERIFY(!sheet->isEmpty(r, E::Circumference));  // in both modes
         }
         QCOMPARE(sheet->text(2, E::StartTemp), QStringLiteral("50(℃)"));
-        // The defaults of the first run stay as if typed.
+        // The hydraulic mode writes no ambient temperature: the heat-loss run's stays.
         QCOMPARE(sheet->text(1, E::AmbientTemp), QStringLiteral("20"));
     }
 
-    // Rows from 2 on with neither an end node nor fixture units: the probability sheet
-    // empties columns 1 to 26, the equivalent sheet 1 to 11; a segment without fixture
-    // units keeps its entries, and row 1 is never emptied.
+    // The coefficient and the ambient temperature that a run put into empty cells are the
+    // run's: the next run writes the panel's values of then. Typed ones stay and count.
+    // One DN32 segment of 10 m takes the whole rise, tm 55:
+    //   qs = (0.04225 + 0.05)·π·10·41.9·(1 − η)·(55 − tj)
+    //   η 0.7, tj 20: 1275.028; η 0.5, tj 10: 2732.202; typed η 0.6, tj 25: 1457.174.
+    void runDefaultsFollowThePanel_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::newRow("probability sheet") << 5;
+        QTest::newRow("equivalent sheet") << 6;
+    }
+
+    void runDefaultsFollowThePanel() {
+        QFETCH(int, sheetIndex);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        HeatLossParams heat = heatLoss();
+        const auto run = [&] {
+            if (sheetIndex == 5) {
+                HotProbabilityParams p;
+                p.heat = heat;
+                return runHotProbabilityMethod(p, *sheet);
+            }
+            return runHotEquivalentMethod(equivalent(heat), *sheet);
+        };
+        // Probability sheet: 10 households with Ng 10 give 0.727 L/s; equivalent sheet:
+        // Ng 3 gives 0.6 L/s. Both are DN32.
+        if (sheetIndex == 5) {
+            for (const auto &[c, t] :
+                 {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "10"}, {P::Households, "10"}, {P::Length, "10"}})
+                sheet->setText(1, c, QString::fromUtf8(t));
+        } else {
+            typeEquivalent(*sheet, {"1,2,3,10"});
+        }
+
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.size), QStringLiteral("DN32"));
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.7"));
+        QCOMPARE(sheet->number(1, cols.ambientTemp), 20.0);
+        QCOMPARE(sheet->number(1, cols.heatLoss), 1275.028);
+
+        heat.ambientTemp = QStringLiteral("10(℃)");
+        heat.insulation = QStringLiteral("0.5");
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.5"));
+        QCOMPARE(sheet->number(1, cols.ambientTemp), 10.0);
+        QCOMPARE(sheet->number(1, cols.heatLoss), 2732.202);
+
+        sheet->setText(1, cols.insulation, QStringLiteral("0.6"));
+        sheet->setText(1, cols.ambientTemp, QStringLiteral("25"));
+        heat.ambientTemp = QStringLiteral("5(℃)");
+        heat.insulation = QStringLiteral("0.8");
+        QCOMPARE(run(), CalcMessages{});
+        QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.6"));
+        QCOMPARE(sheet->text(1, cols.ambientTemp), QStringLiteral("25"));
+        QCOMPARE(sheet->number(1, cols.heatLoss), 1457.174);
+    }
+
+    // A De125 plastic pipe is 125 mm across outside: one segment of 10 m taking the whole
+    // rise loses (0.125 + 0.05)·π·10·41.9·0.3·35 = 2418.751 kJ/h.
+    void plasticOuterDiameter() {
+        auto sheet = setUpSheet(5);
+        const HeatLossParams p = heatLoss();
+        for (const auto &[c, t] :
+             {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "1"}, {P::Size, "De125"}, {P::Length, "10"}})
+            sheet->setText(1, c, QString::fromUtf8(t));
+        const HotPipeSize *size = FindHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
+        writeTemperatureDefaults(*sheet, 1, kHotProbabilityColumns, p);
+        writeCircumference(*sheet, 1, kHotProbabilityColumns, p, *size);
+        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityColumns, p));
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, p, SupplyPipeMaterial::Plastic), CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
+    }
+
+    // Rows from 2 on with neither an end node nor fixture units lose their computed
+    // columns (the equivalent sheet's up to its running loss); what was typed there
+    // stays, and row 1 is never emptied.
     void cleanUp_data() {
         QTest::addColumn<int>("sheetIndex");
         QTest::addColumn<int>("last");
@@ -279,8 +356,16 @@ private slots:
         sheet->setText(3, cols.units, QString());
         sheet->setText(1, cols.insulation, QStringLiteral("0.5"));
         runHeatLossPasses(*sheet, cols, heatLoss(), SupplyPipeMaterial::Steel);
-        for (int c = 1; c < sheet->cols(); ++c)
-            QCOMPARE(sheet->text(2, c), c <= last ? QString() : QStringLiteral("9"));
+        const std::vector<int> computed = computedColumns(cols.table);
+        for (int c = 1; c < sheet->cols(); ++c) {
+            const bool isComputed = std::find(computed.begin(), computed.end(), c) != computed.end();
+            const bool emptied = c == cols.end || c == cols.units || (isComputed && c <= last);
+            QCOMPARE(sheet->text(2, c), emptied ? QString() : QStringLiteral("9"));
+        }
+        // Typed input: the start node, households, length, coefficient, ambient temperature.
+        for (int c : {1, cols.length, cols.insulation, cols.ambientTemp})
+            QCOMPARE(sheet->text(2, c), QStringLiteral("9"));
+        if (sheetIndex == 5) QCOMPARE(sheet->text(2, P::Households), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.end), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.length), QStringLiteral("9"));
         QCOMPARE(sheet->text(1, cols.insulation), QStringLiteral("0.5"));

@@ -139,9 +139,9 @@ private slots:
         QTest::newRow("De20: the outer diameter of its name")
             << kPlastic << p << "De20" << 13.5 << 13.5 << 20.0 << 0.02;
         QTest::newRow("De20, equivalent sheet") << kPlastic << e << "De20" << 13.5 << 13.5 << 20.0 << 0.0135;
-        QTest::newRow("De25: circumference over 26.75") << kPlastic << p << "De25" << 19.5 << 19.5 << 26.75 << 0.02675;
-        QTest::newRow("De125 as printed") << kPlastic << p << "De125" << 127.0 << 127.0 << 114.0 << 0.15;
-        QTest::newRow("De125, equivalent sheet") << kPlastic << e << "De125" << 127.0 << 127.0 << 140.0 << 0.127;
+        QTest::newRow("De25: 25 mm outside") << kPlastic << p << "De25" << 19.5 << 19.5 << 25.0 << 0.025;
+        QTest::newRow("De125: 125 mm outside") << kPlastic << p << "De125" << 127.0 << 127.0 << 125.0 << 0.125;
+        QTest::newRow("De125, equivalent sheet") << kPlastic << e << "De125" << 127.0 << 127.0 << 125.0 << 0.127;
         QTest::newRow("De400: velocity 376, loss 400") << kPlastic << p << "De400" << 376.0 << 400.0 << 400.0 << 0.4;
     }
 
@@ -159,6 +159,25 @@ private slots:
         QCOMPARE(size->lossBore, lossBore);
         QCOMPARE(static_cast<double>(size->od), od);
         QCOMPARE(size->dc, dc);
+    }
+
+    // A plastic pipe "De n" is n mm across outside, on both sheets; the probability sheet
+    // lays its insulation over that diameter.
+    void plasticOuterDiameterIsItsName_data() {
+        QTest::addColumn<HotLadder>("ladder");
+        QTest::newRow("probability sheet") << HotLadder::Probability;
+        QTest::newRow("equivalent sheet") << HotLadder::Equivalent;
+    }
+
+    void plasticOuterDiameterIsItsName() {
+        QFETCH(HotLadder, ladder);
+        for (const HotPipeSize &size : HotSupplyPipeTable(SupplyPipeMaterial::Plastic, ladder)) {
+            const QString label = QString::fromUtf8(size.label);
+            QVERIFY(label.startsWith(u"De"));
+            const double n = label.mid(2).toDouble();
+            QVERIFY2(static_cast<double>(size.od) == n, size.label);
+            if (ladder == HotLadder::Probability) QVERIFY2(size.dc == n / 1000, size.label);
+        }
     }
 
     // Labels are matched exactly and within the series.

@@ -90,12 +90,21 @@ private slots:
     void designFlow_data() {
         QTest::addColumn<QList<QStringList>>("rows");      // percentage, count, discharge
         QTest::addColumn<QList<QStringList>>("expected");  // row flow and design flow of each row
-        // A water closet on the first row drains 1.5 L/s already, and the rows below add to it.
+        // A water closet drains 1.5 L/s: rows from the first that counts one show at least
+        // that, while the sum carried down stays the rows' own flows.
         QTest::newRow("water closet on row 1") << QList<QStringList>{{"12", "1", "1.50"}, {"12", "1", "1.50"}}
-                                               << QList<QStringList>{{"0.18", "1.5"}, {"0.18", "1.68"}};
+                                               << QList<QStringList>{{"0.18", "1.5"}, {"0.18", "1.5"}};
+        QTest::newRow("basins below a water closet") << QList<QStringList>{{"12", "1", "1.50"}, {"10", "3", "0.10"}}
+                                                     << QList<QStringList>{{"0.18", "1.5"}, {"0.03", "1.5"}};
         QTest::newRow("water closet below a basin")
             << QList<QStringList>{{"10", "3", "0.10"}, {"12", "1", "1.50"}, {"10", "1", "0.3"}}
-            << QList<QStringList>{{"0.03", "0.03"}, {"0.18", "1.5"}, {"0.03", "1.53"}};
+            << QList<QStringList>{{"0.03", "0.03"}, {"0.18", "1.5"}, {"0.03", "1.5"}};
+        QTest::newRow("sum passes the floor")
+            << QList<QStringList>{{"12", "1", "1.50"}, {"100", "1", "1.00"}, {"100", "1", "0.5"}}
+            << QList<QStringList>{{"0.18", "1.5"}, {"1", "1.5"}, {"0.5", "1.68"}};
+        QTest::newRow("a water closet not counted sets no floor")
+            << QList<QStringList>{{"12", "0", "1.50"}, {"10", "3", "0.10"}}
+            << QList<QStringList>{{"0", "0"}, {"0.03", "0.03"}};
         QTest::newRow("running sum") << QList<QStringList>{{"18", "1", "1.0"}, {"10", "3", "0.10"}}
                                      << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};
         QTest::newRow("single-precision sum") << QList<QStringList>{{"10", "1", "1"}, {"20", "1", "1"}}
@@ -117,6 +126,16 @@ private slots:
         }
         QVERIFY(run(*s).empty());
         for (int r = 1; r <= rows.size(); ++r) QCOMPARE(flows(*s, r), expected[r - 1]);
+    }
+
+    // Under the water-closet floor a sum below 0 (a negative flow typed) still shows, so
+    // that the sizing refuses it rather than a floor hiding it.
+    void negativeSumNotLifted() {
+        PercentDrainFlow flow;
+        QCOMPARE(flow.add(0.18, 1.5), 1.5f);
+        QVERIFY(flow.lifted());
+        QCOMPARE(flow.add(-1, 1), -0.82f);
+        QVERIFY(!flow.lifted());
     }
 
     void stackSizes_data() {

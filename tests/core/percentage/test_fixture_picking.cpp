@@ -213,8 +213,8 @@ private slots:
 
         // The next run goes on past the emptied row: row 3 as if row 2 had never held a fixture.
         QVERIFY(runWaterPercentMethod({}, *s).empty());
-        QCOMPARE(rowTexts(*s, 3, WCol::RowFlow, WCol::Size), (QStringList{"0.06", "0.26", "DN20"}));
-        QCOMPARE(s->text(3, WCol::TotalLoss), QStringLiteral("9.64"));
+        QCOMPARE(rowTexts(*s, 3, WCol::RowFlow, WCol::Size), (QStringList{"0.06", "0.2", "DN20"}));
+        QCOMPARE(s->text(3, WCol::TotalLoss), QStringLiteral("7.978"));
     }
 
     // "<-删除" on the drainage sheet: the pipe state, slope and length of the segment stay

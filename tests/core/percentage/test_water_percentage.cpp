@@ -45,6 +45,9 @@ CalcMessages run(CalcSheet &s, const QString &material = kSteel) {
     return runWaterPercentMethod(params, s);
 }
 
+// Rows of a design-flow run: each row's own flow and rated flow.
+using Rows = QList<QPair<double, double>>;
+
 // Row flow to cumulative loss: columns 7 to 14 without the length.
 QStringList results(const CalcSheet &s, int row) {
     QStringList out = rowTexts(s, row, Col::RowFlow, Col::UnitLoss);
@@ -58,29 +61,31 @@ class TestWaterPercentage : public QObject {
     Q_OBJECT
 
 private slots:
+    // Rows as (own flow, rated flow); the design flow each shows, as its cell text.
     void designFlowRule_data() {
-        QTest::addColumn<bool>("first");
-        QTest::addColumn<double>("above");
-        QTest::addColumn<double>("rowFlow");
-        QTest::addColumn<double>("rated");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("first row, floor at the rated flow") << true << 0.0 << 0.1 << 0.2 << 0.2;
-        QTest::newRow("first row, no fixture counted") << true << 0.0 << 0.0 << 0.2 << 0.0;
-        QTest::newRow("first row above its rated flow") << true << 0.0 << 0.5 << 0.2 << 0.5;
-        QTest::newRow("later row adds") << false << 0.2 << 0.06 << 0.1 << 0.26;
-        QTest::newRow("later row, floor at its own rated flow") << false << 0.2 << 0.03 << 0.3 << 0.3;
-        QTest::newRow("later row, no fixture counted") << false << 0.2 << 0.0 << 0.15 << 0.2;
-        QTest::newRow("later row, rated flow above the sum") << false << 0.2 << 0.0 << 0.25 << 0.25;
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first row, floor at the rated flow") << Rows{{0.1, 0.2}} << QStringList{"0.2"};
+        QTest::newRow("first row, no fixture counted") << Rows{{0.0, 0.2}} << QStringList{"0"};
+        QTest::newRow("first row above its rated flow") << Rows{{0.5, 0.2}} << QStringList{"0.5"};
+        // The floor lifts what a row shows, never the sum carried down.
+        QTest::newRow("floor not carried down") << Rows{{0.1, 0.2}, {0.06, 0.1}} << QStringList{"0.2", "0.2"};
+        QTest::newRow("sum passes the floor") << Rows{{0.1, 0.2}, {0.15, 0.1}} << QStringList{"0.2", "0.25"};
+        QTest::newRow("largest rated flow so far")
+            << Rows{{0.1, 0.2}, {0.03, 0.3}, {0.01, 0.1}} << QStringList{"0.2", "0.3", "0.3"};
+        QTest::newRow("a row without flow sets no floor") << Rows{{0.1, 0.2}, {0.0, 0.25}} << QStringList{"0.2", "0.2"};
+        QTest::newRow("a sum below 0 shows as it is") << Rows{{0.1, 0.2}, {-1.0, 0.1}} << QStringList{"0.2", "-0.9"};
+        QTest::newRow("sum as a cell reads it")
+            << Rows{{0.1, 0.1}, {0.2, 0.1}, {0.1, 0.1}} << QStringList{"0.1", "0.3", "0.4"};
     }
 
     void designFlowRule() {
-        QFETCH(bool, first);
-        QFETCH(double, above);
-        QFETCH(double, rowFlow);
-        QFETCH(double, rated);
-        QFETCH(double, expected);
-        const std::optional<double> a = first ? std::nullopt : std::optional<double>(above);
-        QCOMPARE(percentWaterDesignFlow(a, rowFlow, rated), expected);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, expected);
+        PercentWaterFlow flow;
+        QStringList shown;
+        for (const auto &[own, rated] : rows) shown << zf(flow.add(own, rated));
+        QCOMPARE(shown, expected);
     }
 
     // The two rows of the worked example, on steel pipe.
@@ -88,7 +93,8 @@ private slots:
         auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}});
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 1), (QStringList{"0.1", "0.2", "DN20", "0.62", "0.532", "5.319", "5.319"}));
-        QCOMPARE(results(*s, 2), (QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "4.321", "9.64"}));
+        // 0.1 + 0.06 L/s, shown at the 0.2 L/s of the first row's rated flow.
+        QCOMPARE(results(*s, 2), (QStringList{"0.06", "0.2", "DN20", "0.62", "0.532", "2.659", "7.978"}));
     }
 
     void floorAndReading_data() {
@@ -102,21 +108,22 @@ private slots:
             << "1"
             << "0.3"
             << "2" << QStringList{"0.03", "0.3", "DN20", "0.93", "1.126", "2.252", "7.571"};
-        QTest::newRow("percentage - carries the larger")
+        QTest::newRow("percentage - counts no fixture")
             << "-"
             << "4"
-            << "0.15"
+            << "0.25"
             << "1" << QStringList{"0", "0.2", "DN20", "0.62", "0.532", "0.532", "5.851"};
+        // 0.1 + 0.18 L/s: the sum above the first row's floor.
         QTest::newRow("range 60~100 reads 60")
             << "60~100"
             << "2"
             << "0.15"
-            << "1" << QStringList{"0.18", "0.38", "DN25", "0.72", "0.516", "0.516", "5.835"};
+            << "1" << QStringList{"0.18", "0.28", "DN20", "0.87", "0.991", "0.991", "6.31"};
         QTest::newRow("empty length, no segment loss")
             << "30"
             << "2"
             << "0.1"
-            << "" << QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "0", "5.319"};
+            << "" << QStringList{"0.06", "0.2", "DN20", "0.62", "0.532", "0", "5.319"};
     }
 
     void floorAndReading() {
@@ -218,19 +225,19 @@ private slots:
             s->setText(2, c, QStringLiteral("9.99"));
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
-        QCOMPARE(results(*s, 3), (QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "4.321", "9.64"}));
+        QCOMPARE(results(*s, 3), (QStringList{"0.06", "0.2", "DN20", "0.62", "0.532", "2.659", "7.978"}));
         QCOMPARE(s->text(2, Col::Length), QStringLiteral("3"));
     }
 
     // A count removed after a run: the next run empties that row's old results too.
     void resultsOfAnEarlierRunGo() {
-        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}, {"10", "2", "0.3", "2"}});
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}, {"100", "2", "0.3", "2"}});
         QVERIFY(run(*s).empty());
-        QCOMPARE(s->text(3, Col::Flow), QStringLiteral("0.32"));
+        QCOMPARE(s->text(3, Col::Flow), QStringLiteral("0.76"));
         s->setText(2, Col::Count, QString());
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
-        QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.06", "0.3", "DN20"}));
+        QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.6", "0.7", "DN32"}));
     }
 
     void absurdNumbersNeverShowAsNumbers() {

@@ -1,7 +1,9 @@
 // The sheet as a data structure: its shape changes keep cells in place, writes out of
-// range are ignored, and a batch of writes arrives as one change.
+// range are ignored, a batch of writes arrives as one change, and a calculation's
+// default stays the runs' until it is typed over.
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/undo_snapshot.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -96,6 +98,44 @@ private slots:
         QCOMPARE(sheet.number(2, 1), 0.0);
         sheet.clearColumns(1, 1);
         QCOMPARE(sheet.number(1, 1), 0.0);
+    }
+
+    // A calculation's default belongs to the runs until anything else writes the cell:
+    // typing, even the same text, makes it the user's. The mark moves with its row and
+    // comes back with an undo of a clear-all.
+    void runDefaultsAreTheRunsUntilTyped() {
+        CalcSheet s(0);
+        s.setCols(4);
+        s.setRows(5);
+        s.fillRunDefault(1, 2, QStringLiteral("0.7"));
+        s.setText(2, 2, QStringLiteral("0.6"));
+        s.fillRunDefault(2, 2, QStringLiteral("0.7"));
+        QVERIFY(s.holdsRunDefault(1, 2));
+        QCOMPARE(s.text(2, 2), QStringLiteral("0.6"));
+        QVERIFY(!s.holdsRunDefault(2, 2));
+
+        s.fillRunDefault(1, 2, QStringLiteral("0.5"));  // the panel's value of the next run
+        QCOMPARE(s.text(1, 2), QStringLiteral("0.5"));
+        QVERIFY(s.holdsRunDefault(1, 2));
+
+        s.setRunDefault(3, 2, QStringLiteral("0.5"));
+        s.setText(3, 2, QStringLiteral("0.5"));  // typed over it, the same text
+        QVERIFY(!s.holdsRunDefault(3, 2));
+        s.fillRunDefault(3, 2, QStringLiteral("0.4"));
+        QCOMPARE(s.text(3, 2), QStringLiteral("0.5"));
+
+        s.insertRow(1);
+        QVERIFY(!s.holdsRunDefault(1, 2));
+        QVERIFY(s.holdsRunDefault(2, 2));
+
+        const UndoSnapshot snapshot = UndoSnapshot::take(s, {1, 2});
+        s.clearColumns(1, 3);
+        QVERIFY(!s.holdsRunDefault(2, 2));
+        snapshot.restore(s);
+        QCOMPARE(s.text(2, 2), QStringLiteral("0.5"));
+        QVERIFY(s.holdsRunDefault(2, 2));
+        QCOMPARE(s.text(3, 2), QStringLiteral("0.6"));
+        QVERIFY(!s.holdsRunDefault(3, 2));
     }
 
     void setDataRefusesInconsistentValue() {

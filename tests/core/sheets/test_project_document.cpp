@@ -21,7 +21,8 @@ using namespace quorvel;
 namespace {
 
 // A document as the program holds it after some work: sheets set up, cells typed and
-// computed, colours, bold, hidden rows and columns, changed sizes, an appended row.
+// computed, colours, bold, a calculation's defaults, hidden rows and columns, changed
+// sizes, an appended row.
 ProjectDocument workedDocument() {
     ProjectDocument doc;
     for (int k = 0; k < kSheetCount; ++k) {
@@ -55,6 +56,11 @@ ProjectDocument workedDocument() {
     s3.rowHeights[9] = 0;
     s3.colWidths[14] = 0;
     s3.colHidden[2] = true;
+    // Defaults that a calculation wrote: the hot-water coefficient and ambient temperature.
+    SheetData &s5 = doc.sheets[5];
+    for (int r = 1; r <= 3; ++r) at(s5, r, 17).runDefault = true;
+    at(s5, 7, 17).runDefault = true;
+    at(s5, 2, 21).runDefault = true;
 
     // An appended row, as the storm calculation and the row commands make.
     SheetData &s8 = doc.sheets[8];
@@ -229,6 +235,10 @@ private slots:
             << 2 << "backgrounds" << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, " d0d0d0"}});
         QTest::newRow("bold run too long") << 2 << "bold" << QJsonValue(QJsonArray{QJsonArray{1, 1, 5, 6}});
         QTest::newRow("bold outside") << 2 << "bold" << QJsonValue(QJsonArray{QJsonArray{-1, 1, 5}});
+        QTest::newRow("run defaults not runs") << 5 << "runDefaults" << QJsonValue("x");
+        QTest::newRow("run default outside") << 5 << "runDefaults" << QJsonValue(QJsonArray{QJsonArray{27, 1, 5}});
+        QTest::newRow("run defaults overlapping")
+            << 5 << "runDefaults" << QJsonValue(QJsonArray{QJsonArray{17, 1, 5}, QJsonArray{17, 5, 6}});
     }
     void refusesDamagedMember() {
         QFETCH(int, sheet);
@@ -323,6 +333,12 @@ private slots:
         QTest::newRow("run outside") << 3 << QByteArray("\"bold\":[[6,7,8]") << QByteArray("\"bold\":[[60,7,8]");
         QTest::newRow("runs overlapping")
             << 3 << QByteArray("\"bold\":[[6,7,8]") << QByteArray("\"bold\":[[6,7,8],[6,8,9]");
+        QTest::newRow("as written, run defaults") << 5 << QByteArray() << QByteArray();
+        QTest::newRow("run default upside down")
+            << 5 << QByteArray("\"runDefaults\":[[17,1,3]") << QByteArray("\"runDefaults\":[[17,3,1]");
+        QTest::newRow("run defaults empty")
+            << 5 << QByteArray("\"runDefaults\":[[17,1,3],[17,7,7],[21,2,2]]") << QByteArray("\"runDefaults\":[]");
+        QTest::newRow("run defaults misspelt") << 5 << QByteArray("\"runDefaults\"") << QByteArray("\"runDefault\"");
         QTest::newRow("more after the end") << 3 << QByteArray("]}\n") << QByteArray("]}\n{}");
         QTest::newRow("cut before the end") << 3 << QByteArray("]}\n") << QByteArray("]");
     }
@@ -348,6 +364,22 @@ private slots:
         QCOMPARE(quick.data.has_value(), expected.data.has_value());
         QCOMPARE(quick.error, expected.error);
         if (quick.data) QVERIFY(*quick.data == *expected.data);
+    }
+
+    // Only a sheet that holds a calculation's default has the key; a member without it
+    // (as every older document) reads with no cell marked.
+    void runDefaultsOnlyWherePresent() {
+        const ProjectDocument doc = workedDocument();
+        auto members = membersOf(doc);
+        QVERIFY(memberOfSheet(members, 5).bytes.contains("\n\"runDefaults\":[[17,1,3],[17,7,7],[21,2,2]]}"));
+        QVERIFY(!memberOfSheet(members, 3).bytes.contains("runDefaults"));
+        DocumentMember &m = memberOfSheet(members, 5);
+        QJsonObject o = objectOf(m);
+        o.remove(QStringLiteral("runDefaults"));
+        m.bytes = QJsonDocument(o).toJson();
+        const DocumentReadResult back = documentFromMembers(members);
+        QVERIFY2(back.document, qPrintable(back.error));
+        for (const SheetCell &c : back.document->sheets[5].cells) QVERIFY(!c.runDefault);
     }
 
     // A later version may add keys; they do not stop this version from reading.

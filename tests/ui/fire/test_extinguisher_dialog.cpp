@@ -168,7 +168,8 @@ private slots:
     }
 
     // Typing alone computes nothing; leaving the box does. Areas above 32767 m² and
-    // fractions are areas; a negative or wordy area is told once and leaves no counts.
+    // fractions are areas; a negative, wordy or boundless area is told once and leaves no
+    // counts.
     void areaBox() {
         ScriptedModal modal;
         Dialog t;
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral(".583"));  // 0.7·12.5/15 = 0.58333
 
         t.typeArea(QStringLiteral("-200"));
-        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("建筑面积应为不小于0的数字!")});
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("建筑面积应为大于0的数字!")});
         QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
         QCOMPARE(t.column(Col::Required).first(), QString());
         QCOMPARE(t.column(Col::Count).first(), QString());
@@ -190,6 +191,10 @@ private slots:
         QCOMPARE(modal.shown.size(), 1);
         t.typeArea(QStringLiteral("一千"));
         QCOMPARE(modal.shown.size(), 2);
+        t.typeArea(QStringLiteral("1e400"));
+        QCOMPARE(modal.shown.size(), 3);
+        QCOMPARE(modal.shown.last().text, QStringLiteral("建筑面积应为大于0的数字!"));
+        QCOMPARE(t.column(Col::Count).first(), QString());
         t.typeArea(QStringLiteral("100"));
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("7"));  // 0.7·100/10
     }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvel;
@@ -105,6 +106,38 @@ private slots:
         control<QPushButton>(*window, QStringLiteral("Command4"))->click();
         QCOMPARE(modal.messageTexts(), QStringList{"最高水温与最低水温相同，无法计算循环流量！"});
         QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+    }
+
+    // The coefficient and ambient temperature that a run put into the sheet follow the
+    // panel at the next run, also in a document saved and opened in between. One DN32
+    // segment of 10 m: qs (0.04225 + 0.05)·π·10·41.9·(1 − η)·(55 − tj).
+    void runDefaultsFollowThePanel() {
+        using Col = HotProbabilityCol;
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        const auto a = makeMainWindow();
+        control<QRadioButton>(*a, QStringLiteral("gwrsjs"))->setChecked(true);
+        typeRow(a->sheet(5), 1, {"1", "2", "10", "10"});
+        a->sheet(5).setText(1, Col::Length, QStringLiteral("10"));
+        control<QPushButton>(*a, QStringLiteral("Commandrs_0"))->click();
+        CalcSheet &first = a->sheet(5);
+        QCOMPARE(first.text(1, Col::Insulation), QStringLiteral("0.7"));
+        QCOMPARE(first.text(1, Col::AmbientTemp), QStringLiteral("20"));
+        QCOMPARE(first.text(1, Col::HeatLoss), QStringLiteral("1275.028"));
+        QVERIFY(a->saveProject(path));
+
+        const auto b = makeMainWindow();
+        QVERIFY(b->openProject(path));
+        control<QRadioButton>(*b, QStringLiteral("gwrsjs"))->setChecked(true);
+        control<QLineEdit>(*b, QStringLiteral("textrs_6"))->setText(QStringLiteral("10"));
+        control<QLineEdit>(*b, QStringLiteral("textrs_7"))->setText(QStringLiteral("0.5"));
+        control<QPushButton>(*b, QStringLiteral("Commandrs_0"))->click();
+        CalcSheet &s = b->sheet(5);
+        QCOMPARE(s.text(1, Col::Insulation), QStringLiteral("0.5"));
+        QCOMPARE(s.text(1, Col::AmbientTemp), QStringLiteral("10"));
+        QCOMPARE(s.text(1, Col::HeatLoss), QStringLiteral("2732.202"));
+        QVERIFY(modal.shown.isEmpty());
     }
 
     // The heat-loss option shows columns 17 to 24 of sheet 5 and hides the hydraulic

@@ -268,6 +268,37 @@ private slots:
         QCOMPARE(s.text(1, 5), QStringLiteral("2"));
     }
 
+    // After a pick Return calculates wherever the focus is in the module: in its list,
+    // its strip, its panel or its sheet.
+    void returnAfterAPickCalculates_data() {
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<QString>("focus");  // object name; empty: the sheet
+        for (const char *name : {"ListView1", "gygszjsc1_2", "Combogygs3", ""})
+            QTest::addRow("water, %s", *name ? name : "sheet") << true << QString::fromLatin1(name);
+        for (const char *name : {"ListViewps", "gygszjsc1_9", "Combops_2", "Check1", ""})
+            QTest::addRow("drainage, %s", *name ? name : "sheet") << false << QString::fromLatin1(name);
+    }
+
+    void returnAfterAPickCalculates() {
+        QFETCH(bool, water);
+        QFETCH(QString, focus);
+        const Strip &p = water ? kWater : kDrain;
+        const int flowCol = water ? 8 : 9;
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(name(p.module));
+        pickByButton(*window, p, QStringLiteral("洗手盆"));
+        CalcSheet &s = window->sheet(p.sheet);
+        QVERIFY(s.isEmpty(1, flowCol));
+        QWidget *w =
+            focus.isEmpty() ? static_cast<QWidget *>(window->sheetView(p.sheet)) : control<QWidget>(*window, focus);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(modal.shown.isEmpty());
+        QVERIFY(!s.isEmpty(1, flowCol));
+    }
+
     // The laboratory options stay free on the water panel, and a later pick takes the
     // percentage of the option chosen then.
     void waterLaboratoryOptionsStayFree() {
@@ -344,7 +375,9 @@ private slots:
         QTest::addColumn<int>("flowCol");
         QTest::addColumn<QStringList>("before");  // design flows of rows 1 to 3
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("water") << true << 8 << QStringList{"0.15", "0.2", "0.266"} << QStringList{"0.15", "", "0.216"};
+        // 0.09, 0.05 and 0.066 L/s of rated flows 0.15, 0.10 and 0.20: shown never below
+        // the largest rated flow so far, which the sum carried down never takes in.
+        QTest::newRow("water") << true << 8 << QStringList{"0.15", "0.15", "0.206"} << QStringList{"0.15", "", "0.2"};
         QTest::newRow("drainage") << false << 9 << QStringList{"0.198", "0.248", "0.357"}
                                   << QStringList{"0.198", "", "0.307"};
     }
@@ -568,12 +601,12 @@ private slots:
         press(*window, "Commandgygs");
         QVERIFY(modal.shown.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(rowTexts(s, 2, 7, 14), (QStringList{"0.06", "0.26", "DN20", "0.81", "0.864", "5", "4.321", "9.64"}));
+        QCOMPARE(rowTexts(s, 2, 7, 14), (QStringList{"0.06", "0.2", "DN20", "0.62", "0.532", "5", "2.659", "7.978"}));
 
         setListText(control<QComboBox>(*window, QStringLiteral("Combogygs3")),
                     QStringLiteral("各种塑料管、内衬(涂)塑管"));
         press(*window, "Commandgygs");
-        QCOMPARE(s.text(2, 9), QStringLiteral("De25"));
+        QCOMPARE(s.text(2, 9), QStringLiteral("De20"));
         s.setText(2, 6, QStringLiteral("300"));
         press(*window, "Commandgygs");
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("数据输入超出了用水范围，请检查输入的当量数值！")});

@@ -267,14 +267,22 @@ private slots:
     }
 
     // A document saved by an earlier build is written again byte for byte: the writer's
-    // layout, which earlier builds read by their quick reader, has not moved.
+    // layout, which earlier builds read by their quick reader, has not moved. seed-3
+    // holds a calculation's defaults on sheet 5.
+    void storedDocumentIsWrittenAgainAsItWas_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("seed-0") << QStringLiteral("seed-0.tvr");
+        QTest::newRow("seed-3, defaults of a run") << QStringLiteral("seed-3.tvr");
+    }
+
     void storedDocumentIsWrittenAgainAsItWas() {
-        const QString path = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/document_corpus/seed-0.tvr");
+        QFETCH(QString, file);
+        const QString path = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/document_corpus/") + file;
         const ArchiveReadResult stored = readArchiveFile(path);
         QVERIFY2(stored.members, qPrintable(stored.error));
         const DocumentReadResult read = LoadProjectFile(path);
         QVERIFY2(read.document, qPrintable(read.error));
-        const std::vector<DocumentMember> again = documentMembers(*read.document, QStringLiteral("seed-0.tvr"));
+        const std::vector<DocumentMember> again = documentMembers(*read.document, file);
         QCOMPARE(again.size(), stored.members->size());
         for (std::size_t i = 0; i < again.size(); ++i) {
             QCOMPARE(again[i].name, (*stored.members)[i].name);
