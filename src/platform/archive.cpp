@@ -364,6 +364,7 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
         if (error) *error = why;
         return std::nullopt;
     };
+    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return failWith(problem);
     const QFileInfo info(path);
     if (!info.exists()) return failWith(systemFailureReason(ENOENT));
     // A folder, a device or a pipe is no document; a pipe would also block the read.

@@ -61,8 +61,18 @@ QString reasonWithDetail(const QString &reason, const QString &detail) {
     return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);
 }
 
+QString fileNameProblem(const QString &path) {
+    const bool valid = path.isValidUtf16();
+    if (valid && !path.contains(QChar::ReplacementCharacter)) return {};
+    // A name really spelt with U+FFFD is its own: the file is there under it.
+    if (valid && QFileInfo::exists(path)) return {};
+    return QStringLiteral(
+        "路径中有无法识别的字符（文件或文件夹的名字不是 UTF-8 编码，例如 Windows 的 GBK 文件名），"
+        "无法按原名读写；请先将它改名");
+}
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
+    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
     // QSaveFile writes beside the target and renames over it on commit; it never falls
     // back to writing the target in place. Unbuffered, so that a write the disk cannot
     // take fails here: a buffered write that fails while committing is not reported by

@@ -11,8 +11,16 @@
 namespace quorvel {
 
 // Returns an empty text on success, else the reason in words for the user, with the
-// system's own text as its detail.
+// system's own text as its detail. A path that names no file (fileNameProblem) is
+// refused before anything is written.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Why `path` cannot be used to read or write a file, in words for the user; empty when
+// it can. A file or folder name whose bytes are not UTF-8 (a GBK name from a Windows
+// archive) reaches the program with U+FFFD, or an unpaired surrogate, in place of those
+// bytes: used as a path it names another file, or none. Every read and write of a file
+// by a name the user gave checks it first.
+QString fileNameProblem(const QString &path);
 
 // The common reasons of a failed file operation in words for the user, by the
 // system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own

@@ -1,6 +1,7 @@
 #include "ui/reports/report_exporter.h"
 
 #include "core/sheets/sheet_catalog.h"
+#include "platform/atomic_file.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
@@ -103,8 +104,13 @@ void ReportExporter::print() {
     dialog.setMinMax(1, reportPageCount(report, printer()));
     modal().exec(dialog);
     if (dialog.result() != QDialog::Accepted) return;
+    const QString file = printer().outputFileName();
+    if (const QString problem = fileNameProblem(file); !problem.isEmpty()) {
+        modal().message(m_shell.window(), QStringLiteral("打印失败：无法写入“%1”：%2").arg(file, problem),
+                        QStringLiteral("错误"));
+        return;
+    }
     if (!renderReport(report, printer())) {
-        const QString file = printer().outputFileName();
         modal().message(m_shell.window(),
                         file.isEmpty() ? QStringLiteral("打印失败。") : QStringLiteral("打印失败：无法写入 ") + file,
                         QStringLiteral("错误"));
