@@ -369,8 +369,9 @@ void MainWindow::setUp() {
     m_settingUp = true;
     // The desktop learns of the program's documents once the window is up: nothing on the
     // first screen needs it.
-    QTimer::singleShot(kSettleMs, this,
-                       [] { writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons()); });
+    QTimer::singleShot(kSettleMs, this, [] {
+        writeFileAssociation(QCoreApplication::applicationFilePath(), associationIcons());
+    });
     restorePlacement();
     getRecentFiles();
     applyControlDefaults({this});

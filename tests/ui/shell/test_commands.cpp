@@ -5,10 +5,10 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/base/program_info.h"
 #include "ui/base/twips.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/window_layout.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
-// What the program takes from the desktop: Qt's own texts in Chinese under any locale, icons for every toolbar button
-// from the icon theme or the program's pictures, access letters underlined in the menus, the program's icon for window,
-// about box and the desktop entry, and the module tree's whole names as tooltips.
+// What the program takes from the desktop: Qt's own texts in Chinese under any locale,
+// icons for every toolbar button from the icon theme or the program's pictures, access
+// letters underlined in the menus, the program's icon for window, about box and the
+// desktop entry, and the module tree's whole names as tooltips.
 
 #include "support/main_window_fixture.h"
 #include "ui/shell/about_box.h"
@@ -85,16 +86,14 @@ private slots:
         QVERIFY(open->icon().isNull());
         emit file->aboutToShow();
         QCOMPARE(saveAs->icon().name(), QStringLiteral("document-save-as"));
-        QCOMPARE(open->icon().name(),
-                 bars.tool(QStringLiteral("barStandard"), QStringLiteral("miFOpen"))->icon().name());
+        QCOMPARE(open->icon().name(), bars.tool(QStringLiteral("barStandard"), QStringLiteral("miFOpen"))->icon().name());
         // The tools without a standard name show the program's own pictures in the menus too.
         QMenu *insert = bars.band(QStringLiteral("popInsert"));
         emit insert->aboutToShow();
         const QAction *add = bars.tool(QStringLiteral("popInsert"), QStringLiteral("miGr"));
         QVERIFY(add && !add->icon().pixmap(QSize(20, 20)).isNull());
-        QCOMPARE(
-            add->icon().pixmap(QSize(20, 20)).toImage(),
-            bars.tool(QStringLiteral("barStandard"), QStringLiteral("miGr"))->icon().pixmap(QSize(20, 20)).toImage());
+        QCOMPARE(add->icon().pixmap(QSize(20, 20)).toImage(),
+                 bars.tool(QStringLiteral("barStandard"), QStringLiteral("miGr"))->icon().pixmap(QSize(20, 20)).toImage());
     }
 
     // Every caption with its access letter in brackets underlines that letter, also

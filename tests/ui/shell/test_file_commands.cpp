@@ -42,8 +42,7 @@ void clearRecentFiles() {
 QStringList recentFiles() {
     QStringList out;
     for (int k = 1; k <= 4; ++k)
-        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"),
-                                    QStringLiteral("RecentFile%1").arg(k));
+        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile%1").arg(k));
     return out;
 }
 

@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFrame>
 #include <QStandardPaths>
+#include <QFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
