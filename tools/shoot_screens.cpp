@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -79,7 +78,7 @@ int main(int argc, char *argv[]) {
 
     QApplication::setApplicationName(quorvel::kProgramTitle);
     QApplication::setOrganizationName(quorvel::kProgramTitle);
-    quorvel::installQtTranslation(app, QLocale::system());
+    quorvel::installQtTranslation(app);
     quorvel::useDesktopIcons();
     QApplication::setFont(quorvel::withUnitSigns(QApplication::font()));
 

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
@@ -23,7 +22,7 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(quorvel::kProgramTitle);
     // The desktop entry that the file association writes, so the window shows its icon.
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    quorvel::installQtTranslation(app, QLocale::system());
+    quorvel::installQtTranslation(app);
     quorvel::useProgramStyle();
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());

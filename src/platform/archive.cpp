@@ -348,7 +348,8 @@ std::optional<QByteArray> archiveBytes(const std::vector<ArchiveMember> &members
         error);
 }
 
-QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members, const ArchiveLimits &limits) {
+QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members, const ArchiveLimits &limits,
+                         ReadOnlyFile readOnly) {
     if (const QString problem = archiveLimitProblem(members, limits); !problem.isEmpty()) return problem;
     QString why;
     const std::optional<QByteArray> bytes = archiveBytes(members, &why);
@@ -356,7 +357,7 @@ QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &
     if (bytes->size() > limits.maxFileSize)
         return QStringLiteral("%1：文件将有 %2，最多 %3")
             .arg(kTooLarge, byteSizeText(bytes->size()), byteSizeText(limits.maxFileSize));
-    return writeFileAtomically(path, *bytes);
+    return writeFileAtomically(path, *bytes, readOnly);
 }
 
 std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLimits &limits, QString *error) {
@@ -364,6 +365,7 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
         if (error) *error = why;
         return std::nullopt;
     };
+    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return failWith(problem);
     const QFileInfo info(path);
     if (!info.exists()) return failWith(systemFailureReason(ENOENT));
     // A folder, a device or a pipe is no document; a pipe would also block the read.

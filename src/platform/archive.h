@@ -48,9 +48,10 @@ QString byteSizeText(qint64 bytes);
 
 // Writes the members in the given listing order (member 0 is listed first). Returns
 // an empty text on success, else the reason, in words for the user; then nothing was
-// written. Members, or a container, beyond `limits` are refused before writing.
+// written. Members, or a container, beyond `limits` are refused before writing. A
+// read-only file at `path` is replaced only as `readOnly` says (platform/atomic_file).
 QString writeArchiveFile(const QString &path, const std::vector<ArchiveMember> &members,
-                         const ArchiveLimits &limits = {});
+                         const ArchiveLimits &limits = {}, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 
 // The archive's bytes, for writeArchiveFile and for tests; empty optional and `error`
 // set when libzip refuses.

@@ -1,9 +1,12 @@
 #include "platform/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 
 namespace quorvel {
@@ -61,8 +64,18 @@ QString reasonWithDetail(const QString &reason, const QString &detail) {
     return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);
 }
 
+QString fileNameProblem(const QString &path) {
+    const bool valid = path.isValidUtf16();
+    if (valid && !path.contains(QChar::ReplacementCharacter)) return {};
+    // A name really spelt with U+FFFD is its own: the file is there under it.
+    if (valid && QFileInfo::exists(path)) return {};
+    return QStringLiteral(
+        "路径中有无法识别的字符（文件或文件夹的名字不是 UTF-8 编码，例如 Windows 的 GBK 文件名），"
+        "无法按原名读写；请先将它改名");
+}
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
+    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
     // QSaveFile writes beside the target and renames over it on commit; it never falls
     // back to writing the target in place. Unbuffered, so that a write the disk cannot
     // take fails here: a buffered write that fails while committing is not reported by
@@ -87,6 +100,31 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
         return reasonWithDetail(placeFailureReason(commitErrno, path), file.errorString());
     }
     return {};
+}
+
+bool isReadOnlyFile(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly) {
+    if (readOnly == ReadOnlyFile::AsTheSystemAllows) return writeFileAtomically(path, bytes);
+    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return writeFileAtomically(path, bytes);
+    const mode_t mode = st.st_mode & 07777;
+    // The replacement is written only over a file this user may write.
+    if (::access(name.constData(), W_OK) != 0 && ::chmod(name.constData(), mode | S_IWUSR) != 0) {
+        const int chmodErrno = errno;
+        return reasonWithDetail(systemFailureReason(chmodErrno), qt_error_string(chmodErrno));
+    }
+    const QString error = writeFileAtomically(path, bytes);
+    // Replaced or left as it was, the file keeps its permissions.
+    ::chmod(name.constData(), mode);
+    return error;
 }
 
 }  // namespace quorvel

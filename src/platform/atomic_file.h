@@ -11,8 +11,32 @@
 namespace quorvel {
 
 // Returns an empty text on success, else the reason in words for the user, with the
-// system's own text as its detail.
+// system's own text as its detail. A path that names no file (fileNameProblem) is
+// refused before anything is written.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Whether `path` is a file that is there and read-only: this user may not write it, or
+// its permissions let nobody write it (the administrator may write any file, but one
+// made read-only is still not to be replaced unasked).
+bool isReadOnlyFile(const QString &path);
+
+// What a write does with a read-only file at its path.
+enum class ReadOnlyFile {
+    AsTheSystemAllows,  // as writeFileAtomically above: replaced where this user may write it
+    Replace,            // the user agreed to replace it: replaced, keeping its permissions
+};
+// writeFileAtomically, which with ReadOnlyFile::Replace also replaces a read-only file
+// of this user's (its write permission is lifted for the moment), and the new file keeps
+// the old one's permissions. The file of another user stays as it is, with the system's
+// refusal as the reason.
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly);
+
+// Why `path` cannot be used to read or write a file, in words for the user; empty when
+// it can. A file or folder name whose bytes are not UTF-8 (a GBK name from a Windows
+// archive) reaches the program with U+FFFD, or an unpaired surrogate, in place of those
+// bytes: used as a path it names another file, or none. Every read and write of a file
+// by a name the user gave checks it first.
+QString fileNameProblem(const QString &path);
 
 // The common reasons of a failed file operation in words for the user, by the
 // system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own

@@ -36,4 +36,15 @@ void UndoSnapshot::restore(CalcSheet &sheet) const {
     }
 }
 
+void UndoStore::keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table) {
+    const ColumnRange cleared = clearRange(table);
+    const std::vector<int> columns = undoColumns(table);
+    for (int r = 1; r < sheet.rows(); ++r)
+        for (int c : columns)
+            if (c >= cleared.first && c <= cleared.last && !sheet.isEmpty(r, c)) {
+                keep(key, UndoSnapshot::take(sheet, columns));
+                return;
+            }
+}
+
 }  // namespace quorvel

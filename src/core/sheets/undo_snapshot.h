@@ -5,6 +5,8 @@
 // Each module keeps its own snapshot under its key, so undo in one module never writes
 // another module's sheet; snapshots last until a new or opened document drops them.
 
+#include "core/sheets/sheet_columns.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,11 @@ struct UndoSnapshot {
 class UndoStore {
 public:
     void keep(const QString &key, UndoSnapshot snapshot) { m_snapshots.insert(key, std::move(snapshot)); }
+    // What a clear-all keeps before it empties the sheet's clear range: the undo columns
+    // of `table`, unless the clear removes no input (the undo columns it empties are
+    // empty already). Then the earlier snapshot stays: a second clear-all would
+    // otherwise leave undo nothing to bring back.
+    void keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table);
     const UndoSnapshot *find(const QString &key) const {
         const auto it = m_snapshots.constFind(key);
         return it == m_snapshots.cend() ? nullptr : &it.value();

@@ -17,7 +17,7 @@ bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int she
     if (!confirmClearAll(context)) return false;
     CalcSheet &s = context.sheet(sheet);
     const auto columns = sheetColumns(sheet);
-    context.undoStore().keep(moduleKey, UndoSnapshot::take(s, undoColumns(columns)));
+    context.undoStore().keepBeforeClear(moduleKey, s, columns);
     const ColumnRange range = clearRange(columns);
     s.clearColumns(range.first, range.last);
     return true;

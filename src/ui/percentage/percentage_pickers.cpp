@@ -78,8 +78,7 @@ void removeRow(PercentageContext &context, const Picker &p) {
 void clearAll(PercentageContext &context, const Picker &p) {
     if (!confirmClearAll(context)) return;
     CalcSheet &sheet = context.sheet(p.sheet);
-    context.undoStore().keep(QString::fromLatin1(p.module),
-                             UndoSnapshot::take(sheet, undoColumns(sheetColumns(p.sheet))));
+    context.undoStore().keepBeforeClear(QString::fromLatin1(p.module), sheet, sheetColumns(p.sheet));
     setCategoryLock(context, p.kind, false);
     for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
 }

@@ -1,6 +1,7 @@
 #include "ui/reports/report_exporter.h"
 
 #include "core/sheets/sheet_catalog.h"
+#include "platform/atomic_file.h"
 #include "platform/atomic_file_target.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
@@ -157,6 +158,13 @@ void ReportExporter::print() {
     if (file.isEmpty()) {
         if (!renderReport(report, printer()))
             modal().message(m_shell.window(), QStringLiteral("打印失败。"), QStringLiteral("错误"));
+        return;
+    }
+    // A name that does not stand for itself on this system would write another file.
+    if (const QString problem = fileNameProblem(file); !problem.isEmpty()) {
+        modal().message(m_shell.window(),
+                        QStringLiteral("打印失败：无法写入“%1”：%2。").arg(QDir::toNativeSeparators(file), problem),
+                        QStringLiteral("错误"));
         return;
     }
     const bool existed = QFileInfo::exists(file);

@@ -107,11 +107,11 @@ DocumentReadResult fromArchive(ArchiveReadResult archive) {
 
 }  // namespace
 
-QString SaveProjectFile(const QString &path, const ProjectDocument &document) {
-    return SaveProjectFile(path, documentSheets(document));
+QString SaveProjectFile(const QString &path, const ProjectDocument &document, ReadOnlyFile readOnly) {
+    return SaveProjectFile(path, documentSheets(document), readOnly);
 }
 
-QString SaveProjectFile(const QString &path, const DocumentSheets &document) {
+QString SaveProjectFile(const QString &path, const DocumentSheets &document, ReadOnlyFile readOnly) {
     if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);
@@ -126,7 +126,7 @@ QString SaveProjectFile(const QString &path, const DocumentSheets &document) {
                 .arg(byteSizeText(m.bytes.size()), byteSizeText(kDocumentLimits.maxMemberSize));
         members.push_back({std::move(m.name), std::move(m.bytes)});
     }
-    return writeArchiveFile(path, members, kDocumentLimits);
+    return writeArchiveFile(path, members, kDocumentLimits, readOnly);
 }
 
 DocumentReadResult LoadProjectFile(const QString &path) {

@@ -4,6 +4,7 @@
 // ZIP container (platform). These are the two calls that the file commands make.
 
 #include "core/sheets/project_document.h"
+#include "platform/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,10 +14,13 @@ namespace quorvel {
 // Writes the document to `path`. Returns an empty text on success, else the reason in
 // words for the user; then the file that was at `path` is left exactly as it was. A
 // document that the reader would refuse (a sheet too long, content beyond the bounds
-// of a project document) is refused before anything is written.
-QString SaveProjectFile(const QString &path, const ProjectDocument &document);
+// of a project document) is refused before anything is written. A read-only file at
+// `path` is replaced only as `readOnly` says.
+QString SaveProjectFile(const QString &path, const ProjectDocument &document,
+                        ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 // The same, written straight from the sheets where they stand.
-QString SaveProjectFile(const QString &path, const DocumentSheets &document);
+QString SaveProjectFile(const QString &path, const DocumentSheets &document,
+                        ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 
 // Reads the document at `path`: the whole document, or no document and the reason.
 DocumentReadResult LoadProjectFile(const QString &path);

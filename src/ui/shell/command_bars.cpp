@@ -5,6 +5,7 @@
 #include "ui/shell/resources.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QMainWindow>
@@ -178,8 +179,11 @@ CommandBars::CommandBars(QMainWindow &window) : QObject(&window), m_menuBar(new 
     context->setObjectName(QStringLiteral("popContext"));
     m_bands.insert(context->objectName(), context);
 
-    m_toolBar = new QToolBar(QStringLiteral("Standard"), &window);
+    // Its title names it in the bars' own pop-up (a right-click on the menu bar or the
+    // toolbar), which switches it as the View menu does.
+    m_toolBar = new QToolBar(QStringLiteral("标准工具栏"), &window);
     m_toolBar->setObjectName(QStringLiteral("barStandard"));
+    m_toolBar->installEventFilter(this);
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(QSize(20, 20));
     window.addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -206,6 +210,18 @@ CommandBars::CommandBars(QMainWindow &window) : QObject(&window), m_menuBar(new 
     m_toolBar->addSeparator();
     addButton("toexcel", "数据发送到EXCEL", "&数据发送到EXCEL");
     addButton("todwg", "绘制纵剖面图", "&绘制管道纵剖面图");
+}
+
+bool CommandBars::eventFilter(QObject *watched, QEvent *event) {
+    // However the toolbar is shown or hidden (the View menu, the pop-up, the print
+    // preview covering it), both check marks say what it is; the window need not be on
+    // screen for it.
+    if (watched == m_toolBar && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        const bool shown = !m_toolBar->isHidden();
+        setChecked(301, shown);
+        m_toolBar->toggleViewAction()->setChecked(shown);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QAction *CommandBars::addTool(QMenu *menu, const QString &band, const char *name, const char *caption,

@@ -51,6 +51,9 @@ public:
 signals:
     void toolClicked(const QString &name);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QAction *addTool(QMenu *menu, const QString &band, const char *name, const char *caption,
                      const char *shortcut = nullptr);

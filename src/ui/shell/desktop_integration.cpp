@@ -27,9 +27,9 @@ QByteArray fileBytes(const QString &path) {
 
 }  // namespace
 
-bool installQtTranslation(QCoreApplication &app, const QLocale &locale) {
+bool installQtTranslation(QCoreApplication &app) {
     auto translator = std::make_unique<QTranslator>(&app);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(translator.release());

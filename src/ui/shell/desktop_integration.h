@@ -1,7 +1,7 @@
 #pragma once
 
-// What the program takes from the desktop it runs on: Qt's own texts in the user's
-// language, the desktop's icon theme, and the program's icon.
+// What the program takes from the desktop it runs on: Qt's own texts in Chinese, the
+// desktop's icon theme, and the program's icon.
 
 #include "platform/file_association.h"
 
@@ -9,15 +9,14 @@
 #include <QList>
 
 class QCoreApplication;
-class QLocale;
 
 namespace quorvel {
 
-// Loads Qt's own translation (the qtbase catalogue) for `locale`, so that the boxes'
-// right-button menu and the file and print dialogs speak the user's language like the
-// rest of the program. The program's own texts are not translated. Returns whether a
-// catalogue was found; without one Qt's texts stay English.
-bool installQtTranslation(QCoreApplication &app, const QLocale &locale);
+// Loads Qt's own Chinese translation (the qtbase catalogue), whatever the desktop's
+// locale, so that the boxes' right-button menu, the standard buttons and the file and
+// print dialogs speak Chinese like the rest of the program. Returns whether the
+// catalogue was found; without it Qt's texts stay English.
+bool installQtTranslation(QCoreApplication &app);
 
 // Icons by their standard names come from the desktop's theme, and from Breeze where
 // that theme lacks one or the desktop names none.

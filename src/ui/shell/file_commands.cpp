@@ -6,6 +6,7 @@
 #include "core/sheets/project_document.h"
 #include "core/sheets/recent_files.h"
 #include "core/sheets/undo_snapshot.h"
+#include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/modal.h"
@@ -117,6 +118,16 @@ QString MainWindow::getFileName(const QString &defaultName) {
 }
 
 bool MainWindow::saveProject(const QString &path) {
+    // A read-only document is replaced only when the user says so (the administrator
+    // could replace it without a word); "否" saves nothing.
+    ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows;
+    if (isReadOnlyFile(path)) {
+        if (modal().message(this, QStringLiteral("文档“%1”是只读文件。\n要替换它吗？").arg(path),
+                            QStringLiteral("提示"), MessageButtons::YesNo,
+                            MessageIcon::Exclamation) != MessageAnswer::Yes)
+            return false;
+        readOnly = ReadOnlyFile::Replace;
+    }
     QString error;
     {
         WaitCursor wait;
@@ -124,7 +135,7 @@ bool MainWindow::saveProject(const QString &path) {
         StoreParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
-        error = SaveProjectFile(path, documentSheets(sheets));
+        error = SaveProjectFile(path, documentSheets(sheets), readOnly);
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.

@@ -398,18 +398,19 @@ void MainWindow::restorePlacement() {
         const int v = text.toInt(&ok);
         return ok ? v : fallback;  // a stored value that is not a number gives the default
     };
-    const int width = std::max(twipsToPixelsX(this, read("Width", 7200)), 1);
-    const int height = std::max(twipsToPixelsY(this, read("Height", 6300)), 1);
+    int width = std::max(twipsToPixelsX(this, read("Width", 7200)), 1);
+    int height = std::max(twipsToPixelsY(this, read("Height", 6300)), 1);
     int top = twipsToPixelsY(this, read("Top", 100));
     int left = twipsToPixelsX(this, read("Left", 100));
     // Keep the window on a screen: a placement stored on a monitor that is gone would
-    // otherwise open the window out of reach.
+    // otherwise open the window out of reach, and a damaged size would make a window of
+    // gigabytes, stored again larger at every close.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        left =
-            std::clamp(left, avail.left(), std::max(avail.left(), avail.right() - std::min(width, avail.width()) + 1));
-        top =
-            std::clamp(top, avail.top(), std::max(avail.top(), avail.bottom() - std::min(height, avail.height()) + 1));
+        width = std::min(width, avail.width());
+        height = std::min(height, avail.height());
+        left = std::clamp(left, avail.left(), avail.right() - width + 1);
+        top = std::clamp(top, avail.top(), avail.bottom() - height + 1);
     }
     resize(width, height);
     move(left, top);

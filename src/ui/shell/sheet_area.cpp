@@ -65,8 +65,10 @@ void SheetArea::relayout() {
         if (p.sheet >= 0)
             if (SheetView *v = m_sheets[static_cast<std::size_t>(p.sheet)]) {
                 const int left = listWidth + px(kStripWidth);
-                // A sheet that would get no width keeps its previous one.
-                if (w - left > 0) v->setGeometry(left, inset, w - left, std::max(h - inset, 0));
+                // A sheet that would get no width keeps its previous one, but stands beside
+                // the strip all the same: one built late, never placed before, would
+                // otherwise lie over the list.
+                v->setGeometry(left, inset, w - left > 0 ? w - left : v->width(), std::max(h - inset, 0));
             }
     }
 

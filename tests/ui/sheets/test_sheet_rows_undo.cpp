@@ -160,6 +160,10 @@ private slots:
                                  << "Commandzp_1" << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
         QTest::newRow("child42") << "child42"
                                  << "Commandzp_1" << 13 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
+        QTest::newRow("child61") << "child61"
+                                 << "Commandys_6" << 10 << QList<int>{1, 2, 3, 4, 9, 18} << 5;
+        QTest::newRow("child81") << "child81"
+                                 << "Commandys_8" << 14 << QList<int>{1, 2, 3, 4, 5, 7} << 6;
     }
 
     void undoAfterClearAll() {
@@ -189,6 +193,11 @@ private slots:
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
         QCOMPARE(s.text(1, computed), QString());
         QCOMPARE(s.text(150, 3), QString());
+
+        // A second clear-all of the emptied sheet keeps what the first one took.
+        modal.answers << MessageAnswer::Ok;
+        clear->click();
+        QCOMPARE(modal.messageTexts().size(), 2);
 
         // New texts, then a clear-all answered Cancel: the sheet and the snapshot stay.
         s.setText(1, 3, QStringLiteral("new"));

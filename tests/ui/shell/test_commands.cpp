@@ -136,6 +136,37 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
+    // The bars' own pop-up (a right-click on the menu bar or the toolbar) names the
+    // toolbar in Chinese and switches it; the View menu's check mark, the pop-up's and
+    // the toolbar agree whichever of the two switches it.
+    void barsPopUpAndViewMenuAgree() {
+        const auto window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        CommandBars &bars = window->commandBars();
+        const std::unique_ptr<QMenu> popUp(window->createPopupMenu());
+        QVERIFY(popUp);
+        QStringList texts;
+        for (QAction *a : popUp->actions()) texts << a->text();
+        QCOMPARE(texts, QStringList{QStringLiteral("标准工具栏")});
+        QAction *fromPopUp = popUp->actions().first();
+        QAction *fromMenu = bars.tool(QStringLiteral("msvbar"));
+        const auto agree = [&](bool shown) {
+            QCOMPARE(!bars.toolBar()->isHidden(), shown);
+            QCOMPARE(bars.isChecked(301), shown);
+            QCOMPARE(fromPopUp->isChecked(), shown);
+        };
+        agree(true);
+        fromPopUp->trigger();
+        agree(false);
+        fromMenu->trigger();
+        agree(true);
+        fromMenu->trigger();
+        agree(false);
+        fromPopUp->trigger();
+        agree(true);
+    }
+
     void toolsWithoutCommandStayDisabled() {
         const auto window = makeMainWindow();
         CommandBars &bars = window->commandBars();

@@ -1,7 +1,7 @@
-// What the program takes from the desktop: Qt's own texts in Chinese under a Chinese
-// locale, icons for every toolbar button from the icon theme or the program's pictures,
-// access letters underlined in the menus, the program's icon for window, about box and
-// the desktop entry, and the module tree's whole names as tooltips.
+// What the program takes from the desktop: Qt's own texts in Chinese under any locale,
+// icons for every toolbar button from the icon theme or the program's pictures, access
+// letters underlined in the menus, the program's icon for window, about box and the
+// desktop entry, and the module tree's whole names as tooltips.
 
 #include "support/main_window_fixture.h"
 #include "ui/shell/about_box.h"
@@ -9,6 +9,7 @@
 #include "ui/shell/desktop_integration.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -29,9 +30,10 @@ class TestDesktopIntegration : public QObject {
 private slots:
     void initTestCase() { useDesktopIcons(); }
 
-    // The catalogue that the set-up installs (qt6-translations-l10n) gives the boxes'
-    // menu and the standard buttons in Chinese.
-    void qtSpeaksChineseUnderAChineseLocale_data() {
+    // The catalogue that start-up installs (qt6-translations-l10n) gives the boxes' menu,
+    // the standard buttons and the file dialog's questions in Chinese, although this test
+    // runs under the C locale (see main below), as on an English desktop.
+    void qtSpeaksChineseOnAnyDesktop_data() {
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("english");
         QTest::newRow("box menu") << "QLineEdit"
@@ -42,24 +44,21 @@ private slots:
                                 << "Cancel";
         QTest::newRow("file dialog") << "QFileDialog"
                                      << "Look in:";
+        QTest::newRow("replace question") << "QFileDialog"
+                                          << "%1 already exists.\nDo you want to replace it?";
     }
 
-    void qtSpeaksChineseUnderAChineseLocale() {
+    void qtSpeaksChineseOnAnyDesktop() {
         QFETCH(QString, context);
         QFETCH(QString, english);
-        static const bool loaded =
-            installQtTranslation(*QCoreApplication::instance(), QLocale(QStringLiteral("zh_CN")));
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        static const bool loaded = installQtTranslation(*QCoreApplication::instance());
         QVERIFY2(loaded, "qtbase_zh_CN.qm not found: is qt6-translations-l10n installed?");
-        const QString text =
-            QCoreApplication::translate(context.toLatin1().constData(), english.toLatin1().constData());
+        const QString text = QCoreApplication::translate(context.toLatin1().constData(), english.toUtf8().constData());
         QVERIFY2(text != english, qPrintable(text));
         bool chinese = false;
         for (const QChar c : text) chinese = chinese || c.script() == QChar::Script_Han;
         QVERIFY2(chinese, qPrintable(text));
-    }
-
-    void noCatalogueForAnUnknownLanguage() {
-        QVERIFY(!installQtTranslation(*QCoreApplication::instance(), QLocale(QLocale::Zulu, QLocale::SouthAfrica)));
     }
 
     void everyToolbarButtonHasAnIcon() {
@@ -164,5 +163,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopIntegration)
+int main(int argc, char *argv[]) {
+    // The desktop of an English user, or of none: Qt's own texts must still be Chinese.
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    qunsetenv("LANGUAGE");
+    QApplication app(argc, argv);
+    TestDesktopIntegration test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_desktop_integration.moc"

@@ -171,6 +171,56 @@ private slots:
         QVERIFY(w->currentPath().isEmpty());
     }
 
+    // A read-only document is replaced only when the user says so, and then keeps its
+    // permissions; "否" leaves it as it was and saves nothing. As the administrator, who
+    // may write any file, as much as as its owner.
+    void readOnlyDocumentReplacedOnlyWhenAsked_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<quorvel::MessageAnswer>("answer");
+        QTest::newRow("save, yes") << "miFSave" << MessageAnswer::Yes;
+        QTest::newRow("save, no") << "miFSave" << MessageAnswer::No;
+        QTest::newRow("save as, yes") << "miFSaveAs" << MessageAnswer::Yes;
+        QTest::newRow("save as, no") << "miFSaveAs" << MessageAnswer::No;
+    }
+
+    void readOnlyDocumentReplacedOnlyWhenAsked() {
+        QFETCH(QString, tool);
+        QFETCH(quorvel::MessageAnswer, answer);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("只读.tvr"));
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(1, 1, QStringLiteral("old"));
+        QVERIFY(w->saveProject(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto bytes = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+
+        w->sheet(0).setText(1, 1, QStringLiteral("new"));
+        modal.answers << answer;
+        if (tool == QLatin1String("miFSaveAs")) modal.fileNames << path;
+        w->dispatch(tool);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("文档“%1”是只读文件。\n要替换它吗？").arg(path)});
+        QCOMPARE(modal.shown.last().buttons, MessageButtons::YesNo);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const bool replaced = answer == MessageAnswer::Yes;
+        if (replaced) {
+            const DocumentReadResult read = LoadProjectFile(path);
+            QVERIFY(read.document);
+            QCOMPARE(read.document->sheets[0].cells[static_cast<std::size_t>(read.document->sheets[0].cols + 1)].text,
+                     QStringLiteral("new"));
+        } else {
+            QCOMPARE(bytes(), before);
+        }
+        QCOMPARE(recentFiles().first(), replaced && tool == QLatin1String("miFSaveAs") ? path : QString());
+        QCOMPARE(w->isModified(), !replaced);
+    }
+
     void unreadableFilesChangeNothing_data() {
         QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
         QTest::newRow("missing") << QByteArray();

@@ -2,9 +2,11 @@
 // module switch for each tree node, and the shared bars' faces.
 
 #include "core/sheets/calc_sheet.h"
+#include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
+#include "ui/base/program_info.h"
 #include "ui/base/twips.h"
 #include "ui/shell/command_bars.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -313,6 +316,56 @@ private slots:
         QCOMPARE(textOf(*window, QStringLiteral("az")), QStringLiteral("1.8"));
         setListText(control<QComboBox>(*window, QStringLiteral("Combops1_1")), QStringLiteral("无通气管"));
         QVERIFY(control(*window, QStringLiteral("Combops1_3"))->isEnabled());
+    }
+
+    // A damaged or foreign placement opens the window within the available screen, and
+    // closing stores that size, not the damaged one.
+    void placementKeptWithinTheScreen_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("damaged") << "2147483647"
+                                 << "2147483647"
+                                 << "100"
+                                 << "100";
+        QTest::newRow("larger than the screen, off to the right") << "90000"
+                                                                  << "70000"
+                                                                  << "500000"
+                                                                  << "-3000";
+        QTest::newRow("wide only") << "2147483647"
+                                   << "6300"
+                                   << "100"
+                                   << "100";
+    }
+
+    void placementKeptWithinTheScreen() {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        isolateSettings();
+        const QString section = QStringLiteral("frmMain");
+        const QStringList keys{QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Left"),
+                               QStringLiteral("Top")};
+        const QStringList stored{width, height, left, top};
+        for (int i = 0; i < 4; ++i) SettingsStore::setValue(kProgramTitle, section, keys[i], stored[i]);
+        const auto window = makeStartWindow();
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(avail.contains(window->geometry()), qPrintable(QStringLiteral("%1x%2+%3+%4")
+                                                                    .arg(window->width())
+                                                                    .arg(window->height())
+                                                                    .arg(window->x())
+                                                                    .arg(window->y())));
+        if (height == QLatin1String("6300")) QCOMPARE(window->height(), twipsToPixelsY(window.get(), 6300));
+        QVERIFY(window->close());
+        const auto twips = [&](const QString &key) {
+            return SettingsStore::value(kProgramTitle, section, key).toLongLong();
+        };
+        QCOMPARE(twips(QStringLiteral("Width")), std::lround(pixelsToTwips(window->width(), window->logicalDpiX())));
+        QVERIFY(twips(QStringLiteral("Width")) <= std::lround(pixelsToTwips(avail.width(), window->logicalDpiX())));
+        QVERIFY(twips(QStringLiteral("Height")) <= std::lround(pixelsToTwips(avail.height(), window->logicalDpiY())));
+        for (const QString &key : keys) SettingsStore::remove(kProgramTitle, section, key);
     }
 };
 

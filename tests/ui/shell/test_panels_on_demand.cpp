@@ -11,6 +11,7 @@
 #include "support/scripted_modal.h"
 #include "ui/sheets/project_file.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QStandardPaths>
@@ -95,6 +96,54 @@ private slots:
         QCOMPARE(panelValues(*late), panelValues(*early));
         for (int i = 0; i < kSheetCount; ++i)
             QVERIFY2(late->sheet(i).data() == early->sheet(i).data(), qPrintable(QString::number(i)));
+    }
+
+    // A picker's sheet built at the module's first visit stands where one built with the
+    // window stands: beside the strip of move buttons, never over the fixture list, also
+    // in the start window (7200 x 6300 twips), which is too narrow to give it a width.
+    void pickerSheetBuiltLatePlacedAsAtStart_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<int>("width");
+        for (int width : {480, 790}) {
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow("water " + w) << "child13" << 2 << "ListView1"
+                                        << "Framegygszj" << width;
+            QTest::newRow("drainage " + w) << "child22" << 4 << "ListViewps"
+                                           << "Framepszj" << width;
+        }
+    }
+
+    void pickerSheetBuiltLatePlacedAsAtStart() {
+        QFETCH(QString, module);
+        QFETCH(int, sheet);
+        QFETCH(QString, list);
+        QFETCH(QString, strip);
+        QFETCH(int, width);
+        const auto late = makeStartWindow();
+        const auto early = makeStartWindow();
+        early->buildAllPanels();
+        early->sheetView(sheet);
+        QList<QRect> places;
+        for (MainWindow *window : {late.get(), early.get()}) {
+            window->resize(width, 420);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->selectModule(module);
+            QApplication::processEvents();
+            const QWidget *view = control(*window, QStringLiteral("fa_%1").arg(sheet));
+            const QWidget *fixtures = control(*window, list);
+            const QWidget *buttons = control(*window, strip);
+            QVERIFY(view && fixtures && buttons);
+            QVERIFY(fixtures->isVisible() && buttons->isVisible());
+            QCOMPARE(view->x(), buttons->geometry().right() + 1);
+            QCOMPARE(view->y(), fixtures->y());
+            QVERIFY(!view->geometry().intersects(fixtures->geometry()));
+            places << view->geometry();
+        }
+        QCOMPARE(places.first(), places.last());
     }
 
     // A fire list changed in one window is saved, and comes back in a fresh window that
