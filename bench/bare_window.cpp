@@ -31,10 +31,9 @@ int main(int argc, char *argv[]) {
 
     window.statusBar()->showMessage(QStringLiteral("状态  就绪"));
 
-    const char *const headings[] = {"序号",         "前节点编号",   "后节点编号",   "卫生器具当量", "用水户数",
-                                    "累计人数",     "累计当量",     "U0(%)",        "αc",           "U(%)",
-                                    "设计流量(L/s)", "管径",         "流速(m/s)",   "管长(m)",      "单位水头损失",
-                                    "沿程水头损失"};
+    const char *const headings[] = {
+        "序号", "前节点编号", "后节点编号",    "卫生器具当量", "用水户数",  "累计人数", "累计当量",     "U0(%)",
+        "αc",   "U(%)",       "设计流量(L/s)", "管径",         "流速(m/s)", "管长(m)",  "单位水头损失", "沿程水头损失"};
     auto *model = new QStandardItemModel(150, 16, &window);
     for (int c = 0; c < 16; ++c) model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(headings[c]));
     auto *view = new QTableView(&window);
