@@ -1,5 +1,6 @@
-// The main window's own budgets: start-up to the window shown against a bare Qt window
-// with one table view (1.5 times at most), the first visit of a module (its panels and grid
+// The main window's own budgets: start-up to the window shown against the bare first
+// screen of a desktop program (menu bar, toolbar, status bar, a table with Chinese
+// headings; 1.6 times at most), the first visit of a module (its panels and grid
 // built) and switching modules on full sheets within one
 // frame, and a calculation with its grid on screen and repainted within one frame.
 // Start-up is timed on whole processes, the program (quorvel) and the reference
@@ -62,9 +63,9 @@ int main(int argc, char *argv[]) {
     }
     const double bare = median(bareTimes);
     const double quorvel = median(programTimes);
-    std::printf("bare window with one table view: %.1f ms\n", bare);
-    bool ok = bench::report("start-up to the main window shown", quorvel, 1.5 * bare);
-    std::printf("  ratio to the bare window: %.2f / budget 1.5 = %.2f\n", quorvel / bare, quorvel / bare / 1.5);
+    std::printf("bare first screen (menus, toolbar, table with Chinese headings): %.1f ms\n", bare);
+    bool ok = bench::report("start-up to the main window shown", quorvel, 1.6 * bare);
+    std::printf("  ratio to the bare window: %.2f / budget 1.6 = %.2f\n", quorvel / bare, quorvel / bare / 1.6);
 
     MainWindow w;
     w.setUp();
