@@ -2,6 +2,8 @@
 
 #include "core/sheets/number_text.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -84,7 +86,10 @@ void CalcSheet::writeText(int row, int col, const QString &text, bool runDefault
     // The same text typed over a run's default makes it the user's, though nothing shows.
     c.runDefault = runDefault;
     if (c.text == text) return;
-    emit textAboutToChange(row, col);
+    // A long run writes some 200,000 texts: announcing each one to nobody was a tenth of
+    // its time.
+    static const QMetaMethod aboutToChange = QMetaMethod::fromSignal(&CalcSheet::textAboutToChange);
+    if (isSignalConnected(aboutToChange)) emit textAboutToChange(row, col);
     c.text = text;
     if (!m_numbers.empty())
         m_numbers[static_cast<std::size_t>(row * m_data.cols + col)] = std::numeric_limits<double>::quiet_NaN();

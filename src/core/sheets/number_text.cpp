@@ -1,10 +1,13 @@
 #include "core/sheets/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -45,6 +48,34 @@ Digits shortestDigits(double magnitude) {
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
     (void)ec;
     return fromScientific(buf.data(), end);
+}
+
+// The digits of a value that is the double nearest to a decimal of at most seven places
+// and fifteen significant digits, as most results are once rounded: found by whole-number
+// arithmetic, some ten times quicker than the general shortest form. Such a decimal is the
+// shortest text that reads back as the value: its digits are spaced wider than the value's
+// last binary place, so no other decimal of as few digits lies as near. Nothing for
+// other values.
+std::optional<Digits> shortDecimalDigits(double magnitude) {
+    static constexpr std::array<double, 8> kPowers{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    for (std::size_t k = 0; k < kPowers.size(); ++k) {
+        const double scaled = magnitude * kPowers[k];
+        if (scaled >= 1e15) break;
+        const double whole = std::nearbyint(scaled);
+        // Both exact, so the quotient is the double nearest to whole / 10^k.
+        if (whole == 0 || whole / kPowers[k] != magnitude) continue;
+        std::array<char, 24> buf;
+        const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::uint64_t>(whole));
+        (void)ec;
+        const int length = static_cast<int>(end - buf.data());
+        Digits d;
+        d.count = length;
+        while (d.count > 1 && buf[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+        std::copy(buf.data(), buf.data() + d.count, d.digits.data());
+        d.exponent = length - 1 - static_cast<int>(k);
+        return d;
+    }
+    return std::nullopt;
 }
 
 // The digits rounded to `significant` digits.
@@ -97,8 +128,13 @@ CellNumber numberText(double value, int significant, bool leadingZero) {
     Digits d;
     bool shortest = false;
     if (significant == 15 && magnitude >= std::numeric_limits<double>::min()) {
-        d = shortestDigits(magnitude);
-        shortest = d.count <= 15;
+        if (const std::optional<Digits> decimal = shortDecimalDigits(magnitude)) {
+            d = *decimal;
+            shortest = true;
+        } else {
+            d = shortestDigits(magnitude);
+            shortest = d.count <= 15;
+        }
     }
     if (!shortest) d = roundedDigits(magnitude, significant);
     const char *digits = d.digits.data();

@@ -127,6 +127,18 @@ std::vector<double> sampleValues() {
             values.push_back(std::nextafter(half, 1e300));
             values.push_back(-half);
         }
+    // Results rounded to 0 to 7 decimals at every magnitude up to fifteen digits, as most
+    // cells hold, and the doubles one place either side of them.
+    for (int decimals = 0; decimals <= 7; ++decimals)
+        for (int k = 0; k < 2000; ++k) {
+            const double unit = static_cast<double>(next() >> 11) / static_cast<double>(1ULL << 53);
+            const double scaled = std::nearbyint(unit * std::pow(10.0, static_cast<double>(next() % 16)));
+            const double rounded = scaled / std::pow(10.0, decimals);
+            values.push_back(rounded);
+            values.push_back(std::nextafter(rounded, 0.0));
+            values.push_back(std::nextafter(rounded, 1e300));
+            values.push_back(-rounded);
+        }
     // Running sums of typed values, which collect binary tails.
     double sum = 0;
     for (int k = 0; k < 3000; ++k) values.push_back(sum += 0.1 * (k % 7) + 0.35);
