@@ -60,6 +60,15 @@ std::optional<WorkbookNumber> workbookNumber(QStringView text) {
     return WorkbookNumber{LeadingNumber(text), format};
 }
 
+int workbookTextTwips(QStringView text) {
+    if (text.isEmpty()) return 0;
+    // A spreadsheet's widest digit in its default font is 7 pixels, with 5 pixels of
+    // margin; a Chinese character takes two digits' room. 15 twips to the pixel.
+    int digits = 0;
+    for (const QChar c : text) digits += c.unicode() < 0x2E80 ? 1 : 2;
+    return (7 * digits + 5) * 15;
+}
+
 QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells) {
     if (cutCells.empty()) return {};
     constexpr std::size_t kNamed = 10;
@@ -93,7 +102,12 @@ WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString,
     const WorkbookStyle signature{QString(), kWorkbookSignatureFontSize, false};
 
     book.colWidths.reserve(static_cast<std::size_t>(book.cols));
-    for (int c = 0; c < book.cols; ++c) book.colWidths.push_back(sheet.colWidth(c));
+    for (int c = 0; c < book.cols; ++c) {
+        int twips = sheet.colWidth(c);
+        if (twips > 0)
+            for (int r = 1; r < book.tableRows; ++r) twips = std::max(twips, workbookTextTwips(sheet.text(r, c)));
+        book.colWidths.push_back(twips);
+    }
 
     for (int c = 1; c <= n; ++c)
         book.cells.push_back(

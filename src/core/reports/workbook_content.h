@@ -59,6 +59,9 @@ inline constexpr int kWorkbookTableFirstRow = 5;         // the sheet's heading 
 // The most characters a spreadsheet cell holds; a longer text is cut to them.
 inline constexpr int kWorkbookCellLimit = 32767;
 
+// The width a spreadsheet gives a cell's text in its default font, in twips.
+int workbookTextTwips(QStringView text);
+
 // A worksheet cell by the name a spreadsheet shows: row 7, column 3 is "C7".
 QString workbookCellName(int row, int col);
 // What the user is told of the cells that were cut to the limit, by their names; the
@@ -70,7 +73,8 @@ struct WorkbookContent {
     int cols = 0;          // the sheet's columns, all of them
     int signatureRow = 0;  // the worksheet row under the table
     // The width of worksheet column c + 1 in twips: the sheet's stored width of column c,
-    // 0 where the sheet puts the column out of sight.
+    // widened to its widest text under the headings (a number too wide for its column
+    // shows as "###"), 0 where the sheet puts the column out of sight.
     std::vector<int> colWidths;
     // Every cell written, row by row and left to right.
     std::vector<WorkbookCell> cells;

@@ -180,6 +180,20 @@ private slots:
         for (int c = 1; c <= 13; ++c) QVERIFY(!cellAt(book, 9, c));
     }
 
+    // A number wider than its column widens it, as the grid does, so that a spreadsheet
+    // shows its digits instead of "###": 7 pixels a digit and 5 of margin.
+    void columnWidensToItsTexts() {
+        const auto sheet = setUpSheet(0);
+        QCOMPARE(sheet->colWidth(5), 500);  // "累计人数"
+        sheet->setText(1, 2, QStringLiteral("2"));
+        sheet->setText(1, 5, QStringLiteral("1050.5"));
+        sheet->setText(1, 6, QStringLiteral("不够"));
+        const WorkbookContent book = BuildWorkbook(QString(), {}, *sheet, u"child11", QDate(2026, 1, 1));
+        QCOMPARE(book.colWidths[5], (7 * 6 + 5) * 15);
+        QCOMPARE(book.colWidths[6], sheet->colWidth(6));
+        QCOMPARE(book.colWidths[4], sheet->colWidth(4));
+    }
+
     // A column out of sight (width 0) stays out of sight in the workbook.
     void widthZeroColumn() {
         const auto sheet = setUpSheet(2);

@@ -134,6 +134,8 @@ private slots:
         const ModuleSpec *spec = moduleByKey(key);
         CalcSheet &sheet = window->sheet(spec->sheet);
         typeRows(sheet);
+        // A number wider than its column.
+        sheet.setText(2, 8, QStringLiteral("12345678.125"));
         const QString path = dir.filePath(QStringLiteral("表.xlsx"));
         modal.fileNames << path;
 
@@ -223,7 +225,17 @@ private slots:
             if (sheet.colWidth(c) == 0) continue;
             const double width = column[QLatin1String("width")].toDouble();
             const int pixels = static_cast<int>(std::trunc((256 * width + std::trunc(128.0 / 7)) / 256 * 7));
-            QCOMPARE(pixels, qRound(sheet.colWidth(c) / 15.0));
+            // Never narrower than the sheet's, nor than its longest number (a spreadsheet
+            // shows "###" for a number wider than its column; width counts digits).
+            int longest = 0;
+            for (int r = 6; r < sign; ++r)
+                if (const QJsonObject cell = read.cell(r, c + 1); str(cell, "type") == u"n")
+                    longest = std::max(longest, static_cast<int>(sheet.text(r - 5, c).size()));
+            QVERIFY2(width >= longest, qPrintable(QStringLiteral("column %1: %2 < %3").arg(c).arg(width).arg(longest)));
+            if (longest * 7 + 5 <= qRound(sheet.colWidth(c) / 15.0))
+                QCOMPARE(pixels, qRound(sheet.colWidth(c) / 15.0));
+            else
+                QVERIFY(pixels > qRound(sheet.colWidth(c) / 15.0));
             QVERIFY2(read.cell(5, c + 1)[QLatin1String("wrap")].toBool(), qPrintable(QString::number(c)));
             QVERIFY(!read.cell(6, c + 1)[QLatin1String("wrap")].toBool());
         }
