@@ -51,7 +51,7 @@ QString cellText(Sequence &seq, int col) {
     if (pick < 0.06) return QStringLiteral("DN%1").arg(15 + 5 * static_cast<int>(seq.next(0, 30)));
     if (pick < 0.08) return QStringLiteral("横管");
     const int decimals = col % 5;
-    return zf(RoundHalfEven(seq.next(0, 1) * (col % 3 == 0 ? 2000 : 20), decimals));
+    return zf(roundHalfEven(seq.next(0, 1) * (col % 3 == 0 ? 2000 : 20), decimals));
 }
 
 void fillSheets(std::span<CalcSheet *const, kSheetCount> sheets, int dataRows) {
@@ -121,16 +121,16 @@ int main(int argc, char *argv[]) {
         if (k == kParameterSheet)
             owned[static_cast<std::size_t>(k)]->setData(SheetData::blank(15, 15));
         else
-            SetUpSheet(*owned[static_cast<std::size_t>(k)], {});
+            setUpSheet(*owned[static_cast<std::size_t>(k)], {});
     }
     fillSheets(sheets, kMaxDataRows);
     const QString path = dir.filePath(QStringLiteral("long.tvr"));
     QString error;
-    const double saveMs = bench::medianMs([&] { error = SaveProjectFile(path, documentSheets(constSheets)); }, 5);
+    const double saveMs = bench::medianMs([&] { error = saveProjectFile(path, documentSheets(constSheets)); }, 5);
     ok &= error.isEmpty();
     const double openMs = bench::medianMs(
         [&] {
-            DocumentReadResult r = LoadProjectFile(path);
+            DocumentReadResult r = loadProjectFile(path);
             ok &= r.document.has_value();
             if (r.document) putDocumentIntoSheets(std::move(*r.document), sheets);
         },

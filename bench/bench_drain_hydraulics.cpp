@@ -17,8 +17,8 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
 
     CalcSheet grid(0);
-    SetUpDrainHydraulicsGrid(grid);
-    FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+    setUpDrainHydraulicsGrid(grid);
+    fillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
     DrainHydraulicsInput in;
     in.flow = 250;
     in.length = 40;

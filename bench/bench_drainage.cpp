@@ -22,7 +22,7 @@ int main(int argc, char *argv[]) {
     // from 0.75 to 12 per segment (about 1000 in all, 7.7 L/s at the end), slopes from
     // 0.01 to 0.04 and lengths from 0.8 to 9.6 m.
     CalcSheet sheet(3);
-    SetUpSheet(sheet, {});
+    setUpSheet(sheet, {});
     for (int r = 1; r <= 150; ++r) {
         sheet.setText(r, Col::Start, QString::number(r));
         sheet.setText(r, Col::End, QString::number(r + 1));

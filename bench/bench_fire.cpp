@@ -46,7 +46,7 @@ int main(int argc, char *argv[]) {
     quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
     CalcSheet typed(7);
-    SetUpSheet(typed, {});
+    setUpSheet(typed, {});
     typeNetwork(typed);
     const SprinklerParams params;
 

@@ -34,7 +34,7 @@ int main(int argc, char *argv[]) {
     bool ok = true;
 
     CalcSheet dwellings(5);
-    SetUpSheet(dwellings, {});
+    setUpSheet(dwellings, {});
     for (int r = 1; r <= 150; ++r) {
         dwellings.setText(r, HotProbabilityCol::Start, QString::number(r));
         dwellings.setText(r, HotProbabilityCol::End, QString::number(r + 1));
@@ -53,7 +53,7 @@ int main(int argc, char *argv[]) {
     ok &= bench::report("hot-water probability method, heat loss, 150 segments", probabilityMs, kFrameMs);
 
     CalcSheet hotel(6);
-    SetUpSheet(hotel, {});
+    setUpSheet(hotel, {});
     for (int r = 1; r <= 150; ++r) {
         hotel.setText(r, HotEquivalentCol::Start, QString::number(r));
         hotel.setText(r, HotEquivalentCol::End, QString::number(r + 1));

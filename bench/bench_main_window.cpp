@@ -104,7 +104,7 @@ int main(int argc, char *argv[]) {
     // the grid repainted, as after a click on "计算".
     w.selectModule(QStringLiteral("child11"));
     CalcSheet &dwellings = w.sheet(0);
-    SetUpSheet(dwellings, {});
+    setUpSheet(dwellings, {});
     for (int r = 1; r <= 150; ++r) {
         dwellings.setText(r, ProbabilityCol::Start, QString::number(r));
         dwellings.setText(r, ProbabilityCol::End, QString::number(r + 1));

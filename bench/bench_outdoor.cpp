@@ -126,7 +126,7 @@ int main(int argc, char *argv[]) {
     SewageParams design;
     design.headGround = QStringLiteral("80.00");
     CalcSheet designSheet(10);
-    SetUpSheet(designSheet, {});
+    setUpSheet(designSheet, {});
     typeSewageLine(designSheet, false);
     const double designMs = bench::medianMs([&] {
         const SewageRunResult result = runSewage(design, designSheet, never);
@@ -138,7 +138,7 @@ int main(int argc, char *argv[]) {
     SewageParams check = design;
     check.mode = QStringLiteral("流量计算");
     CalcSheet checkSheet(10);
-    SetUpSheet(checkSheet, {});
+    setUpSheet(checkSheet, {});
     typeSewageLine(checkSheet, true);
     const double checkMs = bench::medianMs([&] {
         const SewageRunResult result = runSewage(check, checkSheet, never);
@@ -153,7 +153,7 @@ int main(int argc, char *argv[]) {
     // frame is out of reach at this size: the floor alone takes longer. The run grows
     // with the rows, and stays within twice the floor, as the water sheets' long case.
     CalcSheet networkSheet(10);
-    SetUpSheet(networkSheet, {});
+    setUpSheet(networkSheet, {});
     typeSewageNetwork(networkSheet);
     const std::vector<int> networkComputed = computedColumns(kSewageSheet);
     runSewage(design, networkSheet, never);
@@ -198,7 +198,7 @@ int main(int argc, char *argv[]) {
         RoofParams roof;
         roof.material = QString::fromUtf8(material);
         CalcSheet roofSheet(14);
-        SetUpSheet(roofSheet, {});
+        setUpSheet(roofSheet, {});
         typeRoofSystem(roofSheet);
         const double roofMs = bench::medianMs([&] {
             const RoofRunResult result = runRoofRainwater(roof, roofSheet);

@@ -30,7 +30,7 @@ int main(int argc, char *argv[]) {
     {
         using Col = PercentWaterCol;
         CalcSheet sheet(2);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         for (int r = 1; r <= 150; ++r) {
             const auto k = static_cast<std::size_t>(r % 6);
             sheet.setText(r, Col::Name, QStringLiteral("器具%1").arg(r));
@@ -55,7 +55,7 @@ int main(int argc, char *argv[]) {
     {
         using Col = PercentDrainCol;
         CalcSheet sheet(4);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         for (int r = 1; r <= 150; ++r) {
             const auto k = static_cast<std::size_t>(r % 6);
             sheet.setText(r, Col::Name, QStringLiteral("器具%1").arg(r));

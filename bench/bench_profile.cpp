@@ -30,7 +30,7 @@ int main(int argc, char *argv[]) {
     params.headGround = QStringLiteral("80.00");
 
     CalcSheet sheet(8);
-    SetUpSheet(sheet, {});
+    setUpSheet(sheet, {});
     double ground = 80;
     for (int r = 1; r <= 150; ++r) {
         const double length = 25 + (r * 37) % 35;

@@ -16,7 +16,7 @@ int main(int argc, char *argv[]) {
     std::vector<std::unique_ptr<CalcSheet>> sheets;
     for (int i = 0; i < kSheetCount; ++i) sheets.push_back(std::make_unique<CalcSheet>(i));
     const double ms = bench::medianMs([&] {
-        for (int i : kSheetSetupOrder) SetUpSheet(*sheets[static_cast<std::size_t>(i)], {});
+        for (int i : kSheetSetupOrder) setUpSheet(*sheets[static_cast<std::size_t>(i)], {});
     });
     return bench::report("set up sheets 0-14", ms, 16.0) ? 0 : 1;
 }

@@ -65,7 +65,7 @@ int main(int argc, char *argv[]) {
     params.headGround = QStringLiteral("80.00");
 
     CalcSheet manual(8);
-    SetUpSheet(manual, {});
+    setUpSheet(manual, {});
     typeLine(manual, true);
     const double manualMs = bench::medianMs([&] {
         const StormRunResult result = runManualStorm(params, manual);
@@ -75,7 +75,7 @@ int main(int argc, char *argv[]) {
     ok &= bench::report("manual storm sewers, 150 segments (one click)", manualMs, kFrameMs);
 
     CalcSheet automatic(9);
-    SetUpSheet(automatic, {});
+    setUpSheet(automatic, {});
     typeLine(automatic, false);
     const double automaticMs = bench::medianMs([&] {
         const StormRunResult result = runAutomaticStorm(params, automatic);

@@ -66,7 +66,7 @@ int main(int argc, char *argv[]) {
     QTextStream out(stdout);
 
     CalcSheet dwellings(0);
-    SetUpSheet(dwellings, {});
+    setUpSheet(dwellings, {});
     typeDwellings(dwellings, 150);
     const ProbabilityParams probability;
     runProbabilityMethod(probability, dwellings);
@@ -109,7 +109,7 @@ int main(int argc, char *argv[]) {
 
     // A public building's riser: 6 to 14 units per segment, lengths from 2.5 to 4.5 m.
     CalcSheet hotel(1);
-    SetUpSheet(hotel, {});
+    setUpSheet(hotel, {});
     for (int r = 1; r <= 150; ++r) {
         hotel.setText(r, EquivalentCol::Start, QString::number(r));
         hotel.setText(r, EquivalentCol::End, QString::number(r + 1));
@@ -127,7 +127,7 @@ int main(int argc, char *argv[]) {
     // The program's longest sheet: small units and shares of households per row, so that
     // the running sums stay within the dwelling table down to the last row.
     CalcSheet tower(0);
-    SetUpSheet(tower, {});
+    setUpSheet(tower, {});
     typeDwellings(tower, kMaxDataRows);
     for (int r = 1; r <= kMaxDataRows; ++r) {
         tower.setText(r, ProbabilityCol::Units, r == 1 ? QStringLiteral("2") : QString::number(0.05 + 0.01 * (r % 11)));

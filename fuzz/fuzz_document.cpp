@@ -14,7 +14,7 @@ using namespace quorvel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const DocumentReadResult r = ReadProjectBytes(bytes);
+    const DocumentReadResult r = readProjectBytes(bytes);
     if (r.document.has_value() == !r.error.isEmpty()) __builtin_trap();
     if (!r.document) return 0;
     if (!documentProblem(*r.document).isEmpty()) __builtin_trap();
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         members.push_back({m.name, m.bytes});
     const std::optional<QByteArray> again = archiveBytes(members);
     if (!again) __builtin_trap();
-    const DocumentReadResult back = ReadProjectBytes(*again);
+    const DocumentReadResult back = readProjectBytes(*again);
     if (!back.document || !(*back.document == *r.document)) __builtin_trap();
     return 0;
 }

@@ -12,7 +12,7 @@ inline void setUpAsNew(CalcSheet &sheet) {
     if (sheet.index() == kParameterSheet)
         sheet.setData(SheetData::blank(15, 15));
     else
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
 }
 
 }  // namespace quorvel::test

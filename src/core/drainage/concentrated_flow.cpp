@@ -2,7 +2,7 @@
 
 #include "core/drainage/drain_messages.h"
 #include "core/sheets/number_text.h"
-#include "core/water/supply_pipe.h"  // RoundHalfEven of a single-precision flow
+#include "core/water/supply_pipe.h"  // roundHalfEven of a single-precision flow
 
 #include <cmath>
 #include <limits>
@@ -61,10 +61,10 @@ float single(double x) {
     return static_cast<float>(x);
 }
 
-double number(const FlowBoxTexts &boxes, int box) { return LeadingNumber(boxes[static_cast<std::size_t>(box)]); }
+double number(const FlowBoxTexts &boxes, int box) { return leadingNumber(boxes[static_cast<std::size_t>(box)]); }
 
 // A flow box: two decimals with the leading zero, or "-" beyond the number range.
-QString flowText(float q) { return std::isfinite(q) ? zf(RoundHalfEven(q, 2)) : kNone; }
+QString flowText(float q) { return std::isfinite(q) ? zf(roundHalfEven(q, 2)) : kNone; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
     const float q3 = industrialWastewaterFlow(boxes);
     const float sum = q2 + q3;
     ConcentratedFlowTexts out{flowText(q2), flowText(q3), {}};
-    if (std::isfinite(sum)) out.total = NumberText(RoundHalfEven(sum, 2)) + kUnit;
+    if (std::isfinite(sum)) out.total = numberText(roundHalfEven(sum, 2)) + kUnit;
     return out;
 }
 

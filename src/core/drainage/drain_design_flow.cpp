@@ -11,7 +11,7 @@ double drainFormulaFlow(double ng, float alpha, double qmax) {
     return 0.12 * static_cast<double>(alpha) * std::sqrt(ng) + qmax;
 }
 
-std::optional<float> DrainDesignFlow(double ng, float alpha, double qmax) {
+std::optional<float> drainDesignFlow(double ng, float alpha, double qmax) {
     if (!(ng >= 0) || !std::isfinite(ng)) return std::nullopt;
     // One rule for every Ng: the formula wherever it stays below the sum, so the flow
     // neither drops nor exceeds what the fixtures can discharge together.

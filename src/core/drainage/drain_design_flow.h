@@ -15,6 +15,6 @@ double drainFormulaFlow(double ng, float alpha, double qmax);
 
 // qp in L/s, single precision: the smaller of the two. Empty for a negative or
 // non-finite Ng, which has no square root, and for a flow beyond single precision.
-std::optional<float> DrainDesignFlow(double ng, float alpha, double qmax);
+std::optional<float> drainDesignFlow(double ng, float alpha, double qmax);
 
 }  // namespace quorvel

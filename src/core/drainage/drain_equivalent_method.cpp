@@ -10,7 +10,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
-#include "core/water/supply_pipe.h"  // RoundHalfEven of a single-precision flow
+#include "core/water/supply_pipe.h"  // roundHalfEven of a single-precision flow
 
 #include <cmath>
 #include <optional>
@@ -38,7 +38,7 @@ public:
 
     RowResult row(int r) {
         if (s.isEmpty(r, Col::Start)) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
-        if (s.isEmpty(r, Col::LargestDischarge)) s.setText(r, Col::LargestDischarge, NumberText(in.defaultDischarge));
+        if (s.isEmpty(r, Col::LargestDischarge)) s.setText(r, Col::LargestDischarge, numberText(in.defaultDischarge));
 
         // A running sum down the rows; the row above counts with whatever it holds, so a
         // skipped row (emptied at the start of the run) restarts it.
@@ -47,14 +47,14 @@ public:
         } else {
             const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
             if (!std::isfinite(sum)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Ng);
-            s.setText(r, Col::Ng, NumberText(sum));
+            s.setText(r, Col::Ng, numberText(sum));
         }
         const double ng = s.number(r, Col::Ng);
         if (ng < 0) return fail(CalcMessage::of(DrainMessage::NgNegative, r), Col::Flow);
 
-        const std::optional<float> qp = DrainDesignFlow(ng, in.alpha, s.number(r, Col::LargestDischarge));
+        const std::optional<float> qp = drainDesignFlow(ng, in.alpha, s.number(r, Col::LargestDischarge));
         if (!qp) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
-        s.setText(r, Col::Flow, zf(RoundHalfEven(*qp, 2)));
+        s.setText(r, Col::Flow, zf(roundHalfEven(*qp, 2)));
 
         if (s.isEmpty(r, Col::PipeState)) return stack(r);
         return horizontal(r);
@@ -97,8 +97,8 @@ private:
         // Size, filling and velocity stay as the start of the run left them: empty.
         if (!sized) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
         s.setText(r, Col::Size, QString::fromUtf8(sized->label));
-        s.setText(r, Col::Filling, zf(RoundHalfEven(sized->filling, 3)));
-        s.setText(r, Col::Velocity, zf(RoundHalfEven(sized->velocity, 3)));
+        s.setText(r, Col::Filling, zf(roundHalfEven(sized->filling, 3)));
+        s.setText(r, Col::Velocity, zf(roundHalfEven(sized->velocity, 3)));
         return std::nullopt;
     }
 
@@ -112,8 +112,8 @@ private:
 CalcMessages runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    const Inputs in{static_cast<float>(LeadingNumber(params.alpha)),
-                    static_cast<float>(LeadingNumber(params.largestDischarge)), params.material,
+    const Inputs in{static_cast<float>(leadingNumber(params.alpha)),
+                    static_cast<float>(leadingNumber(params.largestDischarge)), params.material,
                     drainMaterialFromText(params.material),
                     stackTableKey(params.material, params.ventType, params.stackHeight, params.enlargedOutlet)};
 

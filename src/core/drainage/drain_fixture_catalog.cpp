@@ -71,6 +71,6 @@ constexpr FixtureUnitCatalog kDrainCatalog{
 
 }  // namespace
 
-const FixtureUnitCatalog &DrainFixtureCatalog() { return kDrainCatalog; }
+const FixtureUnitCatalog &drainFixtureCatalog() { return kDrainCatalog; }
 
 }  // namespace quorvel

@@ -7,6 +7,6 @@
 
 namespace quorvel {
 
-const FixtureUnitCatalog &DrainFixtureCatalog();
+const FixtureUnitCatalog &drainFixtureCatalog();
 
 }  // namespace quorvel

@@ -21,7 +21,7 @@ std::optional<double> finite(double x) {
 }
 
 QString shown3(double x) {
-    const std::optional<double> v = finite(RoundHalfEven(x, 3));
+    const std::optional<double> v = finite(roundHalfEven(x, 3));
     return v ? zf(*v) : kNone;
 }
 
@@ -40,17 +40,17 @@ DrainHydraulicsCells computeDrainHydraulicsRow(const DrainHydraulicsInput &in, d
 
     // The filling comes from the solver of the drainage calculation, which answers every
     // flow up to the pipe's largest; a flow beyond that has no filling.
-    if (const std::optional<PartFullSection> s = PartFullSearch(d, in.roughness, in.slope, drainHydraulicsFlow(in))) {
+    if (const std::optional<PartFullSection> s = partFullSearch(d, in.roughness, in.slope, drainHydraulicsFlow(in))) {
         out.velocity = shown3(s->velocity);
         out.filling = shown3(s->filling);
     }
 
     // Full bore: R = D/4 and the whole circle; the flow is the velocity as shown times the area.
-    const double w = RoundHalfEven(manningVelocity(d / 4, in.roughness, in.slope), 3);
+    const double w = roundHalfEven(manningVelocity(d / 4, in.roughness, in.slope), 3);
     if (!std::isfinite(w)) return out;
     out.fullVelocity = zf(w);
-    if (const std::optional<double> q = finite(RoundHalfEven(std::numbers::pi / 4 * d * d * w * 1000, 3)))
-        out.fullFlow = NumberText(*q);
+    if (const std::optional<double> q = finite(roundHalfEven(std::numbers::pi / 4 * d * d * w * 1000, 3)))
+        out.fullFlow = numberText(*q);
     return out;
 }
 
@@ -78,7 +78,7 @@ void paintDrainVelocityBand(CalcSheet &grid, bool off, double min, double max) {
     for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
         const QString v = grid.text(r, DrainHydraulicsCol::Velocity);
         if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
-        const double speed = LeadingNumber(v);
+        const double speed = leadingNumber(v);
         if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kLast, InBandColor);
     }
 }

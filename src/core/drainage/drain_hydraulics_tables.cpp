@@ -39,15 +39,15 @@ constexpr int kWideCol = 1600;
 
 }  // namespace
 
-std::span<const DrainHydraulicsMaterialInfo> DrainHydraulicsMaterials() { return kMaterials; }
+std::span<const DrainHydraulicsMaterialInfo> drainHydraulicsMaterials() { return kMaterials; }
 
-const DrainHydraulicsMaterialInfo &DrainHydraulicsMaterialOf(DrainHydraulicsMaterial material) {
+const DrainHydraulicsMaterialInfo &drainHydraulicsMaterialOf(DrainHydraulicsMaterial material) {
     for (const DrainHydraulicsMaterialInfo &m : kMaterials)
         if (m.material == material) return m;
     return kMaterials[0];
 }
 
-void SetUpDrainHydraulicsGrid(CalcSheet &grid) {
+void setUpDrainHydraulicsGrid(CalcSheet &grid) {
     SheetData data = SheetData::blank(kDrainHydraulicsSizeRows + 1, DrainHydraulicsCol::Count, kColWidth);
     data.rowHeights.assign(data.rowHeights.size(), kRowHeight);
     data.rowHeights[0] = kHeadingHeight;
@@ -59,8 +59,8 @@ void SetUpDrainHydraulicsGrid(CalcSheet &grid) {
     grid.setData(std::move(data));
 }
 
-void FillDrainHydraulicsSizes(CalcSheet &grid, DrainHydraulicsMaterial material) {
-    const std::span<const char *const> sizes = DrainHydraulicsMaterialOf(material).sizes;
+void fillDrainHydraulicsSizes(CalcSheet &grid, DrainHydraulicsMaterial material) {
+    const std::span<const char *const> sizes = drainHydraulicsMaterialOf(material).sizes;
     const int n = static_cast<int>(sizes.size());
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= n; ++r)
@@ -71,12 +71,12 @@ void FillDrainHydraulicsSizes(CalcSheet &grid, DrainHydraulicsMaterial material)
 double drainSizeDiameter(QStringView label) {
     qsizetype i = 0;
     while (i < label.size() && label[i].isLetter()) ++i;
-    return LeadingNumber(label.mid(i));
+    return leadingNumber(label.mid(i));
 }
 
-std::span<const VelocityClass> DrainVelocityClasses() { return kClasses; }
+std::span<const VelocityClass> drainVelocityClasses() { return kClasses; }
 
-const VelocityClass *DrainVelocityClassOf(QStringView name) {
+const VelocityClass *drainVelocityClassOf(QStringView name) {
     for (const VelocityClass &c : kClasses)
         if (QString::fromUtf8(c.name) == name) return &c;
     return nullptr;

@@ -30,8 +30,8 @@ struct DrainHydraulicsMaterialInfo {
 };
 
 // The materials top to bottom as the frame "管材类型" lists them.
-std::span<const DrainHydraulicsMaterialInfo> DrainHydraulicsMaterials();
-const DrainHydraulicsMaterialInfo &DrainHydraulicsMaterialOf(DrainHydraulicsMaterial material);
+std::span<const DrainHydraulicsMaterialInfo> drainHydraulicsMaterials();
+const DrainHydraulicsMaterialInfo &drainHydraulicsMaterialOf(DrainHydraulicsMaterial material);
 
 // The grid: row 0 headings, rows 1 to 16 sizes; column 0 the size label.
 inline constexpr int kDrainHydraulicsSizeRows = 16;
@@ -48,11 +48,11 @@ struct DrainHydraulicsCol {
 };
 
 // Gives the sheet the grid's 17 rows and 6 columns, headings, heights and widths.
-void SetUpDrainHydraulicsGrid(CalcSheet &grid);
+void setUpDrainHydraulicsGrid(CalcSheet &grid);
 
 // Writes the material's labels into column 0 from row 1 down and shows exactly those
 // rows. Rows beyond the list keep their old labels, hidden.
-void FillDrainHydraulicsSizes(CalcSheet &grid, DrainHydraulicsMaterial material);
+void fillDrainHydraulicsSizes(CalcSheet &grid, DrainHydraulicsMaterial material);
 
 // The diameter in mm that a size label names: the number after its series prefix
 // ("D200" 200, "DN50" 50, "d110" 110); 0 when there is none.
@@ -60,7 +60,7 @@ double drainSizeDiameter(QStringView label);
 
 // The pipe classes of the band list, in list order; "无" switches the highlight off and
 // "其他" keeps the band as typed.
-std::span<const VelocityClass> DrainVelocityClasses();
-const VelocityClass *DrainVelocityClassOf(QStringView name);
+std::span<const VelocityClass> drainVelocityClasses();
+const VelocityClass *drainVelocityClassOf(QStringView name);
 
 }  // namespace quorvel

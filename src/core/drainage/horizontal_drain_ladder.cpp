@@ -35,7 +35,7 @@ std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial
     const std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
     if (!size) return std::nullopt;
     // The chosen diameter carries qp below its filling limit, so the solver finds it.
-    const std::optional<PartFullSection> section = PartFullSearch(size->diameter(), n, slope, qp);
+    const std::optional<PartFullSection> section = partFullSearch(size->diameter(), n, slope, qp);
     if (!section) return std::nullopt;
     return SizedHorizontalDrain{horizontalDrainLabel(*size, material), section->filling, section->velocity};
 }

@@ -27,7 +27,7 @@ double partFullDischarge(double diameter, double theta, double velocity) {
     return diameter * diameter * (theta - std::sin(theta)) * velocity * 1000 / 8;
 }
 
-PartFullSection PartFullFlow(double diameter, double n, double slope, double theta) {
+PartFullSection partFullFlow(double diameter, double n, double slope, double theta) {
     PartFullSection s;
     s.theta = theta;
     s.filling = partFullFilling(theta);

@@ -29,7 +29,7 @@ double manningVelocity(double radius, double n, double slope);
 double partFullDischarge(double diameter, double theta, double velocity);
 
 // All of the above for one angle. The slope must not be negative.
-PartFullSection PartFullFlow(double diameter, double n, double slope, double theta);
+PartFullSection partFullFlow(double diameter, double n, double slope, double theta);
 
 // The angle at which a part-full pipe carries most, near h/D 0.938: beyond it the
 // flow falls slightly towards the full pipe.

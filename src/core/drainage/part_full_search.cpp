@@ -26,10 +26,10 @@ double partFullFlowSlope(const PartFullSection &s) {
 
 double partFullCapacity(double diameter, double n, double slope, const PartFullRange &range) {
     if (!meaningfulPipe(diameter, n, slope)) return 0;
-    return PartFullFlow(diameter, n, slope, topAngle(range)).flow;
+    return partFullFlow(diameter, n, slope, topAngle(range)).flow;
 }
 
-std::optional<PartFullSection> PartFullSearch(double diameter, double n, double slope, double flow,
+std::optional<PartFullSection> partFullSearch(double diameter, double n, double slope, double flow,
                                               const PartFullRange &range) {
     if (!meaningfulPipe(diameter, n, slope) || !(flow >= 0) || !std::isfinite(flow)) return std::nullopt;
     double lo = std::max(range.firstAngle, 0.0);
@@ -37,8 +37,8 @@ std::optional<PartFullSection> PartFullSearch(double diameter, double n, double 
     if (lo > hi) return std::nullopt;
     if (flow == 0 && lo == 0) return PartFullSection{};
 
-    const PartFullSection bottom = PartFullFlow(diameter, n, slope, lo);
-    const PartFullSection top = PartFullFlow(diameter, n, slope, hi);
+    const PartFullSection bottom = partFullFlow(diameter, n, slope, lo);
+    const PartFullSection top = partFullFlow(diameter, n, slope, hi);
     if (flow < bottom.flow || flow > top.flow) return std::nullopt;
     if (flow == top.flow) return top;
 
@@ -49,7 +49,7 @@ std::optional<PartFullSection> PartFullSearch(double diameter, double n, double 
     // double, so the bracket closes, as halving did, on two neighbouring doubles.
     double x = lo + (hi - lo) / 2;
     for (int i = 0; i < 200; ++i) {
-        const PartFullSection at = PartFullFlow(diameter, n, slope, x);
+        const PartFullSection at = partFullFlow(diameter, n, slope, x);
         const bool below = at.flow < flow;
         (below ? lo : hi) = x;
         const double between = lo + (hi - lo) / 2;
@@ -58,7 +58,7 @@ std::optional<PartFullSection> PartFullSearch(double diameter, double n, double 
         next = below ? std::max(next, std::nextafter(x, hi)) : std::min(next, std::nextafter(x, lo));
         x = next > lo && next < hi ? next : between;
     }
-    return PartFullFlow(diameter, n, slope, hi);
+    return partFullFlow(diameter, n, slope, hi);
 }
 
 }  // namespace quorvel

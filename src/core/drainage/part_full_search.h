@@ -26,7 +26,7 @@ double partFullCapacity(double diameter, double n, double slope, const PartFullR
 // outside what the range carries (a flow above the capacity, or below the flow of the
 // range's first angle), is negative, or the pipe's numbers are meaningless (D or n not
 // above 0, a negative slope).
-std::optional<PartFullSection> PartFullSearch(double diameter, double n, double slope, double flow,
+std::optional<PartFullSection> partFullSearch(double diameter, double n, double slope, double flow,
                                               const PartFullRange &range = {});
 
 }  // namespace quorvel

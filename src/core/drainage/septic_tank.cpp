@@ -70,10 +70,10 @@ const BuildingShare *buildingShareOf(QStringView name) {
 QString septicTankUsers(const BuildingShare &type, QStringView designTotal) {
     if (type.copiesTotal) return designTotal.toString();
     if (designTotal.isEmpty()) return QStringLiteral("0");
-    return NumberText(LeadingNumber(designTotal) * type.share);
+    return numberText(leadingNumber(designTotal) * type.share);
 }
 
-bool personsUnreal(QStringView designTotal) { return LeadingNumber(designTotal) >= kUnrealPersons; }
+bool personsUnreal(QStringView designTotal) { return leadingNumber(designTotal) >= kUnrealPersons; }
 
 double septicTankVolume(double users, double quota, double sludge, double hours, double days) {
     const double sewage = users * quota * hours / 24 / 1000;
@@ -82,7 +82,7 @@ double septicTankVolume(double users, double quota, double sludge, double hours,
     return sewage + sludgeVolume;
 }
 
-double septicTankRoundedVolume(double volume) { return RoundHalfEven(LeadingNumber(NumberText(volume)), 0); }
+double septicTankRoundedVolume(double volume) { return roundHalfEven(leadingNumber(numberText(volume)), 0); }
 
 const char *septicTankDrawingSet(TankStructure structure) {
     return structure == TankStructure::Brick ? "02S701" : "03S702";
@@ -125,13 +125,13 @@ QString septicTankResultText(const SepticTank &tank, const TankOptions &o) {
 QString septicTankGuidanceText(double volume, TankStructure structure) {
     const QString set = QString::fromUtf8(septicTankDrawingSet(structure));
     const QStringList lines{
-        line("计算化粪池的容积为：", NumberText(volume), kCubicMetre),
+        line("计算化粪池的容积为：", numberText(volume), kCubicMetre),
         QString(),
         QStringLiteral("    化粪池的深度(水面至池底)不得小于1.3m，宽度不得小于0.75m，长度不得小于1.0m，"
                        "圆形化粪池直径不得小于1.0m；"),
-        line("    双格化粪池第一格的容量宜为计算总容量的75％,即:", NumberText(0.75 * volume), QStringLiteral("m3,")),
-        QStringLiteral("    三格化粪池第一格的容量宜为总容量的60％,即:") + NumberText(0.6 * volume) +
-            QStringLiteral("m3,第二格和第三格各宜为总容量的20％,即:") + NumberText(0.2 * volume) +
+        line("    双格化粪池第一格的容量宜为计算总容量的75％,即:", numberText(0.75 * volume), QStringLiteral("m3,")),
+        QStringLiteral("    三格化粪池第一格的容量宜为总容量的60％,即:") + numberText(0.6 * volume) +
+            QStringLiteral("m3,第二格和第三格各宜为总容量的20％,即:") + numberText(0.2 * volume) +
             QStringLiteral("m3,其构造要求参阅国家标准图集") + set + u';',
     };
     return lines.join(kCrLf);
@@ -152,7 +152,7 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     // A tank is only chosen for people who exist and sewage that flows.
     const std::optional<double> users = wholeNumber(in.users);
     if (!users || !(*users > 0)) {
-        const bool totalReal = LeadingNumber(in.designTotal) > 0;
+        const bool totalReal = leadingNumber(in.designTotal) > 0;
         return refuse(DrainMessage::PersonsNotReal, totalReal ? SepticTankField::Users : SepticTankField::DesignTotal);
     }
     const bool combined = in.discharge == Discharge::Combined;
@@ -168,8 +168,8 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     if (!std::isfinite(volume)) return refuse(DrainMessage::PersonsNotReal, SepticTankField::Users);
 
     out.kind = Kind::Result;
-    out.volume = NumberText(RoundHalfEven(volume, 3));
-    const double shown = LeadingNumber(NumberText(volume));
+    out.volume = numberText(roundHalfEven(volume, 3));
+    const double shown = leadingNumber(numberText(volume));
     if (const SepticTank *tank = septicTankFor(septicTankRoundedVolume(volume)))
         out.text = septicTankResultText(*tank, in.options);
     else

@@ -26,7 +26,7 @@ constexpr SepticTank kTanks[] = {
 
 }  // namespace
 
-std::span<const SepticTank> SepticTankTable() { return kTanks; }
+std::span<const SepticTank> septicTankTable() { return kTanks; }
 
 const SepticTank *septicTankFor(double n) {
     for (const SepticTank &t : kTanks)

@@ -25,7 +25,7 @@ struct SepticTank {
     TankDimensions dry;          // either structure without groundwater; l == nullptr: none
 };
 
-std::span<const SepticTank> SepticTankTable();
+std::span<const SepticTank> septicTankTable();
 
 // The tank for a rounded volume n: the first whose range holds n (n of 2 or less,
 // zero and negative values included, takes tank 1); nullptr above 100.

@@ -108,7 +108,7 @@ std::optional<const char *> stackSizeOf(const StackTableKey &key, double qp, dou
     return std::nullopt;
 }
 
-StackLookup LookupStackSize(QStringView material, QStringView vent, QStringView height, bool enlargedOutlet, double qp,
+StackLookup lookupStackSize(QStringView material, QStringView vent, QStringView height, bool enlargedOutlet, double qp,
                             double ng) {
     const std::optional<StackTableKey> key = stackTableKey(material, vent, height, enlargedOutlet);
     if (!key) return {StackLookup::Kind::NoTable};

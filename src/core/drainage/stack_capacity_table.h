@@ -86,7 +86,7 @@ struct StackLookup {
     enum class Kind { Size, NoTable, OutOfRange } kind = Kind::NoTable;
     const char *label = nullptr;  // for Size
 };
-StackLookup LookupStackSize(QStringView material, QStringView vent, QStringView height, bool enlargedOutlet, double qp,
+StackLookup lookupStackSize(QStringView material, QStringView vent, QStringView height, bool enlargedOutlet, double qp,
                             double ng);
 
 // What a flow out of range does to its row: the message of the vent type, whether the

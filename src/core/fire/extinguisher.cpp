@@ -26,22 +26,6 @@ const HazardRating &hazardRating(HazardLevel level) {
     return kHazardRatings[0];
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The text starts with a number, as the leading-number rule reads it.
-bool hasLeadingNumber(QStringView text) {
-    qsizetype i = 0;
-    const auto skip = [&] {
-        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n')) ++i;
-    };
-    skip();
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-    skip();
-    if (i < text.size() && text[i] == u'.') ++i;
-    skip();
-    return i < text.size() && isDigit(text[i]);
-}
-
 }  // namespace
 
 std::int16_t areaPerRatingTenths(FireClass fireClass, HazardLevel level) {
@@ -70,7 +54,7 @@ std::optional<double> extinguisherArea(QStringView text) {
     if (!hasLeadingNumber(text)) return std::nullopt;
     // A number beyond a double ("1e400") reads 0, and so is refused with the other
     // areas that are not above 0.
-    const double area = LeadingNumber(text);
+    const double area = leadingNumber(text);
     if (!(area > 0)) return std::nullopt;
     return area;
 }
@@ -84,7 +68,7 @@ double extinguisherCount(std::int16_t k, std::int16_t f, double area, double rat
 }
 
 bool acceptableRating(QStringView rating, FireClass fireClass, HazardLevel level) {
-    const double value = LeadingNumber(rating);
+    const double value = leadingNumber(rating);
     return value != 0 && value >= smallestRating(fireClass, level);
 }
 
@@ -98,7 +82,7 @@ QString ratingHeading(FireClass fireClass) {
     return fireClass == FireClass::A ? QStringLiteral("灭火级别 (A类 )") : QStringLiteral("灭火级别 (B类 )");
 }
 
-void SetUpExtinguisherGrid(CalcSheet &grid) {
+void setUpExtinguisherGrid(CalcSheet &grid) {
     CalcSheet::Batch batch(grid);
     SheetData data = SheetData::blank(kExtinguisherRows + 1, kExtinguisherCols, kColWidth);
     grid.setData(std::move(data));
@@ -111,7 +95,7 @@ void SetUpExtinguisherGrid(CalcSheet &grid) {
     grid.setBackground(1, ExtinguisherCol::Charge, kExtinguisherRows, ExtinguisherCol::Required, ToolGridGrey);
 }
 
-void FillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level) {
+void fillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level) {
     CalcSheet::Batch batch(grid);
     const std::span<const ExtinguisherModel> models = extinguisherModels(agent);
     const int count = static_cast<int>(models.size());
@@ -130,7 +114,7 @@ void FillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, Ha
             grid.setBackground(r, ExtinguisherCol::Charge, r, ExtinguisherCol::Required, InBandColor);
 }
 
-CalcMessages ComputeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input) {
+CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input) {
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= kExtinguisherRows; ++r) {
         grid.setText(r, ExtinguisherCol::Count, QString());
@@ -142,12 +126,12 @@ CalcMessages ComputeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &
     const std::int16_t u = areaPerRatingTenths(input.fireClass, input.level);
     const std::int16_t k = correctionTenths(input.correction);
     const std::int16_t f = buildingTenths(input.building);
-    const QString required = NumberText(RoundHalfEven(requiredRating(k, f, *area, u), 3));
+    const QString required = numberText(roundHalfEven(requiredRating(k, f, *area, u), 3));
     for (int r = 1; r <= kExtinguisherRows; ++r) {
         grid.setText(r, ExtinguisherCol::Required, required);
         const double rating = grid.number(r, ExtinguisherCol::Rating);
         grid.setText(r, ExtinguisherCol::Count,
-                     rating != 0 ? zf(RoundHalfEven(extinguisherCount(k, f, *area, rating, u), 3)) : kNoRating);
+                     rating != 0 ? zf(roundHalfEven(extinguisherCount(k, f, *area, rating, u), 3)) : kNoRating);
     }
     return {};
 }

@@ -58,12 +58,12 @@ struct ExtinguisherCol {
 };
 
 // Rows, columns, headings, sizes and the grey of the result cells.
-void SetUpExtinguisherGrid(CalcSheet &grid);
+void setUpExtinguisherGrid(CalcSheet &grid);
 // Writes the agent's models with their ratings for the class, shows their rows and
 // hides the rest, and marks the acceptable rows.
-void FillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level);
+void fillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level);
 // Columns 3 and 4 of rows 1 to 13. An area that is no finite number above 0 empties
 // them and returns the message for it.
-CalcMessages ComputeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
+CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
 
 }  // namespace quorvel

@@ -104,8 +104,8 @@ public:
     SprinklerPress(const SprinklerParams &params, CalcSheet &sheet)
         : m_params(params),
           m_sheet(sheet),
-          m_vmax(LeadingNumber(params.velocityLimit)),
-          m_p0(LeadingNumber(params.endPressure)) {}
+          m_vmax(leadingNumber(params.velocityLimit)),
+          m_p0(leadingNumber(params.endPressure)) {}
 
     SprinklerRun run();
 
@@ -204,7 +204,7 @@ RowResult SprinklerPress::pass1Row(int r) {
         }
         const auto q = nodeDischarge(number(r, Col::Coefficient), pressure);
         if (!q) return fail(r, Col::Discharge, FireMessage::PressureNegative, kPass1Steps);
-        write(r, Col::Discharge, NumberText(*q));
+        write(r, Col::Discharge, numberText(*q));
     }
 
     // The flow along a branch: a row whose start node is the end node of the row above
@@ -214,7 +214,7 @@ RowResult SprinklerPress::pass1Row(int r) {
         if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass1Steps);
         flow = number(r - 1, Col::Flow) + flow;
     }
-    write(r, Col::Flow, NumberText(flow));
+    write(r, Col::Flow, numberText(flow));
     return sizeRow(r, kPass1Steps, false);
 }
 
@@ -227,7 +227,7 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     const SprinklerPipeSize &size = sprinklerPipeFor(*d);
     const QString label = QString::fromLatin1(size.label);
     write(r, Col::Size, label);
-    write(r, Col::Velocity, NumberText(sprinklerVelocity(q, size.bore)));
+    write(r, Col::Velocity, numberText(sprinklerVelocity(q, size.bore)));
     // The loss follows the velocity as written.
     write(r, Col::UnitLoss, zf(sprinklerUnitLoss(number(r, Col::Velocity), size.bore)));
 
@@ -236,22 +236,22 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     // A pair without an entry takes the fittings found last in this pass.
     const char *entry = equivalentLength(label, text(r - 1, Col::Size));
     if (secondPass) {
-        if (entry) m_lastLength = static_cast<float>(LeadingNumber(QString::fromLatin1(entry)));
+        if (entry) m_lastLength = static_cast<float>(leadingNumber(QString::fromLatin1(entry)));
         write(r, Col::EquivalentLength, zf(m_lastLength));
     } else {
         if (entry) m_lastLengthText = QString::fromLatin1(entry);
         write(r, Col::EquivalentLength, m_lastLengthText);
     }
 
-    write(r, Col::CalcLength, NumberText(RoundHalfEven(number(r, Col::EquivalentLength) + number(r, Col::Length), 5)));
-    write(r, Col::Loss, zf(RoundHalfEven(number(r, Col::CalcLength) * number(r, Col::UnitLoss), 5)));
+    write(r, Col::CalcLength, numberText(roundHalfEven(number(r, Col::EquivalentLength) + number(r, Col::Length), 5)));
+    write(r, Col::Loss, zf(roundHalfEven(number(r, Col::CalcLength) * number(r, Col::UnitLoss), 5)));
     // The running sum goes down the rows, across branch starts.
     if (!known(r - 1, Col::TotalLoss)) return fail(r, Col::TotalLoss, FireMessage::LossBeforeUnknown, steps);
-    write(r, Col::TotalLoss, zf(RoundHalfEven(number(r, Col::Loss) + number(r - 1, Col::TotalLoss), 5)));
+    write(r, Col::TotalLoss, zf(roundHalfEven(number(r, Col::Loss) + number(r - 1, Col::TotalLoss), 5)));
     const QString heightText = text(r, Col::Height);
     const auto height = strictNumber(heightText);
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, steps, heightText);
-    write(r, Col::EndPressure, zf(RoundHalfEven(number(r, Col::TotalLoss) + m_p0 + *height / 100, 5)));
+    write(r, Col::EndPressure, zf(roundHalfEven(number(r, Col::TotalLoss) + m_p0 + *height / 100, 5)));
     return std::nullopt;
 }
 
@@ -267,7 +267,7 @@ RowResult SprinklerPress::pass2Row(int r) {
             return fail(r, Col::Inflow, FireMessage::InflowUnknown, kPass2Columns, QString::number(j));
         sum += number(j, Col::Flow);
     }
-    if (sum != 0) write(r, Col::Inflow, NumberText(sum));
+    if (sum != 0) write(r, Col::Inflow, numberText(sum));
     return std::nullopt;
 }
 
@@ -287,7 +287,7 @@ RowResult SprinklerPress::pass3Row(int r) {
         if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass3Steps);
         flow = number(r - 1, Col::Inflow) + number(r - 1, Col::Flow) + flow;
     }
-    write(r, Col::Flow, flow == 0 ? QString() : NumberText(flow));
+    write(r, Col::Flow, flow == 0 ? QString() : numberText(flow));
     return sizeRow(r, kPass3Steps, true);
 }
 
@@ -346,11 +346,11 @@ SprinklerRun SprinklerPress::run() {
 }  // namespace
 
 std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params) {
-    const auto qn = sprayNozzleFlow(LeadingNumber(params.coefficient), LeadingNumber(params.workingPressure));
+    const auto qn = sprayNozzleFlow(leadingNumber(params.coefficient), leadingNumber(params.workingPressure));
     if (!qn) return std::nullopt;
-    const auto n = sprayNozzleCount(LeadingNumber(params.protectedArea), LeadingNumber(params.designIntensity), *qn);
+    const auto n = sprayNozzleCount(leadingNumber(params.protectedArea), leadingNumber(params.designIntensity), *qn);
     if (!n) return std::nullopt;
-    return NumberText(*n) + QStringLiteral("(只)");
+    return numberText(*n) + QStringLiteral("(只)");
 }
 
 SprinklerRun runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {

@@ -35,20 +35,20 @@ std::optional<double> headFlow(double k, double pressureMPa) {
 std::optional<double> nodeDischarge(double k, double pressureMPa) {
     const auto q = headFlow(k, pressureMPa);
     if (!q) return std::nullopt;
-    return RoundHalfEven(*q / 60, 3);
+    return roundHalfEven(*q / 60, 3);
 }
 
 std::optional<float> sprayNozzleFlow(double k, double workingPressureMPa) {
     const auto q = headFlow(k, workingPressureMPa);
     if (!q) return std::nullopt;
-    return static_cast<float>(RoundHalfEven(*q, 3));
+    return static_cast<float>(roundHalfEven(*q, 3));
 }
 
 std::optional<double> sprayNozzleCount(double area, double intensity, float nozzleFlow) {
     if (!(nozzleFlow > 0)) return std::nullopt;
     const double n = area * intensity / static_cast<double>(nozzleFlow);
     if (!std::isfinite(n)) return std::nullopt;
-    return RoundHalfEven(n, 2);
+    return roundHalfEven(n, 2);
 }
 
 std::optional<float> requiredDiameter(double flow, double velocityLimit) {
@@ -65,11 +65,11 @@ const SprinklerPipeSize &sprinklerPipeFor(float diameter) {
 }
 
 double sprinklerVelocity(double flow, double bore) {
-    return RoundHalfEven(flow * 0.004 / kPi / std::pow(bore / 1000, 2), 3);
+    return roundHalfEven(flow * 0.004 / kPi / std::pow(bore / 1000, 2), 3);
 }
 
 double sprinklerUnitLoss(double velocity, double bore) {
-    return RoundHalfEven(kShevelev * std::pow(velocity, 2) / std::pow(bore / 1000, 1.3), 6);
+    return roundHalfEven(kShevelev * std::pow(velocity, 2) / std::pow(bore / 1000, 1.3), 6);
 }
 
 const char *equivalentLength(QStringView size, QStringView before) {

@@ -14,7 +14,7 @@ namespace {
 // The probability sheet writes the block's results as plain text (".0065"), the
 // equivalent sheet with their leading zero ("0.0065").
 QString blockText(const HotSheetColumns &cols, double value) {
-    return cols.leadingZero ? zf(value) : NumberText(value);
+    return cols.leadingZero ? zf(value) : numberText(value);
 }
 
 // Pass 2. Returns its message, if any.
@@ -31,20 +31,20 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
     }
     if (surfaceSum == 0) return std::nullopt;
 
-    const double tmax = LeadingNumber(p.maxTemp);
-    const double tmin = LeadingNumber(p.minTemp);
-    const double thickness = LeadingNumber(p.thickness);
+    const double tmax = leadingNumber(p.maxTemp);
+    const double tmin = leadingNumber(p.minTemp);
+    const double thickness = leadingNumber(p.thickness);
     const double k = static_cast<double>(temperatureSlope(tmax, tmin, surfaceSum));
 
     // Down to the last row: a segment in row 150 has its heat loss like any other.
     for (int r = 1; r <= last; ++r) {
         // A row without a size of the series (not sized in this run, or out of range)
         // has no outer diameter and so no heat loss; the temperatures end above it.
-        const HotPipeSize *size = FindHotSupplyPipe(s.text(r, cols.size), material, cols.ladder);
+        const HotPipeSize *size = findHotSupplyPipe(s.text(r, cols.size), material, cols.ladder);
         if (!size) break;
 
         const double tc = s.number(r, cols.startTemp);
-        const double tz = RoundHalfEven(tc + k * s.number(r, cols.surface), 2);
+        const double tz = roundHalfEven(tc + k * s.number(r, cols.surface), 2);
         if (!std::isfinite(tz)) return hotNotFinite(cols, r, cols.endTemp);
         s.setText(r, cols.endTemp, blockText(cols, tz));
 
@@ -52,11 +52,11 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         s.setText(r, cols.meanTemp, blockText(cols, tm));
         // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
         // takes the panel's.
-        s.fillRunDefault(r, cols.ambientTemp, blockText(cols, LeadingNumber(p.ambientTemp)));
+        s.fillRunDefault(r, cols.ambientTemp, blockText(cols, leadingNumber(p.ambientTemp)));
         const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
         s.setText(r, cols.tempDiff, blockText(cols, deltaT));
 
-        const double qs = RoundHalfEven(segmentHeatLoss(static_cast<double>(size->od), thickness,
+        const double qs = roundHalfEven(segmentHeatLoss(static_cast<double>(size->od), thickness,
                                                         s.number(r, cols.length), s.number(r, cols.insulation), deltaT),
                                         3);
         if (!std::isfinite(qs)) return hotNotFinite(cols, r, cols.heatLoss);
@@ -71,15 +71,15 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 
 // Pass 3: the running heat loss of the rows from the top, as a circulation flow.
 std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p) {
-    const double tmax = LeadingNumber(p.maxTemp);
-    const double tmin = LeadingNumber(p.minTemp);
+    const double tmax = leadingNumber(p.maxTemp);
+    const double tmin = leadingNumber(p.minTemp);
     float sum = 0;
     for (int r = 1; r <= s.lastRow() && !s.isEmpty(r, cols.heatLoss); ++r) {
         sum = static_cast<float>(static_cast<double>(sum) + s.number(r, cols.heatLoss));
         const std::optional<float> qx = circulationFlow(sum, tmax, tmin);
         if (!qx) return CalcMessage::of(HotWaterMessage::EqualTemperatures);
         if (!std::isfinite(*qx)) return hotNotFinite(cols, r, cols.circulationFlow);
-        s.setText(r, cols.circulationFlow, blockText(cols, RoundHalfEven(*qx, 4)));
+        s.setText(r, cols.circulationFlow, blockText(cols, roundHalfEven(*qx, 4)));
     }
     return std::nullopt;
 }
@@ -122,9 +122,9 @@ void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, 
 
 void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
                         const HotPipeSize &size) {
-    const float vvvv = insulatedCircumference(LeadingNumber(p.thickness), size.dc);
+    const float vvvv = insulatedCircumference(leadingNumber(p.thickness), size.dc);
     s.setText(r, cols.circumference,
-              cols.circumferenceDecimals < 0 ? zf(vvvv) : zf(RoundHalfEven(vvvv, cols.circumferenceDecimals)));
+              cols.circumferenceDecimals < 0 ? zf(vvvv) : zf(roundHalfEven(vvvv, cols.circumferenceDecimals)));
 }
 
 RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {

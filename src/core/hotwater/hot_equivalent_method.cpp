@@ -37,7 +37,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     } else {
         const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
         if (!std::isfinite(sum)) return fail(hotNotFinite(kCols, r, Col::Ng));
-        s.setText(r, Col::Ng, NumberText(sum));
+        s.setText(r, Col::Ng, numberText(sum));
     }
     const double ng = s.number(r, Col::Ng);
     // No load, or a negative one that has no square root: nothing to size.
@@ -45,13 +45,13 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
     if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
-    s.setText(r, Col::Flow, zf(RoundHalfEven(qg, 3)));
+    s.setText(r, Col::Flow, zf(roundHalfEven(qg, 3)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
     // The flow cell as written sizes the pipe and gives the velocity and the loss.
     const double q = s.number(r, Col::Flow);
-    const HotPipeSize *size = SelectHotSupplyPipe(q, in.material, kCols.ladder);
+    const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
     if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
@@ -73,7 +73,7 @@ CalcMessages runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const Inputs in{LeadingNumber(params.alpha), material, HazenWilliamsC(material), params.heat};
+    const Inputs in{leadingNumber(params.alpha), material, hazenWilliamsC(material), params.heat};
 
     static const std::vector<int> computed = computedColumns(kHotEquivalentSheet);
     RowPass pass;

@@ -55,6 +55,6 @@ constexpr FixtureUnitCatalog kHotCatalog{
 
 }  // namespace
 
-const FixtureUnitCatalog &HotWaterFixtureCatalog() { return kHotCatalog; }
+const FixtureUnitCatalog &hotWaterFixtureCatalog() { return kHotCatalog; }
 
 }  // namespace quorvel

@@ -7,6 +7,6 @@
 
 namespace quorvel {
 
-const FixtureUnitCatalog &HotWaterFixtureCatalog();
+const FixtureUnitCatalog &hotWaterFixtureCatalog();
 
 }  // namespace quorvel

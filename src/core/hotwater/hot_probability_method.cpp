@@ -38,13 +38,13 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     // empty fixture-unit cell adds nothing.
     const double persons = (r == 1 ? 0 : s.number(r - 1, Col::Persons)) + in.persons * households;
     if (!std::isfinite(persons)) return notFinite(Col::Persons);
-    s.setText(r, Col::Persons, NumberText(persons));
+    s.setText(r, Col::Persons, numberText(persons));
     if (r == 1) {
         s.setText(r, Col::Ng, s.text(r, Col::Units));
     } else {
         const double ng = s.number(r - 1, Col::Ng) + s.number(r, Col::Units);
         if (!std::isfinite(ng)) return notFinite(Col::Ng);
-        s.setText(r, Col::Ng, NumberText(ng));
+        s.setText(r, Col::Ng, numberText(ng));
     }
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
@@ -56,28 +56,28 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     const float u0 = probabilityU0(in.q0, m, in.kh, ng, in.hours);
     if (!(u0 > 0)) return fail(CalcMessage::of(HotWaterMessage::U0NotPositive, r));
     if (u0 > 10000) {
-        if (std::isfinite(u0)) s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+        if (std::isfinite(u0)) s.setText(r, Col::U0, zf(roundHalfEven(u0, 3)));
         return fail(CalcMessage::of(HotWaterMessage::U0Over10000));
     }
-    s.setText(r, Col::U0, zf(RoundHalfEven(u0, 3)));
+    s.setText(r, Col::U0, zf(roundHalfEven(u0, 3)));
 
     const float alphaC = probabilityAlphaC(u0);
-    s.setText(r, Col::AlphaC, zf(RoundHalfEven(alphaC, 3)));
+    s.setText(r, Col::AlphaC, zf(roundHalfEven(alphaC, 3)));
 
     // U in percent with one decimal, written as it stands.
     const double u = probabilityU(alphaC, ng);
-    s.setText(r, Col::U, NumberText(static_cast<float>(RoundHalfEven(u, 3) * 100)));
+    s.setText(r, Col::U, numberText(static_cast<float>(roundHalfEven(u, 3) * 100)));
 
     const float qg = static_cast<float>(probabilityDesignFlow(u, u0, ng));
     if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
-    s.setText(r, Col::Flow, zf(RoundHalfEven(qg, 3)));
+    s.setText(r, Col::Flow, zf(roundHalfEven(qg, 3)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
     // The flow cell as written sizes the pipe and gives the velocity; the loss takes the
     // unrounded flow.
     const double q = s.number(r, Col::Flow);
-    const HotPipeSize *size = SelectHotSupplyPipe(q, in.material, kCols.ladder);
+    const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
     if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
@@ -92,12 +92,12 @@ CalcMessages runHotProbabilityMethod(const HotProbabilityParams &params, CalcShe
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const Inputs in{LeadingNumber(params.quota),
-                    LeadingNumber(params.peakFactor),
-                    LeadingNumber(params.hours),
-                    LeadingNumber(params.personsPerHousehold),
+    const Inputs in{leadingNumber(params.quota),
+                    leadingNumber(params.peakFactor),
+                    leadingNumber(params.hours),
+                    leadingNumber(params.personsPerHousehold),
                     material,
-                    HazenWilliamsC(material),
+                    hazenWilliamsC(material),
                     params.heat};
 
     static const std::vector<int> computed = computedColumns(kHotProbabilitySheet);

@@ -22,22 +22,22 @@ CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col) {
 int nothingToEmpty(const HotSheetColumns &cols) { return static_cast<int>(cols.table.size()); }
 
 double hotUnitLoss(int hazenWilliamsC, double lossBore, double q) {
-    const double i = HazenWilliamsUnitLoss(hazenWilliamsC, lossBore, q);
+    const double i = hazenWilliamsUnitLoss(hazenWilliamsC, lossBore, q);
     if (!std::isfinite(i)) return i;
-    return LeadingNumber(QStringView(NumberText(i)).left(6));
+    return leadingNumber(QStringView(numberText(i)).left(6));
 }
 
 void writeHotPipeSize(CalcSheet &s, int r, const HotSheetColumns &cols, const HotPipeSize &size, double q) {
     s.setText(r, cols.size, QString::fromUtf8(size.label));
-    s.setText(r, cols.velocity, zf(RoundHalfEven(HotPipeVelocity(q, size), 2)));
+    s.setText(r, cols.velocity, zf(roundHalfEven(hotPipeVelocity(q, size), 2)));
 }
 
 RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, double unitLoss) {
     const auto fail = [&](int col) { return RowFailure{hotNotFinite(cols, r, col), nothingToEmpty(cols)}; };
     if (!std::isfinite(unitLoss)) return fail(cols.unitLoss);
-    s.setText(r, cols.unitLoss, zf(RoundHalfEven(unitLoss, 3)));
+    s.setText(r, cols.unitLoss, zf(roundHalfEven(unitLoss, 3)));
 
-    const double segment = RoundHalfEven(unitLoss * s.number(r, cols.length), 3);
+    const double segment = roundHalfEven(unitLoss * s.number(r, cols.length), 3);
     if (!std::isfinite(segment)) return fail(cols.segmentLoss);
     s.setText(r, cols.segmentLoss, zf(segment));
 
@@ -46,7 +46,7 @@ RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, d
         return std::nullopt;
     }
     // The row above counts with whatever it holds.
-    const double total = RoundHalfEven(s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss), 3);
+    const double total = roundHalfEven(s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss), 3);
     if (!std::isfinite(total)) return fail(cols.totalLoss);
     s.setText(r, cols.totalLoss, zf(total));
     return std::nullopt;

@@ -9,7 +9,7 @@
 namespace quorvel {
 
 NetworkCount networkCount(QStringView boxText) {
-    const double whole = std::trunc(std::fabs(LeadingNumber(boxText)));
+    const double whole = std::trunc(std::fabs(leadingNumber(boxText)));
     NetworkCount result;
     result.count = static_cast<int>(std::clamp(whole, 1.0, static_cast<double>(kMaxNetworkCount)));
     result.text = QString::number(result.count);

@@ -10,13 +10,13 @@ std::optional<double> totalPeakFactor(double averageFlow) {
     if (!(averageFlow > 0)) return std::nullopt;
     if (averageFlow <= 5) return 2.3;
     if (averageFlow >= 1000) return 1.3;
-    return RoundHalfEven(2.7 / std::pow(averageFlow, 0.11), 2);
+    return roundHalfEven(2.7 / std::pow(averageFlow, 0.11), 2);
 }
 
 std::optional<QString> totalPeakFactorText(QStringView averageFlow) {
-    const std::optional<double> kz = totalPeakFactor(LeadingNumber(averageFlow));
+    const std::optional<double> kz = totalPeakFactor(leadingNumber(averageFlow));
     if (!kz) return std::nullopt;
-    return NumberText(*kz);
+    return numberText(*kz);
 }
 
 CalcMessage averageFlowRefusal() { return {QStringLiteral("平均日流量不可为0！"), QStringLiteral("错误")}; }

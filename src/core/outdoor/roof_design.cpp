@@ -55,7 +55,7 @@ std::optional<int> roofBore(QStringView label) {
 
 std::optional<double> roofRequiredDiameter(double flow, double velocity) {
     if (!(flow >= 0) || !(velocity > 0)) return std::nullopt;
-    return RoundHalfEven(1000 * std::sqrt(0.004 * flow / kPi / velocity), 2);
+    return roundHalfEven(1000 * std::sqrt(0.004 * flow / kPi / velocity), 2);
 }
 
 std::optional<const char *> roofDesignLabel(double state, double flow, RoofSeries series) {

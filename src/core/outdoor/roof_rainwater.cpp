@@ -72,11 +72,11 @@ private:
         if (state >= 2) s.setText(r, Col::DrainFlow, QString());
         const double total = s.number(r - 1, Col::TotalFlow) + s.number(r, Col::DrainFlow);
         if (!std::isfinite(total)) return lossUnknown(RoofMessage::OutOfRange, r, state);
-        s.setText(r, Col::TotalFlow, NumberText(total));
+        s.setText(r, Col::TotalFlow, numberText(total));
         const double q = s.number(r, Col::TotalFlow);
 
         // Lengths of risers and downpipes in centimetres: the height the siphon works over.
-        if (state == 0 || state == 2) m_height = RoundHalfEven(100 * length + m_height, 0);
+        if (state == 0 || state == 2) m_height = roundHalfEven(100 * length + m_height, 0);
 
         if (q < 0) return lossUnknown(RoofMessage::FlowNegative, r, state);
         const std::optional<const char *> label =
@@ -85,15 +85,15 @@ private:
         const std::optional<int> bore = roofBore(s.text(r, Col::Size));
         if (!bore) return lossUnknown(RoofMessage::NoSize, r, state);
 
-        const double v = RoundHalfEven(roofVelocity(q, *bore), 3);
+        const double v = roundHalfEven(roofVelocity(q, *bore), 3);
         const std::optional<double> i = roofUnitLoss(q, *bore, m_c);
         if (!std::isfinite(v) || !i || !std::isfinite(*i)) return lossUnknown(RoofMessage::OutOfRange, r, state);
         s.setText(r, Col::Velocity, zf(v));
-        s.setText(r, Col::UnitLoss, zf(RoundHalfEven(*i, 3)));
+        s.setText(r, Col::UnitLoss, zf(roundHalfEven(*i, 3)));
         const double unitLoss = s.number(r, Col::UnitLoss);
         if (state == 1) m_suspendedLoss = static_cast<float>(length * unitLoss + static_cast<double>(m_suspendedLoss));
         if (m_lossUnknown) return;
-        const double loss = RoundHalfEven(length * unitLoss + s.number(r - 1, Col::TotalLoss), 3);
+        const double loss = roundHalfEven(length * unitLoss + s.number(r - 1, Col::TotalLoss), 3);
         if (!std::isfinite(loss)) return lossUnknown(RoofMessage::OutOfRange, r, state);
         s.setText(r, Col::TotalLoss, zf(loss));
     }
@@ -116,7 +116,7 @@ private:
         for (int k = 0; k < 3; ++k) s.setText(first + k, Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
 
         const bool suspendedKnown = !m_suspendedUnknown && std::isfinite(m_suspendedLoss);
-        s.setText(first, Col::TotalLoss, suspendedKnown ? NumberText(m_suspendedLoss) : QString());
+        s.setText(first, Col::TotalLoss, suspendedKnown ? numberText(m_suspendedLoss) : QString());
         if (suspendedKnown && m_suspendedLoss > kSuspendedLossLimit)
             s.setBackground(first, Col::TotalLoss, first, Col::TotalLoss, kRoofAlarmColor);
 
@@ -125,14 +125,14 @@ private:
         if (s.number(m_last, Col::State) == 3)
             head = s.isEmpty(m_last, Col::Velocity)
                        ? QString()
-                       : zf(RoundHalfEven(std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3));
+                       : zf(roundHalfEven(std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3));
         s.setText(first + 1, Col::TotalLoss, head);
 
         const bool lossKnown = m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss);
         if (!lossKnown || head.isEmpty()) return;
         const double residual =
             0.1 * m_height - 1.6 * s.number(m_last, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
-        s.setText(first + 2, Col::TotalLoss, NumberText(residual));
+        s.setText(first + 2, Col::TotalLoss, numberText(residual));
         if (s.number(first + 2, Col::TotalLoss) < kResidualPressureLimit)
             s.setBackground(first + 2, Col::TotalLoss, first + 2, Col::TotalLoss, kRoofAlarmColor);
     }
@@ -157,7 +157,7 @@ private:
 
 RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
     RoofRunResult result;
-    const double c = RoundHalfEven(LeadingNumber(params.hazenWilliams), 0);
+    const double c = roundHalfEven(leadingNumber(params.hazenWilliams), 0);
     if (!(c > 0)) {
         // Results of another coefficient must not stand beside this one.
         CalcSheet::Batch batch(sheet);

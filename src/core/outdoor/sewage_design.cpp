@@ -13,13 +13,13 @@ std::optional<int> sewageRoughnessThousandths(QStringView material) {
 }
 
 double sewageAverageFlow(float quota, double population) {
-    return RoundHalfEven(static_cast<double>(quota) * population / 86400, 3);
+    return roundHalfEven(static_cast<double>(quota) * population / 86400, 3);
 }
 
 QString sewagePeakFactorText(double averageFlow) {
     if (averageFlow <= 5) return QStringLiteral("2.3");
     if (averageFlow >= 1000) return QStringLiteral("1.3");
-    return NumberText(static_cast<float>(RoundHalfEven(2.7 / std::pow(averageFlow, 0.11), 3)));
+    return numberText(static_cast<float>(roundHalfEven(2.7 / std::pow(averageFlow, 0.11), 3)));
 }
 
 float sewageLadderBound(double base, int thousandths) {
@@ -57,10 +57,10 @@ std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, doub
     const double t = theta;
     const auto radius = static_cast<float>(diameter * (1 - std::sin(t) / t) / 4000);
     const auto velocity = static_cast<float>(
-        RoundHalfEven(std::pow(static_cast<double>(radius), 0.666666666666667) * std::sqrt(slope) / n, 3));
+        roundHalfEven(std::pow(static_cast<double>(radius), 0.666666666666667) * std::sqrt(slope) / n, 3));
     const double d = diameter / 1000;
     const auto capacity =
-        static_cast<float>(RoundHalfEven(d * d * (1000 * static_cast<double>(velocity)) * (t - std::sin(t)) / 8, 3));
+        static_cast<float>(roundHalfEven(d * d * (1000 * static_cast<double>(velocity)) * (t - std::sin(t)) / 8, 3));
     if (!std::isfinite(velocity) || !std::isfinite(capacity)) return std::nullopt;
     return SewageCheck{velocity, capacity};
 }

@@ -35,9 +35,9 @@ public:
           m_roughness(roughness),
           m_n(roughness * 0.001),
           m_design(params.mode == QStringLiteral("坡度计算")),
-          m_quota(static_cast<float>(LeadingNumber(params.quota))),
-          m_headGround(LeadingNumber(params.headGround)),
-          m_headCover(LeadingNumber(params.headCover)) {
+          m_quota(static_cast<float>(leadingNumber(params.quota))),
+          m_headGround(leadingNumber(params.headGround)),
+          m_headCover(leadingNumber(params.headCover)) {
         for (int c : computedColumns(kSewageSheet))
             if (m_design || (c != Col::Diameter && c != Col::Slope)) m_computed.push_back(c);
     }
@@ -84,7 +84,7 @@ private:
         s.setNumber(r, c, cell(v));
         return true;
     }
-    static CellNumber plain(double v) { return NumberCell(v); }
+    static CellNumber plain(double v) { return numberCell(v); }
     static CellNumber withZero(double v) { return zfCell(v); }
 
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
@@ -117,7 +117,7 @@ private:
         const double average = s.number(r, Col::AverageFlow);
         if (average < 0) m_failures.add(SewageMessage::AverageFlowNegative, r);
         s.setText(r, Col::PeakFactor, sewagePeakFactorText(average));
-        if (!put(r, Col::DomesticFlow, RoundHalfEven(average * s.number(r, Col::PeakFactor), 3), withZero))
+        if (!put(r, Col::DomesticFlow, roundHalfEven(average * s.number(r, Col::PeakFactor), 3), withZero))
             return outOfRange(r, Col::DomesticFlow);
 
         const double domestic = s.number(r, Col::DomesticFlow);
@@ -133,11 +133,11 @@ private:
         const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
         s.setNumber(r, Col::Slope, zfCell(pipe.slope));
-        s.setNumber(r, Col::Diameter, NumberCell(pipe.diameter));
-        const std::optional<PartFullSection> section = PartFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
+        s.setNumber(r, Col::Diameter, numberCell(pipe.diameter));
+        const std::optional<PartFullSection> section = partFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
         if (section) {
-            s.setNumber(r, Col::Filling, zfCell(RoundHalfEven(section->filling, 3)));
-            s.setNumber(r, Col::Velocity, zfCell(RoundHalfEven(section->velocity, 3)));
+            s.setNumber(r, Col::Filling, zfCell(roundHalfEven(section->filling, 3)));
+            s.setNumber(r, Col::Velocity, zfCell(roundHalfEven(section->velocity, 3)));
         } else {
             m_failures.add(SewageMessage::FlowBeyondPipe, r);
         }
@@ -174,13 +174,13 @@ private:
         s.setText(r, Col::Velocity, zf(check->velocity));
         QString capacity = zf(check->capacity);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
-        if (LeadingNumber(capacity) < s.number(r, Col::TotalFlow)) capacity += QStringLiteral("不够");
+        if (leadingNumber(capacity) < s.number(r, Col::TotalFlow)) capacity += QStringLiteral("不够");
         s.setText(r, Col::Capacity, capacity);
         return d;
     }
 
     RowResult levels(int r, double d) {
-        s.fillRunDefault(r, Col::Ground, NumberText(m_headGround));
+        s.fillRunDefault(r, Col::Ground, numberText(m_headGround));
         if (!put(r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), withZero))
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);
@@ -196,7 +196,7 @@ private:
                                   : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
         if (!put(r, Col::UpperInvert, upper, plain)) return outOfRange(r, Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
-        const auto rounded = [this, r](int c, double v) { return put(r, c, RoundHalfEven(v, 3), plain); };
+        const auto rounded = [this, r](int c, double v) { return put(r, c, roundHalfEven(v, 3), plain); };
         if (!rounded(Col::LowerInvert, s.number(r, Col::UpperInvert) - fall)) return outOfRange(r, Col::LowerInvert);
         if (!rounded(Col::UpperWater, d / 1000 * s.number(r, Col::Filling) + s.number(r, Col::UpperInvert)))
             return outOfRange(r, Col::UpperWater);

@@ -21,7 +21,7 @@ using Col = StormCol;
 
 // The slope of a row; none when it cannot be chosen.
 std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &params) {
-    if (r == 1) return static_cast<float>(LeadingNumber(params.firstSlope));
+    if (r == 1) return static_cast<float>(leadingNumber(params.firstSlope));
     const CalcSheet &s = pass.sheet();
     const auto diameterAbove = pass.value(r - 1, Col::Diameter);
     const auto flow = pass.value(r, Col::Flow);
@@ -32,7 +32,7 @@ std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &para
         return std::nullopt;
     }
     // Column 18 holds each segment's downstream ground: positive where the ground falls.
-    const double groundSlope = RoundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
+    const double groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
     if (!std::isfinite(groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
         return std::nullopt;
@@ -56,7 +56,7 @@ void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
 std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
     std::vector<int> missing;
     for (int r = 1; r <= rows; ++r)
-        if (!HasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
+        if (!hasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
     if (missing.empty()) return std::nullopt;
     return CalcMessage::of(StormMessage::GroundMissing, rowListText(missing));
 }
@@ -65,11 +65,11 @@ std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
 
 StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     // Held in single precision for the whole pass, as the design always held them.
-    const auto a = static_cast<float>(LeadingNumber(params.a));
-    const auto runoff = static_cast<float>(LeadingNumber(params.runoff));
-    const auto m = static_cast<float>(LeadingNumber(params.m));
-    const auto t1 = static_cast<float>(LeadingNumber(params.t1));
-    const auto roughness = static_cast<float>(LeadingNumber(params.roughness));
+    const auto a = static_cast<float>(leadingNumber(params.a));
+    const auto runoff = static_cast<float>(leadingNumber(params.runoff));
+    const auto m = static_cast<float>(leadingNumber(params.m));
+    const auto t1 = static_cast<float>(leadingNumber(params.t1));
+    const auto roughness = static_cast<float>(leadingNumber(params.roughness));
     const auto row = [&](StormPass &pass, int r) {
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);

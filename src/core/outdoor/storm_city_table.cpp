@@ -91,7 +91,7 @@ QString stormParametersMissingNote() {
 }
 
 bool stormParametersEntered(QStringView a, QStringView b, QStringView c, QStringView n) {
-    return HasLeadingNumber(a) && HasLeadingNumber(b) && HasLeadingNumber(c) && HasLeadingNumber(n);
+    return hasLeadingNumber(a) && hasLeadingNumber(b) && hasLeadingNumber(c) && hasLeadingNumber(n);
 }
 
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 namespace quorvel {
 
 std::optional<double> stormIntensity(const StormFormulaInputs &in) {
-    const std::optional<double> lgP = Log10(in.p);
+    const std::optional<double> lgP = decimalLog(in.p);
     const double base = in.t + in.b;
     if (!lgP || !(base > 0)) return std::nullopt;
     const double q = in.a * (1 + in.c * *lgP) / std::pow(base, in.n);
@@ -17,12 +17,12 @@ std::optional<double> stormIntensity(const StormFormulaInputs &in) {
 
 StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
     StormFormulaInputs in;
-    in.a = LeadingNumber(texts.a);
-    in.c = LeadingNumber(texts.c);
-    in.p = LeadingNumber(texts.p);
-    in.t = LeadingNumber(texts.t);
-    in.b = LeadingNumber(texts.b);
-    in.n = LeadingNumber(texts.n);
+    in.a = leadingNumber(texts.a);
+    in.c = leadingNumber(texts.c);
+    in.p = leadingNumber(texts.p);
+    in.t = leadingNumber(texts.t);
+    in.b = leadingNumber(texts.b);
+    in.n = leadingNumber(texts.n);
     return in;
 }
 
@@ -30,7 +30,7 @@ std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
     const std::optional<double> q = stormIntensity(in);
     if (!q) return std::nullopt;
     // zf keeps the leading zero of a fraction, so a tiny intensity reads "0.139", not ".139".
-    return zf(RoundHalfEven(*q, 3)) + QStringLiteral("(L/s/ha)");
+    return zf(roundHalfEven(*q, 3)) + QStringLiteral("(L/s/ha)");
 }
 
 QString roofDesignIntensityText(const StormFormulaTexts &texts) {

@@ -19,7 +19,7 @@ StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
         // The default coefficient goes in as the box shows it.
         if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, params.runoff);
         if (r == 1) {
-            pass.writeText(r, Col::Concentration, NumberText(in.t1));
+            pass.writeText(r, Col::Concentration, numberText(in.t1));
             pass.intensity(r, in.t1, in.a);
         } else {
             // A pipe the user has not given yet carries no water: the rows below have no

@@ -23,16 +23,16 @@ constexpr double kHeadGroundTolerance = 10;
 
 StormPassInputs stormPassInputs(const StormParams &params) {
     StormPassInputs in;
-    in.a = LeadingNumber(params.a);
-    in.b = LeadingNumber(params.b);
-    in.c = LeadingNumber(params.c);
-    in.n = LeadingNumber(params.n);
-    in.p = LeadingNumber(params.p);
-    in.t1 = LeadingNumber(params.t1);
-    in.reduction = LeadingNumber(params.m);
-    in.roughness = LeadingNumber(params.roughness);
-    in.cover = LeadingNumber(params.cover);
-    in.headGround = LeadingNumber(params.headGround);
+    in.a = leadingNumber(params.a);
+    in.b = leadingNumber(params.b);
+    in.c = leadingNumber(params.c);
+    in.n = leadingNumber(params.n);
+    in.p = leadingNumber(params.p);
+    in.t1 = leadingNumber(params.t1);
+    in.reduction = leadingNumber(params.m);
+    in.roughness = leadingNumber(params.roughness);
+    in.cover = leadingNumber(params.cover);
+    in.headGround = leadingNumber(params.headGround);
     return in;
 }
 
@@ -55,7 +55,7 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
         fail(StormMessage::OutOfRange, row);
         return false;
     }
-    m_sheet.setText(row, col, zf(decimals >= 0 ? RoundHalfEven(*v, decimals) : *v));
+    m_sheet.setText(row, col, zf(decimals >= 0 ? roundHalfEven(*v, decimals) : *v));
     return true;
 }
 

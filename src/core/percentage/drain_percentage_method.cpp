@@ -36,7 +36,7 @@ public:
         const double discharge = s.number(r, Col::Discharge);
         const double own = percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), discharge);
         if (!std::isfinite(own)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::RowFlow);
-        s.setText(r, Col::RowFlow, zf(RoundHalfEven(own, 3)));
+        s.setText(r, Col::RowFlow, zf(roundHalfEven(own, 3)));
         const double rowFlow = s.number(r, Col::RowFlow);
 
         const bool first = !m_anyRow;
@@ -90,8 +90,8 @@ private:
         // Size, filling and velocity stay as the start of the run left them: empty.
         if (!sized) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
         s.setText(r, Col::Size, QString::fromUtf8(sized->label));
-        s.setText(r, Col::Filling, zf(RoundHalfEven(sized->filling, 3)));
-        s.setText(r, Col::Velocity, zf(RoundHalfEven(sized->velocity, 3)));
+        s.setText(r, Col::Filling, zf(roundHalfEven(sized->filling, 3)));
+        s.setText(r, Col::Velocity, zf(roundHalfEven(sized->velocity, 3)));
         return std::nullopt;
     }
 
@@ -109,14 +109,14 @@ float PercentDrainFlow::add(double rowFlow, double discharge) {
     const float sum = static_cast<float>(m_sum.value_or(0) + rowFlow);
     // The sum goes on as its cell text would read, so it carries no digits a cell could
     // not show.
-    m_sum = LeadingNumber(zf(sum));
+    m_sum = leadingNumber(zf(sum));
     m_waterCloset = m_waterCloset || (rowFlow > 0 && carriesWaterCloset(discharge));
     // A sum below 0 (a negative flow typed) is shown as it is, for the sizing to refuse.
     m_lifted = m_waterCloset && sum >= 0 && sum < static_cast<float>(kWaterClosetDischarge);
     return m_lifted ? static_cast<float>(kWaterClosetDischarge) : sum;
 }
 
-double slopeInWholePerMille(double slope) { return RoundHalfEven(slope * 1000, 0) / 1000; }
+double slopeInWholePerMille(double slope) { return roundHalfEven(slope * 1000, 0) / 1000; }
 
 CalcMessages runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::Name)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};

@@ -46,7 +46,7 @@ PickResult pickFixture(CalcSheet &sheet, const PickedFixture &fixture) {
     const int last = sheet.lastRow();
     for (int r = 1; r <= last; ++r) {
         if (sheet.text(r, kName) != fixture.name) continue;
-        sheet.setText(r, kCount, NumberText(sheet.number(r, kCount) + 1));
+        sheet.setText(r, kCount, numberText(sheet.number(r, kCount) + 1));
         return {PickResult::Kind::CountedUp, r};
     }
     for (int r = 1; r <= last; ++r) {

@@ -25,22 +25,22 @@ public:
         const float f = static_cast<float>(
             percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), s.number(r, Col::RatedFlow)));
         if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
-        s.setText(r, Col::RowFlow, zf(RoundHalfEven(f, 3)));
+        s.setText(r, Col::RowFlow, zf(roundHalfEven(f, 3)));
 
         const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
         if (!std::isfinite(qg)) return outOfRange(Col::Flow);
         s.setText(r, Col::Flow, zf(qg));
         const double q = s.number(r, Col::Flow);
 
-        const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, m_material);
+        const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, m_material);
         if (!size) return outOfRange(Col::Size);
         s.setText(r, Col::Size, QString::fromUtf8(size->label));
-        s.setText(r, Col::Velocity, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size->dj))));
-        const float i = HazenWilliamsLoss(HazenWilliamsC(m_material), size->dj, q);
+        s.setText(r, Col::Velocity, supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size->dj))));
+        const float i = hazenWilliamsLoss(hazenWilliamsC(m_material), size->dj, q);
         s.setText(r, Col::UnitLoss, supplyUnitLossText(i));
-        s.setText(r, Col::SegmentLoss, zf(RoundHalfEven(static_cast<double>(i) * s.number(r, Col::Length), 3)));
+        s.setText(r, Col::SegmentLoss, zf(roundHalfEven(static_cast<double>(i) * s.number(r, Col::Length), 3)));
         if (m_totalAbove)
-            s.setText(r, Col::TotalLoss, zf(RoundHalfEven(*m_totalAbove + s.number(r, Col::SegmentLoss), 3)));
+            s.setText(r, Col::TotalLoss, zf(roundHalfEven(*m_totalAbove + s.number(r, Col::SegmentLoss), 3)));
         else
             s.setText(r, Col::TotalLoss, s.text(r, Col::SegmentLoss));
         m_totalAbove = s.number(r, Col::TotalLoss);

@@ -92,7 +92,7 @@ void walkLine(const char *line, Text text, Control control) {
 
 }  // namespace
 
-ModuleSummaryLines BuildModuleSummary(QStringView moduleKey, const PanelTexts &panel) {
+ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &panel) {
     ModuleSummaryLines out;
     const SummarySpec *spec = summaryByKey(moduleKey);
     if (!spec) return out;

@@ -29,7 +29,7 @@ struct ModuleSummaryLines {
 
 // The sheet and the three lines of a module. A key without lines (the root "a" and any
 // other) gives sheet 0 and three empty lines.
-ModuleSummaryLines BuildModuleSummary(QStringView moduleKey, const PanelTexts &panel);
+ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &panel);
 
 // The controls the lines of a module read, in order of first use; empty for a key
 // without lines.

@@ -34,10 +34,9 @@ int lowestTenHolding(double level) {
 
 ProfileColumns profileColumns(QStringView moduleKey) {
     if (isSewage(moduleKey))
-        return {SewageCol::Start,       SewageCol::End,         SewageCol::Length,
-                SewageCol::Diameter,    SewageCol::Slope,       SewageCol::Fall,
-                SewageCol::UpperInvert, SewageCol::LowerInvert, SewageCol::Ground,
-                SewageCol::Depth};
+        return {SewageCol::Start,  SewageCol::End,  SewageCol::Length,      SewageCol::Diameter,
+                SewageCol::Slope,  SewageCol::Fall, SewageCol::UpperInvert, SewageCol::LowerInvert,
+                SewageCol::Ground, SewageCol::Depth};
     return {StormCol::Start, StormCol::End,         StormCol::Length,      StormCol::Diameter, StormCol::Slope,
             StormCol::Fall,  StormCol::UpperInvert, StormCol::LowerInvert, StormCol::Ground,   StormCol::Depth};
 }
@@ -154,7 +153,7 @@ void drawFrame(ProfileDrawing &drawing, QStringView moduleKey) {
 
     // The ruler's labels: the level of each metre mark above its foot.
     for (int i = 1; i <= kRulerMetres; ++i)
-        out.emplace_back(text(NumberText(static_cast<float>(drawing.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
+        out.emplace_back(text(numberText(static_cast<float>(drawing.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
 }
 
 }  // namespace profile
@@ -164,7 +163,7 @@ ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStrin
     drawing.length = profileLength(sheet, moduleKey);
     drawing.rulerBase = profileRulerBase(sheet.number(1, profileColumns(moduleKey).ground));
     profile::drawFrame(drawing, moduleKey);
-    profile::drawLine(drawing, sheet, moduleKey, LeadingNumber(startGround));
+    profile::drawLine(drawing, sheet, moduleKey, leadingNumber(startGround));
     return drawing;
 }
 

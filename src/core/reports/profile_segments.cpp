@@ -46,9 +46,9 @@ void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView modul
     out.emplace_back(DrawLine{{0, 0}, {0, startGroundY}});
     out.emplace_back(text(QStringLiteral("0+0"), {6.5, kStationY}, 4, 0.6, kVertical));
     out.emplace_back(text(sheet.text(1, col.start), {2, kManholeNumberY}, 4, 0.7));
-    out.emplace_back(text(NumberText(startGround), {6.5, kGroundY}, 4, 0.65, kVertical));
+    out.emplace_back(text(numberText(startGround), {6.5, kGroundY}, 4, 0.65, kVertical));
     out.emplace_back(text(sheet.text(1, col.upperInvert), {6.5, kInvertY}, 4, 0.65, kVertical));
-    out.emplace_back(text(NumberText(startGround - number(1, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
+    out.emplace_back(text(numberText(startGround - number(1, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
 
     double x = 0;  // the downstream node of the row
     const int rows = sheet.rows();
@@ -82,9 +82,9 @@ void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView modul
         // The node's values stand right of its line, except at the last node drawn.
         const bool last = number(i + 1, col.length) == 0;
         const double xs = last ? x : x + 2.5;
-        out.emplace_back(text(QStringLiteral("0+") + NumberText(x), {xs, kStationY}, 4, 0.6, kVertical));
+        out.emplace_back(text(QStringLiteral("0+") + numberText(x), {xs, kStationY}, 4, 0.6, kVertical));
         out.emplace_back(text(sheet.text(i, col.end), {xs - 4, kManholeNumberY}, 4, 0.7));
-        out.emplace_back(text(NumberText(number(i, col.ground)), {xs, kGroundY}, 4, 0.65, kVertical));
+        out.emplace_back(text(numberText(number(i, col.ground)), {xs, kGroundY}, 4, 0.65, kVertical));
 
         // Invert and depth: of the arriving pipe only, or of the arriving (left) and the
         // leaving pipe (right) where the diameter changes at the node.
@@ -98,7 +98,7 @@ void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView modul
             out.emplace_back(text(arrivingInvert, {xs - 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(sheet.text(i + 1, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 3.2, kDepthY}, 4, 0.65, kVertical));
-            out.emplace_back(text(NumberText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
+            out.emplace_back(text(numberText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
         } else {
             out.emplace_back(text(arrivingInvert, {xs - 1, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 1, kDepthY}, 4, 0.65, kVertical));

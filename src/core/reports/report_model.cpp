@@ -40,7 +40,7 @@ PageFields pageFields(const QString &text, int page) {
     return {parts.value(0), parts.value(1), parts.value(2)};
 }
 
-int ReportRowCount(const CalcSheet &sheet, QStringView moduleKey) {
+int reportRowCount(const CalcSheet &sheet, QStringView moduleKey) {
     int last = 0;
     for (int r = sheet.lastRow(); r >= 1; --r) {
         if (!sheet.isEmpty(r, 2)) {
@@ -52,7 +52,7 @@ int ReportRowCount(const CalcSheet &sheet, QStringView moduleKey) {
     return last > 0 ? last + 1 : 0;
 }
 
-ReportModel BuildReport(const QString &header, const QString &productName, const ModuleSummaryLines &summary,
+ReportModel buildReport(const QString &header, const QString &productName, const ModuleSummaryLines &summary,
                         const CalcSheet &sheet, QStringView moduleKey) {
     ReportModel model;
     model.header = header;
@@ -60,7 +60,7 @@ ReportModel BuildReport(const QString &header, const QString &productName, const
     model.lines = summary.lines;
 
     ReportTable &t = model.table;
-    t.rows = ReportRowCount(sheet, moduleKey);
+    t.rows = reportRowCount(sheet, moduleKey);
     t.cols = sheet.cols();
     for (int c = 0; c < t.cols; ++c) t.colWidths.push_back(sheet.colWidth(c));
     for (int r = 0; r < t.rows; ++r) t.rowHeights.push_back(sheet.rowHeight(r));

@@ -78,11 +78,11 @@ inline constexpr int kRoofSummaryCaptionCol = 9;
 // The rows of a sheet the report prints: 1 plus the last row whose end node (column 2)
 // is not empty, blanks counting as text; 0 when no row names one. The roof module's
 // report also prints its three summary rows, which name no end node.
-int ReportRowCount(const CalcSheet &sheet, QStringView moduleKey);
+int reportRowCount(const CalcSheet &sheet, QStringView moduleKey);
 
 // The report of a module: header (the module's node text), footer, the summary lines and
 // the table of its sheet.
-ReportModel BuildReport(const QString &header, const QString &productName, const ModuleSummaryLines &summary,
+ReportModel buildReport(const QString &header, const QString &productName, const ModuleSummaryLines &summary,
                         const CalcSheet &sheet, QStringView moduleKey);
 
 // How a cell is aligned: the row numbers right, the heading row left, the rest centred,

@@ -57,7 +57,7 @@ std::optional<WorkbookNumber> workbookNumber(QStringView text) {
 
     QString format = whole.isEmpty() ? QStringLiteral("#") : QStringLiteral("0");
     if (!fraction.isEmpty()) format += u'.' + QString(fraction.size(), u'0');
-    return WorkbookNumber{LeadingNumber(text), format};
+    return WorkbookNumber{leadingNumber(text), format};
 }
 
 int workbookTextTwips(QStringView text) {
@@ -82,14 +82,14 @@ QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells) {
         .arg(kWorkbookCellLimit);
 }
 
-int WorkbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
-    return std::max(ReportRowCount(sheet, moduleKey), 1);
+int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
+    return std::max(reportRowCount(sheet, moduleKey), 1);
 }
 
-WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
+WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
                               QStringView moduleKey, QDate today) {
     WorkbookContent book;
-    book.tableRows = WorkbookTableRows(sheet, moduleKey);
+    book.tableRows = workbookTableRows(sheet, moduleKey);
     book.cols = sheet.cols();
     book.signatureRow = kWorkbookTableFirstRow + book.tableRows;
     const int n = std::max(book.cols, 4);

@@ -87,13 +87,13 @@ struct WorkbookContent {
 // one that names an end node, a gap of empty rows above it included (the roof module's
 // summary rows under its pipes too), so a full sheet gives all its rows; 1, the heading
 // row alone, when no row names one.
-int WorkbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
+int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
 
 // The workbook of a module: "系统名称：" and the node's text in A1, the lines in A2 to A4,
 // the table, and "计算编制：", "日期：" and `today` in columns n - 3, n - 1 and n of the row
 // under it (n the sheet's columns, at least 4). Every cell of rows 1 to 4 and of the
 // table is written, so each has its style; the headings wrap in the sheet's widths.
-WorkbookContent BuildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
+WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
                               QStringView moduleKey, QDate today);
 
 }  // namespace quorvel

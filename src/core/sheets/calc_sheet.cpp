@@ -110,7 +110,7 @@ double CalcSheet::number(int row, int col) const {
         m_numbers.assign(m_data.cells.size(), std::numeric_limits<double>::quiet_NaN());
     double &number = m_numbers[static_cast<std::size_t>(row * m_data.cols + col)];
     // A leading number is never NaN (a text beyond a double reads 0), so NaN marks "not read".
-    if (std::isnan(number)) number = LeadingNumber(cell(row, col).text);
+    if (std::isnan(number)) number = leadingNumber(cell(row, col).text);
     return number;
 }
 

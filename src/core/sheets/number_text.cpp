@@ -105,7 +105,7 @@ struct TextBuffer {
         for (int i = 0; i < size; ++i) to[i] = QLatin1Char(chars[static_cast<std::size_t>(i)]);
         return text;
     }
-    // What LeadingNumber reads from the text: the same characters, a number too large for
+    // What leadingNumber reads from the text: the same characters, a number too large for
     // a double (a fifteen-digit rounding just below the largest) reading as 0.
     double reading() const {
         double value = 0;
@@ -116,7 +116,7 @@ struct TextBuffer {
 };
 
 // `leadingZero` puts "0" before the point of a fraction.
-CellNumber numberText(double value, int significant, bool leadingZero) {
+CellNumber formatNumber(double value, int significant, bool leadingZero) {
     // No cell may show a believable number for a result that has none.
     if (!std::isfinite(value)) return {QString(), 0};
     if (value == 0) return {QStringLiteral("0"), 0};
@@ -238,7 +238,7 @@ double leadingNumberLong(QStringView text) {
 }
 
 // Rounding through the shortest decimal digits of the value, for the values the quick
-// rounding in RoundHalfEven cannot decide.
+// rounding in roundHalfEven cannot decide.
 double roundHalfEvenByDigits(double value, int decimals) {
     const Digits d = shortestDigits(std::fabs(value));
     const int count = d.count;
@@ -272,7 +272,7 @@ double roundHalfEvenByDigits(double value, int decimals) {
 
 }  // namespace
 
-double LeadingNumber(QStringView text) {
+double leadingNumber(QStringView text) {
     // The characters of the number, gathered without the blanks: sign, digits, point,
     // exponent. A text longer than the buffer goes the long way.
     std::array<char, 64> buf;
@@ -347,7 +347,7 @@ double LeadingNumber(QStringView text) {
     return negative ? -value : value;
 }
 
-bool HasLeadingNumber(QStringView text) {
+bool hasLeadingNumber(QStringView text) {
     bool signSeen = false;
     bool pointSeen = false;
     for (const QChar c : text) {
@@ -367,16 +367,16 @@ bool HasLeadingNumber(QStringView text) {
     return false;
 }
 
-QString NumberText(double value) { return numberText(value, 15, false).text; }
-QString NumberText(float value) { return numberText(static_cast<double>(value), 7, false).text; }
+QString numberText(double value) { return formatNumber(value, 15, false).text; }
+QString numberText(float value) { return formatNumber(static_cast<double>(value), 7, false).text; }
 
-QString zf(double value) { return numberText(value, 15, true).text; }
-QString zf(float value) { return numberText(static_cast<double>(value), 7, true).text; }
+QString zf(double value) { return formatNumber(value, 15, true).text; }
+QString zf(float value) { return formatNumber(static_cast<double>(value), 7, true).text; }
 
-CellNumber NumberCell(double value) { return numberText(value, 15, false); }
-CellNumber zfCell(double value) { return numberText(value, 15, true); }
+CellNumber numberCell(double value) { return formatNumber(value, 15, false); }
+CellNumber zfCell(double value) { return formatNumber(value, 15, true); }
 
-double RoundHalfEven(double value, int decimals) {
+double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;
     // The quick way: scale, and round to the nearer whole number when the scaled value is
     // clearly off half-way. Below 1E9 the scaled value lies within 3E-7 of the scaled
@@ -411,7 +411,7 @@ std::optional<double> arcsin(double x) {
     return std::atan(x / std::sqrt(1 - x * x));
 }
 
-std::optional<double> Log10(double x) {
+std::optional<double> decimalLog(double x) {
     if (!(x > 0) || !std::isfinite(x)) return std::nullopt;
     return std::log(x) / std::log(10.0);
 }

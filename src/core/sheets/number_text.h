@@ -16,26 +16,26 @@ namespace quorvel {
 // So "10(min)" reads 10, "60~100" 60, "1.2.3" 1.2, and "DN25", "-" or "" read 0.
 // A number too large for a double ("1E999") reads 0, never infinity, so that the
 // calculations meet it as a missing input and report it in their own words.
-double LeadingNumber(QStringView text);
+double leadingNumber(QStringView text);
 // Whether the leading-number rule finds a number at the start of the text at all: "0",
 // "5(min)" and "-.5" hold one; "", "-", "." and "DN25" do not.
-bool HasLeadingNumber(QStringView text);
+bool hasLeadingNumber(QStringView text);
 
 // The plain text of a number: no leading zero before the point (".5", "-.25"), whole
 // numbers without a point, at most 15 significant digits, no blanks or separators.
 // Magnitudes from 1E+15 on are written with an exponent ("1.5E+20"); small ones always
 // in full (".00000000000000002"). Infinity and not-a-number have no text: empty, never
 // a "0" that would pass for a result.
-QString NumberText(double value);
+QString numberText(double value);
 // The same for a single-precision value: at most 7 significant digits.
-QString NumberText(float value);
+QString numberText(float value);
 
 // Cell text of a value that its caller has already rounded: fractions get their
-// leading zero back ("0.5", "-0.25"), everything else is NumberText.
+// leading zero back ("0.5", "-0.25"), everything else is numberText.
 QString zf(double value);
 QString zf(float value);
 
-// A number's cell text together with the number that text reads as (its LeadingNumber):
+// A number's cell text together with the number that text reads as (its leadingNumber):
 // the value itself when the text holds all its digits, else the value of the digits
 // written. A sheet keeps the number beside the text, so reading the cell back costs
 // nothing.
@@ -43,12 +43,12 @@ struct CellNumber {
     QString text;
     double readsAs = 0;
 };
-CellNumber NumberCell(double value);  // the text of NumberText
+CellNumber numberCell(double value);  // the text of numberText
 CellNumber zfCell(double value);      // the text of zf
 
 // Rounds to `decimals` places; a value that is exactly half-way in its shortest
 // decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).
-double RoundHalfEven(double value, int decimals);
+double roundHalfEven(double value, int decimals);
 
 // A selection bound kept off the heading row and the row-number column: 0 becomes 1.
 std::int16_t it(std::int16_t bound);
@@ -56,6 +56,6 @@ std::int16_t it(std::int16_t bound);
 // atan(x / sqrt(1 - x^2)); no value at |x| >= 1.
 std::optional<double> arcsin(double x);
 // ln(x) / ln(10); no value at x <= 0.
-std::optional<double> Log10(double x);
+std::optional<double> decimalLog(double x);
 
 }  // namespace quorvel

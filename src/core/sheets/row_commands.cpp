@@ -16,7 +16,7 @@ constexpr int kNodeSheet = 11;        // the looped network's nodes are not pipe
 // A whole number of rows from a rounded value, kept within 0..limit (huge answers must
 // not overflow the conversion).
 int rowsFrom(double value, int limit) {
-    const double r = RoundHalfEven(value, 0);
+    const double r = roundHalfEven(value, 0);
     if (!(r > 0)) return 0;
     return r >= limit ? limit : static_cast<int>(r);
 }
@@ -32,7 +32,7 @@ void fillNodeNumbers(CalcSheet &sheet, double n) {
     const int dataRows = sheet.lastRow();
     if (!(n > 0) || dataRows < 1) return;
     // Below the data rows n - 1 fits an int; a small n may round to no row at all.
-    const int m = n >= dataRows ? dataRows : static_cast<int>(RoundHalfEven(n - 1, 0)) + 1;
+    const int m = n >= dataRows ? dataRows : static_cast<int>(roundHalfEven(n - 1, 0)) + 1;
     CalcSheet::Batch batch(sheet);
     for (int r = 1; r <= m; ++r) {
         sheet.setText(r, 1, QString::number(r));
@@ -50,7 +50,7 @@ void showRows(CalcSheet &sheet, double n) {
     for (int r = 1; r <= showTo; ++r) sheet.setRowHidden(r, false);
 }
 
-void AppendSheetRow(CalcSheet &sheet) {
+void appendSheetRow(CalcSheet &sheet) {
     const int above = sheet.lastRow();
     sheet.appendRow();
     const int r = sheet.lastRow();
@@ -59,7 +59,7 @@ void AppendSheetRow(CalcSheet &sheet) {
     for (int c = kFirstColouredCol; c < sheet.cols(); ++c) sheet.setBackground(r, c, r, c, sheet.background(above, c));
 }
 
-int InsertSheetRow(CalcSheet &sheet, int row) {
+int insertSheetRow(CalcSheet &sheet, int row) {
     row = std::clamp(row, 1, std::max(sheet.lastRow(), 1));
     sheet.insertRow(row);
     CalcSheet::Batch batch(sheet);
@@ -70,7 +70,7 @@ int InsertSheetRow(CalcSheet &sheet, int row) {
     return row + 1;
 }
 
-bool DeleteSheetRow(CalcSheet &sheet, int row) {
+bool deleteSheetRow(CalcSheet &sheet, int row) {
     const bool removable = sheet.rows() >= 3 && row >= 1 && row <= sheet.lastRow();
     if (removable) sheet.removeRow(row);
     renumberRows(sheet, row);

@@ -24,14 +24,14 @@ void showRows(CalcSheet &sheet, double n);
 
 // A blank row after the last one, numbered, with the colours of the row above it in
 // columns 3 and beyond.
-void AppendSheetRow(CalcSheet &sheet);
+void appendSheetRow(CalcSheet &sheet);
 // A blank row at `row` (later rows move down), the numbers renewed from there, colours
 // of columns 3 and beyond from the last row. Returns the row that should be current:
 // the one that was at `row` before.
-int InsertSheetRow(CalcSheet &sheet, int row);
+int insertSheetRow(CalcSheet &sheet, int row);
 // Removes `row` and renews the numbers from there. A sheet with a single data row keeps
 // it: returns false and only renews the numbers.
-bool DeleteSheetRow(CalcSheet &sheet, int row);
+bool deleteSheetRow(CalcSheet &sheet, int row);
 
 // Leaving a cell of a data row: the row's end node (column 2), empty or not, becomes
 // the next row's start node (column 1) when that is empty or still holds what chaining

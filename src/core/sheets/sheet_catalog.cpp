@@ -35,7 +35,7 @@ constexpr ModuleSpec kModules[] = {
 // segment boxes are kept at whole numbers of at least 1 when the user leaves them,
 // and a count typed but not yet confirmed must not build an empty or absurd sheet.
 int countFromBox(const QString &text) {
-    const double n = std::nearbyint(LeadingNumber(text));
+    const double n = std::nearbyint(leadingNumber(text));
     return static_cast<int>(std::clamp(n, 1.0, static_cast<double>(kMaxDataRows)));
 }
 
@@ -49,7 +49,7 @@ const ModuleSpec *moduleByKey(QStringView key) {
     return nullptr;
 }
 
-std::optional<int> CurrentSheet(QStringView moduleKey) {
+std::optional<int> currentSheet(QStringView moduleKey) {
     const ModuleSpec *m = moduleByKey(moduleKey);
     if (!m) return std::nullopt;
     return m->secondSheet >= 0 ? m->secondSheet : m->sheet;
@@ -62,7 +62,7 @@ int sheetRowCount(int sheet, const SheetSetupInputs &inputs) {
     return kStandardRows;
 }
 
-void SetUpSheet(CalcSheet &sheet, const SheetSetupInputs &inputs) {
+void setUpSheet(CalcSheet &sheet, const SheetSetupInputs &inputs) {
     const int index = sheet.index();
     const auto columns = sheetColumns(index);
     if (columns.empty()) return;

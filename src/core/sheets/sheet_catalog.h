@@ -42,7 +42,7 @@ const ModuleSpec *moduleByKey(QStringView key);
 
 // The sheet that the edit, row, print and export commands act on for the selected
 // node: none for the root and the group nodes; "child71" works on its segment sheet.
-std::optional<int> CurrentSheet(QStringView moduleKey);
+std::optional<int> currentSheet(QStringView moduleKey);
 
 // What the set-up reads of the panels.
 struct SheetSetupInputs {
@@ -58,7 +58,7 @@ int sheetRowCount(int sheet, const SheetSetupInputs &inputs);
 // Gives one sheet its rows, headings, row numbers, heights, widths, hidden columns,
 // and grey and tint backgrounds. Data cells keep their texts; no other colour and
 // no row's hidden flag is touched.
-void SetUpSheet(CalcSheet &sheet, const SheetSetupInputs &inputs);
+void setUpSheet(CalcSheet &sheet, const SheetSetupInputs &inputs);
 
 // The order in which the main window sets the sheets up.
 inline constexpr std::array<int, 15> kSheetSetupOrder{0, 1, 2, 3, 5, 6, 8, 9, 4, 7, 13, 10, 11, 12, 14};

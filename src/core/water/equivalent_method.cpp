@@ -28,7 +28,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A running sum down the rows; the row above counts with whatever it holds.
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", NumberCell))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", numberCell))
         return f;
     const double ng = s.number(r, Col::Ng);
 
@@ -39,7 +39,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     s.setText(r, Col::Flow, zf(*qg));
 
     const double q = s.number(r, Col::Flow);
-    const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, material);
+    const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);
     if (!size) return fail(supplyRangeMessage(material, false), Col::Size);
     static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
     return writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
@@ -55,15 +55,15 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha) {
     if (ng <= kEquivalentSmallFlowNg) return fixtures;
     const double formula = 0.2 * alpha * std::sqrt(ng);
     if (fixtures <= formula) return fixtures;
-    return FiveCharCut(formula);
+    return fiveCharCut(formula);
 }
 
 CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const double alpha = LeadingNumber(params.alpha);
-    const int c = HazenWilliamsC(material);
+    const double alpha = leadingNumber(params.alpha);
+    const int c = hazenWilliamsC(material);
 
     static const std::vector<int> computed = computedColumns(kEquivalentSheet);
     RowPass pass;

@@ -28,7 +28,7 @@ inline constexpr double kEquivalentSmallFlowNg = 6.22;
 // The design flow of a cumulative Ng: 0.2·Ng up to Ng 6.22; above it 0.2·α·√Ng cut to
 // five characters, but never more than the fixtures' own sum 0.2·Ng, which is written
 // uncut. Empty for a negative Ng, which has no square root. A flow too large for the
-// five-character cut is infinite (see FiveCharCut): the caller's range check takes it.
+// five-character cut is infinite (see fiveCharCut): the caller's range check takes it.
 // The hot-water equivalent method takes the same rule.
 std::optional<double> equivalentDesignFlow(double ng, double alpha);
 

@@ -22,12 +22,12 @@ void writeRow(CalcSheet &grid, int row, const QString &name, const QString &unit
 }
 
 // A value the boxes cannot show as a number (a sum beyond single precision).
-QString numberOrDash(float value) { return std::isfinite(value) ? NumberText(value) : QStringLiteral("-"); }
-QString numberOrDash(double value) { return std::isfinite(value) ? NumberText(value) : QStringLiteral("-"); }
+QString numberOrDash(float value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
+QString numberOrDash(double value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
 
 }  // namespace
 
-void SetUpFixtureGrid(CalcSheet &grid, const FixtureUnitCatalog &catalog) {
+void setUpFixtureGrid(CalcSheet &grid, const FixtureUnitCatalog &catalog) {
     CalcSheet::Batch batch(grid);
     SheetData data = SheetData::blank(kFixtureGridRows, kFixtureGridCols);
     data.rowHeights.assign(kFixtureGridRows, kFixtureRowHeight);
@@ -41,11 +41,11 @@ void SetUpFixtureGrid(CalcSheet &grid, const FixtureUnitCatalog &catalog) {
     grid.setData(std::move(data));
 }
 
-QString FixtureGridKey(int row, int dialogCol) {
+QString fixtureGridKey(int row, int dialogCol) {
     return QStringLiteral("grid") + QString::number(row) + QString::number(dialogCol);
 }
 
-QStringList FixtureGridNames(const CalcSheet &grid) {
+QStringList fixtureGridNames(const CalcSheet &grid) {
     QStringList names;
     for (int r = 1; r <= kFixtureSumRows; ++r) {
         const QString name = grid.text(r, kFixtureName);
@@ -54,7 +54,7 @@ QStringList FixtureGridNames(const CalcSheet &grid) {
     return names;
 }
 
-bool PickFixture(CalcSheet &grid, const FixtureEntry &entry) {
+bool pickFixture(CalcSheet &grid, const FixtureEntry &entry) {
     for (int r = 1; r <= kFixturePickRows; ++r) {
         if (!grid.isEmpty(r, kFixtureName)) continue;
         CalcSheet::Batch batch(grid);
@@ -65,7 +65,7 @@ bool PickFixture(CalcSheet &grid, const FixtureEntry &entry) {
     return false;
 }
 
-bool DropFixture(CalcSheet &grid, QStringView name) {
+bool dropFixture(CalcSheet &grid, QStringView name) {
     for (int r = 1; r <= kFixturePickRows; ++r) {
         if (grid.text(r, kFixtureName) != name) continue;
         CalcSheet::Batch batch(grid);
@@ -75,9 +75,9 @@ bool DropFixture(CalcSheet &grid, QStringView name) {
     return false;
 }
 
-void ApplyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, const FixturePreset &preset) {
+void applyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, const FixturePreset &preset) {
     CalcSheet::Batch batch(grid);
-    SetUpFixtureGrid(grid, catalog);
+    setUpFixtureGrid(grid, catalog);
     int r = 1;
     for (const FixturePresetRow &row : preset.rows) {
         if (r > kFixturePickRows) break;
@@ -86,21 +86,21 @@ void ApplyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, cons
     }
 }
 
-bool DeleteFixtureRow(CalcSheet &grid, int row, int col) {
+bool deleteFixtureRow(CalcSheet &grid, int row, int col) {
     if (row < 1 || row >= grid.rows() || grid.isEmpty(row, col)) return false;
     CalcSheet::Batch batch(grid);
     writeRow(grid, row, {}, {}, {}, {});
     return true;
 }
 
-FixtureUnitTotals ComputeFixtureUnits(const CalcSheet &grid, QStringView multiplier) {
+FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier) {
     FixtureUnitTotals out;
 
     double sum = 0;
     for (int r = 1; r <= kFixtureSumRows; ++r)
         sum += static_cast<float>(grid.number(r, kFixtureUnits) * grid.number(r, kFixtureCount));
     out.units = numberOrDash(static_cast<float>(sum));
-    out.total = FixtureUnitTotal(out.units, multiplier);
+    out.total = fixtureUnitTotal(out.units, multiplier);
 
     float flow = 0;
     for (int r = 1; r <= kFixturePickRows; ++r)
@@ -110,9 +110,9 @@ FixtureUnitTotals ComputeFixtureUnits(const CalcSheet &grid, QStringView multipl
     return out;
 }
 
-QString FixtureUnitTotal(QStringView units, QStringView multiplier) {
+QString fixtureUnitTotal(QStringView units, QStringView multiplier) {
     if (units == u"-") return QStringLiteral("-");
-    return numberOrDash(LeadingNumber(units) * LeadingNumber(multiplier));
+    return numberOrDash(leadingNumber(units) * leadingNumber(multiplier));
 }
 
 }  // namespace quorvel

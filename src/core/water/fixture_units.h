@@ -76,24 +76,24 @@ inline constexpr std::array<int, 4> kFixtureColWidths{3100, 700, 700, 900};
 inline constexpr int kFixtureGridExtraWidth = 320;
 
 // Gives the sheet the grid's shape, headings and widths, with every cell empty.
-void SetUpFixtureGrid(CalcSheet &grid, const FixtureUnitCatalog &catalog);
+void setUpFixtureGrid(CalcSheet &grid, const FixtureUnitCatalog &catalog);
 
 // The stored key of a cell: "grid" & row & column, the column counted 0 to 3 as the
 // dialog numbers it ("grid243" is row 24, column 3).
-QString FixtureGridKey(int row, int dialogCol);
+QString fixtureGridKey(int row, int dialogCol);
 
 // Names that stand in the grid, rows 1 to 25, gaps skipped, in row order.
-QStringList FixtureGridNames(const CalcSheet &grid);
+QStringList fixtureGridNames(const CalcSheet &grid);
 
 // Picks an entry into the first row among 1 to 24 without a name: name, units, "1",
 // flow. Returns false (and changes nothing) when every row has a name.
-bool PickFixture(CalcSheet &grid, const FixtureEntry &entry);
+bool pickFixture(CalcSheet &grid, const FixtureEntry &entry);
 // Empties the first row among 1 to 24 that carries the name; false when none does.
-bool DropFixture(CalcSheet &grid, QStringView name);
+bool dropFixture(CalcSheet &grid, QStringView name);
 // Replaces the whole grid by the preset's rows from row 1.
-void ApplyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, const FixturePreset &preset);
+void applyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, const FixturePreset &preset);
 // "<-删除": empties the row of the current cell, only when that cell is not empty.
-bool DeleteFixtureRow(CalcSheet &grid, int row, int col);
+bool deleteFixtureRow(CalcSheet &grid, int row, int col);
 
 // The dialog's results as the boxes show them.
 struct FixtureUnitTotals {
@@ -106,8 +106,8 @@ struct FixtureUnitTotals {
 // "计算". The units of rows 1 to 25 (each product rounded to single precision, summed in
 // double, the sum rounded to single precision), the total as the units text times the
 // multiplier, and the flow of rows 1 to 24 in a single-precision running sum.
-FixtureUnitTotals ComputeFixtureUnits(const CalcSheet &grid, QStringView multiplier);
+FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier);
 // The total alone: the leading numbers of the units and multiplier texts multiplied.
-QString FixtureUnitTotal(QStringView units, QStringView multiplier);
+QString fixtureUnitTotal(QStringView units, QStringView multiplier);
 
 }  // namespace quorvel

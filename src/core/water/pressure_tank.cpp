@@ -23,38 +23,38 @@ constexpr const char *kStarts[] = {"6", "7", "8"};
 const QString kUnit = QStringLiteral("(m3)");
 
 QString volumeText(double volume) {
-    const double shown = RoundHalfEven(volume, 3);
+    const double shown = roundHalfEven(volume, 3);
     if (!std::isfinite(shown)) return QStringLiteral("-");
-    return NumberText(shown) + kUnit;
+    return numberText(shown) + kUnit;
 }
 
 }  // namespace
 
-std::span<const PressureTankType> PressureTankTypes() { return kTankTypes; }
+std::span<const PressureTankType> pressureTankTypes() { return kTankTypes; }
 
-double PressureTankBeta(QStringView tankType) {
+double pressureTankBeta(QStringView tankType) {
     for (const PressureTankType &t : kTankTypes)
         if (QString::fromUtf8(t.name) == tankType) return t.beta / 100.0;
     return kOtherTankBeta / 100.0;
 }
 
-std::span<const char *const> PressureTankSafetyFactors() { return kSafetyFactors; }
-std::span<const char *const> PressureTankPressureRatios() { return kPressureRatios; }
-std::span<const char *const> PressureTankStarts() { return kStarts; }
+std::span<const char *const> pressureTankSafetyFactors() { return kSafetyFactors; }
+std::span<const char *const> pressureTankPressureRatios() { return kPressureRatios; }
+std::span<const char *const> pressureTankStarts() { return kStarts; }
 
-PressureTankVolumes ComputePressureTank(const PressureTankInput &in) {
-    const double a1 = LeadingNumber(in.safetyFactor);
-    const double qb = LeadingNumber(in.flow);
-    const double nq = LeadingNumber(in.starts);
+PressureTankVolumes computePressureTank(const PressureTankInput &in) {
+    const double a1 = leadingNumber(in.safetyFactor);
+    const double qb = leadingNumber(in.flow);
+    const double nq = leadingNumber(in.starts);
     PressureTankVolumes out;
     out.regulating = volumeText(qb * a1 / 4 / nq);
     if (out.regulating == u"-") {
         out.total = out.regulating;
         return out;
     }
-    const double beta = PressureTankBeta(in.tankType);
-    const double a2 = LeadingNumber(in.pressureRatio);
-    out.total = volumeText(beta * LeadingNumber(out.regulating) / (1 - a2));
+    const double beta = pressureTankBeta(in.tankType);
+    const double a2 = leadingNumber(in.pressureRatio);
+    out.total = volumeText(beta * leadingNumber(out.regulating) / (1 - a2));
     return out;
 }
 

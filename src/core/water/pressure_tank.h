@@ -14,14 +14,14 @@ struct PressureTankType {
     const char *name;
     int beta;
 };
-std::span<const PressureTankType> PressureTankTypes();
+std::span<const PressureTankType> pressureTankTypes();
 // Beta of a list text; a text that is no tank type counts as the vertical make-up-air tank.
-double PressureTankBeta(QStringView tankType);
+double pressureTankBeta(QStringView tankType);
 
 // The lists and the design texts of the dialog.
-std::span<const char *const> PressureTankSafetyFactors();   // a1
-std::span<const char *const> PressureTankPressureRatios();  // a2
-std::span<const char *const> PressureTankStarts();          // nq per hour
+std::span<const char *const> pressureTankSafetyFactors();   // a1
+std::span<const char *const> pressureTankPressureRatios();  // a2
+std::span<const char *const> pressureTankStarts();          // nq per hour
 inline constexpr const char *kDefaultTankType = "隔膜式气压水罐";
 inline constexpr const char *kDefaultSafetyFactor = "1.3";
 inline constexpr const char *kDefaultPressureRatio = "0.7";
@@ -46,6 +46,6 @@ struct PressureTankVolumes {
 // Both volumes rounded to 3 decimals and written as plain number text with "(m3)"; the
 // total is computed from the regulating volume as shown. A volume that is not a finite
 // number is "-".
-PressureTankVolumes ComputePressureTank(const PressureTankInput &in);
+PressureTankVolumes computePressureTank(const PressureTankInput &in);
 
 }  // namespace quorvel

@@ -38,10 +38,10 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     // Running sums down the rows; the row above counts with whatever it holds.
     const double persons = r == 1 ? households * in.persons : s.number(r - 1, Col::Persons) + in.persons * households;
-    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", NumberCell)) return f;
+    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", numberCell)) return f;
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", NumberCell))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", numberCell))
         return f;
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
@@ -54,26 +54,26 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (!(u0 > 0)) return fail(WaterMessage::U0NotPositive, Col::U0);
     if (u0 > 10000) {
         if (!std::isfinite(u0)) return fail(WaterMessage::U0Over10000, Col::U0);
-        s.setNumber(r, Col::U0, zfCell(RoundHalfEven(u0, 3)));
+        s.setNumber(r, Col::U0, zfCell(roundHalfEven(u0, 3)));
         return fail(WaterMessage::U0Over10000, Col::AlphaC);
     }
-    s.setNumber(r, Col::U0, zfCell(RoundHalfEven(u0, 3)));
+    s.setNumber(r, Col::U0, zfCell(roundHalfEven(u0, 3)));
 
     const float alphaC = probabilityAlphaC(u0);
-    s.setNumber(r, Col::AlphaC, zfCell(RoundHalfEven(alphaC, 3)));
+    s.setNumber(r, Col::AlphaC, zfCell(roundHalfEven(alphaC, 3)));
 
     const double u = probabilityU(alphaC, ng);
-    s.setNumber(r, Col::U, zfCell(RoundHalfEven(100 * u, 3)));
+    s.setNumber(r, Col::U, zfCell(roundHalfEven(100 * u, 3)));
 
     // A flow that the five-character cut cannot hold is beyond every pipe.
-    const double qg5 = FiveCharCut(probabilityDesignFlow(u, u0, ng));
+    const double qg5 = fiveCharCut(probabilityDesignFlow(u, u0, ng));
     if (!std::isfinite(qg5)) return fail(supplyRangeMessage(in.material, true), Col::Flow);
-    s.setNumber(r, Col::Flow, zfCell(RoundHalfEven(qg5, 3)));
+    s.setNumber(r, Col::Flow, zfCell(roundHalfEven(qg5, 3)));
 
     // The flow cell as written sizes the pipe and gives the velocity; the loss takes
     // the cut flow, which may differ in its fourth decimal.
     const double q = s.number(r, Col::Flow);
-    const std::optional<SupplyPipeSize> size = SelectSupplyPipe(q, in.material);
+    const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, in.material);
     if (!size) return fail(supplyRangeMessage(in.material, true), Col::Size);
     static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
     return writeSupplyPipe(s, r, Col::Size, *size, q, qg5, in.c);
@@ -102,12 +102,12 @@ CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sh
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const Inputs in{LeadingNumber(params.quota),
-                    LeadingNumber(params.peakFactor),
-                    LeadingNumber(params.hours),
-                    LeadingNumber(params.personsPerHousehold),
+    const Inputs in{leadingNumber(params.quota),
+                    leadingNumber(params.peakFactor),
+                    leadingNumber(params.hours),
+                    leadingNumber(params.personsPerHousehold),
                     material,
-                    HazenWilliamsC(material)};
+                    hazenWilliamsC(material)};
 
     static const std::vector<int> computed = computedColumns(kProbabilitySheet);
     RowPass pass;

@@ -16,17 +16,17 @@ namespace quorvel {
 // The material of a "管材类型" item: the steel text, then the plastic text; any other
 // text, the copper item included, sizes as copper.
 SupplyPipeMaterial supplyPipeMaterialFromText(QStringView text);
-int HazenWilliamsC(SupplyPipeMaterial material);
+int hazenWilliamsC(SupplyPipeMaterial material);
 
 // The ladder of a material: De for plastic, DN otherwise.
-std::span<const SupplyPipeSize> SupplyPipeTable(SupplyPipeMaterial material);
+std::span<const SupplyPipeSize> supplyPipeTable(SupplyPipeMaterial material);
 
 // The smallest size of a ladder whose bound covers q (a flow equal to a bound takes that
 // size); none for a negative flow, for no number at all, or for one above the largest
 // bound. Any ladder whose rows carry a `bound` in L/s: the cold ladders here, the
 // hot-water ladders beside them.
 template <typename Size>
-const Size *SelectFromLadder(double q, std::span<const Size> ladder) {
+const Size *selectFromLadder(double q, std::span<const Size> ladder) {
     if (!(q >= 0)) return nullptr;
     for (const Size &size : ladder)
         if (q <= size.bound) return &size;
@@ -35,16 +35,16 @@ const Size *SelectFromLadder(double q, std::span<const Size> ladder) {
 
 // The smallest size whose bound covers q (a flow equal to a bound takes that size);
 // empty for a negative flow or one above the largest bound.
-std::optional<SupplyPipeSize> SelectSupplyPipe(double q, SupplyPipeMaterial material);
+std::optional<SupplyPipeSize> selectSupplyPipe(double q, SupplyPipeMaterial material);
 
 // m/s from L/s and a bore in mm.
-double SupplyPipeVelocity(double q, double dj);
+double supplyPipeVelocity(double q, double dj);
 
 // kPa/m from the coefficient, the bore in mm and the flow in L/s: 105·C^-1.85·dj^-4.87·q^1.85
 // with dj in m and q in m³/s, in double precision.
-double HazenWilliamsUnitLoss(int c, double dj, double q);
+double hazenWilliamsUnitLoss(int c, double dj, double q);
 // The same kept in single precision, as the cold-water loss columns and their sums expect.
-float HazenWilliamsLoss(int c, float dj, double q);
+float hazenWilliamsLoss(int c, float dj, double q);
 
 // What the first five characters of the number's plain text hold: for 0 <= x < 100000
 // a truncation to 4 decimals below 1, 3 below 10, 2 below 100, 1 below 1000, and to
@@ -52,12 +52,12 @@ float HazenWilliamsLoss(int c, float dj, double q);
 // (100000 and above, -10000 and below) has no cut: the result is infinite with the
 // value's sign, which the pipe ladder takes as out of range.
 inline constexpr double kFiveCharCutLimit = 100000;
-double FiveCharCut(double x);
+double fiveCharCut(double x);
 
 // Half-even rounding of a single-precision value, judged on its own seven-digit text:
 // 0.0125f to 3 decimals is a half and gives 0.012, although the float lies a hair
 // above 0.0125 and the double overload would give 0.013.
-double RoundHalfEven(float value, int decimals);
+double roundHalfEven(float value, int decimals);
 
 // Cell texts of a sized segment.
 QString supplyVelocityText(double velocity);  // "1.05"

@@ -26,16 +26,16 @@ RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize
     const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
     const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
     s.setText(r, sizeCol, QString::fromUtf8(size.label));
-    s.setText(r, velocityCol, supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size.dj))));
-    const float i = HazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
+    s.setText(r, velocityCol, supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size.dj))));
+    const float i = hazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
     s.setText(r, unitLossCol, supplyUnitLossText(i));
-    const double segment = RoundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
+    const double segment = roundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
     if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zfCell)) return f;
     if (r == 1) {
         s.setText(r, totalCol, s.text(r, segmentCol));
         return std::nullopt;
     }
-    const double total = RoundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
+    const double total = roundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
     return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zfCell);
 }
 

@@ -75,6 +75,6 @@ constexpr FixtureUnitCatalog kWaterCatalog{
 
 }  // namespace
 
-const FixtureUnitCatalog &WaterFixtureCatalog() { return kWaterCatalog; }
+const FixtureUnitCatalog &waterFixtureCatalog() { return kWaterCatalog; }
 
 }  // namespace quorvel

@@ -7,6 +7,6 @@
 
 namespace quorvel {
 
-const FixtureUnitCatalog &WaterFixtureCatalog();
+const FixtureUnitCatalog &waterFixtureCatalog();
 
 }  // namespace quorvel

@@ -41,39 +41,39 @@ std::optional<double> unitLoss(const HydraulicsInput &in, double v, double d, do
 
 }  // namespace
 
-double HydraulicsFlow(const HydraulicsInput &in) { return in.cubicMetresPerHour ? in.flow / 3600 : in.flow * 0.001; }
+double hydraulicsFlow(const HydraulicsInput &in) { return in.cubicMetresPerHour ? in.flow / 3600 : in.flow * 0.001; }
 
-HydraulicsCells ComputeHydraulicsRow(const HydraulicsInput &in, QStringView calcInner, QStringView outer) {
+HydraulicsCells computeHydraulicsRow(const HydraulicsInput &in, QStringView calcInner, QStringView outer) {
     HydraulicsCells out{kNone, kNone, kNone, kNone};
-    const double dc = LeadingNumber(calcInner);
+    const double dc = leadingNumber(calcInner);
     if (!(dc > 0)) return out;  // no bore, no row
     const double d = dc * 0.001;
-    const double q = HydraulicsFlow(in);
+    const double q = hydraulicsFlow(in);
 
-    const auto v = finite(RoundHalfEven(4 * q / (kPi * d * d), 3));
+    const auto v = finite(roundHalfEven(4 * q / (kPi * d * d), 3));
     if (!v) return out;
     out.velocity = zf(*v);
 
     if (const auto i = unitLoss(in, *v, d, q)) {
-        const double shown = RoundHalfEven(*i, 8);
+        const double shown = roundHalfEven(*i, 8);
         out.unitLoss = zf(shown);
         if (const auto loss = finite(shown * in.length)) out.headLoss = zf(*loss);
     }
 
     // The wall thickness comes from the outer diameter; a table without one has no hammer.
-    const double e = (LeadingNumber(outer) - dc) * 0.5;
+    const double e = (leadingNumber(outer) - dc) * 0.5;
     if (e > 0) {
         const double h = *v * kWaveSpeed * 0.001 / std::sqrt(1 + in.waveFactor * 0.01 * dc / e);
-        if (const auto shown = finite(RoundHalfEven(h, 3))) out.hammer = zf(*shown);
+        if (const auto shown = finite(roundHalfEven(h, 3))) out.hammer = zf(*shown);
     }
     return out;
 }
 
-void RecomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
+void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= kHydraulicsSizeRows; ++r) {
         const HydraulicsCells cells =
-            ComputeHydraulicsRow(in, grid.text(r, kHydraulicsCalcInner), grid.text(r, kHydraulicsOuter));
+            computeHydraulicsRow(in, grid.text(r, kHydraulicsCalcInner), grid.text(r, kHydraulicsOuter));
         grid.setText(r, kHydraulicsVelocity, cells.velocity);
         grid.setText(r, kHydraulicsUnitLoss, cells.unitLoss);
         grid.setText(r, kHydraulicsHeadLoss, cells.headLoss);
@@ -81,15 +81,15 @@ void RecomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
     }
 }
 
-std::span<const VelocityClass> VelocityClasses() { return kClasses; }
+std::span<const VelocityClass> velocityClasses() { return kClasses; }
 
-const VelocityClass *VelocityClassOf(QStringView name) {
+const VelocityClass *velocityClassOf(QStringView name) {
     for (const VelocityClass &c : kClasses)
         if (QString::fromUtf8(c.name) == name) return &c;
     return nullptr;
 }
 
-void PaintVelocityBand(CalcSheet &grid, bool off, double min, double max) {
+void paintVelocityBand(CalcSheet &grid, bool off, double min, double max) {
     CalcSheet::Batch batch(grid);
     if (off) {
         grid.setBackground(1, 1, kHydraulicsSizeRows, kHydraulicsGridCols - 1, WhiteCellColor);
@@ -99,7 +99,7 @@ void PaintVelocityBand(CalcSheet &grid, bool off, double min, double max) {
     for (int r = 1; r <= kHydraulicsSizeRows; ++r) {
         const QString v = grid.text(r, kHydraulicsVelocity);
         if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
-        const double speed = LeadingNumber(v);
+        const double speed = leadingNumber(v);
         if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kHydraulicsGridCols - 1, InBandColor);
     }
 }

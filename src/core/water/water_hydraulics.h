@@ -27,7 +27,7 @@ struct HydraulicsInput {
 };
 
 // The flow in m3/s.
-double HydraulicsFlow(const HydraulicsInput &in);
+double hydraulicsFlow(const HydraulicsInput &in);
 
 // The four result cells of one size row. A value that does not exist (no bore, no pipe
 // wall, a flow outside the formula's domain) is "-"; a value that is zero is "0".
@@ -40,10 +40,10 @@ struct HydraulicsCells {
 };
 
 // One row from its calculation inner diameter and outer diameter texts (mm).
-HydraulicsCells ComputeHydraulicsRow(const HydraulicsInput &in, QStringView calcInner, QStringView outer);
+HydraulicsCells computeHydraulicsRow(const HydraulicsInput &in, QStringView calcInner, QStringView outer);
 
 // Columns 1, 2, 3 and 7 of size rows 1 to 24, shown or hidden.
-void RecomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in);
+void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in);
 
 // Colours of the result cells: grey, rows in the velocity band, and white when the band
 // is switched off.
@@ -57,14 +57,14 @@ struct VelocityClass {
     const char *min;  // nullptr: the band boxes stay as they are
     const char *max;
 };
-std::span<const VelocityClass> VelocityClasses();
+std::span<const VelocityClass> velocityClasses();
 // The class of that list text, or nullptr.
-const VelocityClass *VelocityClassOf(QStringView name);
+const VelocityClass *velocityClassOf(QStringView name);
 // The list text that switches the highlight off.
 inline constexpr const char *kNoVelocityClass = "无";
 
 // Paints columns 1 to 7 of rows 1 to 24: grey, rows whose velocity v has
 // min <= v <= max in the band colour, and everything white when `off`.
-void PaintVelocityBand(CalcSheet &grid, bool off, double min, double max);
+void paintVelocityBand(CalcSheet &grid, bool off, double min, double max);
 
 }  // namespace quorvel

@@ -72,15 +72,15 @@ constexpr const char *kHeadings[kHydraulicsGridCols] = {
 
 }  // namespace
 
-std::span<const HydraulicsMaterialInfo> HydraulicsMaterials() { return kMaterials; }
+std::span<const HydraulicsMaterialInfo> hydraulicsMaterials() { return kMaterials; }
 
-const HydraulicsMaterialInfo &HydraulicsMaterialOf(HydraulicsMaterial material) {
+const HydraulicsMaterialInfo &hydraulicsMaterialOf(HydraulicsMaterial material) {
     for (const HydraulicsMaterialInfo &m : kMaterials)
         if (m.material == material) return m;
     return kMaterials[0];
 }
 
-void SetUpHydraulicsGrid(CalcSheet &grid) {
+void setUpHydraulicsGrid(CalcSheet &grid) {
     SheetData data = SheetData::blank(kHydraulicsSizeRows + 1, kHydraulicsGridCols, 900);
     data.rowHeights.assign(data.rowHeights.size(), 200);
     data.rowHeights[0] = 500;
@@ -92,8 +92,8 @@ void SetUpHydraulicsGrid(CalcSheet &grid) {
     grid.setData(std::move(data));
 }
 
-void FillHydraulicsTable(CalcSheet &grid, HydraulicsMaterial material) {
-    const HydraulicsMaterialInfo &m = HydraulicsMaterialOf(material);
+void fillHydraulicsTable(CalcSheet &grid, HydraulicsMaterial material) {
+    const HydraulicsMaterialInfo &m = hydraulicsMaterialOf(material);
     const int n = static_cast<int>(m.rows.size());
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= n; ++r) {

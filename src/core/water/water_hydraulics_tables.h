@@ -39,8 +39,8 @@ struct HydraulicsMaterialInfo {
 };
 
 // The materials top to bottom as the dialog lists them.
-std::span<const HydraulicsMaterialInfo> HydraulicsMaterials();
-const HydraulicsMaterialInfo &HydraulicsMaterialOf(HydraulicsMaterial material);
+std::span<const HydraulicsMaterialInfo> hydraulicsMaterials();
+const HydraulicsMaterialInfo &hydraulicsMaterialOf(HydraulicsMaterial material);
 
 // Size rows of the grid: row 0 headings, rows 1 to 24 sizes.
 inline constexpr int kHydraulicsSizeRows = 24;
@@ -54,11 +54,11 @@ inline constexpr int kHydraulicsOuter = 6;
 inline constexpr int kHydraulicsHammer = 7;
 
 // Gives the sheet the grid's 25 rows and 8 columns, headings and sizes.
-void SetUpHydraulicsGrid(CalcSheet &grid);
+void setUpHydraulicsGrid(CalcSheet &grid);
 
 // Writes the material's sizes into columns 0, 4, 5 and 6 of its rows, shows exactly
 // those rows (rows 1 to 12 are always shown) and hides column 6 when the material has no
 // outer diameter. Rows beyond the table keep their texts, hidden.
-void FillHydraulicsTable(CalcSheet &grid, HydraulicsMaterial material);
+void fillHydraulicsTable(CalcSheet &grid, HydraulicsMaterial material);
 
 }  // namespace quorvel

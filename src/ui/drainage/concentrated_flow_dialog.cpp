@@ -158,7 +158,7 @@ void ConcentratedFlowDialog::onIndustry() {
 void ConcentratedFlowDialog::checkHours() {
     for (const HourCheck &check : hourChecks()) {
         QLineEdit *box = m_ybrs[static_cast<std::size_t>(check.box)];
-        if (LeadingNumber(box->text()) > 0) continue;
+        if (leadingNumber(box->text()) > 0) continue;
         modal().message(this, QString::fromUtf8(check.message->text), QString::fromUtf8(check.message->title));
         // Putting the default back runs the check again for the other boxes.
         box->setText(QString::fromUtf8(check.defaultText));

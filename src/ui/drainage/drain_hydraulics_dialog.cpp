@@ -101,13 +101,13 @@ void DrainHydraulicsDialog::buildControls() {
     m_tx[kBandMin]->setText(QStringLiteral("0.6"));
     m_tx[kBandMax]->setText(QStringLiteral("5"));
     m_tx[kSlope]->setText(QStringLiteral("0.005"));
-    m_tx[kRoughness]->setText(QString::fromUtf8(DrainHydraulicsMaterialOf(m_material).roughness));
+    m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(m_material).roughness));
 
     QStringList units;
     for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
     m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
     QStringList classes;
-    for (const VelocityClass &c : DrainVelocityClasses()) classes << QString::fromUtf8(c.name);
+    for (const VelocityClass &c : drainVelocityClasses()) classes << QString::fromUtf8(c.name);
     m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
@@ -141,7 +141,7 @@ void DrainHydraulicsDialog::buildControls() {
 
     auto *materialFrame = new QGroupBox(QStringLiteral("管材类型"), this);
     auto *materialBox = new QVBoxLayout(materialFrame);
-    for (const DrainHydraulicsMaterialInfo &m : DrainHydraulicsMaterials()) {
+    for (const DrainHydraulicsMaterialInfo &m : drainHydraulicsMaterials()) {
         const auto index = static_cast<std::size_t>(m.material);
         auto *op = new QRadioButton(QString::fromUtf8(m.caption), materialFrame);
         op->setObjectName(QStringLiteral("Op_%1").arg(index));
@@ -150,7 +150,7 @@ void DrainHydraulicsDialog::buildControls() {
     }
     materialBox->addStretch(1);
     m_op[static_cast<std::size_t>(m_material)]->setChecked(true);
-    for (const DrainHydraulicsMaterialInfo &m : DrainHydraulicsMaterials()) {
+    for (const DrainHydraulicsMaterialInfo &m : drainHydraulicsMaterials()) {
         const DrainHydraulicsMaterial material = m.material;
         connect(m_op[static_cast<std::size_t>(material)], &QRadioButton::toggled, this, [this, material](bool on) {
             if (on) onOption(material);
@@ -165,9 +165,10 @@ void DrainHydraulicsDialog::buildControls() {
     m_cm1->setDefault(true);
     connect(m_cm1, &QPushButton::clicked, this, [this] { hide(); });
 
-    SetUpDrainHydraulicsGrid(m_grid);
+    setUpDrainHydraulicsGrid(m_grid);
     // Room for the frame and a vertical scroll bar.
-    ToolGrid grid = makeToolGrid(m_grid, this, [this] { run(); }, 24);
+    ToolGrid grid = makeToolGrid(
+        m_grid, this, [this] { run(); }, 24);
     m_fa = grid.view;
     m_gridEvents = std::move(grid.events);
 
@@ -197,17 +198,17 @@ void DrainHydraulicsDialog::load() {
 
 DrainHydraulicsInput DrainHydraulicsDialog::input() const {
     DrainHydraulicsInput in;
-    in.flow = LeadingNumber(m_tx[kFlow]->text());
+    in.flow = leadingNumber(m_tx[kFlow]->text());
     in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
-    in.length = LeadingNumber(m_tx[kLength]->text());
-    in.slope = LeadingNumber(m_tx[kSlope]->text());
-    in.roughness = LeadingNumber(m_tx[kRoughness]->text());
+    in.length = leadingNumber(m_tx[kLength]->text());
+    in.slope = leadingNumber(m_tx[kSlope]->text());
+    in.roughness = leadingNumber(m_tx[kRoughness]->text());
     return in;
 }
 
 void DrainHydraulicsDialog::applyMaterial() {
-    const DrainHydraulicsMaterialInfo &m = DrainHydraulicsMaterialOf(m_material);
-    FillDrainHydraulicsSizes(m_grid, m_material);
+    const DrainHydraulicsMaterialInfo &m = drainHydraulicsMaterialOf(m_material);
+    fillDrainHydraulicsSizes(m_grid, m_material);
     m_tx[kRoughness]->setEnabled(m.roughnessEditable);
     m_roughnessLabel->setEnabled(m.roughnessEditable);
 }
@@ -221,12 +222,12 @@ void DrainHydraulicsDialog::run() {
 
 void DrainHydraulicsDialog::highlight() {
     paintDrainVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                           LeadingNumber(m_tx[kBandMin]->text()), LeadingNumber(m_tx[kBandMax]->text()));
+                           leadingNumber(m_tx[kBandMin]->text()), leadingNumber(m_tx[kBandMax]->text()));
 }
 
 void DrainHydraulicsDialog::onList(int index) {
     if (index == 1) {
-        const VelocityClass *c = DrainVelocityClassOf(m_co[1]->currentText());
+        const VelocityClass *c = drainVelocityClassOf(m_co[1]->currentText());
         if (c && c->min) {
             m_tx[kBandMin]->setText(QString::fromUtf8(c->min));
             m_tx[kBandMax]->setText(QString::fromUtf8(c->max));
@@ -237,7 +238,7 @@ void DrainHydraulicsDialog::onList(int index) {
 
 void DrainHydraulicsDialog::onOption(DrainHydraulicsMaterial material) {
     m_material = material;
-    m_tx[kRoughness]->setText(QString::fromUtf8(DrainHydraulicsMaterialOf(material).roughness));
+    m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(material).roughness));
     // The table follows at once, so that no result stands beside another pipe's label.
     run();
 }

@@ -58,7 +58,7 @@ void DrainageToolDialogs::loadHydraulics() {
 }
 
 FixtureUnitDialog &DrainageToolDialogs::loadFixtureUnits() {
-    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(DrainFixtureCatalog(), m_owner);
+    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(drainFixtureCatalog(), m_owner);
     return *m_fixtureUnits;
 }
 

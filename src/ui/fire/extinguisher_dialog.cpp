@@ -171,7 +171,7 @@ void ExtinguisherDialog::buildControls() {
             if (on && !m_loading) onAgentOption();
         });
 
-    SetUpExtinguisherGrid(m_grid);
+    setUpExtinguisherGrid(m_grid);
     // Room for the frame.
     ToolGrid grid = makeToolGrid(m_grid, this, {}, 6);
     m_fa = grid.view;
@@ -253,7 +253,7 @@ void ExtinguisherDialog::onAgentOption() { buildTable(); }
 void ExtinguisherDialog::buildTable() {
     const ExtinguisherInput in = input();
     const Agent a = agent();
-    FillExtinguisherTable(m_grid, a, in.fireClass, in.level);
+    fillExtinguisherTable(m_grid, a, in.fireClass, in.level);
     // The required rating is the same in every row: one cell over the agent's rows.
     m_fa->clearSpans();
     const int rows = static_cast<int>(extinguisherModels(a).size());
@@ -263,7 +263,7 @@ void ExtinguisherDialog::buildTable() {
 }
 
 void ExtinguisherDialog::compute() {
-    const CalcMessages messages = ComputeExtinguisherTable(m_grid, input());
+    const CalcMessages messages = computeExtinguisherTable(m_grid, input());
     if (messages.empty()) {
         m_reportedArea.clear();
         return;

@@ -29,7 +29,7 @@ HotWaterToolDialogs::HotWaterToolDialogs(QWidget *owner) : QObject(owner), m_own
 HotWaterToolDialogs::~HotWaterToolDialogs() { unloadAll(); }
 
 FixtureUnitDialog &HotWaterToolDialogs::load() {
-    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(HotWaterFixtureCatalog(), m_owner);
+    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(hotWaterFixtureCatalog(), m_owner);
     return *m_fixtureUnits;
 }
 
@@ -77,11 +77,11 @@ void HotWaterToolDialogs::unloadAll() { unload(kForm); }
 bool HotWaterToolDialogs::sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col) {
     if (col != HotProbabilityCol::Units || row < 1) return false;
     if (sheetIndex == kProbabilitySheet) {
-        WriteFixtureUnitReturn(sheet, row, showFixtureUnits(true));
+        writeFixtureUnitReturn(sheet, row, showFixtureUnits(true));
     } else if (sheetIndex == kEquivalentSheet) {
         // The equivalent sheet takes the summed units only: its column 4 is computed.
         FixtureUnitReturn ret = showFixtureUnits(false);
-        if (ret.result == ToolDialogResult::Result) WriteFixtureUnitReturn(sheet, row, ret);
+        if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, ret);
     } else {
         return false;
     }

@@ -242,7 +242,7 @@ void combors2Click(HotWaterContext &context) {
 
 void textrsChange(HotWaterContext &context, int index) {
     auto &c = context.controls();
-    const double value = LeadingNumber(c.textrs[static_cast<std::size_t>(index)]->text());
+    const double value = leadingNumber(c.textrs[static_cast<std::size_t>(index)]->text());
     // The start texts pass their own checks, so a reset brings no second message.
     if (index == 7 && value > 1)
         resetBox(context, c.textrs[7], HotWaterMessage::InsulationAboveOne, QStringLiteral("0.7"));

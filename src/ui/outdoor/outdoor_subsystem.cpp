@@ -22,7 +22,7 @@ void OutdoorSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frameys[0]);
     site.addPanel(c.Frameys[1]);
     site.addPanel(c.Frameys[2]);
-    site.setNodeCountSource([&c] { return LeadingNumber(c.ys[ys::NodeCount]->text()); });
+    site.setNodeCountSource([&c] { return leadingNumber(c.ys[ys::NodeCount]->text()); });
 }
 
 void OutdoorSubsystem::moduleShown(const QString &key) {

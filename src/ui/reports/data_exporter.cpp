@@ -55,7 +55,7 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
     {
         WaitCursor wait;
         const ModuleSummaryLines summary = readModuleSummary(*window, moduleKey);
-        const WorkbookContent content = BuildWorkbook(QString::fromUtf8(spec->treeText), summary.lines,
+        const WorkbookContent content = buildWorkbook(QString::fromUtf8(spec->treeText), summary.lines,
                                                       m_shell.sheet(sheet), moduleKey, QDate::currentDate());
         error = saveWorkbook(content, path);
         cut = workbookCutMessage(content.cutCells);

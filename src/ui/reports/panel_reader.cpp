@@ -34,7 +34,7 @@ PanelTexts readPanelTexts(const QWidget &window, QStringView moduleKey) {
 }
 
 ModuleSummaryLines readModuleSummary(const QWidget &window, QStringView moduleKey) {
-    return BuildModuleSummary(moduleKey, readPanelTexts(window, moduleKey));
+    return buildModuleSummary(moduleKey, readPanelTexts(window, moduleKey));
 }
 
 }  // namespace quorvel

@@ -16,7 +16,7 @@ namespace quorvel {
 // control the panel lacks is left out and gives an empty piece.
 PanelTexts readPanelTexts(const QWidget &window, QStringView moduleKey);
 
-// BuildModuleSummary over the panel as it stands.
+// buildModuleSummary over the panel as it stands.
 ModuleSummaryLines readModuleSummary(const QWidget &window, QStringView moduleKey);
 
 }  // namespace quorvel

@@ -108,7 +108,7 @@ QString ReportExporter::nodeText() const {
 ReportModel ReportExporter::currentReport() const {
     const QString key = m_shell.moduleKey();
     const ModuleSummaryLines summary = readModuleSummary(*m_shell.window(), key);
-    return BuildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    return buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
 }
 
 ReportPreview &ReportExporter::ensurePreview() {

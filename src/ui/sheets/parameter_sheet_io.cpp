@@ -173,7 +173,7 @@ private:
 
 }  // namespace
 
-void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
+void storeParameters(const QWidget &root, CalcSheet &parameterSheet) {
     const ParameterControls controls(root);
     CalcSheet::Batch batch(parameterSheet);
     for (const ParameterCell &cell : parameterCells()) {
@@ -208,7 +208,7 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet) {
     }
 }
 
-QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, std::span<CalcSheet *const> keepTexts) {
+QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet, std::span<CalcSheet *const> keepTexts) {
     // A copy: a handler may write into the sheets while we read them.
     const SheetData parameters = parameterSheet;
     std::vector<std::unique_ptr<TextKeeper>> keepers;
@@ -226,13 +226,13 @@ QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet, st
     return passedOver;
 }
 
-void CheckRestoredBoxes(QWidget &root) {
+void checkRestoredBoxes(QWidget &root) {
     const ParameterControls controls(root);
     for (const ParameterCell &cell : parameterCells())
         if (cell.kind == ParameterKind::Box) runBoxCheck(controls.find<QLineEdit>(cell.control));
 }
 
-QString PassedOverMessage(const QStringList &passedOver) {
+QString passedOverMessage(const QStringList &passedOver) {
     if (passedOver.isEmpty()) return {};
     QStringList names;
     for (const QString &name : passedOver) {

@@ -16,10 +16,10 @@ namespace quorvel {
 // Copies the value of every mapped control found under `root` into its cell and
 // touches no other cell. A control that is missing leaves its cell as it was. The
 // sheet must be the 15 by 15 parameter sheet; writes outside it are lost.
-void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
+void storeParameters(const QWidget &root, CalcSheet &parameterSheet);
 
 // Puts every mapped cell back into its control, in the map's order (the boxes' checks
-// run afterwards, CheckRestoredBoxes):
+// run afterwards, checkRestoredBoxes):
 // - a list gets its item through setListText, so its handler runs as a user's pick
 //   does and fills the controls it fills; an editable list whose text is none of its
 //   items takes the text as typed, without its handler;
@@ -37,16 +37,16 @@ void StoreParameters(const QWidget &root, CalcSheet &parameterSheet);
 // texts of `keepTexts` are put back as they were before, so a loaded document keeps
 // every cell while the handlers' formatting (widths, colours) stays.
 // Returns the object names of the controls passed over.
-QStringList RestoreParameters(QWidget &root, const SheetData &parameterSheet,
+QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet,
                               std::span<CalcSheet *const> keepTexts = {});
 
 // Runs the check of every mapped box (setBoxCheck) on the value it now holds, in the
 // map's order: once a document is in place, a stored value that a box refuses gets the
 // box's message and the text its check puts there, as if the user had typed it.
-void CheckRestoredBoxes(QWidget &root);
+void checkRestoredBoxes(QWidget &root);
 
-// The message naming the controls that RestoreParameters passed over (they kept the
+// The message naming the controls that restoreParameters passed over (they kept the
 // values they had before the opening), by panel and label; empty when there are none.
-QString PassedOverMessage(const QStringList &passedOver);
+QString passedOverMessage(const QStringList &passedOver);
 
 }  // namespace quorvel

@@ -107,11 +107,11 @@ DocumentReadResult fromArchive(ArchiveReadResult archive) {
 
 }  // namespace
 
-QString SaveProjectFile(const QString &path, const ProjectDocument &document, ReadOnlyFile readOnly) {
-    return SaveProjectFile(path, documentSheets(document), readOnly);
+QString saveProjectFile(const QString &path, const ProjectDocument &document, ReadOnlyFile readOnly) {
+    return saveProjectFile(path, documentSheets(document), readOnly);
 }
 
-QString SaveProjectFile(const QString &path, const DocumentSheets &document, ReadOnlyFile readOnly) {
+QString saveProjectFile(const QString &path, const DocumentSheets &document, ReadOnlyFile readOnly) {
     if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);
@@ -129,14 +129,14 @@ QString SaveProjectFile(const QString &path, const DocumentSheets &document, Rea
     return writeArchiveFile(path, members, kDocumentLimits, readOnly);
 }
 
-DocumentReadResult LoadProjectFile(const QString &path) {
+DocumentReadResult loadProjectFile(const QString &path) {
     QString error;
     const std::optional<QByteArray> bytes = readContainerFile(path, kDocumentLimits, &error);
     if (!bytes) return {std::nullopt, error};
-    return ReadProjectBytes(*bytes);
+    return readProjectBytes(*bytes);
 }
 
-DocumentReadResult ReadProjectBytes(const QByteArray &bytes) {
+DocumentReadResult readProjectBytes(const QByteArray &bytes) {
     // Each member is read as soon as it is inflated and let go once read, so that a long
     // document's texts are never all held at once. A file that this reading does not
     // take whole is read again the full way, which says why it cannot be opened.

@@ -16,16 +16,16 @@ namespace quorvel {
 // document that the reader would refuse (a sheet too long, content beyond the bounds
 // of a project document) is refused before anything is written. A read-only file at
 // `path` is replaced only as `readOnly` says.
-QString SaveProjectFile(const QString &path, const ProjectDocument &document,
+QString saveProjectFile(const QString &path, const ProjectDocument &document,
                         ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 // The same, written straight from the sheets where they stand.
-QString SaveProjectFile(const QString &path, const DocumentSheets &document,
+QString saveProjectFile(const QString &path, const DocumentSheets &document,
                         ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 
 // Reads the document at `path`: the whole document, or no document and the reason.
-DocumentReadResult LoadProjectFile(const QString &path);
+DocumentReadResult loadProjectFile(const QString &path);
 
 // The same from the file's bytes (the fuzz target and tests feed these).
-DocumentReadResult ReadProjectBytes(const QByteArray &bytes);
+DocumentReadResult readProjectBytes(const QByteArray &bytes);
 
 }  // namespace quorvel

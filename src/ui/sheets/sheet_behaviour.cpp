@@ -74,7 +74,7 @@ void SheetBehaviour::buildEditMenu() {
     auto separator = [this](const char *name) { m_editMenu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
     add("mnuEUndo", "撤消(&U)", {})->setVisible(false);  // never offered
-    add("mnutc", "填充(&T)", [this] { setSheetRows(CurrentSheet(m_context.moduleKey()), 0); });
+    add("mnutc", "填充(&T)", [this] { setSheetRows(currentSheet(m_context.moduleKey()), 0); });
     separator("mnuEditBar0");
     // The clipboard items act on the sheet in which the pop-up was opened, whatever node
     // the tree has selected.

@@ -6,9 +6,9 @@
 #include "core/sheets/row_commands.h"
 #include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
-#include "ui/sheets/sheet_behaviour.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
+#include "ui/sheets/sheet_behaviour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -111,7 +111,7 @@ void SheetBehaviour::setSheetRows(std::optional<int> sheet, int mode) {
                              QStringLiteral("提示-输入表格要显示的行数"), QStringLiteral("150"));
     SheetView *v = viewOf(sheet);
     if (!v) return;
-    const double n = LeadingNumber(answer.value_or(QString()));
+    const double n = leadingNumber(answer.value_or(QString()));
     if (fill)
         fillNodeNumbers(v->sheet(), n);
     else
@@ -123,7 +123,7 @@ void SheetBehaviour::appendRow(std::optional<int> sheet) {
     if (!v) return;
     m_pipeState.commit();
     const Quiet quiet(*this);
-    AppendSheetRow(v->sheet());
+    appendSheetRow(v->sheet());
 }
 
 void SheetBehaviour::insertRow(std::optional<int> sheet) {
@@ -133,7 +133,7 @@ void SheetBehaviour::insertRow(std::optional<int> sheet) {
     m_pipeState.commit();
     const Quiet quiet(*this);
     const int col = std::max(v->col(), 1);
-    const int next = InsertSheetRow(v->sheet(), std::max(v->row(), 1));
+    const int next = insertSheetRow(v->sheet(), std::max(v->row(), 1));
     v->setCurrentCell(next, col);
     markCurrentCell(*v);
 }
@@ -145,7 +145,7 @@ void SheetBehaviour::deleteRow(std::optional<int> sheet) {
     const Quiet quiet(*this);
     const int row = std::max(v->row(), 1);
     const int col = std::max(v->col(), 1);
-    if (!DeleteSheetRow(v->sheet(), row))
+    if (!deleteSheetRow(v->sheet(), row))
         modal().message(m_context.window(), QStringLiteral("不能再删除排！"), QStringLiteral("提示"));
     // The cursor stays at the same place: on the row that moved up into it.
     v->setCurrentCell(std::min(row, v->sheet().lastRow()), col);

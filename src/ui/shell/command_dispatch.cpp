@@ -51,7 +51,7 @@ bool MainWindow::toolAvailable(const QString &tool) const {
 }
 
 void MainWindow::dispatch(const QString &tool) {
-    const std::optional<int> sheet = CurrentSheet(moduleKey());
+    const std::optional<int> sheet = currentSheet(moduleKey());
     if (runOwnCommand(tool, sheet)) return;
     for (const auto &subsystem : m_subsystems)
         if (subsystem->tools().contains(tool)) return subsystem->runTool(tool);

@@ -132,10 +132,10 @@ bool MainWindow::saveProject(const QString &path) {
     {
         WaitCursor wait;
         buildAllPanels();
-        StoreParameters(*this, sheet(kParameterSheet));
+        storeParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
-        error = SaveProjectFile(path, documentSheets(sheets), readOnly);
+        error = saveProjectFile(path, documentSheets(sheets), readOnly);
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.
@@ -152,7 +152,7 @@ bool MainWindow::openProject(const QString &path) {
     DocumentReadResult read;
     {
         WaitCursor wait;
-        read = LoadProjectFile(path);
+        read = loadProjectFile(path);
     }
     if (!read.document) {
         // Nothing of the open document changes: sheets, panels, caption and list.
@@ -167,7 +167,7 @@ bool MainWindow::openProject(const QString &path) {
         putDocumentIntoSheets(std::move(*read.document), m_sheets);
         m_sheetSetUp.fill(true);  // the document holds every sheet whole
         passedOver =
-            RestoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
+            restoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
         m_restoring = false;
     }
     // The columns kept for undo belong to the document that was open before.
@@ -177,8 +177,8 @@ bool MainWindow::openProject(const QString &path) {
     // Now that the document stands, the boxes check what was loaded into them with their
     // own messages (a corrected box counts as a change), and the user learns which
     // stored values did not come back.
-    CheckRestoredBoxes(*this);
-    if (const QString message = PassedOverMessage(passedOver); !message.isEmpty())
+    checkRestoredBoxes(*this);
+    if (const QString message = passedOverMessage(passedOver); !message.isEmpty())
         modal().message(this, message, QStringLiteral("提示"));
     return true;
 }

@@ -166,7 +166,7 @@ CalcSheet &MainWindow::sheet(int index) {
         // As the set-up would have done it, with what the panels hold now; no change of
         // the document.
         const QScopedValueRollback<bool> settingUp(m_settingUp, true);
-        SetUpSheet(*m_sheets[i], sheetSetupInputs());
+        setUpSheet(*m_sheets[i], sheetSetupInputs());
     }
     return *m_sheets[i];
 }

@@ -1,12 +1,12 @@
 #include "ui/water/fixture_unit_dialog.h"
 
 #include "platform/settings_store.h"
-#include "ui/sheets/sheet_view.h"
-#include "ui/sheets/tool_grid_events.h"
-#include "ui/base/twips.h"
 #include "ui/base/list_columns.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/twips.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -129,7 +129,7 @@ void FixtureUnitDialog::buildControls() {
     connect(m_sc1, &QPushButton::clicked, this, [this] { onDeleteRow(); });
     connect(m_sc2, &QPushButton::clicked, this, [this] { onClear(); });
 
-    SetUpFixtureGrid(m_grid, m_catalog);
+    setUpFixtureGrid(m_grid, m_catalog);
     m_fa = new SheetView(m_grid, this);
     m_fa->setObjectName(QStringLiteral("fa"));
     ToolGridEvents::Options cosmetics;
@@ -227,7 +227,7 @@ void FixtureUnitDialog::loadGrid() {
     CalcSheet::Batch batch(m_grid);
     for (int r = 1; r <= kFixturePickRows; ++r)
         for (int c = kFixtureName; c <= kFixtureFlow; ++c)
-            m_grid.setText(r, c, SettingsStore::value(kApplication, section, FixtureGridKey(r, c - kFixtureName)));
+            m_grid.setText(r, c, SettingsStore::value(kApplication, section, fixtureGridKey(r, c - kFixtureName)));
 }
 
 void FixtureUnitDialog::fillList() {
@@ -248,7 +248,7 @@ void FixtureUnitDialog::fillList() {
 
 void FixtureUnitDialog::syncTicks() {
     if (!m_list) return;
-    const QStringList names = FixtureGridNames(m_grid);
+    const QStringList names = fixtureGridNames(m_grid);
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_list->topLevelItem(i);
         const Qt::CheckState state = names.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked;
@@ -269,23 +269,23 @@ void FixtureUnitDialog::onListDoubleClick(QTreeWidgetItem *item) {
     if (!m_catalog.defaultButtonFromStart) m_command1->setDefault(true);
     // A ticked fitting stands in the grid: drop its first row; otherwise pick it.
     if (item->checkState(0) == Qt::Checked)
-        DropFixture(m_grid, QString::fromUtf8(entry->name));
+        dropFixture(m_grid, QString::fromUtf8(entry->name));
     else
-        PickFixture(m_grid, *entry);
+        pickFixture(m_grid, *entry);
 }
 
 void FixtureUnitDialog::onPreset() {
     const int i = m_combo2->currentIndex() - 1;  // item 0 is "无"
     if (i < 0 || i >= static_cast<int>(m_catalog.presets.size())) return;
-    ApplyFixturePreset(m_grid, m_catalog, m_catalog.presets[static_cast<std::size_t>(i)]);
+    applyFixturePreset(m_grid, m_catalog, m_catalog.presets[static_cast<std::size_t>(i)]);
 }
 
-void FixtureUnitDialog::onDeleteRow() { DeleteFixtureRow(m_grid, m_fa->row(), m_fa->col()); }
+void FixtureUnitDialog::onDeleteRow() { deleteFixtureRow(m_grid, m_fa->row(), m_fa->col()); }
 
-void FixtureUnitDialog::onClear() { SetUpFixtureGrid(m_grid, m_catalog); }
+void FixtureUnitDialog::onClear() { setUpFixtureGrid(m_grid, m_catalog); }
 
 void FixtureUnitDialog::calculate() {
-    const FixtureUnitTotals totals = ComputeFixtureUnits(m_grid, m_text3->text());
+    const FixtureUnitTotals totals = computeFixtureUnits(m_grid, m_text3->text());
     setBoxText(m_text2, kText2MaxLength, totals.units);
     m_text4->setText(totals.total);
     m_ljll->setText(totals.flow);
@@ -297,7 +297,7 @@ void FixtureUnitDialog::gridChanged() {
     if (m_text4) calculate();
 }
 
-void FixtureUnitDialog::updateTotal() { m_text4->setText(FixtureUnitTotal(m_text2->text(), m_text3->text())); }
+void FixtureUnitDialog::updateTotal() { m_text4->setText(fixtureUnitTotal(m_text2->text(), m_text3->text())); }
 
 void FixtureUnitDialog::finish(ToolDialogResult result) {
     // The boxes go back as they stand: they follow the grid, and what the user typed
@@ -341,7 +341,7 @@ void FixtureUnitDialog::unload() {
     const QString section = QString::fromUtf8(m_catalog.settingsSection);
     for (int r = 1; r <= kFixturePickRows; ++r)
         for (int c = kFixtureName; c <= kFixtureFlow; ++c)
-            SettingsStore::setValue(kApplication, section, FixtureGridKey(r, c - kFixtureName), m_grid.text(r, c));
+            SettingsStore::setValue(kApplication, section, fixtureGridKey(r, c - kFixtureName), m_grid.text(r, c));
 }
 
 void FixtureUnitDialog::closeEvent(QCloseEvent *event) {

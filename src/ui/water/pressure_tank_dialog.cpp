@@ -1,9 +1,9 @@
 #include "ui/water/pressure_tank_dialog.h"
 
 #include "core/water/pressure_tank.h"
-#include "ui/base/twips.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,12 +39,12 @@ PressureTankDialog::PressureTankDialog(QWidget *owner) : QDialog(owner) {
                    Qt::MSWindowsFixedSizeDialogHint);
 
     QStringList types;
-    for (const PressureTankType &t : PressureTankTypes()) types << QString::fromUtf8(t.name);
+    for (const PressureTankType &t : pressureTankTypes()) types << QString::fromUtf8(t.name);
     auto *frame = new QGroupBox(this);
-    m_cb[0] = makeList(frame, QStringLiteral("Cb_0"), texts(PressureTankSafetyFactors()));
+    m_cb[0] = makeList(frame, QStringLiteral("Cb_0"), texts(pressureTankSafetyFactors()));
     m_cb[1] = makeList(frame, QStringLiteral("Cb_1"), types);
-    m_cb[2] = makeList(frame, QStringLiteral("Cb_2"), texts(PressureTankPressureRatios()));
-    m_cb[3] = makeList(frame, QStringLiteral("Cb_3"), texts(PressureTankStarts()));
+    m_cb[2] = makeList(frame, QStringLiteral("Cb_2"), texts(pressureTankPressureRatios()));
+    m_cb[3] = makeList(frame, QStringLiteral("Cb_3"), texts(pressureTankStarts()));
     for (int i = 0; i < 3; ++i) {
         m_tx[static_cast<std::size_t>(i)] = new QLineEdit(frame);
         m_tx[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Tx_%1").arg(i));
@@ -93,7 +93,7 @@ PressureTankDialog::PressureTankDialog(QWidget *owner) : QDialog(owner) {
 
 void PressureTankDialog::calculate() {
     const PressureTankVolumes v =
-        ComputePressureTank({m_cb[1]->currentText(), m_cb[0]->currentText(), m_cb[2]->currentText(), m_tx[0]->text(),
+        computePressureTank({m_cb[1]->currentText(), m_cb[0]->currentText(), m_cb[2]->currentText(), m_tx[0]->text(),
                              m_cb[3]->currentText()});
     m_tx[1]->setText(v.regulating);
     m_tx[2]->setText(v.total);

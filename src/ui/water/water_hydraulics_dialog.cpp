@@ -2,12 +2,12 @@
 
 #include "core/sheets/number_text.h"
 #include "platform/settings_store.h"
+#include "ui/base/list_control.h"
+#include "ui/base/modal.h"
+#include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
-#include "ui/base/twips.h"
-#include "ui/base/list_control.h"
-#include "ui/base/modal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +96,7 @@ void WaterHydraulicsDialog::buildControls() {
     for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
     m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
     QStringList classes;
-    for (const VelocityClass &c : VelocityClasses()) classes << QString::fromUtf8(c.name);
+    for (const VelocityClass &c : velocityClasses()) classes << QString::fromUtf8(c.name);
     m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
@@ -128,7 +128,7 @@ void WaterHydraulicsDialog::buildControls() {
 
     auto *materialFrame = new QGroupBox(QStringLiteral("管材类型"), this);
     auto *materialBox = new QVBoxLayout(materialFrame);
-    for (const HydraulicsMaterialInfo &m : HydraulicsMaterials()) {
+    for (const HydraulicsMaterialInfo &m : hydraulicsMaterials()) {
         auto *op = new QRadioButton(QString::fromUtf8(m.caption), materialFrame);
         m_op[static_cast<std::size_t>(m.material)] = op;
         materialBox->addWidget(op);
@@ -149,9 +149,10 @@ void WaterHydraulicsDialog::buildControls() {
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setChecked(true);
 
-    SetUpHydraulicsGrid(m_grid);
+    setUpHydraulicsGrid(m_grid);
     // Room for the frame and a vertical scroll bar.
-    ToolGrid grid = makeToolGrid(m_grid, this, [this] { recompute(); }, 24);
+    ToolGrid grid = makeToolGrid(
+        m_grid, this, [this] { recompute(); }, 24);
     m_fa = grid.view;
     m_gridEvents = std::move(grid.events);
 
@@ -184,21 +185,21 @@ void WaterHydraulicsDialog::load() {
 
 HydraulicsInput WaterHydraulicsDialog::input() const {
     HydraulicsInput in;
-    in.flow = LeadingNumber(m_tx[0]->text());
+    in.flow = leadingNumber(m_tx[0]->text());
     in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
-    in.length = LeadingNumber(m_tx[1]->text());
+    in.length = leadingNumber(m_tx[1]->text());
     in.formula = m_op[0]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
     in.waveFactor = m_k;
     in.hazenC = m_c;
     return in;
 }
 
-void WaterHydraulicsDialog::recompute() { RecomputeHydraulics(m_grid, input()); }
+void WaterHydraulicsDialog::recompute() { recomputeHydraulics(m_grid, input()); }
 
 void WaterHydraulicsDialog::highlight() {
     recompute();
-    PaintVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      LeadingNumber(m_tx[2]->text()), LeadingNumber(m_tx[3]->text()));
+    paintVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
+                      leadingNumber(m_tx[2]->text()), leadingNumber(m_tx[3]->text()));
 }
 
 void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
@@ -206,7 +207,7 @@ void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
 void WaterHydraulicsDialog::onList(int index) {
     recompute();
     if (index == 1) {
-        const VelocityClass *c = VelocityClassOf(m_co[1]->currentText());
+        const VelocityClass *c = velocityClassOf(m_co[1]->currentText());
         if (c && c->min) {
             m_tx[2]->setText(QString::fromUtf8(c->min));
             m_tx[3]->setText(QString::fromUtf8(c->max));
@@ -217,12 +218,12 @@ void WaterHydraulicsDialog::onList(int index) {
 
 void WaterHydraulicsDialog::onOption(int) {
     // Whichever option was clicked, the table is the chosen material's.
-    for (const HydraulicsMaterialInfo &m : HydraulicsMaterials()) {
+    for (const HydraulicsMaterialInfo &m : hydraulicsMaterials()) {
         if (!m_op[static_cast<std::size_t>(m.material)]->isChecked()) continue;
         m_material = m.material;
         m_k = m.waveFactor;
         m_c = m.hazenC;
-        FillHydraulicsTable(m_grid, m.material);
+        fillHydraulicsTable(m_grid, m.material);
         break;
     }
     recompute();

@@ -28,7 +28,7 @@ void dropIfUnloaded(QPointer<Dialog> &dialog) {
 
 }  // namespace
 
-bool WriteFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret) {
+bool writeFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret) {
     switch (ret.result) {
         case ToolDialogResult::Result:
             sheet.setText(row, kUnitsCol, ret.units);
@@ -53,7 +53,7 @@ WaterToolDialogs::WaterToolDialogs(QWidget *owner) : QObject(owner), m_owner(own
 WaterToolDialogs::~WaterToolDialogs() { unloadAll(); }
 
 FixtureUnitDialog &WaterToolDialogs::loadFixtureUnits() {
-    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(WaterFixtureCatalog(), m_owner);
+    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(waterFixtureCatalog(), m_owner);
     return *m_fixtureUnits;
 }
 
@@ -72,7 +72,7 @@ FixtureUnitReturn WaterToolDialogs::showFixtureUnits(bool totalReturn) {
 
 ToolDialogResult WaterToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn) {
     const FixtureUnitReturn ret = showFixtureUnits(totalReturn);
-    WriteFixtureUnitReturn(sheet, row, ret);
+    writeFixtureUnitReturn(sheet, row, ret);
     return ret.result;
 }
 

@@ -28,7 +28,7 @@ class WaterHydraulicsDialog;
 // column 4 the households: "结果返回" puts the units into column 3; "总当量返回" puts the
 // total into column 3 and, when asked, the multiplier into column 4. Texts go in as they
 // stand. Returns whether anything was written.
-bool WriteFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret);
+bool writeFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret);
 
 class WaterToolDialogs : public QObject {
     Q_OBJECT

@@ -14,7 +14,7 @@ using namespace quorvel;
 namespace {
 
 // The flow as the sheet shows it: two decimals.
-QString shown(float qp) { return zf(RoundHalfEven(LeadingNumber(NumberText(qp)), 2)); }
+QString shown(float qp) { return zf(roundHalfEven(leadingNumber(numberText(qp)), 2)); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ private slots:
         QFETCH(float, alpha);
         QFETCH(double, qmax);
         QFETCH(QString, flow);
-        const std::optional<float> qp = DrainDesignFlow(ng, alpha, qmax);
+        const std::optional<float> qp = drainDesignFlow(ng, alpha, qmax);
         QVERIFY(qp);
         QCOMPARE(shown(*qp), flow);
     }
@@ -64,7 +64,7 @@ private slots:
                 float previous = 0;
                 for (int k = 0; k <= 5000; ++k) {
                     const double ng = k * 0.01;
-                    const float qp = *DrainDesignFlow(ng, alpha, qmax);
+                    const float qp = *drainDesignFlow(ng, alpha, qmax);
                     const QByteArray where =
                         QStringLiteral("α %1, qmax %2, Ng %3").arg(alpha).arg(qmax).arg(ng).toUtf8();
                     QVERIFY2(qp >= previous, where.constData());
@@ -84,7 +84,7 @@ private slots:
 
     void inputsWithoutAFlow() {
         QFETCH(double, ng);
-        QVERIFY(!DrainDesignFlow(ng, 1.5f, 2.0));
+        QVERIFY(!drainDesignFlow(ng, 1.5f, 2.0));
     }
 };
 

@@ -12,7 +12,7 @@ using namespace quorvel;
 
 namespace {
 
-const FixtureUnitCatalog &drain() { return DrainFixtureCatalog(); }
+const FixtureUnitCatalog &drain() { return drainFixtureCatalog(); }
 
 QString utf8(const char *s) { return QString::fromUtf8(s); }
 
@@ -98,15 +98,15 @@ private slots:
     void presets() {
         QFETCH(QString, preset);
         CalcSheet grid(0);
-        SetUpFixtureGrid(grid, drain());
+        setUpFixtureGrid(grid, drain());
         grid.setText(7, kFixtureName, QStringLiteral("净身盆"));  // replaced, not added to
         grid.setText(7, kFixtureUnits, QStringLiteral("0.30"));
         grid.setText(7, kFixtureCount, QStringLiteral("4"));
-        ApplyFixturePreset(grid, drain(), presetNamed(preset));
+        applyFixturePreset(grid, drain(), presetNamed(preset));
         QTEST(rowTexts(grid, 2), "row2");
         QCOMPARE(rowTexts(grid, 4), (QStringList{"", "", "", ""}));
         QCOMPARE(grid.text(7, kFixtureName), QString());
-        const FixtureUnitTotals t = ComputeFixtureUnits(grid, u"3");
+        const FixtureUnitTotals t = computeFixtureUnits(grid, u"3");
         QTEST(t.units, "units");
         QTEST(t.total, "total");
         QTEST(t.flow, "flow");
@@ -133,11 +133,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, count);
         CalcSheet grid(0);
-        SetUpFixtureGrid(grid, drain());
-        QVERIFY(PickFixture(grid, entryNamed(name)));
+        setUpFixtureGrid(grid, drain());
+        QVERIFY(pickFixture(grid, entryNamed(name)));
         grid.setText(1, kFixtureCount, count);
         QTEST(rowTexts(grid, 1), "row");
-        QTEST(ComputeFixtureUnits(grid, u"3").units, "units");
+        QTEST(computeFixtureUnits(grid, u"3").units, "units");
     }
 };
 

@@ -29,8 +29,8 @@ DrainHydraulicsInput input(double flow, double slope, double n, double length = 
 struct Table {
     CalcSheet grid{0};
     Table(DrainHydraulicsMaterial material, const DrainHydraulicsInput &in) {
-        SetUpDrainHydraulicsGrid(grid);
-        FillDrainHydraulicsSizes(grid, material);
+        setUpDrainHydraulicsGrid(grid);
+        fillDrainHydraulicsSizes(grid, material);
         recomputeDrainHydraulics(grid, in);
     }
 };
@@ -70,22 +70,22 @@ private slots:
         QFETCH(int, shown);
         const auto m = static_cast<DrainHydraulicsMaterial>(material);
         CalcSheet grid(0);
-        SetUpDrainHydraulicsGrid(grid);
-        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
-        FillDrainHydraulicsSizes(grid, m);
+        setUpDrainHydraulicsGrid(grid);
+        fillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        fillDrainHydraulicsSizes(grid, m);
         QTEST(grid.text(1, Col::Size), "first");
         QTEST(grid.text(shown, Col::Size), "last");
         QTEST(drainSizeDiameter(grid.text(shown, Col::Size)), "lastDiameter");
         for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(grid.rowHidden(r), r > shown);
         // Rows beyond the material keep the concrete labels, hidden.
         if (shown < 16) QCOMPARE(grid.text(16, Col::Size), QStringLiteral("D2600"));
-        QTEST(QString::fromUtf8(DrainHydraulicsMaterialOf(m).roughness), "roughness");
-        QTEST(DrainHydraulicsMaterialOf(m).roughnessEditable, "editable");
+        QTEST(QString::fromUtf8(drainHydraulicsMaterialOf(m).roughness), "roughness");
+        QTEST(drainHydraulicsMaterialOf(m).roughnessEditable, "editable");
     }
 
     void grid() {
         CalcSheet grid(0);
-        SetUpDrainHydraulicsGrid(grid);
+        setUpDrainHydraulicsGrid(grid);
         QCOMPARE(grid.rows(), 17);
         QCOMPARE(grid.cols(), 6);
         QCOMPARE(grid.text(0, 0), QStringLiteral("    "));
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(grid.colWidth(Col::Velocity), 1000);
         QCOMPARE(grid.colWidth(Col::Fall), 1600);
         // There is no D2200 between D2000 and D2400.
-        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        fillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
         QCOMPARE(grid.text(14, Col::Size), QStringLiteral("D2000"));
         QCOMPARE(grid.text(15, Col::Size), QStringLiteral("D2400"));
     }
@@ -176,7 +176,7 @@ private slots:
         // The filling shown carries the flow, to the three decimals it is shown with.
         const double filling = grid.number(16, Col::Filling);
         const double shownTheta = *fillingAngle(filling);
-        const double carried = PartFullFlow(2.6, 0.013, 0.005, shownTheta).flow;
+        const double carried = partFullFlow(2.6, 0.013, 0.005, shownTheta).flow;
         QVERIFY(std::fabs(carried - flow) / flow < 0.01);
     }
 
@@ -201,8 +201,8 @@ private slots:
         QFETCH(double, n);
         QFETCH(double, length);
         CalcSheet grid(0);
-        SetUpDrainHydraulicsGrid(grid);
-        FillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
+        setUpDrainHydraulicsGrid(grid);
+        fillDrainHydraulicsSizes(grid, DrainHydraulicsMaterial::Concrete);
         recomputeDrainHydraulics(grid, input(10, 0.005, 0.013));  // earlier texts to lose
         recomputeDrainHydraulics(grid, input(flow, slope, n, length));
         QStringList row = rowOf(grid, 1);
@@ -229,13 +229,13 @@ private slots:
     }
 
     void classes() {
-        QCOMPARE(DrainVelocityClasses().size(), std::size_t{5});
-        QCOMPARE(QString::fromUtf8(DrainVelocityClasses().front().name), QStringLiteral("无"));
-        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"排水铸铁管")->max), QStringLiteral("7.0"));
-        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"钢筋混凝土管")->max), QStringLiteral("5.0"));
-        QCOMPARE(QString::fromUtf8(DrainVelocityClassOf(u"塑料管")->min), QStringLiteral("0.7"));
-        QVERIFY(!DrainVelocityClassOf(u"其他")->min);
-        QVERIFY(!DrainVelocityClassOf(u"给水管"));
+        QCOMPARE(drainVelocityClasses().size(), std::size_t{5});
+        QCOMPARE(QString::fromUtf8(drainVelocityClasses().front().name), QStringLiteral("无"));
+        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"排水铸铁管")->max), QStringLiteral("7.0"));
+        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"钢筋混凝土管")->max), QStringLiteral("5.0"));
+        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"塑料管")->min), QStringLiteral("0.7"));
+        QVERIFY(!drainVelocityClassOf(u"其他")->min);
+        QVERIFY(!drainVelocityClassOf(u"给水管"));
     }
 };
 

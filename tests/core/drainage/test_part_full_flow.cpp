@@ -19,7 +19,7 @@ bool near(double actual, double expected, double relative = 1e-9) {
     return std::fabs(actual - expected) <= relative * std::max(1.0, std::fabs(expected));
 }
 
-QString text3(double x) { return zf(RoundHalfEven(x, 3)); }
+QString text3(double x) { return zf(roundHalfEven(x, 3)); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(double, filling);
         QFETCH(double, radius);
         QFETCH(double, area);
-        const PartFullSection s = PartFullFlow(d, n, slope, theta);
+        const PartFullSection s = partFullFlow(d, n, slope, theta);
         const double v = std::pow(radius, 2.0 / 3) * std::sqrt(slope) / n;
         QVERIFY(near(s.filling, filling));
         QVERIFY(near(s.radius, radius));
@@ -65,13 +65,13 @@ private slots:
 
     // The same sections in figures, as an engineer's table gives them.
     void sectionsInFigures() {
-        const PartFullSection half = PartFullFlow(0.1, 0.009, 0.026, kPi);
+        const PartFullSection half = partFullFlow(0.1, 0.009, 0.026, kPi);
         QCOMPARE(text3(half.velocity), QStringLiteral("1.532"));
         QCOMPARE(text3(half.flow), QStringLiteral("6.015"));
-        const PartFullSection full = PartFullFlow(0.2, 0.012, 0.01, 2 * kPi);
+        const PartFullSection full = partFullFlow(0.2, 0.012, 0.01, 2 * kPi);
         QCOMPARE(text3(full.velocity), QStringLiteral("1.131"));
         QCOMPARE(text3(full.flow), QStringLiteral("35.532"));
-        const PartFullSection sixTenths = PartFullFlow(0.3, 0.009, 0.026, *fillingAngle(0.6));
+        const PartFullSection sixTenths = partFullFlow(0.3, 0.009, 0.026, *fillingAngle(0.6));
         QCOMPARE(text3(sixTenths.filling), QStringLiteral("0.6"));
         QCOMPARE(text3(sixTenths.velocity), QStringLiteral("3.417"));
         QCOMPARE(text3(sixTenths.flow), QStringLiteral("151.315"));
@@ -91,7 +91,7 @@ private slots:
     void largestFlow() {
         const double top = partFullMaxFlowAngle();
         QCOMPARE(text3(partFullFilling(top)), QStringLiteral("0.938"));
-        const auto q = [](double theta) { return PartFullFlow(0.2, 0.012, 0.01, theta).flow; };
+        const auto q = [](double theta) { return partFullFlow(0.2, 0.012, 0.01, theta).flow; };
         QVERIFY(q(top) > q(top - 0.01));
         QVERIFY(q(top) > q(top + 0.01));
         QVERIFY(q(top) > q(2 * kPi));
@@ -113,7 +113,7 @@ private slots:
                                      << "3.036";
         QTest::newRow("no flow") << 0.1 << 0.009 << 0.0 << "0"
                                  << "0";
-        QTest::newRow("d110 half full") << 0.1 << 0.009 << PartFullFlow(0.1, 0.009, 0.026, kPi).flow << "0.5"
+        QTest::newRow("d110 half full") << 0.1 << 0.009 << partFullFlow(0.1, 0.009, 0.026, kPi).flow << "0.5"
                                         << "1.532";
     }
 
@@ -123,14 +123,14 @@ private slots:
         QFETCH(double, flow);
         QFETCH(QString, filling);
         QFETCH(QString, velocity);
-        const std::optional<PartFullSection> s = PartFullSearch(d, n, 0.026, flow);
+        const std::optional<PartFullSection> s = partFullSearch(d, n, 0.026, flow);
         QVERIFY(s);
         QCOMPARE(text3(s->filling), filling);
         QCOMPARE(text3(s->velocity), velocity);
     }
 
     void searchStopsBetween100And110Degrees() {
-        const std::optional<PartFullSection> s = PartFullSearch(0.1, 0.009, 0.026, 1.0);
+        const std::optional<PartFullSection> s = partFullSearch(0.1, 0.009, 0.026, 1.0);
         QVERIFY(s);
         QVERIFY(s->theta > 100 * kPi / 180 && s->theta < 110 * kPi / 180);
         QVERIFY(near(s->flow, 1.0));
@@ -144,12 +144,12 @@ private slots:
         const double top = partFullMaxFlowAngle();
         for (int k = 1; k * 0.01 <= capacity; ++k) {
             const double q = k * 0.01;
-            const std::optional<PartFullSection> s = PartFullSearch(0.3, 0.009, 0.026, q);
+            const std::optional<PartFullSection> s = partFullSearch(0.3, 0.009, 0.026, q);
             QVERIFY2(s, qPrintable(QString::number(q)));
             QVERIFY2(near(s->flow, q, 1e-9), qPrintable(QString::number(q)));
             QVERIFY(s->theta <= top);
             QVERIFY2(s->flow >= q, qPrintable(QString::number(q)));
-            QVERIFY2(PartFullFlow(0.3, 0.009, 0.026, std::nextafter(s->theta, 0.0)).flow < q,
+            QVERIFY2(partFullFlow(0.3, 0.009, 0.026, std::nextafter(s->theta, 0.0)).flow < q,
                      qPrintable(QString::number(q)));
         }
     }
@@ -173,16 +173,16 @@ private slots:
         QFETCH(double, n);
         QFETCH(double, slope);
         QFETCH(double, flow);
-        QVERIFY(!PartFullSearch(d, n, slope, flow));
+        QVERIFY(!partFullSearch(d, n, slope, flow));
     }
 
     void capacityIsFound() {
         const double capacity = partFullCapacity(0.3, 0.009, 0.026);
-        const std::optional<PartFullSection> s = PartFullSearch(0.3, 0.009, 0.026, capacity);
+        const std::optional<PartFullSection> s = partFullSearch(0.3, 0.009, 0.026, capacity);
         QVERIFY(s);
         QCOMPARE(text3(s->filling), QStringLiteral("0.938"));
         // A level pipe carries nothing, and nothing has no filling.
-        const std::optional<PartFullSection> level = PartFullSearch(0.3, 0.009, 0.0, 0.0);
+        const std::optional<PartFullSection> level = partFullSearch(0.3, 0.009, 0.0, 0.0);
         QVERIFY(level);
         QCOMPARE(level->filling, 0.0);
     }
@@ -190,12 +190,12 @@ private slots:
     // A caller that keeps its pipes within a range of angles finds no filling outside it.
     void narrowedRange() {
         const PartFullRange range{110 * kPi / 180, 260 * kPi / 180};
-        const double low = PartFullFlow(0.3, 0.009, 0.026, range.firstAngle).flow;
-        const double high = PartFullFlow(0.3, 0.009, 0.026, range.lastAngle).flow;
+        const double low = partFullFlow(0.3, 0.009, 0.026, range.firstAngle).flow;
+        const double high = partFullFlow(0.3, 0.009, 0.026, range.lastAngle).flow;
         QVERIFY(near(partFullCapacity(0.3, 0.009, 0.026, range), high));
-        QVERIFY(!PartFullSearch(0.3, 0.009, 0.026, low * 0.99, range));
-        QVERIFY(!PartFullSearch(0.3, 0.009, 0.026, high * 1.01, range));
-        const std::optional<PartFullSection> mid = PartFullSearch(0.3, 0.009, 0.026, (low + high) / 2, range);
+        QVERIFY(!partFullSearch(0.3, 0.009, 0.026, low * 0.99, range));
+        QVERIFY(!partFullSearch(0.3, 0.009, 0.026, high * 1.01, range));
+        const std::optional<PartFullSection> mid = partFullSearch(0.3, 0.009, 0.026, (low + high) / 2, range);
         QVERIFY(mid);
         QVERIFY(mid->theta >= range.firstAngle && mid->theta <= range.lastAngle);
     }

@@ -113,7 +113,7 @@ private slots:
     }
 
     void table() {
-        const auto tanks = SepticTankTable();
+        const auto tanks = septicTankTable();
         QCOMPARE(tanks.size(), std::size_t{13});
         QCOMPARE(QString::fromUtf8(tanks[0].concreteWet.l), QStringLiteral("2.9"));
         QCOMPARE(QString::fromUtf8(tanks[11].concreteWet.l3), QStringLiteral("12.00"));
@@ -164,7 +164,7 @@ private slots:
         QFETCH(bool, vehicles);
         QFETCH(bool, groundwater);
         QFETCH(int, tank);
-        const SepticTank &t = SepticTankTable()[static_cast<std::size_t>(tank - 1)];
+        const SepticTank &t = septicTankTable()[static_cast<std::size_t>(tank - 1)];
         const TankOptions o{structure, cover, vehicles, groundwater};
         QTEST(septicTankModel(t, o), "model");
         const TankDimensions &d = septicTankDimensions(t, o);

@@ -73,7 +73,7 @@ std::vector<CodeList> codeLists() {
 // The label, "" for no table and "out" for out of range.
 QString lookup(const QString &material, const QString &vent, const QString &height, bool enlarged, double qp,
                double ng = 0) {
-    const StackLookup r = LookupStackSize(material, vent, height, enlarged, qp, ng);
+    const StackLookup r = lookupStackSize(material, vent, height, enlarged, qp, ng);
     switch (r.kind) {
         case StackLookup::Kind::Size:
             return QString::fromUtf8(r.label);

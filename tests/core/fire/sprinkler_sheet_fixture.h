@@ -14,7 +14,7 @@ namespace quorvel::test {
 
 inline std::unique_ptr<CalcSheet> sprinklerSheet(int index = 7) {
     auto sheet = std::make_unique<CalcSheet>(index);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 

@@ -24,9 +24,9 @@ namespace {
 struct Grid {
     CalcSheet sheet{0};
     explicit Grid(Agent agent, const ExtinguisherInput &in, CalcMessages *messages = nullptr) {
-        SetUpExtinguisherGrid(sheet);
-        FillExtinguisherTable(sheet, agent, in.fireClass, in.level);
-        const CalcMessages m = ComputeExtinguisherTable(sheet, in);
+        setUpExtinguisherGrid(sheet);
+        fillExtinguisherTable(sheet, agent, in.fireClass, in.level);
+        const CalcMessages m = computeExtinguisherTable(sheet, in);
         if (messages) *messages = m;
     }
     QStringList column(int col) const {
@@ -199,8 +199,8 @@ private slots:
     // marked, even where the table before marked that row.
     void tableChanges() {
         Grid g(Agent::AmmoniumPhosphate, ExtinguisherInput{});
-        FillExtinguisherTable(g.sheet, Agent::Halon1211, FireClass::A, HazardLevel::Light);
-        ComputeExtinguisherTable(
+        fillExtinguisherTable(g.sheet, Agent::Halon1211, FireClass::A, HazardLevel::Light);
+        computeExtinguisherTable(
             g.sheet, input(FireClass::A, HazardLevel::Light, Correction::Hydrants, Building::AboveGround, "1000"));
         QCOMPARE(g.column(Col::Rating), (QStringList{"-", "-", "3A", "3A", "5A", "8A", "-", "-", "-"}));
         QCOMPARE(g.column(Col::Count).first(), QStringLiteral("-"));
@@ -253,7 +253,7 @@ private slots:
 
     void gridLayout() {
         CalcSheet grid(0);
-        SetUpExtinguisherGrid(grid);
+        setUpExtinguisherGrid(grid);
         QCOMPARE(grid.rows(), 14);
         QCOMPARE(grid.cols(), 5);
         QCOMPARE(grid.text(0, 0), QStringLiteral("    "));

@@ -197,7 +197,7 @@ private slots:
             // with an inflow, so pass 3 leaves them as they were.
             double sum = 0;
             for (int j : inflows[r - 1]) sum += sheet->number(j, Col::Flow);
-            QCOMPARE(sheet->text(r, Col::Inflow), sum == 0 ? QString() : NumberText(sum));
+            QCOMPARE(sheet->text(r, Col::Inflow), sum == 0 ? QString() : numberText(sum));
         }
         // Every row's flow: its own discharge, plus the row above's inflow and flow when
         // it continues that row's branch.
@@ -205,7 +205,7 @@ private slots:
             double q = sheet->number(r, Col::Discharge);
             if (sheet->text(r, Col::Start) == sheet->text(r - 1, Col::End))
                 q += sheet->number(r - 1, Col::Inflow) + sheet->number(r - 1, Col::Flow);
-            QCOMPARE(sheet->text(r, Col::Flow), NumberText(q));
+            QCOMPARE(sheet->text(r, Col::Flow), numberText(q));
         }
     }
 

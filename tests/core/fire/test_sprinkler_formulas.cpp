@@ -41,7 +41,7 @@ private slots:
         QFETCH(double, perMinute);
         QFETCH(QString, discharge);
         QVERIFY(std::fabs(*quorvel::headFlow(k, pressure) - perMinute) < 1e-5);
-        QCOMPARE(NumberText(*nodeDischarge(k, pressure)), discharge);
+        QCOMPARE(numberText(*nodeDischarge(k, pressure)), discharge);
     }
 
     void negativePressureHasNoFlow() {
@@ -74,7 +74,7 @@ private slots:
         QFETCH(double, area);
         QFETCH(double, intensity);
         QFETCH(QString, count);
-        QCOMPARE(NumberText(*sprayNozzleCount(area, intensity, *sprayNozzleFlow(k, pressure))), count);
+        QCOMPARE(numberText(*sprayNozzleCount(area, intensity, *sprayNozzleFlow(k, pressure))), count);
     }
 
     void sprayEstimateNeedsANozzleFlow() {
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(std::fabs(static_cast<double>(d) - diameter) < 1e-3);
         const SprinklerPipeSize &s = sprinklerPipeFor(d);
         QCOMPARE(QString::fromLatin1(s.label), size);
-        QCOMPARE(NumberText(sprinklerVelocity(flow, s.bore)), velocity);
+        QCOMPARE(numberText(sprinklerVelocity(flow, s.bore)), velocity);
     }
 
     void sizingNeedsAFlowAndALimit() {

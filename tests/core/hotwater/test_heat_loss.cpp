@@ -44,7 +44,7 @@ void layOutProbabilityRows(CalcSheet &s, const HeatLossParams &p, const QStringL
         s.setText(r, P::Length, QStringLiteral("10"));
         writeTemperatureDefaults(s, r, cols, p);
         writeCircumference(s, r, cols, p,
-                           *FindHotSupplyPipe(sizes[k], SupplyPipeMaterial::Steel, HotLadder::Probability));
+                           *findHotSupplyPipe(sizes[k], SupplyPipeMaterial::Steel, HotLadder::Probability));
         QVERIFY(!writeSurface(s, r, cols, p));
     }
 }
@@ -74,15 +74,15 @@ private slots:
     // The formulas: the circumference of the insulation, the loss through its surface,
     // and the flow that carries a loss in kJ/h at the drop between the two temperatures.
     void formulas() {
-        QCOMPARE(NumberText(insulatedCircumference(0.025, 0.01525)), QStringLiteral(".2049889"));
-        QCOMPARE(NumberText(insulatedCircumference(0.025, 0.0235)), QStringLiteral(".2309071"));
+        QCOMPARE(numberText(insulatedCircumference(0.025, 0.01525)), QStringLiteral(".2049889"));
+        QCOMPARE(numberText(insulatedCircumference(0.025, 0.0235)), QStringLiteral(".2309071"));
         // (0.02675 + 0.05)·π·10·41.9·0.3·32.35
-        QCOMPARE(RoundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0.7, 32.35), 3), 980.478);
+        QCOMPARE(roundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0.7, 32.35), 3), 980.478);
         // A bare pipe: 0.02675·π·10·41.9·32.35; a perfect insulation loses nothing.
-        QCOMPARE(RoundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0, 32.35), 3), 1139.1);
+        QCOMPARE(roundHalfEven(segmentHeatLoss(26.75, 0.025, 10, 0, 32.35), 3), 1139.1);
         QCOMPARE(segmentHeatLoss(26.75, 0.025, 10, 1, 32.35), 0.0);
         // 980.478 kJ/h over 10 ℃ is 980.478 / 4.19 / 10 = 23.4 L/h, 0.0065 L/s.
-        QCOMPARE(RoundHalfEven(*circulationFlow(980.478f, 60, 50), 4), 0.0065);
+        QCOMPARE(roundHalfEven(*circulationFlow(980.478f, 60, 50), 4), 0.0065);
         QVERIFY(!circulationFlow(980.478f, 55, 55));
     }
 
@@ -326,7 +326,7 @@ private slots:
         for (const auto &[c, t] :
              {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "1"}, {P::Size, "De125"}, {P::Length, "10"}})
             sheet->setText(1, c, QString::fromUtf8(t));
-        const HotPipeSize *size = FindHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
+        const HotPipeSize *size = findHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
         writeTemperatureDefaults(*sheet, 1, kHotProbabilityColumns, p);
         writeCircumference(*sheet, 1, kHotProbabilityColumns, p, *size);
         QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityColumns, p));

@@ -44,7 +44,7 @@ private slots:
         QFETCH(SupplyPipeMaterial, material);
         QFETCH(HotLadder, ladder);
         QFETCH(QStringList, labels);
-        const auto sizes = HotSupplyPipeTable(material, ladder);
+        const auto sizes = hotSupplyPipeTable(material, ladder);
         QCOMPARE(static_cast<qsizetype>(sizes.size()), labels.size());
         double previous = 0;
         for (std::size_t k = 0; k < sizes.size(); ++k) {
@@ -94,7 +94,7 @@ private slots:
         QFETCH(HotLadder, ladder);
         QFETCH(double, q);
         QFETCH(QString, label);
-        const HotPipeSize *size = SelectHotSupplyPipe(q, supplyPipeMaterialFromText(material), ladder);
+        const HotPipeSize *size = selectHotSupplyPipe(q, supplyPipeMaterialFromText(material), ladder);
         QCOMPARE(size ? QString::fromUtf8(size->label) : QString(), label);
     }
 
@@ -115,8 +115,8 @@ private slots:
         QFETCH(QString, smallest);
         QFETCH(int, c);
         const SupplyPipeMaterial m = supplyPipeMaterialFromText(material);
-        QCOMPARE(QString::fromUtf8(HotSupplyPipeTable(m, HotLadder::Probability).front().label), smallest);
-        QCOMPARE(HazenWilliamsC(m), c);
+        QCOMPARE(QString::fromUtf8(hotSupplyPipeTable(m, HotLadder::Probability).front().label), smallest);
+        QCOMPARE(hazenWilliamsC(m), c);
     }
 
     // What a label looks up: the loss bore (other than the sizing bore for DN15, DN20 and
@@ -153,7 +153,7 @@ private slots:
         QFETCH(double, lossBore);
         QFETCH(double, od);
         QFETCH(double, dc);
-        const HotPipeSize *size = FindHotSupplyPipe(label, supplyPipeMaterialFromText(material), ladder);
+        const HotPipeSize *size = findHotSupplyPipe(label, supplyPipeMaterialFromText(material), ladder);
         QVERIFY(size);
         QCOMPARE(static_cast<double>(size->dj), sizingBore);
         QCOMPARE(size->lossBore, lossBore);
@@ -171,7 +171,7 @@ private slots:
 
     void plasticOuterDiameterIsItsName() {
         QFETCH(HotLadder, ladder);
-        for (const HotPipeSize &size : HotSupplyPipeTable(SupplyPipeMaterial::Plastic, ladder)) {
+        for (const HotPipeSize &size : hotSupplyPipeTable(SupplyPipeMaterial::Plastic, ladder)) {
             const QString label = QString::fromUtf8(size.label);
             QVERIFY(label.startsWith(u"De"));
             const double n = label.mid(2).toDouble();
@@ -183,11 +183,11 @@ private slots:
     // Labels are matched exactly and within the series.
     void unknownLabels() {
         for (const char *label : {"", "DN 20", "dn20", "De355 ", "DN10"})
-            QVERIFY2(!FindHotSupplyPipe(QString::fromUtf8(label), SupplyPipeMaterial::Steel, HotLadder::Probability),
+            QVERIFY2(!findHotSupplyPipe(QString::fromUtf8(label), SupplyPipeMaterial::Steel, HotLadder::Probability),
                      label);
-        QVERIFY(!FindHotSupplyPipe(u"De25", SupplyPipeMaterial::Steel, HotLadder::Probability));
-        QVERIFY(!FindHotSupplyPipe(u"DN25", SupplyPipeMaterial::Plastic, HotLadder::Probability));
-        QVERIFY(!FindHotSupplyPipe(u"De400", SupplyPipeMaterial::Plastic, HotLadder::Equivalent));
+        QVERIFY(!findHotSupplyPipe(u"De25", SupplyPipeMaterial::Steel, HotLadder::Probability));
+        QVERIFY(!findHotSupplyPipe(u"DN25", SupplyPipeMaterial::Plastic, HotLadder::Probability));
+        QVERIFY(!findHotSupplyPipe(u"De400", SupplyPipeMaterial::Plastic, HotLadder::Equivalent));
     }
 
     // The velocity takes the sizing bore: 133.243 L/s in De400 (bore 376) is 1.2 m/s.
@@ -205,9 +205,9 @@ private slots:
         QFETCH(double, q);
         QFETCH(float, v);
         const SupplyPipeMaterial m = label.startsWith(u"De") ? SupplyPipeMaterial::Plastic : SupplyPipeMaterial::Steel;
-        const HotPipeSize *size = FindHotSupplyPipe(label, m, HotLadder::Probability);
+        const HotPipeSize *size = findHotSupplyPipe(label, m, HotLadder::Probability);
         QVERIFY(size);
-        QVERIFY(std::fabs(HotPipeVelocity(q, *size) - v) < 1e-6f);
+        QVERIFY(std::fabs(hotPipeVelocity(q, *size) - v) < 1e-6f);
     }
 };
 

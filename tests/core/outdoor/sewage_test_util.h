@@ -16,7 +16,7 @@ namespace quorvel::test {
 
 inline std::unique_ptr<CalcSheet> sewageSheet() {
     auto sheet = std::make_unique<CalcSheet>(10);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 

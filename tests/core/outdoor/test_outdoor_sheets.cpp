@@ -34,7 +34,7 @@ private slots:
 
     void confirmationOnlyWhenCellsWouldBeLost() {
         CalcSheet sheet(10);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         QVERIFY(!sewageModeSwitchNeedsConfirmation(sheet, SewageMode::Flow));
         sheet.setText(150, 14, QStringLiteral("0.55"));  // the last data row counts too
         QVERIFY(sewageModeSwitchNeedsConfirmation(sheet, SewageMode::Flow));
@@ -47,7 +47,7 @@ private slots:
 
     void flowModeShowsCapacityAndEmptiesSizes() {
         CalcSheet sheet(10);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         QCOMPARE(sheet.colWidth(16), 0);
         fillSewageRow(sheet, 1);
         fillSewageRow(sheet, 150);
@@ -65,7 +65,7 @@ private slots:
 
     void slopeModeHidesCapacityAndKeepsCells() {
         CalcSheet sheet(10);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         applySewageMode(sheet, SewageMode::Flow, SewageSizeCells::Clear);
         fillSewageRow(sheet, 2);
         applySewageMode(sheet, SewageMode::Slope, SewageSizeCells::Clear);
@@ -76,7 +76,7 @@ private slots:
 
     void restoredFlowModeKeepsTheDocumentsCells() {
         CalcSheet sheet(10);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         fillSewageRow(sheet, 4);
         applySewageMode(sheet, SewageMode::Flow, SewageSizeCells::Keep);
         QCOMPARE(sheet.colWidth(16), 990);
@@ -86,7 +86,7 @@ private slots:
 
     void roofOptionsColourTheSizeColumn() {
         CalcSheet sheet(14);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         sheet.setText(5, 7, QStringLiteral("DN100"));
         colourRoofSizeColumn(sheet, true);
         for (int row : {1, 75, 150}) QCOMPARE(sheet.background(row, 7), WhiteCellColor);
@@ -122,7 +122,7 @@ private slots:
 
     void unchangedCountLeavesTheSheet() {
         CalcSheet sheet(12);
-        SetUpSheet(sheet, {});  // 14 segments
+        setUpSheet(sheet, {});  // 14 segments
         sheet.setBackground(3, 5, 3, 5, WhiteCellColor);
         QVERIFY(!resizeNetworkSheet(sheet, 14));
         QCOMPARE(sheet.rows(), 15);
@@ -131,7 +131,7 @@ private slots:
 
     void segmentSheetResized() {
         CalcSheet sheet(12);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         sheet.setText(2, 1, QStringLiteral("7"));
         QVERIFY(resizeNetworkSheet(sheet, 3));
         QCOMPARE(sheet.rows(), 4);
@@ -150,7 +150,7 @@ private slots:
 
     void nodeSheetResized() {
         CalcSheet sheet(11);
-        SetUpSheet(sheet, {});  // 10 nodes
+        setUpSheet(sheet, {});  // 10 nodes
         QVERIFY(resizeNetworkSheet(sheet, 1));
         QCOMPARE(sheet.rows(), 2);
         QVERIFY(resizeNetworkSheet(sheet, 12));

@@ -155,9 +155,9 @@ private slots:
 
     // v = 0.004·Q/π/d², i = 105·C^-1.85·d^-4.87·q^1.85 (d in m, q in m³/s).
     void velocityAndLoss() {
-        QCOMPARE(zf(RoundHalfEven(roofVelocity(12, 840), 3)), QStringLiteral("2.165"));
-        QCOMPARE(zf(RoundHalfEven(*roofUnitLoss(12, 840, 140), 3)), QStringLiteral("0.545"));
-        QCOMPARE(zf(RoundHalfEven(*roofUnitLoss(36, 1030, 140), 3)), QStringLiteral("1.54"));
+        QCOMPARE(zf(roundHalfEven(roofVelocity(12, 840), 3)), QStringLiteral("2.165"));
+        QCOMPARE(zf(roundHalfEven(*roofUnitLoss(12, 840, 140), 3)), QStringLiteral("0.545"));
+        QCOMPARE(zf(roundHalfEven(*roofUnitLoss(36, 1030, 140), 3)), QStringLiteral("1.54"));
         QCOMPARE(*roofUnitLoss(0, 840, 140), 0.0);
         QVERIFY(!roofUnitLoss(-1, 840, 140));
         QVERIFY(!roofUnitLoss(12, 840, 0));

@@ -20,7 +20,7 @@ namespace {
 
 std::unique_ptr<CalcSheet> roofSheet() {
     auto sheet = std::make_unique<CalcSheet>(14);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 

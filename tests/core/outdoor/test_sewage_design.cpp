@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(zf(pipe.slope), slope);
     }
 
-    void plasticBound() { QCOMPARE(NumberText(sewageLadderBound(13.934, 9)), QStringLiteral("20.12689")); }
+    void plasticBound() { QCOMPARE(numberText(sewageLadderBound(13.934, 9)), QStringLiteral("20.12689")); }
 
     // Each ladder bound is what its pipe carries at the standard filling of its diameter
     // at n = 0.013, so the check of that pipe gives the bound back.
@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, diameter);
         QFETCH(double, slope);
         QFETCH(QString, capacity);
-        const auto check = sewageFlowCheck(diameter, LeadingNumber(sewageFillingText(diameter)), slope, 0.013);
+        const auto check = sewageFlowCheck(diameter, leadingNumber(sewageFillingText(diameter)), slope, 0.013);
         QVERIFY(check);
         QCOMPARE(zf(check->capacity), capacity);
     }
@@ -159,7 +159,7 @@ private slots:
         QFETCH(double, slope);
         QFETCH(QString, velocity);
         QFETCH(QString, capacity);
-        const auto check = sewageFlowCheck(diameter, LeadingNumber(sewageFillingText(diameter)), slope, 0.013);
+        const auto check = sewageFlowCheck(diameter, leadingNumber(sewageFillingText(diameter)), slope, 0.013);
         QVERIFY(check);
         QCOMPARE(zf(check->velocity), velocity);
         QCOMPARE(zf(check->capacity), capacity);
@@ -176,10 +176,10 @@ private slots:
     // match to 0.1 L/s steps over 1204.8 L/s in D1400 at 0.001 (1204.7 to 1204.9 between
     // neighbouring angles); the solver finds the filling of every flow the pipe carries.
     void fillingOfALargePipe() {
-        const auto section = PartFullSearch(1.4, 0.013, 0.001, 1204.8);
+        const auto section = partFullSearch(1.4, 0.013, 0.001, 1204.8);
         QVERIFY(section);
-        QCOMPARE(zf(RoundHalfEven(section->filling, 3)), QStringLiteral("0.586"));
-        QCOMPARE(zf(RoundHalfEven(section->velocity, 3)), QStringLiteral("1.285"));
+        QCOMPARE(zf(roundHalfEven(section->filling, 3)), QStringLiteral("0.586"));
+        QCOMPARE(zf(roundHalfEven(section->velocity, 3)), QStringLiteral("1.285"));
     }
 };
 

@@ -346,7 +346,7 @@ private slots:
         s->setText(2, Col::Filling, QStringLiteral("0.5"));
         s->setText(2, Col::Velocity, QStringLiteral("1.2"));
         // The last row's own flow takes back what row 2 added, so it is sized again.
-        s->setText(3, Col::Discharge, QString::number(0.5 - LeadingNumber(qp)));
+        s->setText(3, Col::Discharge, QString::number(0.5 - leadingNumber(qp)));
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].id == &DrainMessage::BeyondHorizontalLadder);

@@ -237,14 +237,14 @@ private slots:
         QFETCH(QStringList, ticked);
         QFETCH(int, sheet);
         QFETCH(QStringList, lines);
-        const ModuleSummaryLines built = BuildModuleSummary(key, panel(texts, ticked));
+        const ModuleSummaryLines built = buildModuleSummary(key, panel(texts, ticked));
         QCOMPARE(built.sheet, sheet);
         QCOMPARE((QStringList{built.lines[0], built.lines[1], built.lines[2]}), lines);
     }
 
     // A control the panel lacks gives an empty piece; the text around it stays.
     void missingControlsGiveEmptyPieces() {
-        const ModuleSummaryLines built = BuildModuleSummary(u"child12", PanelTexts{});
+        const ModuleSummaryLines built = buildModuleSummary(u"child12", PanelTexts{});
         QCOMPARE((QStringList{built.lines[0], built.lines[1], built.lines[2]}), (QStringList{":; :", ":", ":"}));
     }
 

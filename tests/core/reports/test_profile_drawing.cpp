@@ -24,7 +24,7 @@ constexpr std::size_t kFrameEntities = 15 + 2 + 3 + 8 + 6 + 1 + 2 + 15;
 
 std::unique_ptr<CalcSheet> sheetOf(const QString &moduleKey) {
     auto sheet = std::make_unique<CalcSheet>(moduleByKey(moduleKey)->sheet);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 

@@ -75,21 +75,21 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(int, rows);
         CalcSheet sheet(moduleByKey(key)->sheet);
-        SetUpSheet(sheet, SheetSetupInputs{});
+        setUpSheet(sheet, SheetSetupInputs{});
         fill(sheet, cells);
-        QCOMPARE(ReportRowCount(sheet, key), rows);
+        QCOMPARE(reportRowCount(sheet, key), rows);
     }
 
     // The table copies every column at its stored width, those the sheet hides or shows
     // with width 0 included, every row's height, and the texts unchanged.
     void tableCopiesTheSheet() {
         CalcSheet sheet(5);
-        SetUpSheet(sheet, SheetSetupInputs{});
+        setUpSheet(sheet, SheetSetupInputs{});
         fill(sheet, {"1,1,J1", "1,2,J2", "2,2,J3", "1,25,0.82", "2,4, 12 "});
         sheet.setRowHeight(2, 400);
         const ModuleSummaryLines summary{5, {"用水定额：150", "", "管材类型:铜管"}};
         const ReportModel model =
-            BuildReport(QStringLiteral("概率法→热水计算"), QStringLiteral("Quorvel"), summary, sheet, u"child31");
+            buildReport(QStringLiteral("概率法→热水计算"), QStringLiteral("Quorvel"), summary, sheet, u"child31");
         QCOMPARE(model.header, QStringLiteral("概率法→热水计算"));
         QCOMPARE(model.footer, QStringLiteral("| |Quorvel   第 %d 页"));
         QCOMPARE(model.lines, summary.lines);
@@ -112,9 +112,9 @@ private slots:
 
     void emptySheetGivesNoTable() {
         CalcSheet sheet(0);
-        SetUpSheet(sheet, SheetSetupInputs{});
+        setUpSheet(sheet, SheetSetupInputs{});
         const ReportModel model =
-            BuildReport(QStringLiteral("原始数据"), QStringLiteral("Quorvel"), ModuleSummaryLines{}, sheet, u"a");
+            buildReport(QStringLiteral("原始数据"), QStringLiteral("Quorvel"), ModuleSummaryLines{}, sheet, u"a");
         QCOMPARE(model.table.rows, 0);
         QVERIFY(model.table.texts.empty());
         QCOMPARE(model.lines, (std::array<QString, 3>{}));

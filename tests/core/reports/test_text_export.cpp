@@ -73,7 +73,7 @@ private slots:
     // columns 1 to 15 with 14 tabs; an untouched row is its tabs alone.
     void wholeSheet() {
         CalcSheet sheet(3);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         QCOMPARE(sheet.rows(), 151);
         sheet.setCols(16);
         sheet.setText(1, 1, QStringLiteral("1.5"));

@@ -15,7 +15,7 @@ namespace {
 
 std::unique_ptr<CalcSheet> setUpSheet(int index) {
     auto sheet = std::make_unique<CalcSheet>(index);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 
@@ -114,8 +114,8 @@ private slots:
         const auto made = setUpSheet(moduleByKey(key)->sheet);
         CalcSheet &sheet = *made;
         for (int r : endNodeRows) sheet.setText(r, 2, QStringLiteral("J%1").arg(r));
-        QCOMPARE(WorkbookTableRows(sheet, key), rows);
-        const WorkbookContent book = BuildWorkbook(QStringLiteral("x"), {}, sheet, key, QDate(2026, 12, 14));
+        QCOMPARE(workbookTableRows(sheet, key), rows);
+        const WorkbookContent book = buildWorkbook(QStringLiteral("x"), {}, sheet, key, QDate(2026, 12, 14));
         QCOMPARE(book.tableRows, rows);
         QCOMPARE(book.signatureRow, rows + 5);
     }
@@ -136,7 +136,7 @@ private slots:
         const std::array<QString, 3> lines{QStringLiteral("用水定额：200"), QStringLiteral("管材:钢管"),
                                            QStringLiteral("")};
         const QDate today(2026, 12, 14);
-        const WorkbookContent book = BuildWorkbook(QStringLiteral("概率法→给水计算"), lines, sheet, u"child11", today);
+        const WorkbookContent book = buildWorkbook(QStringLiteral("概率法→给水计算"), lines, sheet, u"child11", today);
 
         QCOMPARE(book.tableRows, 4);
         QCOMPARE(book.cols, 17);
@@ -188,7 +188,7 @@ private slots:
         sheet->setText(1, 2, QStringLiteral("2"));
         sheet->setText(1, 5, QStringLiteral("1050.5"));
         sheet->setText(1, 6, QStringLiteral("不够"));
-        const WorkbookContent book = BuildWorkbook(QString(), {}, *sheet, u"child11", QDate(2026, 1, 1));
+        const WorkbookContent book = buildWorkbook(QString(), {}, *sheet, u"child11", QDate(2026, 1, 1));
         QCOMPARE(book.colWidths[5], (7 * 6 + 5) * 15);
         QCOMPARE(book.colWidths[6], sheet->colWidth(6));
         QCOMPARE(book.colWidths[4], sheet->colWidth(4));
@@ -198,7 +198,7 @@ private slots:
     void widthZeroColumn() {
         const auto sheet = setUpSheet(2);
         QCOMPARE(sheet->colWidth(7), 0);  // "累计"
-        const WorkbookContent book = BuildWorkbook(QString(), {}, *sheet, u"child13", QDate(2026, 1, 1));
+        const WorkbookContent book = buildWorkbook(QString(), {}, *sheet, u"child13", QDate(2026, 1, 1));
         QCOMPARE(book.colWidths[7], 0);
         QCOMPARE(book.colWidths[3], 1500);
     }
@@ -238,7 +238,7 @@ private slots:
         sheet.setText(1, 4, over);
         sheet.setText(2, 14, pair);
         const std::array<QString, 3> lines{QString(40000, u'线'), QString(), QString()};
-        const WorkbookContent book = BuildWorkbook(QStringLiteral("概率法→给水计算"), lines, sheet, u"child11", {});
+        const WorkbookContent book = buildWorkbook(QStringLiteral("概率法→给水计算"), lines, sheet, u"child11", {});
 
         const std::vector<std::pair<int, int>> cut{{2, 1}, {6, 5}, {7, 15}};
         QCOMPARE(book.cutCells, cut);

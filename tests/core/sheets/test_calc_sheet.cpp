@@ -79,7 +79,7 @@ private slots:
         sheet.setText(1, 1, QStringLiteral("7(m)"));
         QCOMPARE(sheet.number(1, 1), 7.0);
         // 1/3 is written with 15 digits and read as what is written.
-        sheet.setNumber(2, 1, NumberCell(1.0 / 3));
+        sheet.setNumber(2, 1, numberCell(1.0 / 3));
         QCOMPARE(sheet.text(2, 1), QStringLiteral(".333333333333333"));
         QCOMPARE(sheet.number(2, 1), 0.333333333333333);
         sheet.insertRow(1);

@@ -271,7 +271,7 @@ private slots:
         const Case c = caseNamed(name);
         QVERIFY(c.setup);
         CalcSheet sheet(c.sheetIndex);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         c.setup(sheet);
         c.run(sheet);
         const QByteArray texts = cellTexts(sheet);

@@ -27,7 +27,7 @@ private slots:
         }
     }
 
-    void leadingNumber_data() {
+    void leadingNumberCases_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("unit suffix min") << "10(min)" << 10.0;
@@ -66,15 +66,15 @@ private slots:
         QTest::newRow("underflow") << "1E-999" << 0.0;
     }
 
-    void leadingNumber() {
+    void leadingNumberCases() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        const double got = LeadingNumber(text);
+        const double got = leadingNumber(text);
         QVERIFY(std::isfinite(got));
         QCOMPARE(got, value);
     }
 
-    void hasLeadingNumber_data() {
+    void hasLeadingNumberCases_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("holds");
         QTest::newRow("0") << "0" << true;
@@ -89,13 +89,13 @@ private slots:
         QTest::newRow("size label") << "DN25" << false;
     }
 
-    void hasLeadingNumber() {
+    void hasLeadingNumberCases() {
         QFETCH(QString, text);
         QFETCH(bool, holds);
-        QCOMPARE(HasLeadingNumber(text), holds);
+        QCOMPARE(hasLeadingNumber(text), holds);
     }
 
-    void numberText_data() {
+    void numberTextCases_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("half") << 0.5 << ".5";
@@ -121,16 +121,16 @@ private slots:
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
     }
 
-    void numberText() {
+    void numberTextCases() {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(NumberText(value), text);
+        QCOMPARE(numberText(value), text);
     }
 
     void numberTextSingle() {
         // A single-precision value shows 7 significant digits, not its binary tail.
-        QCOMPARE(NumberText(0.1f), QStringLiteral(".1"));
-        QCOMPARE(NumberText(1.2345678f), QStringLiteral("1.234568"));
+        QCOMPARE(numberText(0.1f), QStringLiteral(".1"));
+        QCOMPARE(numberText(1.2345678f), QStringLiteral("1.234568"));
         QCOMPARE(zf(0.64f), QStringLiteral("0.64"));
     }
 
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(zf(value), text);
     }
 
-    void roundHalfEven_data() {
+    void roundHalfEvenCases_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
@@ -185,11 +185,11 @@ private slots:
         QTest::newRow("to tens of thousands") << 626.244 << 2 << "626.24";
     }
 
-    void roundHalfEven() {
+    void roundHalfEvenCases() {
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(zf(RoundHalfEven(value, decimals)), text);
+        QCOMPARE(zf(roundHalfEven(value, decimals)), text);
     }
 
     void itBound_data() {
@@ -219,11 +219,11 @@ private slots:
     }
 
     void log10Domain() {
-        QCOMPARE(Log10(100).value(), 2.0);
-        QCOMPARE(Log10(1).value(), 0.0);
-        QVERIFY(!Log10(0).has_value());
-        QVERIFY(!Log10(-5).has_value());
-        QVERIFY(!Log10(std::numeric_limits<double>::infinity()).has_value());
+        QCOMPARE(decimalLog(100).value(), 2.0);
+        QCOMPARE(decimalLog(1).value(), 0.0);
+        QVERIFY(!decimalLog(0).has_value());
+        QVERIFY(!decimalLog(-5).has_value());
+        QVERIFY(!decimalLog(std::numeric_limits<double>::infinity()).has_value());
     }
 };
 

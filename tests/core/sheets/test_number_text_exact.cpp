@@ -158,8 +158,8 @@ class TestNumberTextExact : public QObject {
 private slots:
     void textsAsTheReference() {
         for (const double value : sampleValues()) {
-            QCOMPARE(NumberText(value), referenceText(value, 15));
-            QCOMPARE(NumberText(static_cast<float>(value)), referenceText(static_cast<float>(value), 7));
+            QCOMPARE(numberText(value), referenceText(value, 15));
+            QCOMPARE(numberText(static_cast<float>(value)), referenceText(static_cast<float>(value), 7));
             const QString cell = zf(value);
             // A text the reference writes with a leading "0" before a whole digit ("01"
             // for 0.9999999999999999, which rounds up to 1 at 15 digits) reads as another
@@ -180,7 +180,7 @@ private slots:
     void roundingAsTheReference() {
         QFETCH(int, decimals);
         for (const double value : sampleValues()) {
-            const double got = RoundHalfEven(value, decimals);
+            const double got = roundHalfEven(value, decimals);
             const double expected = referenceRound(value, decimals);
             if (std::memcmp(&got, &expected, sizeof got) != 0)
                 QFAIL(qPrintable(QStringLiteral("%1 to %2 decimals: %3, expected %4")
@@ -196,20 +196,20 @@ private slots:
         for (const double value : sampleValues()) {
             // Texts of 1E+15 on carry an exponent of 15 digits, which may read beyond a double.
             if (!(std::fabs(value) < 1e15)) continue;
-            const double rounded = RoundHalfEven(value, 3);
-            QCOMPARE(LeadingNumber(zf(rounded)), rounded == 0 ? 0.0 : rounded);
-            const QString text = NumberText(value);
+            const double rounded = roundHalfEven(value, 3);
+            QCOMPARE(leadingNumber(zf(rounded)), rounded == 0 ? 0.0 : rounded);
+            const QString text = numberText(value);
             bool ok = false;
             const double parsed = text.toDouble(&ok);
-            if (ok && std::isfinite(parsed)) QCOMPARE(LeadingNumber(text), parsed);
+            if (ok && std::isfinite(parsed)) QCOMPARE(leadingNumber(text), parsed);
         }
     }
 
     // The number a written cell keeps beside its text is the one the text reads as.
     void cellNumbersReadAsTheirTexts() {
         for (const double value : sampleValues())
-            for (const CellNumber &cell : {NumberCell(value), zfCell(value), zfCell(RoundHalfEven(value, 3))}) {
-                const double read = LeadingNumber(cell.text);
+            for (const CellNumber &cell : {numberCell(value), zfCell(value), zfCell(roundHalfEven(value, 3))}) {
+                const double read = leadingNumber(cell.text);
                 if (std::memcmp(&read, &cell.readsAs, sizeof read) != 0)
                     QFAIL(qPrintable(QStringLiteral("%1 (\"%2\"): kept %3, reads %4")
                                          .arg(value, 0, 'g', 17)
@@ -234,7 +234,7 @@ private slots:
     void longTexts() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(LeadingNumber(text), value);
+        QCOMPARE(leadingNumber(text), value);
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 // A standard sheet whose rows all carry marks in columns 1 and 2, so that every write
 // of a command shows.
 void setUpMarked(CalcSheet &s) {
-    SetUpSheet(s, {});
+    setUpSheet(s, {});
     for (int r = 1; r <= s.lastRow(); ++r) {
         s.setText(r, 1, QStringLiteral("a%1").arg(r));
         s.setText(r, 2, QStringLiteral("b%1").arg(r));
@@ -63,7 +63,7 @@ private slots:
         QFETCH(int, numbered);
         CalcSheet s(0);
         setUpMarked(s);
-        fillNodeNumbers(s, LeadingNumber(answer));
+        fillNodeNumbers(s, leadingNumber(answer));
         for (int r = 1; r <= numbered; ++r) {
             QCOMPARE(s.text(r, 1), QString::number(r));
             QCOMPARE(s.text(r, 2), QString::number(r + 1));
@@ -77,7 +77,7 @@ private slots:
 
     void fillOnEmptySheet() {
         CalcSheet s(0);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         fillNodeNumbers(s, 3);
         QCOMPARE(QStringList({s.text(1, 1), s.text(1, 2), s.text(2, 1), s.text(2, 2), s.text(3, 1), s.text(3, 2)}),
                  QStringList({"1", "2", "2", "3", "3", "4"}));
@@ -107,7 +107,7 @@ private slots:
         QFETCH(int, shownTo);
         CalcSheet s(0);
         setUpMarked(s);
-        for (const QString &a : answers) showRows(s, LeadingNumber(a));
+        for (const QString &a : answers) showRows(s, leadingNumber(a));
         QCOMPARE(shownRows(s), range(1, shownTo));
         QVERIFY(!s.rowHidden(0));
         QCOMPARE(s.text(150, 1), QStringLiteral("a150"));  // hidden rows keep their cells
@@ -115,8 +115,8 @@ private slots:
 
     void appendCarriesColoursOfTheRowAbove() {
         CalcSheet s(3);  // drainage: tint in 4, 5 and 9, grey elsewhere from 6
-        SetUpSheet(s, {});
-        AppendSheetRow(s);
+        setUpSheet(s, {});
+        appendSheetRow(s);
         QCOMPARE(s.rows(), 152);
         QCOMPARE(s.text(151, 0), QStringLiteral("151"));
         for (int c = 0; c < s.cols(); ++c) {
@@ -131,7 +131,7 @@ private slots:
     void insertMovesRowsDownAndRenumbers() {
         CalcSheet s(0);
         setUpMarked(s);
-        const int current = InsertSheetRow(s, 5);
+        const int current = insertSheetRow(s, 5);
         QCOMPARE(current, 6);
         QCOMPARE(s.rows(), 152);
         QCOMPARE(s.text(5, 0), QStringLiteral("5"));
@@ -150,7 +150,7 @@ private slots:
     void deleteMovesRowsUpAndRenumbers() {
         CalcSheet s(0);
         setUpMarked(s);
-        QVERIFY(DeleteSheetRow(s, 10));
+        QVERIFY(deleteSheetRow(s, 10));
         QCOMPARE(s.rows(), 150);
         QCOMPARE(s.text(10, 0), QStringLiteral("10"));
         QCOMPARE(s.text(10, 1), QStringLiteral("a11"));
@@ -162,11 +162,11 @@ private slots:
     void deleteKeepsTheLastDataRow() {
         CalcSheet s(0);
         setUpMarked(s);
-        for (int i = 0; i < 149; ++i) QVERIFY(DeleteSheetRow(s, 1));
+        for (int i = 0; i < 149; ++i) QVERIFY(deleteSheetRow(s, 1));
         QCOMPARE(s.rows(), 2);
         QCOMPARE(s.text(1, 1), QStringLiteral("a150"));
         QCOMPARE(s.text(1, 0), QStringLiteral("1"));
-        QVERIFY(!DeleteSheetRow(s, 1));
+        QVERIFY(!deleteSheetRow(s, 1));
         QCOMPARE(s.rows(), 2);
         QCOMPARE(s.text(1, 1), QStringLiteral("a150"));
     }
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, carried);
         QFETCH(QString, nextStartAfter);
         CalcSheet s(sheet);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         s.setText(row, 1, QStringLiteral("3"));
         s.setText(row, 2, endNode);
         s.setText(row + 1, 1, nextStart);
@@ -240,7 +240,7 @@ private slots:
 
     void lastRowChainsNowhere() {
         CalcSheet s(0);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         s.setText(150, 2, QStringLiteral("7"));
         const SheetData before = s.data();
         chainNodes(s, 150, QString());

@@ -30,53 +30,56 @@ private slots:
         QTest::addColumn<Cols>("tint");
 
         QTest::newRow("fa(0) probability") << 0 << 151 << 17
-            << Headings{{0, "    "}, {3, "此管段当量数(Ng)"}, {8, "αc"},
-                        {13, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"}, {16, "管段沿程水损累计(kpa)"}}
-            << Headings{{0, "500"}, {1, "990"}, {5, "500"}} << Cols{}
-            << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16} << Cols{};
-        QTest::newRow("fa(1) equivalent") << 1 << 151 << 12
-            << Headings{{6, "管径DN (De)"}, {9, "管段长度 (m)"}} << Headings{{11, "990"}} << Cols{}
-            << Cols{4, 5, 6, 7, 8, 10, 11} << Cols{};
-        QTest::newRow("fa(2) water percentage") << 2 << 151 << 15
-            << Headings{{3, "此段卫生器具名称"}, {7, "累计"}, {13, "管段沿程水损iL(kpa)"}}
+                                           << Headings{{0, "    "},
+                                                       {3, "此管段当量数(Ng)"},
+                                                       {8, "αc"},
+                                                       {13, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"},
+                                                       {16, "管段沿程水损累计(kpa)"}}
+                                           << Headings{{0, "500"}, {1, "990"}, {5, "500"}} << Cols{}
+                                           << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16} << Cols{};
+        QTest::newRow("fa(1) equivalent") << 1 << 151 << 12 << Headings{{6, "管径DN (De)"}, {9, "管段长度 (m)"}}
+                                          << Headings{{11, "990"}} << Cols{} << Cols{4, 5, 6, 7, 8, 10, 11} << Cols{};
+        QTest::newRow("fa(2) water percentage")
+            << 2 << 151 << 15 << Headings{{3, "此段卫生器具名称"}, {7, "累计"}, {13, "管段沿程水损iL(kpa)"}}
             << Headings{{1, "600"}, {3, "1500"}, {4, "700"}, {7, "0"}, {8, "800"}} << Cols{}
             << Cols{7, 8, 9, 10, 11, 13, 14} << Cols{};
-        QTest::newRow("fa(3) drainage equivalent") << 3 << 151 << 15
-            << Headings{{4, "最大器具排水流量L/s"}, {5, "管道状态"}, {14, "累计坡降IL(m)"}} << Headings{{14, "990"}}
-            << Cols{} << Cols{6, 7, 8, 10, 11, 13, 14} << Cols{4, 5, 9};
-        QTest::newRow("fa(4) drainage percentage") << 4 << 151 << 17
-            << Headings{{3, "卫生器具名称"}, {7, "管道状态"}} << Headings{{3, "1500"}, {16, "800"}} << Cols{}
-            << Cols{8, 9, 10, 12, 13, 15, 16} << Cols{7, 11};
-        QTest::newRow("fa(5) hot-water probability") << 5 << 151 << 27
-            << Headings{{22, "温     差Δt1(℃)"}, {25, "vvvv"}, {26, "f"}}
+        QTest::newRow("fa(3) drainage equivalent")
+            << 3 << 151 << 15 << Headings{{4, "最大器具排水流量L/s"}, {5, "管道状态"}, {14, "累计坡降IL(m)"}}
+            << Headings{{14, "990"}} << Cols{} << Cols{6, 7, 8, 10, 11, 13, 14} << Cols{4, 5, 9};
+        QTest::newRow("fa(4) drainage percentage")
+            << 4 << 151 << 17 << Headings{{3, "卫生器具名称"}, {7, "管道状态"}} << Headings{{3, "1500"}, {16, "800"}}
+            << Cols{} << Cols{8, 9, 10, 12, 13, 15, 16} << Cols{7, 11};
+        QTest::newRow("fa(5) hot-water probability")
+            << 5 << 151 << 27 << Headings{{22, "温     差Δt1(℃)"}, {25, "vvvv"}, {26, "f"}}
             << Headings{{5, "500"}, {16, "990"}, {17, "0"}, {24, "0"}} << Cols{25, 26}
             << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24} << Cols{};
-        QTest::newRow("fa(6) hot-water equivalent") << 6 << 151 << 22
-            << Headings{{12, "保温系数η"}, {20, "vvvv"}} << Headings{{11, "990"}, {12, "0"}, {21, "0"}} << Cols{20, 21}
+        QTest::newRow("fa(6) hot-water equivalent")
+            << 6 << 151 << 22 << Headings{{12, "保温系数η"}, {20, "vvvv"}}
+            << Headings{{11, "990"}, {12, "0"}, {21, "0"}} << Cols{20, 21}
             << Cols{4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << Cols{};
-        QTest::newRow("fa(7) sprinkler") << 7 << 151 << 18
-            << Headings{{5, "有无出流"}, {17, "后压(MPa)"}} << Headings{{17, "990"}} << Cols{}
-            << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
-        QTest::newRow("fa(8) manual storm") << 8 << 151 << 21
-            << Headings{{1, "前端编号"}, {9, "强度(l/s/ha)"}} << Headings{{0, "500"}, {1, "850"}} << Cols{}
-            << Cols{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
-        QTest::newRow("fa(9) automatic storm") << 9 << 151 << 21 << Headings{{11, "管径(mm)"}}
-            << Headings{{20, "850"}} << Cols{} << Cols{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
-        QTest::newRow("fa(10) outdoor sewage") << 10 << 151 << 25
-            << Headings{{9, "本段集中流量(L/s)"}, {16, "设计管道流量(L/s)"}, {24, "下端覆土(m)"}}
+        QTest::newRow("fa(7) sprinkler") << 7 << 151 << 18 << Headings{{5, "有无出流"}, {17, "后压(MPa)"}}
+                                         << Headings{{17, "990"}} << Cols{}
+                                         << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
+        QTest::newRow("fa(8) manual storm")
+            << 8 << 151 << 21 << Headings{{1, "前端编号"}, {9, "强度(l/s/ha)"}} << Headings{{0, "500"}, {1, "850"}}
+            << Cols{} << Cols{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
+        QTest::newRow("fa(9) automatic storm")
+            << 9 << 151 << 21 << Headings{{11, "管径(mm)"}} << Headings{{20, "850"}} << Cols{}
+            << Cols{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
+        QTest::newRow("fa(10) outdoor sewage")
+            << 10 << 151 << 25 << Headings{{9, "本段集中流量(L/s)"}, {16, "设计管道流量(L/s)"}, {24, "下端覆土(m)"}}
             << Headings{{16, "0"}, {17, "990"}} << Cols{}
             << Cols{5, 6, 7, 8, 10, 11, 15, 16, 17, 19, 20, 21, 22, 23, 24} << Cols{12, 13, 14};
-        QTest::newRow("fa(11) network nodes") << 11 << 11 << 7
-            << Headings{{0, "节点编号"}, {2, "已知水压(mH2O)"}} << Headings{{0, "500"}, {1, "817"}} << Cols{}
-            << Cols{4, 5, 6} << Cols{};
-        QTest::newRow("fa(12) network segments") << 12 << 15 << 10
-            << Headings{{0, "编号"}, {8, "水力坡度 (‰)"}} << Headings{{9, "817"}} << Cols{} << Cols{5, 6, 7, 8, 9}
-            << Cols{};
-        QTest::newRow("fa(13) water spray") << 13 << 151 << 18 << Headings{{4, "喷头流量系数"}}
-            << Headings{{4, "990"}} << Cols{4} << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
-        QTest::newRow("fa(14) roof") << 14 << 151 << 11
-            << Headings{{4, "管道状态"}, {9, "单位水损失(KPa/m)"}} << Headings{{1, "1200"}, {10, "1200"}} << Cols{}
-            << Cols{6, 7, 8, 9, 10} << Cols{5};
+        QTest::newRow("fa(11) network nodes") << 11 << 11 << 7 << Headings{{0, "节点编号"}, {2, "已知水压(mH2O)"}}
+                                              << Headings{{0, "500"}, {1, "817"}} << Cols{} << Cols{4, 5, 6} << Cols{};
+        QTest::newRow("fa(12) network segments") << 12 << 15 << 10 << Headings{{0, "编号"}, {8, "水力坡度 (‰)"}}
+                                                 << Headings{{9, "817"}} << Cols{} << Cols{5, 6, 7, 8, 9} << Cols{};
+        QTest::newRow("fa(13) water spray")
+            << 13 << 151 << 18 << Headings{{4, "喷头流量系数"}} << Headings{{4, "990"}} << Cols{4}
+            << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
+        QTest::newRow("fa(14) roof") << 14 << 151 << 11 << Headings{{4, "管道状态"}, {9, "单位水损失(KPa/m)"}}
+                                     << Headings{{1, "1200"}, {10, "1200"}} << Cols{} << Cols{6, 7, 8, 9, 10}
+                                     << Cols{5};
     }
 
     void layout() {
@@ -90,11 +93,12 @@ private slots:
         QFETCH(Cols, tint);
 
         CalcSheet s(sheet);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         QCOMPARE(s.rows(), rows);
         QCOMPARE(s.cols(), cols);
         for (auto it = headings.cbegin(); it != headings.cend(); ++it) QCOMPARE(s.text(0, it.key()), it.value());
-        for (auto it = widths.cbegin(); it != widths.cend(); ++it) QCOMPARE(QString::number(s.colWidth(it.key())), it.value());
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            QCOMPARE(QString::number(s.colWidth(it.key())), it.value());
         for (int c = 0; c < cols; ++c) {
             QCOMPARE(s.colHidden(c), hidden.contains(c));
             const auto bg = s.background(1, c);
@@ -121,8 +125,8 @@ private slots:
         heatLoss.supplyHydraulicsMode = false;
         heatLoss.equivalentHydraulicsMode = false;
         CalcSheet five(5), six(6);
-        SetUpSheet(five, heatLoss);
-        SetUpSheet(six, heatLoss);
+        setUpSheet(five, heatLoss);
+        setUpSheet(six, heatLoss);
         for (int c = 17; c <= 24; ++c) QCOMPARE(five.colWidth(c), 990);
         for (int c = 12; c <= 19; ++c) QCOMPARE(six.colWidth(c), 990);
         QVERIFY(five.colHidden(25) && five.colHidden(26) && six.colHidden(20) && six.colHidden(21));
@@ -133,10 +137,14 @@ private slots:
         QTest::addColumn<QString>("segments");
         QTest::addColumn<int>("nodeRows");
         QTest::addColumn<int>("segmentRows");
-        QTest::newRow("design texts") << "10" << "14" << 11 << 15;
-        QTest::newRow("nearest whole") << "3.6" << "2.5" << 5 << 3;
-        QTest::newRow("not a number keeps one row") << "abc" << "0" << 2 << 2;
-        QTest::newRow("absurd count bounded") << "1E9" << "-4" << 10000 << 2;
+        QTest::newRow("design texts") << "10"
+                                      << "14" << 11 << 15;
+        QTest::newRow("nearest whole") << "3.6"
+                                       << "2.5" << 5 << 3;
+        QTest::newRow("not a number keeps one row") << "abc"
+                                                    << "0" << 2 << 2;
+        QTest::newRow("absurd count bounded") << "1E9"
+                                              << "-4" << 10000 << 2;
     }
 
     void networkSheetsFollowCountBoxes() {
@@ -148,8 +156,8 @@ private slots:
         in.nodeCount = nodes;
         in.segmentCount = segments;
         CalcSheet n(11), s(12);
-        SetUpSheet(n, in);
-        SetUpSheet(s, in);
+        setUpSheet(n, in);
+        setUpSheet(s, in);
         QCOMPARE(n.rows(), nodeRows);
         QCOMPARE(s.rows(), segmentRows);
         QCOMPARE(n.text(nodeRows - 1, 0), QString::number(nodeRows - 1));
@@ -158,14 +166,14 @@ private slots:
 
     void setUpAgainRestoresShapeAndKeepsTexts() {
         CalcSheet s(0);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         s.setText(3, 14, QStringLiteral("12.5"));
         s.setRowHidden(40, true);
         s.appendRow();
         s.appendRow();
         s.setColWidth(4, 3000);
         s.setBackground(2, 2, 2, 2, WhiteCellColor);
-        SetUpSheet(s, {});
+        setUpSheet(s, {});
         QCOMPARE(s.rows(), 151);
         QCOMPARE(s.colWidth(4), 990);
         QCOMPARE(s.text(3, 14), QStringLiteral("12.5"));
@@ -179,20 +187,34 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
-        QTest::newRow("child11") << "child11" << 0 << "Frame1_0" << "Command1_0";
-        QTest::newRow("child12") << "child12" << 1 << "Frame2" << "Command2_0";
-        QTest::newRow("child13") << "child13" << 2 << "Framegygs" << "Commandgygs";
-        QTest::newRow("child21") << "child21" << 3 << "Frameps1" << "Commandps_0";
-        QTest::newRow("child22") << "child22" << 4 << "Frameps" << "Command8";
-        QTest::newRow("child31") << "child31" << 5 << "Frame1_1" << "Commandrs_0";
-        QTest::newRow("child32") << "child32" << 6 << "Frame6" << "Command4";
-        QTest::newRow("child41") << "child41" << 7 << "Frame14" << "Commandzp_0";
-        QTest::newRow("child42") << "child42" << 13 << "Frame14" << "Commandzp_0";
-        QTest::newRow("child51") << "child51" << 8 << "Frameys_0" << "Commandys_0";
-        QTest::newRow("child52") << "child52" << 9 << "Frameys_0" << "Commandys_2";
-        QTest::newRow("child61") << "child61" << 10 << "Frameys_1" << "Commandys_4";
-        QTest::newRow("child71") << "child71" << 12 << "Frameys_2" << "Commandys_5";
-        QTest::newRow("child81") << "child81" << 14 << "Frameys_0" << "Commandys_9";
+        QTest::newRow("child11") << "child11" << 0 << "Frame1_0"
+                                 << "Command1_0";
+        QTest::newRow("child12") << "child12" << 1 << "Frame2"
+                                 << "Command2_0";
+        QTest::newRow("child13") << "child13" << 2 << "Framegygs"
+                                 << "Commandgygs";
+        QTest::newRow("child21") << "child21" << 3 << "Frameps1"
+                                 << "Commandps_0";
+        QTest::newRow("child22") << "child22" << 4 << "Frameps"
+                                 << "Command8";
+        QTest::newRow("child31") << "child31" << 5 << "Frame1_1"
+                                 << "Commandrs_0";
+        QTest::newRow("child32") << "child32" << 6 << "Frame6"
+                                 << "Command4";
+        QTest::newRow("child41") << "child41" << 7 << "Frame14"
+                                 << "Commandzp_0";
+        QTest::newRow("child42") << "child42" << 13 << "Frame14"
+                                 << "Commandzp_0";
+        QTest::newRow("child51") << "child51" << 8 << "Frameys_0"
+                                 << "Commandys_0";
+        QTest::newRow("child52") << "child52" << 9 << "Frameys_0"
+                                 << "Commandys_2";
+        QTest::newRow("child61") << "child61" << 10 << "Frameys_1"
+                                 << "Commandys_4";
+        QTest::newRow("child71") << "child71" << 12 << "Frameys_2"
+                                 << "Commandys_5";
+        QTest::newRow("child81") << "child81" << 14 << "Frameys_0"
+                                 << "Commandys_9";
     }
 
     void catalogue() {
@@ -200,7 +222,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, panel);
         QFETCH(QString, button);
-        QCOMPARE(CurrentSheet(key), std::optional<int>(current));
+        QCOMPARE(currentSheet(key), std::optional<int>(current));
         const ModuleSpec *m = moduleByKey(key);
         QVERIFY(m);
         QCOMPARE(QLatin1String(m->panel), panel);
@@ -208,7 +230,8 @@ private slots:
     }
 
     void noSheetForRootAndGroups() {
-        for (const char *key : {"a", "child1", "child8", "Child11", ""}) QVERIFY(!CurrentSheet(QString::fromLatin1(key)));
+        for (const char *key : {"a", "child1", "child8", "Child11", ""})
+            QVERIFY(!currentSheet(QString::fromLatin1(key)));
     }
 };
 

@@ -12,7 +12,7 @@ using namespace quorvel;
 
 namespace {
 
-const FixtureUnitCatalog &water() { return WaterFixtureCatalog(); }
+const FixtureUnitCatalog &water() { return waterFixtureCatalog(); }
 
 const FixtureEntry &entryNamed(const char *name) {
     for (const FixtureEntry &e : water().entries)
@@ -28,7 +28,7 @@ const FixturePreset &presetNamed(const char *name) {
 
 struct Grid {
     CalcSheet sheet{0};
-    Grid() { SetUpFixtureGrid(sheet, water()); }
+    Grid() { setUpFixtureGrid(sheet, water()); }
     void row(int r, const QString &name, const QString &units, const QString &count, const QString &flow) {
         sheet.setText(r, kFixtureName, name);
         sheet.setText(r, kFixtureUnits, units);
@@ -135,7 +135,7 @@ private slots:
             const QStringList f = line.split(u'|');
             g.row(f[0].toInt(), QStringLiteral("x"), f[1], f[2], f[3]);
         }
-        const FixtureUnitTotals t = ComputeFixtureUnits(g.sheet, multiplier);
+        const FixtureUnitTotals t = computeFixtureUnits(g.sheet, multiplier);
         QTEST(t.units, "units");
         QTEST(t.total, "total");
         QTEST(t.flow, "flow");
@@ -144,8 +144,8 @@ private slots:
     void presetReplacesTheGrid() {
         Grid g;
         for (int r = 1; r <= 25; ++r) g.row(r, QStringLiteral("old"), QStringLiteral("1"), QStringLiteral("1"), {});
-        ApplyFixturePreset(g.sheet, water(), presetNamed("普通住宅"));
-        QCOMPARE(FixtureGridNames(g.sheet), (QStringList{"洗脸盆(单阀水嘴)", "淋浴器(混合水嘴)",
+        applyFixturePreset(g.sheet, water(), presetNamed("普通住宅"));
+        QCOMPARE(fixtureGridNames(g.sheet), (QStringList{"洗脸盆(单阀水嘴)", "淋浴器(混合水嘴)",
                                                          "浴盆(混合水嘴、含带淋浴转换器)", "大便器(冲洗水箱浮球阀)"}));
         // The preset's own texts, not the list's.
         QCOMPARE(g.sheet.text(3, kFixtureFlow), QStringLiteral("0.24"));
@@ -154,23 +154,23 @@ private slots:
         QVERIFY(g.sheet.isEmpty(25, kFixtureUnits));  // row 25 cleared too
         QCOMPARE(g.sheet.text(0, kFixtureName), QStringLiteral("给水配件名称"));
         QCOMPARE(g.sheet.colWidth(kFixtureName), 3100);
-        QCOMPARE(ComputeFixtureUnits(g.sheet, u"3").units, QStringLiteral("3.2"));
+        QCOMPARE(computeFixtureUnits(g.sheet, u"3").units, QStringLiteral("3.2"));
     }
 
     void pickFillsTheFirstRowWithoutName() {
         Grid g;
-        QVERIFY(PickFixture(g.sheet, entryNamed("洗涤盆、拖布盆、盥洗槽(单阀水嘴B)")));
+        QVERIFY(pickFixture(g.sheet, entryNamed("洗涤盆、拖布盆、盥洗槽(单阀水嘴B)")));
         QCOMPARE(g.sheet.text(1, kFixtureUnits), QStringLiteral("1.50~2.00"));
         QCOMPARE(g.sheet.text(1, kFixtureCount), QStringLiteral("1"));
         QCOMPARE(g.sheet.text(1, kFixtureFlow), QStringLiteral("0.30~0.40"));
-        const FixtureUnitTotals t = ComputeFixtureUnits(g.sheet, u"3");
+        const FixtureUnitTotals t = computeFixtureUnits(g.sheet, u"3");
         QCOMPARE(t.units, QStringLiteral("1.5"));
         QCOMPARE(t.flow, QStringLiteral(".3 L/s"));
 
         // A gap is filled first.
         g.row(2, QStringLiteral("a"), {}, {}, {});
         g.row(4, QStringLiteral("b"), {}, {}, {});
-        QVERIFY(PickFixture(g.sheet, entryNamed("饮水器喷嘴")));
+        QVERIFY(pickFixture(g.sheet, entryNamed("饮水器喷嘴")));
         QCOMPARE(g.sheet.text(3, kFixtureName), QStringLiteral("饮水器喷嘴"));
     }
 
@@ -179,7 +179,7 @@ private slots:
         for (int r = 1; r <= 24; ++r)
             g.row(r, QStringLiteral("n%1").arg(r), QStringLiteral("1"), QStringLiteral("1"), {});
         const SheetData before = g.sheet.data();
-        QVERIFY(!PickFixture(g.sheet, entryNamed("饮水器喷嘴")));
+        QVERIFY(!pickFixture(g.sheet, entryNamed("饮水器喷嘴")));
         QCOMPARE(g.sheet.data(), before);  // row 25 never takes a pick
     }
 
@@ -188,12 +188,12 @@ private slots:
         const QString name = QStringLiteral("洗脸盆(单阀水嘴)");
         g.row(2, name, QStringLiteral("0.75"), QStringLiteral("2"), QStringLiteral("0.15"));
         g.row(5, name, QStringLiteral("0.75"), QStringLiteral("1"), QStringLiteral("0.15"));
-        QVERIFY(DropFixture(g.sheet, name));
+        QVERIFY(dropFixture(g.sheet, name));
         QVERIFY(g.sheet.isEmpty(2, kFixtureName));
         QVERIFY(g.sheet.isEmpty(2, kFixtureCount));
-        QCOMPARE(FixtureGridNames(g.sheet), QStringList{name});
-        QVERIFY(DropFixture(g.sheet, name));
-        QVERIFY(!DropFixture(g.sheet, name));
+        QCOMPARE(fixtureGridNames(g.sheet), QStringList{name});
+        QVERIFY(dropFixture(g.sheet, name));
+        QVERIFY(!dropFixture(g.sheet, name));
     }
 
     void deleteRowNeedsATextInTheCurrentCell_data() {
@@ -210,7 +210,7 @@ private slots:
         Grid g;
         g.row(3, QStringLiteral("洗脸盆(单阀水嘴)"), QStringLiteral("0.75"), QStringLiteral("2"), {});
         g.row(4, QStringLiteral("医院倒便器"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0.2"));
-        QCOMPARE(DeleteFixtureRow(g.sheet, 3, col), deleted);
+        QCOMPARE(deleteFixtureRow(g.sheet, 3, col), deleted);
         QCOMPARE(g.sheet.isEmpty(3, kFixtureName), deleted);
         QCOMPARE(g.sheet.isEmpty(3, kFixtureUnits), deleted);
         // The rows below do not move up.
@@ -218,9 +218,9 @@ private slots:
     }
 
     void storedKeys() {
-        QCOMPARE(FixtureGridKey(1, 0), QStringLiteral("grid10"));
-        QCOMPARE(FixtureGridKey(24, 3), QStringLiteral("grid243"));
-        QCOMPARE(FixtureGridKey(12, 2), QStringLiteral("grid122"));
+        QCOMPARE(fixtureGridKey(1, 0), QStringLiteral("grid10"));
+        QCOMPARE(fixtureGridKey(24, 3), QStringLiteral("grid243"));
+        QCOMPARE(fixtureGridKey(12, 2), QStringLiteral("grid122"));
     }
 };
 

@@ -98,19 +98,19 @@ private slots:
         QFETCH(QString, a2);
         QFETCH(QString, flow);
         QFETCH(QString, starts);
-        const PressureTankVolumes v = ComputePressureTank({type, a1, a2, flow, starts});
+        const PressureTankVolumes v = computePressureTank({type, a1, a2, flow, starts});
         QTEST(v.regulating, "regulating");
         QTEST(v.total, "total");
     }
 
     void lists() {
-        QCOMPARE(PressureTankTypes().size(), std::size_t{3});
-        QCOMPARE(PressureTankBeta(u"隔膜式气压水罐"), 1.05);
-        QCOMPARE(PressureTankBeta(u"补气式卧式水罐"), 1.25);
-        QCOMPARE(PressureTankBeta(u"补气式立式水罐"), 1.10);
-        QCOMPARE(PressureTankSafetyFactors().size(), std::size_t{4});
-        QCOMPARE(PressureTankPressureRatios().size(), std::size_t{4});
-        QCOMPARE(PressureTankStarts().size(), std::size_t{3});
+        QCOMPARE(pressureTankTypes().size(), std::size_t{3});
+        QCOMPARE(pressureTankBeta(u"隔膜式气压水罐"), 1.05);
+        QCOMPARE(pressureTankBeta(u"补气式卧式水罐"), 1.25);
+        QCOMPARE(pressureTankBeta(u"补气式立式水罐"), 1.10);
+        QCOMPARE(pressureTankSafetyFactors().size(), std::size_t{4});
+        QCOMPARE(pressureTankPressureRatios().size(), std::size_t{4});
+        QCOMPARE(pressureTankStarts().size(), std::size_t{3});
     }
 };
 

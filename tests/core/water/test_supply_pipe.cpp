@@ -32,7 +32,7 @@ private slots:
         for (const auto &[material, labels] :
              {std::pair{SupplyPipeMaterial::Steel, dn}, std::pair{SupplyPipeMaterial::Copper, dn},
               std::pair{SupplyPipeMaterial::Plastic, de}}) {
-            const auto ladder = SupplyPipeTable(material);
+            const auto ladder = supplyPipeTable(material);
             QCOMPARE(static_cast<qsizetype>(ladder.size()), labels.size());
             double previous = 0;
             for (std::size_t k = 0; k < ladder.size(); ++k) {
@@ -47,7 +47,7 @@ private slots:
         }
     }
 
-    void selectSupplyPipe_data() {
+    void selectSupplyPipeCases_data() {
         QTest::addColumn<SupplyPipeMaterial>("material");
         QTest::addColumn<double>("q");
         QTest::addColumn<QString>("label");  // empty: out of range
@@ -82,11 +82,11 @@ private slots:
         QTest::newRow("infinite") << plastic << std::numeric_limits<double>::infinity() << "";
     }
 
-    void selectSupplyPipe() {
+    void selectSupplyPipeCases() {
         QFETCH(SupplyPipeMaterial, material);
         QFETCH(double, q);
         QFETCH(QString, label);
-        const auto size = SelectSupplyPipe(q, material);
+        const auto size = selectSupplyPipe(q, material);
         QCOMPARE(size ? QString::fromUtf8(size->label) : QString(), label);
     }
 
@@ -113,8 +113,8 @@ private slots:
         QFETCH(QString, smallest);
         const SupplyPipeMaterial got = supplyPipeMaterialFromText(text);
         QCOMPARE(got, material);
-        QCOMPARE(HazenWilliamsC(got), c);
-        QCOMPARE(QString::fromUtf8(SupplyPipeTable(got).front().label), smallest);
+        QCOMPARE(hazenWilliamsC(got), c);
+        QCOMPARE(QString::fromUtf8(supplyPipeTable(got).front().label), smallest);
     }
 
     // Velocity texts: the cut to five characters, then half-even to two decimals.
@@ -145,10 +145,10 @@ private slots:
         QFETCH(double, q);
         QFETCH(QString, label);
         QFETCH(QString, velocity);
-        const auto size = SelectSupplyPipe(q, supplyPipeMaterialFromText(material));
+        const auto size = selectSupplyPipe(q, supplyPipeMaterialFromText(material));
         QVERIFY(size);
         QCOMPARE(QString::fromUtf8(size->label), label);
-        QCOMPARE(supplyVelocityText(SupplyPipeVelocity(q, static_cast<double>(size->dj))), velocity);
+        QCOMPARE(supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size->dj))), velocity);
     }
 
     void velocityCut_data() {
@@ -195,12 +195,12 @@ private slots:
         QFETCH(double, q);
         QFETCH(QString, single);
         QFETCH(QString, cell);
-        const float i = HazenWilliamsLoss(c, dj, q);
-        QCOMPARE(NumberText(i), single);
+        const float i = hazenWilliamsLoss(c, dj, q);
+        QCOMPARE(numberText(i), single);
         QCOMPARE(supplyUnitLossText(i), cell);
     }
 
-    void fiveCharCut_data() {
+    void fiveCharCutCases_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("cut");
         QTest::newRow("four decimals below 1") << 0.59855 << 0.5985;
@@ -228,10 +228,10 @@ private slots:
         QTest::newRow("tiny, with digits") << 1.58113883e-16 << 0.0;
     }
 
-    void fiveCharCut() {
+    void fiveCharCutCases() {
         QFETCH(double, x);
         QFETCH(double, cut);
-        QCOMPARE(FiveCharCut(x), cut);
+        QCOMPARE(fiveCharCut(x), cut);
     }
 
     // Single-precision values round on their own seven-digit text.
@@ -254,14 +254,14 @@ private slots:
         QFETCH(float, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(zf(RoundHalfEven(value, decimals)), text);
+        QCOMPARE(zf(roundHalfEven(value, decimals)), text);
     }
 
     // Why the single overload exists: the float 0.0125f is 0.01250000018626... as a
     // double, which is no half and would show 0.013 beside an i of "0.0125".
     void singleAndDoubleDiffer() {
-        QCOMPARE(zf(RoundHalfEven(static_cast<double>(0.0125f), 3)), QStringLiteral("0.013"));
-        QCOMPARE(zf(RoundHalfEven(0.0125f, 3)), QStringLiteral("0.012"));
+        QCOMPARE(zf(roundHalfEven(static_cast<double>(0.0125f), 3)), QStringLiteral("0.013"));
+        QCOMPARE(zf(roundHalfEven(0.0125f, 3)), QStringLiteral("0.012"));
     }
 };
 

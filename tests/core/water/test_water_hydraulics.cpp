@@ -17,7 +17,7 @@ namespace {
 
 HydraulicsInput flowOf(double q, bool perHour = false, double length = 10, LossFormula f = LossFormula::Shevelev,
                        HydraulicsMaterial m = HydraulicsMaterial::Steel) {
-    const HydraulicsMaterialInfo &info = HydraulicsMaterialOf(m);
+    const HydraulicsMaterialInfo &info = hydraulicsMaterialOf(m);
     HydraulicsInput in;
     in.flow = q;
     in.cubicMetresPerHour = perHour;
@@ -31,8 +31,8 @@ HydraulicsInput flowOf(double q, bool perHour = false, double length = 10, LossF
 struct Grid {
     CalcSheet sheet{0};
     explicit Grid(HydraulicsMaterial m = HydraulicsMaterial::Steel) {
-        SetUpHydraulicsGrid(sheet);
-        FillHydraulicsTable(sheet, m);
+        setUpHydraulicsGrid(sheet);
+        fillHydraulicsTable(sheet, m);
     }
     QStringList row(int r) const {
         return {sheet.text(r, kHydraulicsVelocity), sheet.text(r, kHydraulicsUnitLoss),
@@ -69,7 +69,7 @@ private slots:
     void materials() {
         QFETCH(int, material);
         QFETCH(int, rows);
-        const HydraulicsMaterialInfo &m = HydraulicsMaterialOf(static_cast<HydraulicsMaterial>(material));
+        const HydraulicsMaterialInfo &m = hydraulicsMaterialOf(static_cast<HydraulicsMaterial>(material));
         QCOMPARE(static_cast<int>(m.rows.size()), rows);
         QTEST(static_cast<int>(m.waveFactor), "k");
         QTEST(static_cast<int>(m.hazenC), "c");
@@ -83,18 +83,18 @@ private slots:
     }
 
     void tableTexts() {
-        const auto steel = HydraulicsMaterialOf(HydraulicsMaterial::Steel).rows;
+        const auto steel = hydraulicsMaterialOf(HydraulicsMaterial::Steel).rows;
         QCOMPARE(QString::fromUtf8(steel[6].calcInner), QStringLiteral("52.00"));
         QCOMPARE(QString::fromUtf8(steel[9].calcInner), QStringLiteral("105.00"));
         for (std::size_t i = 14; i < steel.size(); ++i)  // from DN300 on
             QCOMPARE(QString::fromUtf8(steel[i].inner), QString::fromUtf8(steel[i].calcInner));
-        const auto thick = HydraulicsMaterialOf(HydraulicsMaterial::ThickenedSteel).rows;
+        const auto thick = hydraulicsMaterialOf(HydraulicsMaterial::ThickenedSteel).rows;
         for (std::size_t i = 0; i < thick.size(); ++i)  // the outer diameters of the steel table
             QCOMPARE(QString::fromUtf8(thick[i].outer), QString::fromUtf8(steel[i].outer));
-        const auto iron = HydraulicsMaterialOf(HydraulicsMaterial::CastIron).rows;
+        const auto iron = hydraulicsMaterialOf(HydraulicsMaterial::CastIron).rows;
         QCOMPARE(QString::fromUtf8(iron[0].calcInner), QStringLiteral("49"));
         QCOMPARE(QString::fromUtf8(iron[16].inner), QStringLiteral("1000"));
-        const auto plastic = HydraulicsMaterialOf(HydraulicsMaterial::Plastic).rows;
+        const auto plastic = hydraulicsMaterialOf(HydraulicsMaterial::Plastic).rows;
         for (const HydraulicsSizeRow &r : plastic) {
             QCOMPARE(QString::fromUtf8(r.inner), QString::fromUtf8(r.calcInner));
             QCOMPARE(QString::fromUtf8(r.label).mid(2) + QStringLiteral(".00"), QString::fromUtf8(r.outer));
@@ -109,10 +109,10 @@ private slots:
             QStringList mismatches;
             int shared = 0;
             for (const SupplyPipeSize &size : ladder)
-                for (const HydraulicsSizeRow &row : HydraulicsMaterialOf(material).rows)
+                for (const HydraulicsSizeRow &row : hydraulicsMaterialOf(material).rows)
                     if (QString::fromUtf8(row.label) == QString::fromUtf8(size.label)) {
                         ++shared;
-                        if (LeadingNumber(QString::fromUtf8(row.calcInner)) != static_cast<double>(size.dj))
+                        if (leadingNumber(QString::fromUtf8(row.calcInner)) != static_cast<double>(size.dj))
                             mismatches << QString::fromUtf8(row.label);
                     }
             return std::pair{shared, mismatches};
@@ -123,16 +123,16 @@ private slots:
 
     void shorterTablesKeepTheRowsBelowHidden() {
         Grid g;
-        FillHydraulicsTable(g.sheet, HydraulicsMaterial::ThickenedSteel);
+        fillHydraulicsTable(g.sheet, HydraulicsMaterial::ThickenedSteel);
         QCOMPARE(g.sheet.text(13, 0), QStringLiteral("DN200"));
         QCOMPARE(g.sheet.text(24, kHydraulicsCalcInner), QStringLiteral("1000.00"));
         QVERIFY(g.sheet.rowHidden(13));
-        FillHydraulicsTable(g.sheet, HydraulicsMaterial::CastIron);
+        fillHydraulicsTable(g.sheet, HydraulicsMaterial::CastIron);
         QVERIFY(g.sheet.isEmpty(17, kHydraulicsOuter));
         QCOMPARE(g.sheet.text(18, kHydraulicsOuter), QStringLiteral("478.00"));
         QVERIFY(!g.sheet.rowHidden(17));
         QVERIFY(g.sheet.rowHidden(18));
-        FillHydraulicsTable(g.sheet, HydraulicsMaterial::Steel);
+        fillHydraulicsTable(g.sheet, HydraulicsMaterial::Steel);
         QVERIFY(!g.sheet.rowHidden(24));
         QVERIFY(!g.sheet.colHidden(kHydraulicsOuter));
         QCOMPARE(g.sheet.text(1, kHydraulicsOuter), QStringLiteral("17.00"));
@@ -194,15 +194,15 @@ private slots:
         QFETCH(QString, calcInner);
         QFETCH(QString, outer);
         QFETCH(QStringList, cells);
-        const HydraulicsCells c = ComputeHydraulicsRow(in, calcInner, outer);
+        const HydraulicsCells c = computeHydraulicsRow(in, calcInner, outer);
         QCOMPARE((QStringList{c.velocity, c.unitLoss, c.headLoss, c.hammer}), cells);
     }
 
     void wholeTable() {
         Grid litres;
-        RecomputeHydraulics(litres.sheet, flowOf(10));
+        recomputeHydraulics(litres.sheet, flowOf(10));
         Grid hourly;
-        RecomputeHydraulics(hourly.sheet, flowOf(36, true));
+        recomputeHydraulics(hourly.sheet, flowOf(36, true));
         for (int r = 1; r <= 24; ++r) QCOMPARE(hourly.row(r), litres.row(r));
         QCOMPARE(litres.row(7), (QStringList{"4.709", "0.01107737", "0.1107737", "6.357"}));
         QCOMPARE(litres.sheet.text(1, kHydraulicsVelocity), QStringLiteral("96.275"));
@@ -210,7 +210,7 @@ private slots:
 
         // Switching the formula changes the unit loss and head loss only.
         Grid hazen;
-        RecomputeHydraulics(hazen.sheet, flowOf(10, false, 10, LossFormula::HazenWilliams));
+        recomputeHydraulics(hazen.sheet, flowOf(10, false, 10, LossFormula::HazenWilliams));
         for (int r = 1; r <= 24; ++r) {
             QCOMPARE(hazen.sheet.text(r, kHydraulicsVelocity), litres.sheet.text(r, kHydraulicsVelocity));
             QCOMPARE(hazen.sheet.text(r, kHydraulicsHammer), litres.sheet.text(r, kHydraulicsHammer));
@@ -220,12 +220,12 @@ private slots:
 
     void aCellThatCannotBeComputedNeverKeepsAnEarlierText() {
         Grid g;
-        RecomputeHydraulics(g.sheet, flowOf(10));
-        RecomputeHydraulics(g.sheet, flowOf(0));
+        recomputeHydraulics(g.sheet, flowOf(10));
+        recomputeHydraulics(g.sheet, flowOf(0));
         for (int r = 1; r <= 24; ++r) QCOMPARE(g.row(r), (QStringList{"0", "0", "0", "0"}));
 
-        FillHydraulicsTable(g.sheet, HydraulicsMaterial::CastIron);
-        RecomputeHydraulics(g.sheet, flowOf(10, false, 10, LossFormula::Shevelev, HydraulicsMaterial::CastIron));
+        fillHydraulicsTable(g.sheet, HydraulicsMaterial::CastIron);
+        recomputeHydraulics(g.sheet, flowOf(10, false, 10, LossFormula::Shevelev, HydraulicsMaterial::CastIron));
         for (int r = 1; r <= 17; ++r) QCOMPARE(g.sheet.text(r, kHydraulicsHammer), QStringLiteral("-"));
         // Hidden rows below still hold the steel sizes and are computed with them.
         QCOMPARE(g.sheet.text(18, kHydraulicsVelocity), QStringLiteral("0.061"));
@@ -255,12 +255,12 @@ private slots:
 
     void classes() {
         QFETCH(QString, name);
-        const VelocityClass *c = VelocityClassOf(name);
+        const VelocityClass *c = velocityClassOf(name);
         QVERIFY(c);
         QTEST(QString::fromUtf8(c->min ? c->min : ""), "min");
         QTEST(QString::fromUtf8(c->max ? c->max : ""), "max");
-        QCOMPARE(VelocityClasses().size(), std::size_t{5});
-        QVERIFY(!VelocityClassOf(u"别的"));
+        QCOMPARE(velocityClasses().size(), std::size_t{5});
+        QVERIFY(!velocityClassOf(u"别的"));
     }
 
     void band_data() {
@@ -285,8 +285,8 @@ private slots:
         QFETCH(double, max);
         QFETCH(QList<int>, inBand);
         Grid g;
-        RecomputeHydraulics(g.sheet, flowOf(10));
-        PaintVelocityBand(g.sheet, off, min, max);
+        recomputeHydraulics(g.sheet, flowOf(10));
+        paintVelocityBand(g.sheet, off, min, max);
         for (int r = 1; r <= 24; ++r) {
             const Rgb expected = off ? WhiteCellColor : inBand.contains(r) ? InBandColor : ToolGridGrey;
             for (int c = 1; c <= 7; ++c) QCOMPARE(g.sheet.background(r, c), std::optional<Rgb>(expected));
@@ -297,8 +297,8 @@ private slots:
     void rowWithoutVelocityIsNeverInTheBand() {
         Grid g;
         g.sheet.setText(3, kHydraulicsCalcInner, {});
-        RecomputeHydraulics(g.sheet, flowOf(0));
-        PaintVelocityBand(g.sheet, false, 0, 1);
+        recomputeHydraulics(g.sheet, flowOf(0));
+        paintVelocityBand(g.sheet, false, 0, 1);
         QCOMPARE(g.sheet.background(3, 1), std::optional<Rgb>(ToolGridGrey));
         QCOMPARE(g.sheet.background(4, 1), std::optional<Rgb>(InBandColor));
     }
@@ -309,7 +309,6 @@ private slots:
         QCOMPARE(InBandColor, (Rgb{255, 224, 224}));
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestWaterHydraulics)
 #include "test_water_hydraulics.moc"

@@ -15,7 +15,7 @@ namespace quorvel::test {
 
 inline std::unique_ptr<CalcSheet> setUpSheet(int index) {
     auto sheet = std::make_unique<CalcSheet>(index);
-    SetUpSheet(*sheet, {});
+    setUpSheet(*sheet, {});
     return sheet;
 }
 

@@ -39,7 +39,7 @@ void press(QDialog &d, const char *button) { control<QPushButton>(&d, button)->c
 struct Sheet {
     CalcSheet sheet;
     explicit Sheet(int index) : sheet(index) {
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         for (int c = 1; c <= 9; ++c) sheet.setText(4, c, QStringLiteral("k%1").arg(c));
     }
 };
@@ -48,7 +48,7 @@ struct Sheet {
 void pickUnits(QDialog &d) {
     auto &dialog = static_cast<FixtureUnitDialog &>(d);
     CalcSheet &grid = dialog.grid();
-    SetUpFixtureGrid(grid, dialog.catalog());
+    setUpFixtureGrid(grid, dialog.catalog());
     grid.setText(1, kFixtureName, QStringLiteral("大便器(自闭式冲洗阀)"));
     grid.setText(1, kFixtureUnits, QStringLiteral("4.50"));
     grid.setText(1, kFixtureCount, QStringLiteral("2"));
@@ -159,7 +159,7 @@ private slots:
             if (c != 3) QCOMPARE(s.sheet.text(4, c), before[c - 1]);  // column 4 is never written
         QCOMPARE(tools.fixtureUnitDialog() == nullptr, button == u"close");
         if (button == u"close")
-            QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), FixtureGridKey(1, 0)),
+            QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), fixtureGridKey(1, 0)),
                      QStringLiteral("大便器(自闭式冲洗阀)"));
     }
 
@@ -174,11 +174,11 @@ private slots:
         };
         tools.showFixtureUnits();
         QVERIFY(!tools.fixtureUnitDialog());
-        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), FixtureGridKey(3, 0)),
+        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), fixtureGridKey(3, 0)),
                  QStringLiteral("大便器(虹吸式、喷射虹吸式)"));
-        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), FixtureGridKey(3, 1)),
+        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), fixtureGridKey(3, 1)),
                  QStringLiteral("6.00"));
-        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), FixtureGridKey(24, 3)), QString());
+        QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\psjs"), fixtureGridKey(24, 3)), QString());
         modal.onDialog = [](QDialog &d) {
             const auto &dialog = static_cast<FixtureUnitDialog &>(d);
             QCOMPARE(dialog.grid().text(2, kFixtureName), QStringLiteral("浴盆"));

@@ -59,7 +59,7 @@ void pickTwoUnits(QDialog &d) {
 struct HotSheet {
     CalcSheet sheet;
     explicit HotSheet(int index) : sheet(index) {
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         sheet.setText(4, 1, QStringLiteral("3"));
         sheet.setText(4, 2, QStringLiteral("5"));
         sheet.setText(4, 3, QStringLiteral("1"));
@@ -97,7 +97,7 @@ private slots:
             QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("0.14"));
             QCOMPARE(list->topLevelItem(5)->text(2), QStringLiteral("0.35"));
             QCOMPARE(list->toolTip(), QStringLiteral("双击可添加/删除要计算的给水配件"));
-            QCOMPARE(FixtureGridNames(dialogOf(d).grid()), QStringList{});
+            QCOMPARE(fixtureGridNames(dialogOf(d).grid()), QStringList{});
             press(d, "CancelButton");
         };
         QVERIFY(tools.showTool(QStringLiteral("miRSDLJS")));
@@ -243,7 +243,7 @@ private slots:
         modal.onDialog = [&](QDialog &d) {
             seen << control<QLineEdit>(&d, "Text3")->text()
                  << (control<QWidget>(&d, "Command2")->isEnabled() ? "on" : "off")
-                 << control<QComboBox>(&d, "Combo2")->currentText() << FixtureGridNames(dialogOf(d).grid()).join(u'|');
+                 << control<QComboBox>(&d, "Combo2")->currentText() << fixtureGridNames(dialogOf(d).grid()).join(u'|');
             press(d, "OKButton1");
         };
         QVERIFY(tools.showTool(QStringLiteral("miRSDLJS")));

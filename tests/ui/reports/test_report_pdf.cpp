@@ -110,7 +110,7 @@ private slots:
             QVERIFY2(page.contains(squeezed(line)), qPrintable(line));
         }
         // Every cell the report prints, headings and row numbers included.
-        const int rows = ReportRowCount(sheet, key);
+        const int rows = reportRowCount(sheet, key);
         QCOMPARE(rows, 1 + static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QString &c) {
                            return c.section(u',', 1, 1) == QLatin1String("2");
                        })));
@@ -177,7 +177,7 @@ private slots:
         window->selectModule(QStringLiteral("child31"));
         CalcSheet &sheet = window->sheet(5);
         fill(sheet, {"1,1,R1", "1,2,R2", "1,25,0.75"});
-        ReportModel model = BuildReport(QString(), QString(), {}, sheet, u"child31");
+        ReportModel model = buildReport(QString(), QString(), {}, sheet, u"child31");
         // Wider than A4 across inside its margins, 267 mm.
         QVERIFY2(model.table.width() > 267 / 25.4 * 1440, qPrintable(QString::number(model.table.width())));
         const QStringList pages = pdfPages(printReport(*window, dir.filePath(QStringLiteral("wide.pdf"))));

@@ -22,13 +22,13 @@ namespace {
 // Sheet 0 with pipes in rows 1..rows and the given texts in column 5 (width 500 twips).
 ReportModel probabilityReport(int rows, const QString &persons = {}) {
     CalcSheet sheet(0);
-    SetUpSheet(sheet, SheetSetupInputs{});
+    setUpSheet(sheet, SheetSetupInputs{});
     for (int r = 1; r <= rows; ++r) {
         sheet.setText(r, 1, QString::number(r));
         sheet.setText(r, 2, QString::number(r + 1));
         sheet.setText(r, 5, persons);
     }
-    return BuildReport(QStringLiteral("概率法→给水计算"), QStringLiteral("Quorvel"),
+    return buildReport(QStringLiteral("概率法→给水计算"), QStringLiteral("Quorvel"),
                        ModuleSummaryLines{0, {"用水定额：250L/人*d", "", "管材类型:铜管"}}, sheet, u"child11");
 }
 

@@ -80,7 +80,7 @@ private slots:
         const QFontMetrics fm(font);
         for (int s = 0; s < kModuleSheetCount; ++s) {
             CalcSheet sheet(s);
-            SetUpSheet(sheet, {});
+            setUpSheet(sheet, {});
             SheetView view(sheet);
             for (int c = 1; c < sheet.cols(); ++c) {
                 if (!sheet.colShown(c)) continue;
@@ -115,7 +115,7 @@ private slots:
     void headingsKeepTheirWords() {
         QFETCH(int, sheet);
         CalcSheet calc(sheet);
-        SetUpSheet(calc, {});
+        setUpSheet(calc, {});
         SheetView view(calc);
         QFont font = view.horizontalHeader()->font();
         for (int c = 1; c < calc.cols(); ++c) {
@@ -176,7 +176,7 @@ private slots:
         QFETCH(int, points);
         for (int s = 0; s < kModuleSheetCount; ++s) {
             CalcSheet sheet(s);
-            SetUpSheet(sheet, {});
+            setUpSheet(sheet, {});
             SheetView view(sheet);
             if (points > 0) {
                 QFont f = view.font();
@@ -209,7 +209,7 @@ private slots:
     // is measured anew.
     void headingRowFollowsWidthsAndTexts() {
         CalcSheet sheet(0);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetView view(sheet);
         const int tall = view.headingRowHeight();
         QVERIFY(tall > twipsToPixelsY(&view, 600));  // the formula heading of column 13
@@ -225,7 +225,7 @@ private slots:
 
     void headingToolTipIsTheWholeHeading() {
         CalcSheet sheet(0);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetModel model(sheet);
         QCOMPARE(model.headerData(12, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"));

@@ -61,8 +61,8 @@ struct Window {
 
     Window() {
         root.setObjectName(QStringLiteral("frmMain"));
-        SetUpSheet(sewage, {});
-        SetUpSheet(roof, {});
+        setUpSheet(sewage, {});
+        setUpSheet(roof, {});
         parameters.setData(SheetData::blank(15, 15));
 
         // Panels nest inside frames, as on the main window.
@@ -177,7 +177,7 @@ private slots:
         w.get<QCheckBox>("Checkps")->setChecked(true);
         w.box("de_0")->setText(QStringLiteral("5(min)"));
 
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
 
         QCOMPARE(cell(w.parameters, "de_0"), QStringLiteral("5(min)"));
         QCOMPARE(cell(w.parameters, "combo1_0"), QStringLiteral("镀锌钢管"));
@@ -204,11 +204,11 @@ private slots:
         w.list("Combo3_6")->setEditText(QStringLiteral("300"));
         w.get<QCheckBox>("Checkps")->setChecked(true);
         w.box("textrs_7")->setText(QStringLiteral("0.9"));
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
 
         Window fresh;
         fresh.get<QRadioButton>("yl_0")->setChecked(true);  // shows "系统校核" before opening
-        const QStringList passedOver = RestoreParameters(fresh.root, w.parameters.data());
+        const QStringList passedOver = restoreParameters(fresh.root, w.parameters.data());
 
         QCOMPARE(fresh.list("Combo3_5")->currentText(), QStringLiteral("严重危险级"));
         QCOMPARE(fresh.list("Combo3_4")->currentText(), QStringLiteral("8"));
@@ -230,16 +230,16 @@ private slots:
     // A list's handler runs on putting back even when the list already shows the item.
     void listHandlersRunAsAPickDoes() {
         Window w;
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
         const int before = w.materialPicks;
-        RestoreParameters(w.root, w.parameters.data());
+        restoreParameters(w.root, w.parameters.data());
         QCOMPARE(w.materialPicks, before + 1);
         QCOMPARE(w.roofOptionClicks, 1);  // the selected option is clicked again, too
     }
 
     // Putting back runs no box's check: stored values that a check would refuse come
     // back as stored, without its message. Opening runs the checks once the document
-    // stands (CheckRestoredBoxes, see the file commands' tests).
+    // stands (checkRestoredBoxes, see the file commands' tests).
     void boxChecksDoNotRun_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("stored");
@@ -253,9 +253,9 @@ private slots:
         QFETCH(QString, stored);
         ScriptedModal modal;
         Window w;
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
         setCell(w.parameters, control.toLatin1().constData(), stored);
-        RestoreParameters(w.root, w.parameters.data());
+        restoreParameters(w.root, w.parameters.data());
         QVERIFY(modal.shown.isEmpty());
         QCOMPARE(w.box(control.toLatin1().constData())->text(), stored);
         QCOMPARE(w.box("ys_12")->text(), QStringLiteral("1.51"));
@@ -282,12 +282,12 @@ private slots:
         setListText(w.list("combo1_0"), QStringLiteral("铜管"));
         setListText(w.list("combo1_1"), QStringLiteral("1.2"));
         w.box("ys_23")->setText(QStringLiteral("140"));
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
         setCell(w.parameters, control.toLatin1().constData(), stored);
 
         Window other;
         other.box("de_0")->setText(QStringLiteral("999"));
-        const QStringList passedOver = RestoreParameters(other.root, w.parameters.data());
+        const QStringList passedOver = restoreParameters(other.root, w.parameters.data());
 
         QVERIFY(passedOver.contains(control));
         // The control keeps what it had; the cells before and after it come back.
@@ -305,7 +305,7 @@ private slots:
     void noCellsLeaveEveryControl() {
         Window w;
         w.box("de_0")->setText(QStringLiteral("999"));
-        const QStringList passedOver = RestoreParameters(w.root, SheetData{});
+        const QStringList passedOver = restoreParameters(w.root, SheetData{});
         QCOMPARE(passedOver.size(), qsizetype(parameterCells().size()));
         QCOMPARE(w.box("de_0")->text(), QStringLiteral("999"));
         QCOMPARE(w.list("combo1_1")->currentText(), QStringLiteral("1.0"));
@@ -317,14 +317,14 @@ private slots:
         Window w;
         setListText(w.list("Comboys2_1"), kFlowMode);
         for (int c = 12; c <= 14; ++c) w.sewage.setText(3, c, QStringLiteral("v%1").arg(c));
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
 
         Window opened;
         opened.sewage.setData(w.sewage.data());  // the loaded sheet
         QCOMPARE(opened.sewage.colWidth(16), 990);
         opened.sewage.setColWidth(16, 0);
         std::array<CalcSheet *, 2> sheets{&opened.sewage, &opened.roof};
-        RestoreParameters(opened.root, w.parameters.data(), sheets);
+        restoreParameters(opened.root, w.parameters.data(), sheets);
 
         QCOMPARE(opened.list("Comboys2_1")->currentText(), kFlowMode);
         QCOMPARE(opened.sewage.colWidth(16), 990);
@@ -354,7 +354,7 @@ private slots:
         setListText(w.list("Comboys2_1"), kFlowMode);
         for (int r = 1; r < w.sewage.rows(); ++r)
             for (int c = 1; c < w.sewage.cols(); ++c) w.sewage.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
-        StoreParameters(w.root, w.parameters);
+        storeParameters(w.root, w.parameters);
         const SheetData loaded = w.sewage.data();
 
         Window opened;
@@ -363,19 +363,19 @@ private slots:
             if (change.startsWith(QLatin1String("write"))) {
                 s.setText(0, 3, QStringLiteral("heading"));
                 s.setText(2, 5, QStringLiteral("x"));
-                s.setNumber(4, 6, NumberCell(1.5));
+                s.setNumber(4, 6, numberCell(1.5));
             }
             if (change == QLatin1String("colour")) s.setBackground(1, 2, s.lastRow(), 2, ChoiceCellColor);
             if (change == QLatin1String("remove row")) s.removeRow(2);
             if (change == QLatin1String("add rows")) s.setRows(s.rows() + 3);
-            if (change == QLatin1String("set up")) SetUpSheet(s, {});
+            if (change == QLatin1String("set up")) setUpSheet(s, {});
             if (change == QLatin1String("columns")) s.setCols(s.cols() - 1);
         };
         std::array<CalcSheet *, 2> sheets{&opened.sewage, &opened.roof};
         {
             std::optional<CalcSheet::Batch> batch;
             if (change == QLatin1String("write in batch")) batch.emplace(opened.sewage);
-            RestoreParameters(opened.root, w.parameters.data(), sheets);
+            restoreParameters(opened.root, w.parameters.data(), sheets);
         }
 
         const CalcSheet &s = opened.sewage;
@@ -411,13 +411,13 @@ private slots:
 
         CalcSheet parameters(kParameterSheet);
         parameters.setData(SheetData::blank(15, 15));
-        StoreParameters(*saved, parameters);
+        storeParameters(*saved, parameters);
         const auto opened = test::makeMainWindow();
-        QCOMPARE(RestoreParameters(*opened, parameters.data()), QStringList());
+        QCOMPARE(restoreParameters(*opened, parameters.data()), QStringList());
         QVERIFY(modal.shown.isEmpty());
         CalcSheet again(kParameterSheet);
         again.setData(SheetData::blank(15, 15));
-        StoreParameters(*opened, again);
+        storeParameters(*opened, again);
         QCOMPARE(again.data(), parameters.data());
         QCOMPARE(cell(again, "ys_23"), QStringLiteral("111"));
         QCOMPARE(cell(again, "yl_0"), QStringLiteral("True"));

@@ -122,21 +122,21 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("给水 工程.tvr"));
         const ProjectDocument doc = fullDocument();
-        QCOMPARE(SaveProjectFile(path, doc), QString());
+        QCOMPARE(saveProjectFile(path, doc), QString());
         // Saving again to the same path leaves sixteen members, not thirty-two.
-        QCOMPARE(SaveProjectFile(path, doc), QString());
+        QCOMPARE(saveProjectFile(path, doc), QString());
         const ArchiveReadResult archive = readArchiveFile(path);
         QVERIFY(archive.members);
         QCOMPARE(archive.members->size(), std::size_t(kSheetCount));
         QCOMPARE(archive.members->front().name, QStringLiteral("给水 工程.tvr15"));
         QCOMPARE(archive.members->back().name, QStringLiteral("给水 工程.tvr0"));
 
-        const DocumentReadResult loaded = LoadProjectFile(path);
+        const DocumentReadResult loaded = loadProjectFile(path);
         QVERIFY2(loaded.document, qPrintable(loaded.error));
         QVERIFY(*loaded.document == doc);
         // A renamed copy opens too: member names are checked against each other only.
         QVERIFY(QFile::copy(path, dir.filePath(QStringLiteral("copy.tvr"))));
-        QVERIFY(LoadProjectFile(dir.filePath(QStringLiteral("copy.tvr"))).document);
+        QVERIFY(loadProjectFile(dir.filePath(QStringLiteral("copy.tvr"))).document);
     }
 
     void unreadablePathsGiveNoDocument_data() {
@@ -175,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.tvr"));
         if (QByteArray(QTest::currentDataTag()) != "missing file") QVERIFY(writeFile(path, bytes));
-        const DocumentReadResult r = LoadProjectFile(path);
+        const DocumentReadResult r = loadProjectFile(path);
         QVERIFY(!r.document);
         QVERIFY(!r.error.isEmpty());
     }
@@ -192,12 +192,12 @@ private slots:
         QFETCH(bool, brokenDocument);
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("a.tvr"));
-        QCOMPARE(SaveProjectFile(old, fullDocument()), QString());
+        QCOMPARE(saveProjectFile(old, fullDocument()), QString());
         const QByteArray before = readAll(old);
 
         ProjectDocument doc = fullDocument();
         if (brokenDocument) doc.sheets[kParameterSheet] = SheetData{};  // never set up
-        QVERIFY(!SaveProjectFile(dir.filePath(relative), doc).isEmpty());
+        QVERIFY(!saveProjectFile(dir.filePath(relative), doc).isEmpty());
         QCOMPARE(readAll(old), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("a.tvr")});
@@ -226,12 +226,12 @@ private slots:
         QFETCH(QString, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.tvr"));
-        QCOMPARE(SaveProjectFile(path, fullDocument()), QString());
+        QCOMPARE(saveProjectFile(path, fullDocument()), QString());
         const QByteArray before = readAll(path);
         const ProjectDocument doc = documentWith(change);
-        QCOMPARE(SaveProjectFile(path, doc), refusal);
+        QCOMPARE(saveProjectFile(path, doc), refusal);
         if (refusal.isEmpty()) {
-            const DocumentReadResult loaded = LoadProjectFile(path);
+            const DocumentReadResult loaded = loadProjectFile(path);
             QVERIFY2(loaded.document, qPrintable(loaded.error));
             QVERIFY(*loaded.document == doc);
         } else {
@@ -260,7 +260,7 @@ private slots:
         const std::optional<QByteArray> bytes = archiveBytes(members);
         QVERIFY(bytes);
         QVERIFY(bytes->size() > 2 * 1024 * 1024);
-        const DocumentReadResult read = ReadProjectBytes(*bytes);
+        const DocumentReadResult read = readProjectBytes(*bytes);
         QCOMPARE(read.error, error);
         QCOMPARE(read.document.has_value(), error.isEmpty());
         if (read.document) QVERIFY(*read.document == doc);
@@ -280,7 +280,7 @@ private slots:
         const QString path = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/document_corpus/") + file;
         const ArchiveReadResult stored = readArchiveFile(path);
         QVERIFY2(stored.members, qPrintable(stored.error));
-        const DocumentReadResult read = LoadProjectFile(path);
+        const DocumentReadResult read = loadProjectFile(path);
         QVERIFY2(read.document, qPrintable(read.error));
         const std::vector<DocumentMember> again = documentMembers(*read.document, file);
         QCOMPARE(again.size(), stored.members->size());
@@ -306,7 +306,7 @@ private slots:
     void corpusEndsCleanly() {
         QFETCH(QString, path);
         QVERIFY2(!path.isEmpty(), "tests/data/document_corpus holds no input");
-        const DocumentReadResult r = ReadProjectBytes(readAll(path));
+        const DocumentReadResult r = readProjectBytes(readAll(path));
         QVERIFY(r.document.has_value() != !r.error.isEmpty());
         if (r.document) QVERIFY(documentProblem(*r.document).isEmpty());
     }

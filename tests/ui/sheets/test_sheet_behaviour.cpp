@@ -6,8 +6,8 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "support/scripted_modal.h"
-#include "ui/sheets/sheet_test_window.h"
 #include "ui/base/twips.h"
+#include "ui/sheets/sheet_test_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -434,7 +434,7 @@ private slots:
         combo->setCurrentIndex(combo->findText(name));
         QTest::keyClick(combo, Qt::Key_Return);
         QTRY_COMPARE(window->sheet(14).text(2, 4), code);
-        QCOMPARE(LeadingNumber(window->sheet(14).text(2, 4)), code.toDouble());
+        QCOMPARE(leadingNumber(window->sheet(14).text(2, 4)), code.toDouble());
         // The list came with the first edit of the sheet and stays.
         QVERIFY(!v.columnComboList(4).isEmpty());
     }

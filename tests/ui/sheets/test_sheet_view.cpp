@@ -4,9 +4,9 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
+#include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/base/twips.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -23,7 +23,7 @@ private slots:
         CalcSheet sheet(0);
         SheetModel model(sheet);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         sheet.setText(3, 4, QStringLiteral("2"));
         sheet.insertRow(5);
         sheet.removeRow(7);
@@ -36,7 +36,7 @@ private slots:
 
     void headersCarryHeadingsAndRowNumbers() {
         CalcSheet sheet(0);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetModel model(sheet);
         QCOMPARE(model.rowCount(), 150);
         QCOMPARE(model.columnCount(), 16);
@@ -49,7 +49,7 @@ private slots:
 
     void geometryFollowsSheet() {
         CalcSheet sheet(10);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetView view(sheet);
         view.resize(800, 400);
         QVERIFY(view.isColumnHidden(15));  // column 16, width 0
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, horizontal);
         CalcSheet sheet(0);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetModel model(sheet);
         sheet.setText(2, 3, text);
         const int alignment = model.data(model.indexOfCell(2, 3), Qt::TextAlignmentRole).toInt();
@@ -103,7 +103,7 @@ private slots:
 
     void codedDropDownStoresTheCode() {
         CalcSheet sheet(14);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetView view(sheet);
         view.setColumnComboList(4, QStringLiteral("#0;雨水斗立管|#1;悬吊管|#2;总立管|#3;排出管"));
         view.show();
@@ -121,7 +121,7 @@ private slots:
 
     void clipTextStaysInsideTheSheet() {
         CalcSheet sheet(14);
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         SheetView view(sheet);
         view.setCurrentCell(149, 9);
         view.selectRange(149, 9, 149, 9);

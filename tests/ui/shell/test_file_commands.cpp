@@ -42,7 +42,8 @@ void clearRecentFiles() {
 QStringList recentFiles() {
     QStringList out;
     for (int k = 1; k <= 4; ++k)
-        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile%1").arg(k));
+        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"),
+                                    QStringLiteral("RecentFile%1").arg(k));
     return out;
 }
 
@@ -140,7 +141,7 @@ private slots:
             const auto a = makeMainWindow();
             QVERIFY(a->saveProject(path));
         }
-        DocumentReadResult read = LoadProjectFile(path);
+        DocumentReadResult read = loadProjectFile(path);
         QVERIFY(read.document);
         SheetData &parameters = read.document->sheets[kParameterSheet];
         for (const QString &pair : stored) {
@@ -149,7 +150,7 @@ private slots:
             parameters.cells[static_cast<std::size_t>(cell->row * parameters.cols + cell->col)].text =
                 pair.section(u'=', 1);
         }
-        QCOMPARE(SaveProjectFile(path, *read.document), QString());
+        QCOMPARE(saveProjectFile(path, *read.document), QString());
 
         const auto b = makeMainWindow();
         setListText(control<QComboBox>(*b, QStringLiteral("Combo3_1")), QStringLiteral("学校"));
@@ -210,7 +211,7 @@ private slots:
                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const bool replaced = answer == MessageAnswer::Yes;
         if (replaced) {
-            const DocumentReadResult read = LoadProjectFile(path);
+            const DocumentReadResult read = loadProjectFile(path);
             QVERIFY(read.document);
             QCOMPARE(read.document->sheets[0].cells[static_cast<std::size_t>(read.document->sheets[0].cols + 1)].text,
                      QStringLiteral("new"));

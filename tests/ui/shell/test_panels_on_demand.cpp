@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QStandardPaths>
 #include <QFrame>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,7 +65,7 @@ private slots:
         const auto window = makeStartWindow();
         for (int i = 0; i < kModuleSheetCount; ++i) {
             CalcSheet expected(i);
-            SetUpSheet(expected, {});
+            setUpSheet(expected, {});
             QVERIFY2(window->sheet(i).data() == expected.data(), qPrintable(QString::number(i)));
         }
         QVERIFY(!window->isModified());
@@ -170,8 +170,8 @@ private slots:
         const QString wholePath = dir.filePath(QStringLiteral("whole.tvr"));
         QVERIFY(plain->saveProject(plainPath));
         QVERIFY(whole->saveProject(wholePath));
-        const DocumentReadResult a = LoadProjectFile(plainPath);
-        const DocumentReadResult b = LoadProjectFile(wholePath);
+        const DocumentReadResult a = loadProjectFile(plainPath);
+        const DocumentReadResult b = loadProjectFile(wholePath);
         QVERIFY(a.document && b.document);
         for (int i = 0; i < kSheetCount; ++i)
             QVERIFY2(a.document->sheets[static_cast<std::size_t>(i)] == b.document->sheets[static_cast<std::size_t>(i)],

@@ -43,7 +43,7 @@ const QString kBath = QStringLiteral("浴盆(混合水嘴、含带淋浴转换�
 const QString kCistern = QStringLiteral("大便器(冲洗水箱浮球阀)");
 
 struct Dialog {
-    std::unique_ptr<FixtureUnitDialog> d = std::make_unique<FixtureUnitDialog>(WaterFixtureCatalog());
+    std::unique_ptr<FixtureUnitDialog> d = std::make_unique<FixtureUnitDialog>(waterFixtureCatalog());
 
     Dialog() {
         d->show();
@@ -84,10 +84,10 @@ QStringList sorted(QStringList l) {
 
 void storeRow(int row, const QString &name, const QString &units, const QString &count, const QString &flow) {
     const QString app = QStringLiteral("zotvr");
-    SettingsStore::setValue(app, kSection, FixtureGridKey(row, 0), name);
-    SettingsStore::setValue(app, kSection, FixtureGridKey(row, 1), units);
-    SettingsStore::setValue(app, kSection, FixtureGridKey(row, 2), count);
-    SettingsStore::setValue(app, kSection, FixtureGridKey(row, 3), flow);
+    SettingsStore::setValue(app, kSection, fixtureGridKey(row, 0), name);
+    SettingsStore::setValue(app, kSection, fixtureGridKey(row, 1), units);
+    SettingsStore::setValue(app, kSection, fixtureGridKey(row, 2), count);
+    SettingsStore::setValue(app, kSection, fixtureGridKey(row, 3), flow);
 }
 
 }  // namespace
@@ -105,9 +105,9 @@ private slots:
     // on a screen of 1280 by 800.
     void listReadsWhole_data() {
         QTest::addColumn<const FixtureUnitCatalog *>("catalog");
-        QTest::newRow("water") << &WaterFixtureCatalog();
-        QTest::newRow("drainage") << &DrainFixtureCatalog();
-        QTest::newRow("hot water") << &HotWaterFixtureCatalog();
+        QTest::newRow("water") << &waterFixtureCatalog();
+        QTest::newRow("drainage") << &drainFixtureCatalog();
+        QTest::newRow("hot water") << &hotWaterFixtureCatalog();
     }
 
     void listReadsWhole() {
@@ -180,7 +180,7 @@ private slots:
         Dialog t;
         t.doubleClick(QStringLiteral("饮水器喷嘴"));  // dropped by the preset
         t.preset(preset.toUtf8().constData());
-        QCOMPARE(FixtureGridNames(t.d->grid()), names);
+        QCOMPARE(fixtureGridNames(t.d->grid()), names);
         QCOMPARE(sorted(t.ticked()), sorted(names));
         // The boxes follow the grid at once; "计算" finds them as they are.
         QTEST(t.text("Text2"), "units");
@@ -191,7 +191,7 @@ private slots:
         QTEST(t.text("Text4"), "total");
         QTEST(t.ljll(), "flow");
         t.preset("无");  // changes nothing
-        QCOMPARE(FixtureGridNames(t.d->grid()), names);
+        QCOMPARE(fixtureGridNames(t.d->grid()), names);
     }
 
     void listDoubleClickPicksAndDrops() {
@@ -235,7 +235,7 @@ private slots:
         t.press("sc1");
         t.press("sc2");
         QVERIFY(t.ticked().isEmpty());
-        QVERIFY(FixtureGridNames(t.d->grid()).isEmpty());
+        QVERIFY(fixtureGridNames(t.d->grid()).isEmpty());
         QCOMPARE(t.cell(0, kFixtureName), QStringLiteral("给水配件名称"));
     }
 
@@ -250,7 +250,7 @@ private slots:
         // The fitting below the gap is in the grid: a double-click drops it, no second row.
         t.doubleClick(kCistern);
         QVERIFY(t.cell(3, kFixtureName).isEmpty());
-        QCOMPARE(FixtureGridNames(t.d->grid()), (QStringList{kBasin, QStringLiteral("自定义配件")}));
+        QCOMPARE(fixtureGridNames(t.d->grid()), (QStringList{kBasin, QStringLiteral("自定义配件")}));
     }
 
     void pickIntoAFullGrid() {
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(SettingsStore::value(app, kSection, QStringLiteral("grid243"), QStringLiteral("x")), QString());
 
         Dialog again;
-        QCOMPARE(FixtureGridNames(again.d->grid()), (QStringList{kBasin, kShower, kBath, kCistern}));
+        QCOMPARE(fixtureGridNames(again.d->grid()), (QStringList{kBasin, kShower, kBath, kCistern}));
         QVERIFY(again.cell(25, kFixtureUnits).isEmpty());
         QCOMPARE(again.text("Text3"), QStringLiteral("3"));
         QCOMPARE(again.text("Text2"), QStringLiteral("4.7"));  // 0.75 + 3 * 0.75 + 1.2 + 0.5

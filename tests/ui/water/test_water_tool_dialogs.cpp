@@ -32,7 +32,7 @@ const QString kApp = QStringLiteral("zotvr");
 // Fills the grid so that it sums to 12.5 units: 2 x 6.00 + 0.50.
 void pickTwelveAndAHalf(QDialog &d) {
     CalcSheet &grid = static_cast<FixtureUnitDialog &>(d).grid();
-    SetUpFixtureGrid(grid, static_cast<FixtureUnitDialog &>(d).catalog());
+    setUpFixtureGrid(grid, static_cast<FixtureUnitDialog &>(d).catalog());
     grid.setText(1, kFixtureName, QStringLiteral("大便器(延时自闭式冲洗阀)"));
     grid.setText(1, kFixtureUnits, QStringLiteral("6.00"));
     grid.setText(1, kFixtureCount, QStringLiteral("2"));
@@ -46,7 +46,7 @@ void press(QDialog &d, const char *button) { control<QPushButton>(&d, button)->c
 struct Sheet0 {
     CalcSheet sheet{0};
     Sheet0() {
-        SetUpSheet(sheet, {});
+        setUpSheet(sheet, {});
         sheet.setText(4, 1, QStringLiteral("3"));
         sheet.setText(4, 2, QStringLiteral("5"));
         sheet.setText(4, 3, QStringLiteral("1"));
@@ -188,7 +188,7 @@ private slots:
         modal.onDialog = [&](QDialog &d) {
             seen << control<QLineEdit>(&d, "Text3")->text();
             seen << (control<QWidget>(&d, "Command2")->isEnabled() ? "on" : "off");
-            seen << FixtureGridNames(static_cast<FixtureUnitDialog &>(d).grid()).value(0);
+            seen << fixtureGridNames(static_cast<FixtureUnitDialog &>(d).grid()).value(0);
             press(d, "OKButton1");
         };
         const FixtureUnitReturn ret = tools.showFixtureUnits();
@@ -320,7 +320,6 @@ private slots:
         QCOMPARE(seen, (QStringList{"隔膜式气压水罐", ""}));
     }
 };
-
 
 QTEST_MAIN(TestWaterToolDialogs)
 #include "test_water_tool_dialogs.moc"
