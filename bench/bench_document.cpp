@@ -10,9 +10,9 @@
 // within 200 ms each.
 
 #include "bench_util.h"
+#include "core/document/project_document.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 #include "ui/sheets/project_file.h"

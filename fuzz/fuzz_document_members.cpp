@@ -3,7 +3,7 @@
 // reader returns a whole document or an error; a document it returns writes back to members that read as the same
 // document.
 
-#include "core/sheets/project_document.h"
+#include "core/document/project_document.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "core/drainage/drain_messages.h"
 #include "core/sheets/number_text.h"
-#include "core/water/supply_pipe.h"  // roundHalfEven of a single-precision flow
 
 #include <cmath>
 #include <limits>

@@ -1,16 +1,16 @@
 #include "core/drainage/drain_equivalent_method.h"
+#include "core/hydraulics/sizing_messages.h"
 
-#include "core/drainage/drain_design_flow.h"
-#include "core/drainage/drain_materials.h"
 #include "core/drainage/drain_messages.h"
-#include "core/drainage/horizontal_drain_ladder.h"
-#include "core/drainage/part_full_search.h"
-#include "core/drainage/stack_capacity_table.h"
+#include "core/hydraulics/drain_design_flow.h"
+#include "core/hydraulics/drain_materials.h"
+#include "core/hydraulics/horizontal_drain_ladder.h"
+#include "core/hydraulics/part_full_search.h"
+#include "core/hydraulics/stack_capacity_table.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
-#include "core/water/supply_pipe.h"  // roundHalfEven of a single-precision flow
 
 #include <cmath>
 #include <optional>
@@ -46,14 +46,14 @@ public:
             s.setText(r, Col::Ng, s.text(r, Col::Units));
         } else {
             const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
-            if (!std::isfinite(sum)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Ng);
+            if (!std::isfinite(sum)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
             s.setText(r, Col::Ng, numberText(sum));
         }
         const double ng = s.number(r, Col::Ng);
         if (ng < 0) return fail(CalcMessage::of(DrainMessage::NgNegative, r), Col::Flow);
 
         const std::optional<float> qp = drainDesignFlow(ng, in.alpha, s.number(r, Col::LargestDischarge));
-        if (!qp) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
+        if (!qp) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Flow);
         s.setText(r, Col::Flow, zf(roundHalfEven(*qp, 2)));
 
         if (s.isEmpty(r, Col::PipeState)) return stack(r);
@@ -70,7 +70,7 @@ private:
     // the row shows it.
     RowResult stack(int r) {
         // Concrete has no stack table: the row says so and the rows below are still sized.
-        if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size, false);
+        if (!in.stackKey) return fail(CalcMessage::of(SizingMessage::NoStackTable, r, in.material), Col::Size, false);
         const double qp = s.number(r, Col::Flow);
         const double ng = s.number(r, Col::Ng);
         if (const std::optional<const char *> label = stackSizeOf(*in.stackKey, qp, ng)) {
@@ -84,8 +84,8 @@ private:
     RowResult horizontal(int r) {
         if (s.isEmpty(r, Col::Slope)) s.setText(r, Col::Slope, QString::fromLatin1(kDefaultDrainSlope));
         const double slopeCell = s.number(r, Col::Slope);
-        if (slopeCell < 0) return fail(CalcMessage::of(DrainMessage::SlopeNegative, r), Col::Size, false);
-        if (!in.drainMaterial) return fail(CalcMessage::of(DrainMessage::NoDrainMaterial, r, in.material), Col::Size);
+        if (slopeCell < 0) return fail(CalcMessage::of(SizingMessage::SlopeNegative, r), Col::Size, false);
+        if (!in.drainMaterial) return fail(CalcMessage::of(SizingMessage::NoDrainMaterial, r, in.material), Col::Size);
 
         // The falls need no size: a drain beyond the ladder still gets them, so the running
         // fall of the rows below goes on.
@@ -95,7 +95,7 @@ private:
         const float slope = static_cast<float>(slopeCell);
         const auto sized = sizeHorizontalDrain(s.number(r, Col::Flow), *in.drainMaterial, slope);
         // Size, filling and velocity stay as the start of the run left them: empty.
-        if (!sized) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+        if (!sized) return fail(CalcMessage::of(SizingMessage::BeyondHorizontalLadder, r), kNoColumn, false);
         s.setText(r, Col::Size, QString::fromUtf8(sized->label));
         s.setText(r, Col::Filling, zf(roundHalfEven(sized->filling, 3)));
         s.setText(r, Col::Velocity, zf(roundHalfEven(sized->velocity, 3)));

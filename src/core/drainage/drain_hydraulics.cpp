@@ -1,7 +1,7 @@
 #include "core/drainage/drain_hydraulics.h"
 
 #include "core/drainage/drain_hydraulics_tables.h"
-#include "core/drainage/part_full_search.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/sheets/number_text.h"
 #include "core/water/water_hydraulics.h"
 

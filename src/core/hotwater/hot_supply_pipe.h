@@ -5,7 +5,7 @@
 // sizing bore, and the size's diameters looked up again by the label in the sheet.
 
 #include "core/hotwater/hot_supply_pipe_table.h"
-#include "core/water/supply_pipe.h"
+#include "core/hydraulics/supply_pipe.h"
 
 #include <QStringView>
 #include <span>

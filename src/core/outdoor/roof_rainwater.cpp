@@ -8,8 +8,8 @@
 #include "core/outdoor/roof_design.h"
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
-#include "core/outdoor/row_failures.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
 
 #include <cmath>

@@ -4,14 +4,14 @@
 
 #include "core/outdoor/sewage_sewer.h"
 
-#include "core/drainage/part_full_search.h"
-#include "core/outdoor/row_failures.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_network.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 // in this run (every run starts by emptying them), so a step that needs it is left
 // empty too; a step whose formula has no value is left empty and its row is named.
 
-#include "core/outdoor/row_failures.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_message.h"
+#include "core/sheets/row_failures.h"
 
 #include <QString>
 #include <functional>

@@ -1,10 +1,11 @@
 #include "core/percentage/drain_percentage_method.h"
+#include "core/hydraulics/sizing_messages.h"
 
-#include "core/drainage/drain_materials.h"
 #include "core/drainage/drain_messages.h"
-#include "core/drainage/horizontal_drain_ladder.h"
-#include "core/drainage/part_full_search.h"
-#include "core/drainage/stack_capacity_table.h"
+#include "core/hydraulics/drain_materials.h"
+#include "core/hydraulics/horizontal_drain_ladder.h"
+#include "core/hydraulics/part_full_search.h"
+#include "core/hydraulics/stack_capacity_table.h"
 #include "core/percentage/percent_flow.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
@@ -35,14 +36,14 @@ public:
     RowResult row(int r) {
         const double discharge = s.number(r, Col::Discharge);
         const double own = percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), discharge);
-        if (!std::isfinite(own)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::RowFlow);
+        if (!std::isfinite(own)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::RowFlow);
         s.setText(r, Col::RowFlow, zf(roundHalfEven(own, 3)));
         const double rowFlow = s.number(r, Col::RowFlow);
 
         const bool first = !m_anyRow;
         m_anyRow = true;
         const float qp = m_flow.add(rowFlow, discharge);
-        if (!std::isfinite(qp)) return fail(CalcMessage::of(DrainMessage::FlowOutOfRange, r), Col::Flow);
+        if (!std::isfinite(qp)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Flow);
         // The first row computed shows its own flow as written, unless the floor lifts it.
         s.setText(r, Col::Flow, first && !m_flow.lifted() ? s.text(r, Col::RowFlow) : zf(qp));
 
@@ -61,7 +62,7 @@ private:
     RowResult stack(int r, double rowFlow) {
         m_fallAbove.reset();  // a stack has no fall: the drains below start their own
         // Concrete has no stack table: the row says so and the rows below are still sized.
-        if (!in.stackKey) return fail(CalcMessage::of(DrainMessage::NoStackTable, r, in.material), Col::Size, false);
+        if (!in.stackKey) return fail(CalcMessage::of(SizingMessage::NoStackTable, r, in.material), Col::Size, false);
         if (const std::optional<const char *> label = stackSizeOf(*in.stackKey, s.number(r, Col::Flow), rowFlow)) {
             s.setText(r, Col::Size, QString::fromUtf8(*label));
             return std::nullopt;
@@ -75,9 +76,9 @@ private:
         const double slopeCell = s.number(r, Col::Slope);
         if (slopeCell < 0) {
             m_fallAbove.reset();
-            return fail(CalcMessage::of(DrainMessage::SlopeNegative, r), Col::Size, false);
+            return fail(CalcMessage::of(SizingMessage::SlopeNegative, r), Col::Size, false);
         }
-        if (!in.drainMaterial) return fail(CalcMessage::of(DrainMessage::NoDrainMaterial, r, in.material), Col::Size);
+        if (!in.drainMaterial) return fail(CalcMessage::of(SizingMessage::NoDrainMaterial, r, in.material), Col::Size);
 
         // The falls need no size: a drain beyond the ladder still gets them, so the
         // running fall of the drains below goes on.
@@ -88,7 +89,7 @@ private:
         const double slope = slopeInWholePerMille(slopeCell);
         const auto sized = sizeHorizontalDrain(s.number(r, Col::Flow), *in.drainMaterial, slope);
         // Size, filling and velocity stay as the start of the run left them: empty.
-        if (!sized) return fail(CalcMessage::of(DrainMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+        if (!sized) return fail(CalcMessage::of(SizingMessage::BeyondHorizontalLadder, r), kNoColumn, false);
         s.setText(r, Col::Size, QString::fromUtf8(sized->label));
         s.setText(r, Col::Filling, zf(roundHalfEven(sized->filling, 3)));
         s.setText(r, Col::Velocity, zf(roundHalfEven(sized->velocity, 3)));

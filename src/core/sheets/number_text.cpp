@@ -404,6 +404,11 @@ double roundHalfEven(double value, int decimals) {
     return roundHalfEvenByDigits(value, decimals);
 }
 
+double roundHalfEven(float value, int decimals) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    return roundHalfEven(leadingNumber(numberText(value)), decimals);
+}
+
 std::int16_t it(std::int16_t bound) { return bound == 0 ? std::int16_t{1} : bound; }
 
 std::optional<double> arcsin(double x) {

@@ -49,6 +49,10 @@ CellNumber zfCell(double value);      // the text of zf
 // Rounds to `decimals` places; a value that is exactly half-way in its shortest
 // decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).
 double roundHalfEven(double value, int decimals);
+// The same for a single-precision value, judged on its own seven-digit text: 0.0125f to
+// 3 decimals is a half and gives 0.012, although the float lies a hair above 0.0125 and
+// the double overload would give 0.013.
+double roundHalfEven(float value, int decimals);
 
 // A selection bound kept off the heading row and the row-number column: 0 becomes 1.
 std::int16_t it(std::int16_t bound);

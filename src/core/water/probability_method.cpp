@@ -1,11 +1,11 @@
 #include "core/water/probability_method.h"
 
+#include "core/hydraulics/supply_pipe.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
-#include "core/water/supply_pipe.h"
-#include "core/water/supply_sheet_run.h"
 #include "core/water/water_messages.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // The water fixture-unit dialog "setname": 25 water fittings (GB50015-2003) and the two
 // household presets.
 
-#include "core/water/fixture_units.h"
+#include "core/hydraulics/fixture_units.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "ui/base/panel_widgets.h"
 
-#include "core/water/supply_pipe_table.h"
+#include "core/hydraulics/supply_pipe_table.h"
 #include "ui/base/twips.h"
 
 #include <QCheckBox>

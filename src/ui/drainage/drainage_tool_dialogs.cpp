@@ -6,7 +6,7 @@
 #include "ui/drainage/concentrated_flow_dialog.h"
 #include "ui/drainage/drain_hydraulics_dialog.h"
 #include "ui/drainage/septic_tank_dialog.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "ui/percentage/percentage_panels.h"
 
-#include "core/drainage/stack_capacity_table.h"
 #include "core/hotwater/hot_supply_pipe_table.h"
+#include "core/hydraulics/stack_capacity_table.h"
+#include "core/hydraulics/supply_pipe_table.h"
 #include "core/percentage/drain_percentage_method.h"
 #include "core/percentage/percent_fixture_table.h"
 #include "core/percentage/water_percentage_method.h"
-#include "core/water/supply_pipe_table.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/list_control.h"
 #include "ui/base/panel_widgets.h"

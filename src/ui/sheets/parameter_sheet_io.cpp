@@ -1,6 +1,6 @@
 #include "ui/sheets/parameter_sheet_io.h"
 
-#include "core/sheets/parameter_map.h"
+#include "core/document/parameter_map.h"
 #include "ui/base/box_check.h"
 #include "ui/base/list_control.h"
 

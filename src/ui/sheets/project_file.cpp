@@ -1,6 +1,6 @@
 #include "ui/sheets/project_file.h"
 
-#include "core/sheets/sheet_member.h"
+#include "core/document/sheet_member.h"
 #include "platform/archive.h"
 
 #include <condition_variable>

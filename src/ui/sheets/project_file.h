@@ -3,7 +3,7 @@
 // Saving and opening a project document file: the document's members (core) in the
 // ZIP container (platform). These are the two calls that the file commands make.
 
-#include "core/sheets/project_document.h"
+#include "core/document/project_document.h"
 #include "platform/atomic_file.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
 // The document commands of the File menu, the save prompt, the recent-file list and
 // the document-modified flag.
 
+#include "core/document/parameter_map.h"
+#include "core/document/project_document.h"
+#include "core/document/recent_files.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/parameter_map.h"
-#include "core/sheets/project_document.h"
-#include "core/sheets/recent_files.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/atomic_file.h"
 #include "platform/settings_store.h"

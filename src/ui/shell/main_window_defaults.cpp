@@ -4,7 +4,7 @@
 // Controls are found by their object names, as a document finds them.
 
 #include "core/hotwater/hot_supply_pipe_table.h"
-#include "core/water/supply_pipe_table.h"
+#include "core/hydraulics/supply_pipe_table.h"
 #include "ui/base/list_control.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/named_widget.h"

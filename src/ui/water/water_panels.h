@@ -3,15 +3,13 @@
 // The parameter panels of the water-supply modules: Frame1(0) (probability method,
 // "child11") and Frame2 (equivalent method, "child12").
 
-#include "core/water/supply_pipe_table.h"
+#include "core/hydraulics/supply_pipe_table.h"
 
 #include <QString>
 
 #include "ui/water/water_controls.h"
 
 namespace quorvel {
-
-
 
 inline const QString kWaterVelocityText = QString::fromUtf8(kSupplyVelocityItem);
 inline const QString kCallWaterHydraulics = QString::fromUtf8(kSupplyHydraulicsToolItem);

@@ -2,7 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/water/water_fixture_catalog.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_hydraulics_dialog.h"
 

@@ -6,7 +6,7 @@
 // unloaded it, it is deleted after the modal call and the next use builds a new one.
 
 #include "ui/base/tool_dialog_result.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_hydraulics_dialog.h"
 

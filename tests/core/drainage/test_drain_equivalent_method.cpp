@@ -4,6 +4,7 @@
 // an earlier run.
 
 #include "core/drainage/drain_equivalent_method.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/drainage/drain_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
@@ -301,7 +302,7 @@ private slots:
         fillOldResults(*s);
         const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s);
         QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
-        QVERIFY(messages[0].id == &DrainMessage::BeyondHorizontalLadder);
+        QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall),
                  (QStringList{"151.32", "", "0.026", "", "", "10", "0.26", "0.26"}));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});

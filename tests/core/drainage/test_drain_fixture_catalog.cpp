@@ -2,8 +2,8 @@
 // household presets and what picking, the presets and "计算" give over it.
 
 #include "core/drainage/drain_fixture_catalog.h"
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/water/fixture_units.h"
 
 #include <QSet>
 #include <QTest>

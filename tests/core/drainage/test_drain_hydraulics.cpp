@@ -4,7 +4,7 @@
 
 #include "core/drainage/drain_hydraulics.h"
 #include "core/drainage/drain_hydraulics_tables.h"
-#include "core/drainage/part_full_search.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 

@@ -2,7 +2,7 @@
 // the ladder of diameters and slopes and its bounds for other roughnesses, the standard
 // slope and filling of a typed diameter, and the pipe check at that filling.
 
-#include "core/drainage/part_full_search.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/sheets/number_text.h"
 

@@ -4,6 +4,7 @@
 // mille and their falls, and the rows a run passes over or cannot size.
 
 #include "core/drainage/drain_messages.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/percentage/drain_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
@@ -253,7 +254,7 @@ private slots:
         auto s = sheetWith({{"100", "1", "2"}, {"100", "1", "1", "横管", "0.02", "3"}});
         const CalcMessages messages = run(*s, kConcrete);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &DrainMessage::NoStackTable);
+        QVERIFY(messages[0].id == &SizingMessage::NoStackTable);
         QCOMPARE(messages[0].text,
                  QStringLiteral("第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"));
         QCOMPARE(messages[0].title, QStringLiteral("提示"));
@@ -349,7 +350,7 @@ private slots:
         s->setText(3, Col::Discharge, QString::number(0.5 - leadingNumber(qp)));
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &DrainMessage::BeyondHorizontalLadder);
+        QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(messages[0].text,
                  QStringLiteral("第2行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Velocity), (QStringList{"", slope, "", ""}));
@@ -361,7 +362,7 @@ private slots:
         auto s = sheetWith({{"100", "1", "1", "横管", "-0.01", "2"}, {"100", "1", "1"}});
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &DrainMessage::SlopeNegative);
+        QVERIFY(messages[0].id == &SizingMessage::SlopeNegative);
         QCOMPARE(rowTexts(*s, 1, Col::Size, Col::TotalFall), (QStringList{"", "-0.01", "", "", "2", "", ""}));
         QCOMPARE(s->text(2, Col::Size), QStringLiteral("d75"));
     }
@@ -400,7 +401,7 @@ private slots:
         auto s = sheetWith({{"1E300", "1E300", "1E300"}});
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &DrainMessage::FlowOutOfRange);
+        QVERIFY(messages[0].id == &SizingMessage::FlowOutOfRange);
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
     }

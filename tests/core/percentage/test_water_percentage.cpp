@@ -3,6 +3,7 @@
 // run reads of rows it passes over.
 
 #include "core/percentage/water_percentage_method.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
@@ -244,7 +245,7 @@ private slots:
         auto s = sheetWith({{"1E300", "1E300", "1E300", "1"}});
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &WaterMessage::OutOfRange);
+        QVERIFY(messages[0].id == &SizingMessage::OutOfRange);
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
     }

@@ -1,9 +1,9 @@
 // The water pipe-hydraulics tables and computation: size tables per material, velocity,
 // Shevelev and Hazen-Williams unit loss, head loss, water hammer, and the velocity band.
 
+#include "core/hydraulics/supply_pipe_table.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/water/supply_pipe_table.h"
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
 

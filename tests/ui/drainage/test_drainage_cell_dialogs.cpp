@@ -2,14 +2,14 @@
 // four tools enabled, the double-clicks that fill a cell of sheet 3 or sheet 10, and the
 // settings stored when the window closes.
 
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/water/fixture_units.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/shell/command_bars.h"
-#include "ui/water/fixture_unit_dialog.h"
 
 #include <QAction>
 #include <QDialog>

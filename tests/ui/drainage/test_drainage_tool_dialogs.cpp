@@ -3,16 +3,16 @@
 // what is stored when the dialogs unload, and the tools and forms it answers to.
 
 #include "core/drainage/drain_fixture_catalog.h"
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
-#include "core/water/fixture_units.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/drainage/concentrated_flow_dialog.h"
 #include "ui/drainage/drain_hydraulics_dialog.h"
 #include "ui/drainage/drainage_tool_dialogs.h"
 #include "ui/drainage/septic_tank_dialog.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 
 #include <QCheckBox>

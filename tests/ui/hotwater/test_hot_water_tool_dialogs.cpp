@@ -3,13 +3,13 @@
 // on column 3, the tool that sets nothing, and hiding against unloading.
 
 #include "core/hotwater/hot_fixture_catalog.h"
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
-#include "core/water/fixture_units.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/hotwater/hot_water_tool_dialogs.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 
 #include <QCheckBox>

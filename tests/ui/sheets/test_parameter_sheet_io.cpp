@@ -3,8 +3,8 @@
 // panels' own (a preset list that fills other controls, a box check with a message, the
 // sewage mode list that clears sheet cells, the roof options that recolour a column).
 
+#include "core/document/parameter_map.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/parameter_map.h"
 #include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"

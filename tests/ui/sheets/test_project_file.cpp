@@ -3,8 +3,8 @@
 // the old file; and every input of the fuzzing corpus ends in a clean error or a
 // valid document.
 
+#include "core/document/project_document.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "platform/archive.h"
 #include "support/new_sheet.h"

@@ -1,12 +1,12 @@
 // A double-click on the fixture-unit column of the water sheets, in the main window:
 // the fixture-unit dialog opens instead of a cell editor and its result lands in the row.
 
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/water/fixture_units.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/water/fixture_unit_dialog.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // the save prompt's three answers, failed saves and unreadable files changing nothing,
 // the recent-file menu, and the document-modified flag.
 
+#include "core/document/parameter_map.h"
+#include "core/document/project_document.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/parameter_map.h"
-#include "core/sheets/project_document.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"

@@ -3,9 +3,9 @@
 // once holds, nothing of it counts as a change, and saving and opening reach the panels
 // of modules never shown.
 
+#include "core/document/parameter_map.h"
+#include "core/document/project_document.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/parameter_map.h"
-#include "core/sheets/project_document.h"
 #include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"

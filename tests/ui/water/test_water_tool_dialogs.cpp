@@ -2,12 +2,12 @@
 // into a sheet row, the enabled state of the total return, hiding against unloading, and
 // the pressure-tank dialog.
 
+#include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_catalog.h"
-#include "core/water/fixture_units.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
-#include "ui/water/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 #include "ui/water/water_hydraulics_dialog.h"

@@ -1,0 +1,38 @@
+#include "core/sheets/row_failures.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace quorvel {
+
+void RowFailures::add(const MessageSpec &spec, int row) {
+    auto it = std::find_if(m_failures.begin(), m_failures.end(), [&spec](const auto &f) { return f.first == &spec; });
+    if (it == m_failures.end()) {
+        m_failures.push_back({&spec, {}});
+        it = std::prev(m_failures.end());
+    }
+    if (it->second.empty() || it->second.back() != row) it->second.push_back(row);
+}
+
+CalcMessages RowFailures::messages() const {
+    CalcMessages out;
+    for (const auto &[spec, rows] : m_failures) out.push_back(CalcMessage::of(*spec, rowListText(rows)));
+    return out;
+}
+
+QString rowListText(std::span<const int> rows) {
+    QStringList parts;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        if (j - i >= 2) {
+            parts << QStringLiteral("%1至%2").arg(rows[i]).arg(rows[j]);
+        } else {
+            for (std::size_t k = i; k <= j; ++k) parts << QString::number(rows[k]);
+        }
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral("、"));
+}
+
+}  // namespace quorvel

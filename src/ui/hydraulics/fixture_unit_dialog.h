@@ -1,0 +1,114 @@
+#pragma once
+
+// The fixture-unit dialogs ("setname", and the drainage and hot-water ones) as one class
+// over a catalogue: a list of fittings, a grid of the picked ones, presets, and the result
+// boxes that a sheet cell takes back. Building the dialog is its load: the grid comes
+// back from the settings. The own buttons hide it, so the grid, the boxes and the enabled
+// states stay for the next display; the window's close box unloads it (the grid is
+// stored) and its owner then builds a new one for the next use.
+
+#include "core/hydraulics/fixture_units.h"
+#include "core/sheets/calc_sheet.h"
+#include "ui/base/tool_dialog_result.h"
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace quorvel {
+
+class SheetView;
+class ToolGridEvents;
+
+// What a fixture-unit dialog hands back, read when the modal call returned.
+struct FixtureUnitReturn {
+    ToolDialogResult result = ToolDialogResult::None;
+    QString units;                  // Text2 "计算当量"
+    QString multiplier;             // Text3 "当量倍数"
+    QString total;                  // Text4 "总当量数"
+    bool returnMultiplier = false;  // Check1 ticked
+};
+
+class FixtureUnitDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget *owner = nullptr);
+    ~FixtureUnitDialog() override;
+
+    const FixtureUnitCatalog &catalog() const { return m_catalog; }
+
+    // Shows the dialog modally and tells how it was closed.
+    ToolDialogResult showModal();
+    // Shows it modally and collects what it hands back: the result boxes as they stand.
+    FixtureUnitReturn showForReturn();
+
+    // The result boxes as they stand.
+    QString text2() const;      // 计算当量
+    QString text3() const;      // 当量倍数
+    QString text4() const;      // 总当量数
+    bool check1Ticked() const;  // 同时返回用水户数(当量倍数); a grey box is not ticked
+
+    // The caller's switch of the total return: Text3, Text4, Check1 and Command2. The
+    // dialog never changes it itself.
+    void setTotalReturnEnabled(bool on);
+
+    // Stores the grid and marks the dialog unloaded; its owner deletes it.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    CalcSheet &grid() { return m_grid; }
+    const CalcSheet &grid() const { return m_grid; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Esc: "取消".
+    void reject() override;
+
+private:
+    void buildControls();
+    void loadGrid();
+    void fillList();
+    void syncTicks();
+    void onListDoubleClick(QTreeWidgetItem *item);
+    void onPreset();
+    void onDeleteRow();
+    void onClear();
+    void calculate();
+    void gridChanged();
+    void updateTotal();
+    void finish(ToolDialogResult result);
+    const FixtureEntry *entryOf(QTreeWidgetItem *item) const;
+
+    const FixtureUnitCatalog &m_catalog;
+    CalcSheet m_grid;
+    std::unique_ptr<ToolGridEvents> m_gridEvents;
+    ToolDialogResult m_result = ToolDialogResult::None;
+    bool m_unloaded = false;
+
+    QComboBox *m_combo1 = nullptr;
+    QTreeWidget *m_list = nullptr;
+    QPushButton *m_sc1 = nullptr;
+    QPushButton *m_sc2 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    SheetView *m_fa = nullptr;
+    QPushButton *m_command1 = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_text3 = nullptr;
+    QLineEdit *m_text4 = nullptr;
+    QPushButton *m_okButton1 = nullptr;
+    QPushButton *m_command2 = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QLabel *m_ljll = nullptr;
+};
+
+}  // namespace quorvel
