@@ -27,7 +27,7 @@ int main(int argc, char *argv[]) {
 
     const double ms = bench::medianMs([&] {
         recomputeDrainHydraulics(grid, in);
-        paintDrainVelocityBand(grid, false, 0.7, 5.0);
+        paintVelocityBand(grid, drainBandArea(), false, 0.7, 5.0);
     });
     const bool solved = grid.text(16, DrainHydraulicsCol::Velocity) != QStringLiteral("-") &&
                         grid.text(1, DrainHydraulicsCol::Velocity) == QStringLiteral("-");

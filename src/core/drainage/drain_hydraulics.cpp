@@ -2,8 +2,8 @@
 
 #include "core/drainage/drain_hydraulics_tables.h"
 #include "core/hydraulics/part_full_search.h"
+#include "core/hydraulics/velocity_band.h"
 #include "core/sheets/number_text.h"
-#include "core/water/water_hydraulics.h"
 
 #include <cmath>
 #include <numbers>
@@ -67,20 +67,8 @@ void recomputeDrainHydraulics(CalcSheet &grid, const DrainHydraulicsInput &in) {
     }
 }
 
-void paintDrainVelocityBand(CalcSheet &grid, bool off, double min, double max) {
-    constexpr int kLast = DrainHydraulicsCol::Count - 1;
-    CalcSheet::Batch batch(grid);
-    if (off) {
-        grid.setBackground(1, 1, kDrainHydraulicsSizeRows, kLast, WhiteCellColor);
-        return;
-    }
-    grid.setBackground(1, 1, kDrainHydraulicsSizeRows, kLast, ToolGridGrey);
-    for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
-        const QString v = grid.text(r, DrainHydraulicsCol::Velocity);
-        if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
-        const double speed = leadingNumber(v);
-        if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kLast, InBandColor);
-    }
+BandArea drainBandArea() {
+    return {kDrainHydraulicsSizeRows, DrainHydraulicsCol::Count - 1, DrainHydraulicsCol::Velocity};
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 // calculation's own solver), the fall over the length, and its full-bore velocity and
 // flow. Rows whose part-full velocity lies in the chosen band are highlighted.
 
+#include "core/hydraulics/velocity_band.h"
 #include "core/sheets/calc_sheet.h"
 
 #include <QString>
@@ -43,6 +44,7 @@ void recomputeDrainHydraulics(CalcSheet &grid, const DrainHydraulicsInput &in);
 
 // Paints columns 1 to 5 of rows 1 to 16: grey, rows whose part-full velocity v has
 // min <= v <= max in the band colour, and everything white when `off`.
-void paintDrainVelocityBand(CalcSheet &grid, bool off, double min, double max);
+// Where the grid's velocities and results stand.
+BandArea drainBandArea();
 
 }  // namespace quorvel

@@ -76,10 +76,4 @@ double drainSizeDiameter(QStringView label) {
 
 std::span<const VelocityClass> drainVelocityClasses() { return kClasses; }
 
-const VelocityClass *drainVelocityClassOf(QStringView name) {
-    for (const VelocityClass &c : kClasses)
-        if (QString::fromUtf8(c.name) == name) return &c;
-    return nullptr;
-}
-
 }  // namespace quorvel

@@ -4,7 +4,7 @@
 // material with the material's Manning roughness, the grid the dialog tabulates them in,
 // and the pipe classes of its velocity band.
 
-#include "core/water/water_hydraulics.h"
+#include "core/hydraulics/velocity_band.h"
 
 #include <QStringView>
 #include <span>
@@ -61,6 +61,5 @@ double drainSizeDiameter(QStringView label);
 // The pipe classes of the band list, in list order; "无" switches the highlight off and
 // "其他" keeps the band as typed.
 std::span<const VelocityClass> drainVelocityClasses();
-const VelocityClass *drainVelocityClassOf(QStringView name);
 
 }  // namespace quorvel

@@ -1,9 +1,9 @@
 #include "core/fire/extinguisher.h"
 
 #include "core/fire/fire_messages.h"
+#include "core/hydraulics/velocity_band.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/water/water_hydraulics.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
+#include "core/hydraulics/probability_flow.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
-#include "core/water/probability_method.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
-#include "core/hotwater/hot_supply_pipe.h"
+#include "core/hydraulics/hot_supply_pipe.h"
 
 #include <span>
 

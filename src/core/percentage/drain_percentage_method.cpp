@@ -1,7 +1,6 @@
 #include "core/percentage/drain_percentage_method.h"
 #include "core/hydraulics/sizing_messages.h"
 
-#include "core/drainage/drain_messages.h"
 #include "core/hydraulics/drain_materials.h"
 #include "core/hydraulics/horizontal_drain_ladder.h"
 #include "core/hydraulics/part_full_search.h"

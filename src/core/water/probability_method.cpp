@@ -81,23 +81,6 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
 }  // namespace
 
-float probabilityU0(double q0, double persons, double kh, double ng, double hours) {
-    return static_cast<float>(q0 * persons * kh / 720 / ng / hours * 100);
-}
-
-float probabilityAlphaC(float u0Percent) {
-    const double u0 = u0Percent;
-    return static_cast<float>((std::sqrt(20000 / u0) * (u0 / 100) - 1) / std::pow(20000 / u0 - 1, 0.49));
-}
-
-double probabilityU(float alphaC, double ng) {
-    return (1 + static_cast<double>(alphaC) * std::pow(ng - 1, 0.49)) / std::sqrt(ng);
-}
-
-double probabilityDesignFlow(double u, float u0Percent, double ng) {
-    return ng <= 20000 ? 0.2 * u * ng : 0.2 * static_cast<double>(u0Percent) * ng / 100;
-}
-
 CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 

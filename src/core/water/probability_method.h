@@ -4,6 +4,7 @@
 // from the cumulative persons and fixture units down the rows, U0, alpha-c, U and the
 // design flow, then size, velocity and head losses of each segment.
 
+#include "core/hydraulics/probability_flow.h"
 #include "core/sheets/calc_message.h"
 #include "core/water/probability_sheet.h"
 
@@ -22,16 +23,6 @@ struct ProbabilityParams {
     QString personsPerHousehold = QStringLiteral("3.5");    // de(3) 默认每户用水人数
     QString material = QStringLiteral("普通钢管、铸铁管");  // combo1(0) 管材类型
 };
-
-// The formulas of the code (GB50015), as the method rounds them.
-// U0 in percent: q0·m·Kh / (0.2·Ng·T·3600) · 100.
-float probabilityU0(double q0, double persons, double kh, double ng, double hours);
-// The coefficient αc for U0 in percent.
-float probabilityAlphaC(float u0Percent);
-// U as a fraction: (1 + αc·(Ng − 1)^0.49) / √Ng.
-double probabilityU(float alphaC, double ng);
-// qg = 0.2·U·Ng, or 0.2·U0·Ng beyond 20000 units.
-double probabilityDesignFlow(double u, float u0Percent, double ng);
 
 // "计算": runs over the data rows of sheet 0 and writes the computed columns. Returns
 // the messages raised, in order (at most one: every message stops the run); the panel

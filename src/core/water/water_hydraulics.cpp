@@ -81,27 +81,8 @@ void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
     }
 }
 
-std::span<const VelocityClass> velocityClasses() { return kClasses; }
+std::span<const VelocityClass> waterVelocityClasses() { return kClasses; }
 
-const VelocityClass *velocityClassOf(QStringView name) {
-    for (const VelocityClass &c : kClasses)
-        if (QString::fromUtf8(c.name) == name) return &c;
-    return nullptr;
-}
-
-void paintVelocityBand(CalcSheet &grid, bool off, double min, double max) {
-    CalcSheet::Batch batch(grid);
-    if (off) {
-        grid.setBackground(1, 1, kHydraulicsSizeRows, kHydraulicsGridCols - 1, WhiteCellColor);
-        return;
-    }
-    grid.setBackground(1, 1, kHydraulicsSizeRows, kHydraulicsGridCols - 1, ToolGridGrey);
-    for (int r = 1; r <= kHydraulicsSizeRows; ++r) {
-        const QString v = grid.text(r, kHydraulicsVelocity);
-        if (v.isEmpty() || v == kNone) continue;  // no velocity, no band
-        const double speed = leadingNumber(v);
-        if (min <= speed && speed <= max) grid.setBackground(r, 1, r, kHydraulicsGridCols - 1, InBandColor);
-    }
-}
+BandArea waterBandArea() { return {kHydraulicsSizeRows, kHydraulicsGridCols - 1, kHydraulicsVelocity}; }
 
 }  // namespace quorvel

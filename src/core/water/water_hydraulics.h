@@ -5,6 +5,7 @@
 // Hazen-Williams, in MPa/m), head loss over the length and largest water hammer; rows
 // whose velocity lies in the chosen band are highlighted.
 
+#include "core/hydraulics/velocity_band.h"
 #include "core/sheets/calc_sheet.h"
 
 #include <QString>
@@ -45,26 +46,9 @@ HydraulicsCells computeHydraulicsRow(const HydraulicsInput &in, QStringView calc
 // Columns 1, 2, 3 and 7 of size rows 1 to 24, shown or hidden.
 void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in);
 
-// Colours of the result cells: grey, rows in the velocity band, and white when the band
-// is switched off.
-inline constexpr Rgb ToolGridGrey{0xDF, 0xDF, 0xDF};
-inline constexpr Rgb InBandColor{0xFF, 0xE0, 0xE0};
-
-// The pipe classes of the band list, in list order. A class with a band writes it into
-// the band boxes; "无" switches the highlight off; "其他" keeps the band as typed.
-struct VelocityClass {
-    const char *name;
-    const char *min;  // nullptr: the band boxes stay as they are
-    const char *max;
-};
-std::span<const VelocityClass> velocityClasses();
-// The class of that list text, or nullptr.
-const VelocityClass *velocityClassOf(QStringView name);
-// The list text that switches the highlight off.
-inline constexpr const char *kNoVelocityClass = "无";
-
-// Paints columns 1 to 7 of rows 1 to 24: grey, rows whose velocity v has
-// min <= v <= max in the band colour, and everything white when `off`.
-void paintVelocityBand(CalcSheet &grid, bool off, double min, double max);
+// The pipe classes of the band list, in list order.
+std::span<const VelocityClass> waterVelocityClasses();
+// Where the grid's velocities and results stand.
+BandArea waterBandArea();
 
 }  // namespace quorvel

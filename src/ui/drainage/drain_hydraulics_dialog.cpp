@@ -221,13 +221,13 @@ void DrainHydraulicsDialog::run() {
 }
 
 void DrainHydraulicsDialog::highlight() {
-    paintDrainVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                           leadingNumber(m_tx[kBandMin]->text()), leadingNumber(m_tx[kBandMax]->text()));
+    paintVelocityBand(m_grid, drainBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
+                      leadingNumber(m_tx[kBandMin]->text()), leadingNumber(m_tx[kBandMax]->text()));
 }
 
 void DrainHydraulicsDialog::onList(int index) {
     if (index == 1) {
-        const VelocityClass *c = drainVelocityClassOf(m_co[1]->currentText());
+        const VelocityClass *c = velocityClassOf(drainVelocityClasses(), m_co[1]->currentText());
         if (c && c->min) {
             m_tx[kBandMin]->setText(QString::fromUtf8(c->min));
             m_tx[kBandMax]->setText(QString::fromUtf8(c->max));

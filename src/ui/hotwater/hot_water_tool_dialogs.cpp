@@ -17,8 +17,9 @@ const QString kTool = QStringLiteral("miRSDLJS");
 
 constexpr int kProbabilitySheet = 5;
 constexpr int kEquivalentSheet = 6;
-static_assert(HotProbabilityCol::Units == 3 && HotProbabilityCol::Households == 4 && HotEquivalentCol::Units == 3,
-              "the fixture-unit return writes column 3, and column 4 on the probability sheet");
+// The equivalent sheet takes the units alone: its households column is computed.
+static_assert(int{HotProbabilityCol::Units} == int{HotEquivalentCol::Units});
+constexpr FixtureUnitCells kUnitCells{HotProbabilityCol::Units, HotProbabilityCol::Households};
 
 }  // namespace
 
@@ -77,11 +78,11 @@ void HotWaterToolDialogs::unloadAll() { unload(kForm); }
 bool HotWaterToolDialogs::sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col) {
     if (col != HotProbabilityCol::Units || row < 1) return false;
     if (sheetIndex == kProbabilitySheet) {
-        writeFixtureUnitReturn(sheet, row, showFixtureUnits(true));
+        writeFixtureUnitReturn(sheet, row, kUnitCells, showFixtureUnits(true));
     } else if (sheetIndex == kEquivalentSheet) {
         // The equivalent sheet takes the summed units only: its column 4 is computed.
         FixtureUnitReturn ret = showFixtureUnits(false);
-        if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, ret);
+        if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
     } else {
         return false;
     }

@@ -9,7 +9,7 @@
 // and from a double-click on column 3 of sheet 5 or 6, which switches its total return
 // on (sheet 5, dwellings) or off (sheet 6) and writes its result into the row.
 
-#include "ui/water/water_tool_dialogs.h"
+#include "ui/hydraulics/fixture_unit_dialog.h"
 
 #include <QObject>
 #include <QPointer>

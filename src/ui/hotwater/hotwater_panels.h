@@ -3,14 +3,13 @@
 // The hot-water panels: Frame1(1) (probability method, "child31") and Frame6
 // (equivalent method, "child32").
 
-#include "core/hotwater/hot_supply_pipe_table.h"
+#include "core/hydraulics/hot_supply_pipe_table.h"
 
 #include <QString>
 
 #include "ui/hotwater/hotwater_controls.h"
 
 namespace quorvel {
-
 
 inline const QString kHotWaterVelocityText = QString::fromUtf8(kHotVelocityItem);
 

@@ -352,4 +352,22 @@ void FixtureUnitDialog::closeEvent(QCloseEvent *event) {
 
 void FixtureUnitDialog::reject() { finish(ToolDialogResult::Cancel); }
 
+bool writeFixtureUnitReturn(CalcSheet &sheet, int row, FixtureUnitCells cells, const FixtureUnitReturn &ret) {
+    switch (ret.result) {
+        case ToolDialogResult::Result:
+            sheet.setText(row, cells.units, ret.units);
+            return true;
+        case ToolDialogResult::Total: {
+            CalcSheet::Batch batch(sheet);
+            sheet.setText(row, cells.units, ret.total);
+            if (ret.returnMultiplier) sheet.setText(row, cells.households, ret.multiplier);
+            return true;
+        }
+        case ToolDialogResult::None:
+        case ToolDialogResult::Cancel:
+            break;
+    }
+    return false;
+}
+
 }  // namespace quorvel

@@ -111,4 +111,15 @@ private:
     QLabel *m_ljll = nullptr;
 };
 
+// The cells of a sheet row that a fixture-unit result fills.
+struct FixtureUnitCells {
+    int units;       // the fixture units
+    int households;  // the multiplier, when the total is returned with it
+};
+
+// Writes a result into a row: "结果返回" puts the units into the units cell; "总当量返回"
+// puts the total there and, when asked, the multiplier into the households cell. Texts
+// go in as they stand. Returns whether anything was written.
+bool writeFixtureUnitReturn(CalcSheet &sheet, int row, FixtureUnitCells cells, const FixtureUnitReturn &ret);
+
 }  // namespace quorvel

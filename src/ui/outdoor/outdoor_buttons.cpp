@@ -5,12 +5,12 @@
 // question through the modal interface and hands the focus to its head ground box
 // when a row's ground lies far from it; the roof calculation asks nothing.
 
+#include "core/hydraulics/velocity_band.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
-#include "core/water/water_hydraulics.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"

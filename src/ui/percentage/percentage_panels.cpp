@@ -1,6 +1,6 @@
 #include "ui/percentage/percentage_panels.h"
 
-#include "core/hotwater/hot_supply_pipe_table.h"
+#include "core/hydraulics/hot_supply_pipe_table.h"
 #include "core/hydraulics/stack_capacity_table.h"
 #include "core/hydraulics/supply_pipe_table.h"
 #include "core/percentage/drain_percentage_method.h"

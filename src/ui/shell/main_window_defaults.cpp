@@ -3,7 +3,7 @@
 // handlers fill the boxes that depend on the lists; the order therefore matters.
 // Controls are found by their object names, as a document finds them.
 
-#include "core/hotwater/hot_supply_pipe_table.h"
+#include "core/hydraulics/hot_supply_pipe_table.h"
 #include "core/hydraulics/supply_pipe_table.h"
 #include "ui/base/list_control.h"
 #include "ui/shell/main_window.h"

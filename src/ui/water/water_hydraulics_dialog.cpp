@@ -96,7 +96,7 @@ void WaterHydraulicsDialog::buildControls() {
     for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
     m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
     QStringList classes;
-    for (const VelocityClass &c : velocityClasses()) classes << QString::fromUtf8(c.name);
+    for (const VelocityClass &c : waterVelocityClasses()) classes << QString::fromUtf8(c.name);
     m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
@@ -198,7 +198,7 @@ void WaterHydraulicsDialog::recompute() { recomputeHydraulics(m_grid, input()); 
 
 void WaterHydraulicsDialog::highlight() {
     recompute();
-    paintVelocityBand(m_grid, m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
+    paintVelocityBand(m_grid, waterBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
                       leadingNumber(m_tx[2]->text()), leadingNumber(m_tx[3]->text()));
 }
 
@@ -207,7 +207,7 @@ void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
 void WaterHydraulicsDialog::onList(int index) {
     recompute();
     if (index == 1) {
-        const VelocityClass *c = velocityClassOf(m_co[1]->currentText());
+        const VelocityClass *c = velocityClassOf(waterVelocityClasses(), m_co[1]->currentText());
         if (c && c->min) {
             m_tx[2]->setText(QString::fromUtf8(c->min));
             m_tx[3]->setText(QString::fromUtf8(c->max));

@@ -1,6 +1,6 @@
 #include "ui/water/water_panels.h"
 
-#include "core/water/building_alpha_table.h"
+#include "core/hydraulics/building_alpha_table.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
 #include "ui/base/calc_messages_ui.h"

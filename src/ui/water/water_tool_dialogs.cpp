@@ -28,24 +28,6 @@ void dropIfUnloaded(QPointer<Dialog> &dialog) {
 
 }  // namespace
 
-bool writeFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret) {
-    switch (ret.result) {
-        case ToolDialogResult::Result:
-            sheet.setText(row, kUnitsCol, ret.units);
-            return true;
-        case ToolDialogResult::Total: {
-            CalcSheet::Batch batch(sheet);
-            sheet.setText(row, kUnitsCol, ret.total);
-            if (ret.returnMultiplier) sheet.setText(row, kHouseholdsCol, ret.multiplier);
-            return true;
-        }
-        case ToolDialogResult::None:
-        case ToolDialogResult::Cancel:
-            break;
-    }
-    return false;
-}
-
 WaterToolDialogs::WaterToolDialogs(QWidget *owner) : QObject(owner), m_owner(owner) {
     setObjectName(QStringLiteral("waterToolDialogs"));
 }
@@ -72,7 +54,7 @@ FixtureUnitReturn WaterToolDialogs::showFixtureUnits(bool totalReturn) {
 
 ToolDialogResult WaterToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn) {
     const FixtureUnitReturn ret = showFixtureUnits(totalReturn);
-    writeFixtureUnitReturn(sheet, row, ret);
+    writeFixtureUnitReturn(sheet, row, {kUnitsCol, kHouseholdsCol}, ret);
     return ret.result;
 }
 

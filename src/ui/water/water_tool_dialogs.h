@@ -24,12 +24,6 @@ class FixtureUnitDialog;
 class PressureTankDialog;
 class WaterHydraulicsDialog;
 
-// Writes a result into row `row` of a sheet whose column 3 holds the fixture units and
-// column 4 the households: "结果返回" puts the units into column 3; "总当量返回" puts the
-// total into column 3 and, when asked, the multiplier into column 4. Texts go in as they
-// stand. Returns whether anything was written.
-bool writeFixtureUnitReturn(CalcSheet &sheet, int row, const FixtureUnitReturn &ret);
-
 class WaterToolDialogs : public QObject {
     Q_OBJECT
 

@@ -215,14 +215,14 @@ private slots:
     void band() {
         Table t(DrainHydraulicsMaterial::Plastic, input(10, 0.005, 0.009));
         CalcSheet &grid = t.grid;
-        paintDrainVelocityBand(grid, false, 0, 0.884);
+        paintVelocityBand(grid, drainBandArea(), false, 0, 0.884);
         QCOMPARE(grid.background(1, Col::Velocity), std::optional<Rgb>(ToolGridGrey));  // "-" reads 0 yet stays out
         QCOMPARE(grid.background(4, Col::FullFlow), std::optional<Rgb>(InBandColor));   // 0.884, the maximum
         QCOMPARE(grid.background(5, Col::Velocity), std::optional<Rgb>(ToolGridGrey));  // 0.937
         QCOMPARE(grid.background(4, Col::Size), std::nullopt);
-        paintDrainVelocityBand(grid, false, 0.937, 0.937);
+        paintVelocityBand(grid, drainBandArea(), false, 0.937, 0.937);
         QCOMPARE(grid.background(5, Col::Filling), std::optional<Rgb>(InBandColor));
-        paintDrainVelocityBand(grid, true, 0, 10);
+        paintVelocityBand(grid, drainBandArea(), true, 0, 10);
         for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r)
             for (int c = Col::Velocity; c < Col::Count; ++c)
                 QCOMPARE(grid.background(r, c), std::optional<Rgb>(WhiteCellColor));
@@ -231,11 +231,12 @@ private slots:
     void classes() {
         QCOMPARE(drainVelocityClasses().size(), std::size_t{5});
         QCOMPARE(QString::fromUtf8(drainVelocityClasses().front().name), QStringLiteral("无"));
-        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"排水铸铁管")->max), QStringLiteral("7.0"));
-        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"钢筋混凝土管")->max), QStringLiteral("5.0"));
-        QCOMPARE(QString::fromUtf8(drainVelocityClassOf(u"塑料管")->min), QStringLiteral("0.7"));
-        QVERIFY(!drainVelocityClassOf(u"其他")->min);
-        QVERIFY(!drainVelocityClassOf(u"给水管"));
+        QCOMPARE(QString::fromUtf8(velocityClassOf(drainVelocityClasses(), u"排水铸铁管")->max), QStringLiteral("7.0"));
+        QCOMPARE(QString::fromUtf8(velocityClassOf(drainVelocityClasses(), u"钢筋混凝土管")->max),
+                 QStringLiteral("5.0"));
+        QCOMPARE(QString::fromUtf8(velocityClassOf(drainVelocityClasses(), u"塑料管")->min), QStringLiteral("0.7"));
+        QVERIFY(!velocityClassOf(drainVelocityClasses(), u"其他")->min);
+        QVERIFY(!velocityClassOf(drainVelocityClasses(), u"给水管"));
     }
 };
 

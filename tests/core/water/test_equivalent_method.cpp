@@ -2,8 +2,8 @@
 // of its switch point, a riser computed by hand, every message with its title, and
 // what a stopped or finished run leaves in the sheet.
 
+#include "core/hydraulics/building_alpha_table.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/water/building_alpha_table.h"
 #include "core/water/equivalent_method.h"
 #include "water_sheet_fixture.h"
 

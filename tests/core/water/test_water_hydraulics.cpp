@@ -255,12 +255,12 @@ private slots:
 
     void classes() {
         QFETCH(QString, name);
-        const VelocityClass *c = velocityClassOf(name);
+        const VelocityClass *c = velocityClassOf(waterVelocityClasses(), name);
         QVERIFY(c);
         QTEST(QString::fromUtf8(c->min ? c->min : ""), "min");
         QTEST(QString::fromUtf8(c->max ? c->max : ""), "max");
-        QCOMPARE(velocityClasses().size(), std::size_t{5});
-        QVERIFY(!velocityClassOf(u"别的"));
+        QCOMPARE(waterVelocityClasses().size(), std::size_t{5});
+        QVERIFY(!velocityClassOf(waterVelocityClasses(), u"别的"));
     }
 
     void band_data() {
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QList<int>, inBand);
         Grid g;
         recomputeHydraulics(g.sheet, flowOf(10));
-        paintVelocityBand(g.sheet, off, min, max);
+        paintVelocityBand(g.sheet, waterBandArea(), off, min, max);
         for (int r = 1; r <= 24; ++r) {
             const Rgb expected = off ? WhiteCellColor : inBand.contains(r) ? InBandColor : ToolGridGrey;
             for (int c = 1; c <= 7; ++c) QCOMPARE(g.sheet.background(r, c), std::optional<Rgb>(expected));
@@ -298,7 +298,7 @@ private slots:
         Grid g;
         g.sheet.setText(3, kHydraulicsCalcInner, {});
         recomputeHydraulics(g.sheet, flowOf(0));
-        paintVelocityBand(g.sheet, false, 0, 1);
+        paintVelocityBand(g.sheet, waterBandArea(), false, 0, 1);
         QCOMPARE(g.sheet.background(3, 1), std::optional<Rgb>(ToolGridGrey));
         QCOMPARE(g.sheet.background(4, 1), std::optional<Rgb>(InBandColor));
     }

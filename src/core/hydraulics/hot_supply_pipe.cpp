@@ -1,4 +1,4 @@
-#include "core/hotwater/hot_supply_pipe.h"
+#include "core/hydraulics/hot_supply_pipe.h"
 
 namespace quorvel {
 

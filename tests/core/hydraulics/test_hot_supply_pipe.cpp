@@ -2,7 +2,7 @@
 // edges of each bracket in every series, the range ends, the diameters that a label
 // looks up, and the two plastic copies of the two sheets.
 
-#include "core/hotwater/hot_supply_pipe.h"
+#include "core/hydraulics/hot_supply_pipe.h"
 
 #include <QTest>
 #include <cmath>

@@ -4,7 +4,7 @@
 // formulas: the smallest size whose bound covers the design flow, the velocity from the
 // sizing bore, and the size's diameters looked up again by the label in the sheet.
 
-#include "core/hotwater/hot_supply_pipe_table.h"
+#include "core/hydraulics/hot_supply_pipe_table.h"
 #include "core/hydraulics/supply_pipe.h"
 
 #include <QStringView>

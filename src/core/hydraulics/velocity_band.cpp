@@ -1,0 +1,28 @@
+#include "core/hydraulics/velocity_band.h"
+
+#include "core/sheets/number_text.h"
+
+namespace quorvel {
+
+const VelocityClass *velocityClassOf(std::span<const VelocityClass> classes, QStringView name) {
+    for (const VelocityClass &c : classes)
+        if (QString::fromUtf8(c.name) == name) return &c;
+    return nullptr;
+}
+
+void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, double min, double max) {
+    CalcSheet::Batch batch(grid);
+    if (off) {
+        grid.setBackground(1, 1, area.rows, area.lastCol, WhiteCellColor);
+        return;
+    }
+    grid.setBackground(1, 1, area.rows, area.lastCol, ToolGridGrey);
+    for (int r = 1; r <= area.rows; ++r) {
+        const QString v = grid.text(r, area.velocityCol);
+        if (v.isEmpty() || v == u"-") continue;  // no velocity, no band
+        const double speed = leadingNumber(v);
+        if (min <= speed && speed <= max) grid.setBackground(r, 1, r, area.lastCol, InBandColor);
+    }
+}
+
+}  // namespace quorvel

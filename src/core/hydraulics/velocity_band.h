@@ -1,0 +1,44 @@
+#pragma once
+
+// The velocity band of the pipe-hydraulics dialogs: the rows of a size table whose
+// velocity lies within a band are highlighted, and a list of pipe classes fills the
+// band's two boxes.
+
+#include "core/sheets/calc_sheet.h"
+
+#include <QStringView>
+#include <span>
+
+namespace quorvel {
+
+// Colours of the result cells: grey, rows in the velocity band, and white when the band
+// is switched off.
+inline constexpr Rgb ToolGridGrey{0xDF, 0xDF, 0xDF};
+inline constexpr Rgb InBandColor{0xFF, 0xE0, 0xE0};
+
+// A pipe class of the band list. A class with a band writes it into the band boxes; "无"
+// switches the highlight off; "其他" keeps the band as typed.
+struct VelocityClass {
+    const char *name;
+    const char *min;  // nullptr: the band boxes stay as they are
+    const char *max;
+};
+// The list text that switches the highlight off.
+inline constexpr const char *kNoVelocityClass = "无";
+
+// The class of that list text among `classes`, or nullptr.
+const VelocityClass *velocityClassOf(std::span<const VelocityClass> classes, QStringView name);
+
+// Where a size table holds its results: rows 1 to `rows`, columns 1 to `lastCol`, the
+// velocity in `velocityCol`.
+struct BandArea {
+    int rows = 0;
+    int lastCol = 0;
+    int velocityCol = 1;
+};
+
+// Paints the results grey and the rows whose velocity v has min <= v <= max in the band
+// colour; everything white when `off`. A row without a velocity ("-") is never in the band.
+void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, double min, double max);
+
+}  // namespace quorvel
