@@ -11,9 +11,10 @@
 
 #include "bench_util.h"
 #include "core/document/project_document.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 #include "ui/sheets/project_file.h"
 #include "ui/shell/main_window.h"

@@ -5,8 +5,9 @@
 
 #include "bench_util.h"
 #include "core/fire/sprinkler_calculation.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>

@@ -8,8 +8,9 @@
 #include "bench_util.h"
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_probability_method.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>

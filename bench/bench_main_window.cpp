@@ -8,8 +8,9 @@
 // same from the shell.
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/water/probability_method.h"
 #include "platform/memory_policy.h"
 #include "ui/shell/main_window.h"

@@ -7,12 +7,13 @@
 // Every case of 150 rows has the budget of one frame; the network's is below.
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>
@@ -155,7 +156,7 @@ int main(int argc, char *argv[]) {
     CalcSheet networkSheet(10);
     setUpSheet(networkSheet, {});
     typeSewageNetwork(networkSheet);
-    const std::vector<int> networkComputed = computedColumns(kSewageSheet);
+    const std::vector<int> networkComputed = computedColumns(kSewageColumns);
     runSewage(design, networkSheet, never);
     std::vector<double> values;
     for (int r = 1; r <= kMaxDataRows; ++r)

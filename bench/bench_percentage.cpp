@@ -6,10 +6,11 @@
 // every cell is written afresh.
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/percentage/drain_percentage_method.h"
 #include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>

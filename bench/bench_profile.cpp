@@ -3,10 +3,11 @@
 // bytes of the DXF file (the save dialog and the disk are not part of the figure).
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 #include "ui/reports/profile_dxf.h"
 

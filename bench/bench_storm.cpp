@@ -5,9 +5,10 @@
 // also runs on every click in its sheet, so its figure is the cost of one click.
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>

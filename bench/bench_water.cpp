@@ -9,8 +9,9 @@
 // sheet of the program's 9,999 rows must compute within 35 ms.
 
 #include "bench_util.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
 #include "platform/memory_policy.h"

@@ -6,7 +6,7 @@
 // (one command line).
 // A message box the program raises is answered "确定" and its text printed.
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
 #include "ui/base/unit_sign_font.h"

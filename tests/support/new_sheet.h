@@ -3,8 +3,9 @@
 // A sheet as a new document holds it: the parameter sheet blank, each module sheet set
 // up with the panels' defaults.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 namespace quorvel::test {
 

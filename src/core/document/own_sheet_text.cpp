@@ -2,7 +2,7 @@
 
 #include "core/document/shared_texts.h"
 #include "core/document/sheet_member.h"
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 
 #include <QChar>
 #include <algorithm>

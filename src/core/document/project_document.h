@@ -22,8 +22,8 @@
 // - a member whose own sheet number disagrees with its place, or whose text fails the
 //   checks of sheetFromJson (JSON, format, version, shape, vectors).
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/document/sheet_member.h"
 
 #include "core/document/own_sheet_text.h"
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -117,7 +117,7 @@ CalcMessages runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcS
                     drainMaterialFromText(params.material),
                     stackTableKey(params.material, params.ventType, params.stackHeight, params.enlargedOutlet)};
 
-    static const std::vector<int> computed = computedColumns(kDrainEquivalentSheet);
+    static const std::vector<int> computed = computedColumns(kDrainEquivalentColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;

@@ -27,11 +27,12 @@ struct DrainEquivalentCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kDrainEquivalentSheet[] = {
+inline constexpr int kDrainEquivalentSheet = 3;
+inline constexpr ColumnSpec kDrainEquivalentColumns[] = {
     {DrainEquivalentCol::RowNumber, "    ", 500, Shade::None, false},
     {DrainEquivalentCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {DrainEquivalentCol::End, "后节点编号", 990, Shade::None, false, Undo},
-    {DrainEquivalentCol::Units, "本段当量数", 990, Shade::None, false, Undo},
+    {DrainEquivalentCol::Units, "本段当量数", 990, Shade::None, false, Undo, "psdljs"},
     {DrainEquivalentCol::LargestDischarge, "最大器具排水流量L/s", 990, Shade::Tint, false, Undo},
     {DrainEquivalentCol::PipeState, "管道状态", 990, Shade::Tint, false, Undo},
     {DrainEquivalentCol::Ng, "总当量Ng", 990, Shade::Grey, false, Computed},
@@ -45,6 +46,6 @@ inline constexpr ColumnSpec kDrainEquivalentSheet[] = {
     {DrainEquivalentCol::TotalFall, "累计坡降IL(m)", 990, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kDrainEquivalentSheet));
+static_assert(inColumnOrder(kDrainEquivalentColumns));
 
 }  // namespace quorvel

@@ -42,7 +42,7 @@ constexpr Bits bitsOf(std::span<const int> cols) {
 }
 // The sheet's computed columns: what pass 1 empties first, every cell of a row named.
 const std::vector<int> &computedCells() {
-    static const std::vector<int> cols = computedColumns(kSprinklerSheet);
+    static const std::vector<int> cols = computedColumns(kSprinklerColumns);
     return cols;
 }
 
@@ -62,7 +62,7 @@ QString reasonText(const SprinklerFailure &f) {
     return text.contains(QLatin1String("%1")) ? text.arg(f.detail) : text;
 }
 
-QString heading(int col) { return QString::fromUtf8(kSprinklerSheet[col].heading); }
+QString heading(int col) { return QString::fromUtf8(kSprinklerColumns[col].heading); }
 
 CalcMessage lineOf(const SprinklerFailure &f, int lastRow) {
     if (f.row == 0) return CalcMessage::of(FireMessage::EstimateLine, reasonText(f));

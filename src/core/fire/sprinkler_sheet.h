@@ -31,7 +31,8 @@ struct SprinklerCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kSprinklerSheet[] = {
+inline constexpr int kSprinklerSheet = 7;
+inline constexpr ColumnSpec kSprinklerColumns[] = {
     {SprinklerCol::RowNumber, "    ", 500, Shade::None, false},
     {SprinklerCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {SprinklerCol::End, "后节点编号", 990, Shade::None, false, Undo},
@@ -51,7 +52,8 @@ inline constexpr ColumnSpec kSprinklerSheet[] = {
     {SprinklerCol::TotalLoss, "累计水损(MPa)", 990, Shade::Grey, false, Computed},
     {SprinklerCol::EndPressure, "后压(MPa)", 990, Shade::Grey, false, Computed},
 };
-inline constexpr ColumnSpec kWaterSpraySheet[] = {
+inline constexpr int kWaterSpraySheet = 13;
+inline constexpr ColumnSpec kWaterSprayColumns[] = {
     {SprinklerCol::RowNumber, "    ", 500, Shade::None, false},
     {SprinklerCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {SprinklerCol::End, "后节点编号", 990, Shade::None, false, Undo},
@@ -72,7 +74,7 @@ inline constexpr ColumnSpec kWaterSpraySheet[] = {
     {SprinklerCol::EndPressure, "后压(MPa)", 990, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kSprinklerSheet));
-static_assert(inColumnOrder(kWaterSpraySheet));
+static_assert(inColumnOrder(kSprinklerColumns));
+static_assert(inColumnOrder(kWaterSprayColumns));
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 using Col = HotEquivalentCol;
-constexpr const HotSheetColumns &kCols = kHotEquivalentColumns;
+constexpr const HotSheetColumns &kCols = kHotEquivalentLayout;
 
 // Up to this many units a segment takes its fixtures' own flow.
 constexpr double kFixtureSumLimit = 6.22;
@@ -75,7 +75,7 @@ CalcMessages runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{leadingNumber(params.alpha), material, hazenWilliamsC(material), params.heat};
 
-    static const std::vector<int> computed = computedColumns(kHotEquivalentSheet);
+    static const std::vector<int> computed = computedColumns(kHotEquivalentColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;

@@ -36,11 +36,12 @@ struct HotEquivalentCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kHotEquivalentSheet[] = {
+inline constexpr int kHotEquivalentSheet = 6;
+inline constexpr ColumnSpec kHotEquivalentColumns[] = {
     {HotEquivalentCol::RowNumber, "    ", 500, Shade::None, false},
     {HotEquivalentCol::Start, "前节点编号", 990, Shade::None, false},
     {HotEquivalentCol::End, "后节点编号", 990, Shade::None, false},
-    {HotEquivalentCol::Units, "此段管道当量数(Ng)", 990, Shade::None, false},
+    {HotEquivalentCol::Units, "此段管道当量数(Ng)", 990, Shade::None, false, Input, "rsdljs"},
     {HotEquivalentCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
     {HotEquivalentCol::Flow, "设计秒流量qg(L/s)", 990, Shade::Grey, false, Computed},
     {HotEquivalentCol::Size, "管径DN(De)", 990, Shade::Grey, false, Computed},
@@ -49,18 +50,18 @@ inline constexpr ColumnSpec kHotEquivalentSheet[] = {
     {HotEquivalentCol::Length, "管段长度(m)", 990, Shade::None, false},
     {HotEquivalentCol::SegmentLoss, "管段沿程水损iL", 990, Shade::Grey, false, Computed},
     {HotEquivalentCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::Insulation, "保温系数η", 990, Shade::Grey, false},
-    {HotEquivalentCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false},
-    {HotEquivalentCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed},
-    {HotEquivalentCol::Circumference, "vvvv", 990, Shade::None, true, Computed},
-    {HotEquivalentCol::Surface, "f", 990, Shade::None, true, Computed},
+    {HotEquivalentCol::Insulation, "保温系数η", 990, Shade::Grey, false, ModeHidden},
+    {HotEquivalentCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false, ModeHidden},
+    {HotEquivalentCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotEquivalentCol::Circumference, "vvvv", 990, Shade::None, true, Computed | ModeHidden},
+    {HotEquivalentCol::Surface, "f", 990, Shade::None, true, Computed | ModeHidden},
 };
 // clang-format on
-static_assert(inColumnOrder(kHotEquivalentSheet));
+static_assert(inColumnOrder(kHotEquivalentColumns));
 
 }  // namespace quorvel

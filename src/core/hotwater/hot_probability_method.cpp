@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 using Col = HotProbabilityCol;
-constexpr const HotSheetColumns &kCols = kHotProbabilityColumns;
+constexpr const HotSheetColumns &kCols = kHotProbabilityLayout;
 
 struct Inputs {
     double q0;
@@ -100,7 +100,7 @@ CalcMessages runHotProbabilityMethod(const HotProbabilityParams &params, CalcShe
                     hazenWilliamsC(material),
                     params.heat};
 
-    static const std::vector<int> computed = computedColumns(kHotProbabilitySheet);
+    static const std::vector<int> computed = computedColumns(kHotProbabilityColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;

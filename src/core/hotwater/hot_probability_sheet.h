@@ -41,11 +41,12 @@ struct HotProbabilityCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kHotProbabilitySheet[] = {
+inline constexpr int kHotProbabilitySheet = 5;
+inline constexpr ColumnSpec kHotProbabilityColumns[] = {
     {HotProbabilityCol::RowNumber, "    ", 500, Shade::None, false},
     {HotProbabilityCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {HotProbabilityCol::End, "后节点编号", 990, Shade::None, false, Undo},
-    {HotProbabilityCol::Units, "总当量数(Ng)", 990, Shade::None, false, Undo},
+    {HotProbabilityCol::Units, "总当量数(Ng)", 990, Shade::None, false, Undo, "rsdljs"},
     {HotProbabilityCol::Households, "此段管道用水户数", 990, Shade::None, false, Undo},
     {HotProbabilityCol::Persons, "累计人数", 500, Shade::Grey, false, Computed},
     {HotProbabilityCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
@@ -59,18 +60,18 @@ inline constexpr ColumnSpec kHotProbabilitySheet[] = {
     {HotProbabilityCol::Length, "管段长度(m)", 990, Shade::None, false, Undo},
     {HotProbabilityCol::SegmentLoss, "管段沿程水损iL", 990, Shade::Grey, false, Computed},
     {HotProbabilityCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::Insulation, "保温系数η", 990, Shade::Grey, false},
-    {HotProbabilityCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false},
-    {HotProbabilityCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed},
-    {HotProbabilityCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed},
+    {HotProbabilityCol::Insulation, "保温系数η", 990, Shade::Grey, false, ModeHidden},
+    {HotProbabilityCol::StartTemp, "起点水温tc(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotProbabilityCol::EndTemp, "终点水温tz(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotProbabilityCol::MeanTemp, "平均水温tm(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotProbabilityCol::AmbientTemp, "环境温度tj(℃)", 990, Shade::Grey, false, ModeHidden},
+    {HotProbabilityCol::TempDiff, "温     差Δt1(℃)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotProbabilityCol::HeatLoss, "热损失qs(kj/h)", 990, Shade::Grey, false, Computed | ModeHidden},
+    {HotProbabilityCol::CirculationFlow, "循环流量qx(L/s)", 990, Shade::Grey, false, Computed | ModeHidden},
     {HotProbabilityCol::Circumference, "vvvv", 990, Shade::None, true, Computed},
     {HotProbabilityCol::Surface, "f", 990, Shade::None, true, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kHotProbabilitySheet));
+static_assert(inColumnOrder(kHotProbabilityColumns));
 
 }  // namespace quorvel

@@ -46,8 +46,8 @@ struct HotSheetColumns {
     int cleanUpLast;
 };
 
-inline constexpr HotSheetColumns kHotProbabilityColumns{
-    .table = kHotProbabilitySheet,
+inline constexpr HotSheetColumns kHotProbabilityLayout{
+    .table = kHotProbabilityColumns,
     .ladder = HotLadder::Probability,
     .end = HotProbabilityCol::End,
     .units = HotProbabilityCol::Units,
@@ -74,8 +74,8 @@ inline constexpr HotSheetColumns kHotProbabilityColumns{
 };
 
 // The equivalent sheet's clean-up leaves its heat-loss block alone.
-inline constexpr HotSheetColumns kHotEquivalentColumns{
-    .table = kHotEquivalentSheet,
+inline constexpr HotSheetColumns kHotEquivalentLayout{
+    .table = kHotEquivalentColumns,
     .ladder = HotLadder::Equivalent,
     .end = HotEquivalentCol::End,
     .units = HotEquivalentCol::Units,

@@ -33,7 +33,7 @@ public:
           m_drainFlow(params.drainFlow),
           m_series(roofSeries(params.material)),
           m_check(params.check) {
-        for (int c : computedColumns(kRoofSheet))
+        for (int c : computedColumns(kRoofColumns))
             if (!m_check || c != Col::Size) m_computed.push_back(c);
     }
 
@@ -161,7 +161,7 @@ RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
     if (!(c > 0)) {
         // Results of another coefficient must not stand beside this one.
         CalcSheet::Batch batch(sheet);
-        const std::vector<int> computed = computedColumns(kRoofSheet);
+        const std::vector<int> computed = computedColumns(kRoofColumns);
         for (int r = 1; r <= sheet.lastRow(); ++r)
             for (int col : computed)
                 if (!params.check || col != RoofCol::Size) sheet.setText(r, col, QString());

@@ -26,12 +26,17 @@ struct RoofCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kRoofSheet[] = {
+// The pipe states of column 4, chosen from a list inside the cell; the cell keeps the
+// code, which the calculation reads as its leading number.
+inline constexpr const char *kRoofStateChoices = "#0;雨水斗立管|#1;悬吊管|#2;总立管|#3;排出管";
+
+inline constexpr int kRoofSheet = 14;
+inline constexpr ColumnSpec kRoofColumns[] = {
     {RoofCol::RowNumber, "    ", 500, Shade::None, false},
     {RoofCol::Start, "前节点编号", 1200, Shade::None, false, Undo},
     {RoofCol::End, "后节点编号", 1200, Shade::None, false, Undo},
     {RoofCol::Length, "管道长度(m)", 1200, Shade::None, false, Undo},
-    {RoofCol::State, "管道状态", 1200, Shade::None, false, Undo},
+    {RoofCol::State, "管道状态", 1200, Shade::None, false, Undo, nullptr, nullptr, kRoofStateChoices},
     {RoofCol::DrainFlow, "雨水斗流量(L/s)", 1200, Shade::Tint, false, Undo},
     {RoofCol::TotalFlow, "累计流量(L/s)", 1200, Shade::Grey, false, Computed},
     {RoofCol::Size, "管径DN(De)", 1200, Shade::Grey, false, Undo | Computed},
@@ -40,6 +45,6 @@ inline constexpr ColumnSpec kRoofSheet[] = {
     {RoofCol::TotalLoss, "累计水损(KPa)", 1200, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kRoofSheet));
+static_assert(inColumnOrder(kRoofColumns));
 
 }  // namespace quorvel

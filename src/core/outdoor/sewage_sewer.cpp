@@ -38,7 +38,7 @@ public:
           m_quota(static_cast<float>(leadingNumber(params.quota))),
           m_headGround(leadingNumber(params.headGround)),
           m_headCover(leadingNumber(params.headCover)) {
-        for (int c : computedColumns(kSewageSheet))
+        for (int c : computedColumns(kSewageColumns))
             if (m_design || (c != Col::Diameter && c != Col::Slope)) m_computed.push_back(c);
     }
 

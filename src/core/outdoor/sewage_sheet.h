@@ -40,7 +40,8 @@ struct SewageCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kSewageSheet[] = {
+inline constexpr int kSewageSheet = 10;
+inline constexpr ColumnSpec kSewageColumns[] = {
     {SewageCol::RowNumber, "    ", 500, Shade::None, false},
     {SewageCol::Start, "前端编号", 990, Shade::None, false, Undo},
     {SewageCol::End, "后端编号", 990, Shade::None, false, Undo},
@@ -50,7 +51,7 @@ inline constexpr ColumnSpec kSewageSheet[] = {
     {SewageCol::AverageFlow, "平均流量(L/s)", 990, Shade::Grey, false, Computed},
     {SewageCol::PeakFactor, "总变化系数Kz", 990, Shade::Grey, false, Computed},
     {SewageCol::DomesticFlow, "生活污水设计流量(L/s)", 990, Shade::Grey, false, Computed},
-    {SewageCol::Concentrated, "本段集中流量(L/s)", 990, Shade::None, false, Undo},
+    {SewageCol::Concentrated, "本段集中流量(L/s)", 990, Shade::None, false, Undo, "jzll", "双击“集中流量列”可以调用集中流量计算工具！"},
     {SewageCol::SegmentFlow, "本段设计流量(L/s)", 990, Shade::Grey, false, Computed},
     {SewageCol::TotalFlow, "累计设计流量(L/s)", 990, Shade::Grey, false, Computed},
     {SewageCol::Diameter, "管径(mm)", 990, Shade::Tint, false, Computed},
@@ -68,6 +69,6 @@ inline constexpr ColumnSpec kSewageSheet[] = {
     {SewageCol::Cover, "下端覆土(m)", 990, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kSewageSheet));
+static_assert(inColumnOrder(kSewageColumns));
 
 }  // namespace quorvel

@@ -89,7 +89,7 @@ StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
         pass.pipeTime(r, true);
         pass.invertsAndCover(r);
     };
-    return runStormPass(sheet, kAutomaticStormSheet, Col::Area, params, row, groundLevelsGiven);
+    return runStormPass(sheet, kAutomaticStormColumns, Col::Area, params, row, groundLevelsGiven);
 }
 
 }  // namespace quorvel

@@ -12,7 +12,7 @@ namespace quorvel {
 
 StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
     using Col = StormCol;
-    return runStormPass(sheet, kManualStormSheet, Col::End, params, [&params](StormPass &pass, int r) {
+    return runStormPass(sheet, kManualStormColumns, Col::End, params, [&params](StormPass &pass, int r) {
         const StormPassInputs &in = pass.inputs();
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);

@@ -199,7 +199,7 @@ StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table,
 }
 
 void clearStormSheet(CalcSheet &sheet) {
-    const ColumnRange range = clearRange(kManualStormSheet);
+    const ColumnRange range = clearRange(kManualStormColumns);
     sheet.clearColumns(range.first, range.last);
 }
 

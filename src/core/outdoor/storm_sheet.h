@@ -34,7 +34,8 @@ struct StormCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kManualStormSheet[] = {
+inline constexpr int kManualStormSheet = 8;
+inline constexpr ColumnSpec kManualStormColumns[] = {
     {StormCol::RowNumber, "    ", 500, Shade::None, false},
     {StormCol::Start, "前端编号", 850, Shade::None, false},
     {StormCol::End, "后端编号", 850, Shade::None, false},
@@ -57,7 +58,8 @@ inline constexpr ColumnSpec kManualStormSheet[] = {
     {StormCol::Depth, "后点埋深(m)", 850, Shade::Grey, false, Computed},
     {StormCol::Cover, "后点覆土(m)", 850, Shade::Grey, false, Computed},
 };
-inline constexpr ColumnSpec kAutomaticStormSheet[] = {
+inline constexpr int kAutomaticStormSheet = 9;
+inline constexpr ColumnSpec kAutomaticStormColumns[] = {
     {StormCol::RowNumber, "    ", 500, Shade::None, false},
     {StormCol::Start, "前端编号", 850, Shade::None, false},
     {StormCol::End, "后端编号", 850, Shade::None, false},
@@ -81,7 +83,7 @@ inline constexpr ColumnSpec kAutomaticStormSheet[] = {
     {StormCol::Cover, "后点覆土(m)", 850, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kManualStormSheet));
-static_assert(inColumnOrder(kAutomaticStormSheet));
+static_assert(inColumnOrder(kManualStormColumns));
+static_assert(inColumnOrder(kAutomaticStormColumns));
 
 }  // namespace quorvel

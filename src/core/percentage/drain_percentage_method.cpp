@@ -123,7 +123,7 @@ CalcMessages runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &
 
     const Inputs in{params.material, drainMaterialFromText(params.material),
                     stackTableKey(params.material, params.ventType, params.stackHeight, params.enlargedOutlet)};
-    static const std::vector<int> computed = computedColumns(kPercentDrainSheet);
+    static const std::vector<int> computed = computedColumns(kPercentDrainColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::Count;

@@ -1,8 +1,8 @@
 #include "core/percentage/fixture_picking.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <initializer_list>
 

@@ -29,11 +29,12 @@ struct PercentDrainCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kPercentDrainSheet[] = {
+inline constexpr int kPercentDrainSheet = 4;
+inline constexpr ColumnSpec kPercentDrainColumns[] = {
     {PercentDrainCol::RowNumber, "    ", 500, Shade::None, false},
     {PercentDrainCol::Start, "前节点编号", 800, Shade::None, false, Undo | NotCleared},
     {PercentDrainCol::End, "后节点编号", 800, Shade::None, false, Undo | NotCleared},
-    {PercentDrainCol::Name, "卫生器具名称", 1500, Shade::None, false, Undo},
+    {PercentDrainCol::Name, "卫生器具名称", 1500, Shade::None, false, Undo | Picked},
     {PercentDrainCol::Percent, "同时排水百分数(%)", 800, Shade::None, false, Undo},
     {PercentDrainCol::Count, "数量", 800, Shade::None, false, Undo},
     {PercentDrainCol::Discharge, "排水流量(L/s)", 800, Shade::None, false, Undo},
@@ -49,6 +50,6 @@ inline constexpr ColumnSpec kPercentDrainSheet[] = {
     {PercentDrainCol::TotalFall, "累计坡降IL(m)", 800, Shade::Grey, false, Computed | NotCleared},
 };
 // clang-format on
-static_assert(inColumnOrder(kPercentDrainSheet));
+static_assert(inColumnOrder(kPercentDrainColumns));
 
 }  // namespace quorvel

@@ -27,11 +27,12 @@ struct PercentWaterCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kPercentWaterSheet[] = {
+inline constexpr int kPercentWaterSheet = 2;
+inline constexpr ColumnSpec kPercentWaterColumns[] = {
     {PercentWaterCol::RowNumber, "    ", 500, Shade::None, false},
     {PercentWaterCol::Start, "前节点编号", 600, Shade::None, false, Undo | NotCleared},
     {PercentWaterCol::End, "后节点编号", 600, Shade::None, false, Undo | NotCleared},
-    {PercentWaterCol::Name, "此段卫生器具名称", 1500, Shade::None, false, Undo},
+    {PercentWaterCol::Name, "此段卫生器具名称", 1500, Shade::None, false, Undo | Picked},
     {PercentWaterCol::Percent, "百分比(%)", 700, Shade::None, false, Undo},
     {PercentWaterCol::Count, "数量", 700, Shade::None, false, Undo},
     {PercentWaterCol::RatedFlow, "额定流量(L/s)", 700, Shade::None, false, Undo},
@@ -45,6 +46,6 @@ inline constexpr ColumnSpec kPercentWaterSheet[] = {
     {PercentWaterCol::TotalLoss, "管段沿程水损累计(kpa)", 800, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kPercentWaterSheet));
+static_assert(inColumnOrder(kPercentWaterColumns));
 
 }  // namespace quorvel

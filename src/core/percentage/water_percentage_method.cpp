@@ -74,7 +74,7 @@ double PercentWaterFlow::add(double rowFlow, double ratedFlow) {
 CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::Count)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    static const std::vector<int> computed = computedColumns(kPercentWaterSheet);
+    static const std::vector<int> computed = computedColumns(kPercentWaterColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::Count;

@@ -1,6 +1,6 @@
 #include "core/reports/module_summary.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 
 namespace quorvel {
 
@@ -96,7 +96,7 @@ ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &p
     ModuleSummaryLines out;
     const SummarySpec *spec = summaryByKey(moduleKey);
     if (!spec) return out;
-    out.sheet = moduleByKey(moduleKey)->sheet;
+    out.sheet = moduleByKey(moduleKey)->sheet.index;
     for (std::size_t i = 0; i < spec->lines.size(); ++i) {
         QString &line = out.lines[i];
         walkLine(

@@ -1,7 +1,7 @@
 #include "core/reports/text_export.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 namespace quorvel {
 
@@ -19,7 +19,7 @@ bool breaksLine(QChar c) {
 
 std::optional<int> textExportSheet(QStringView moduleKey) {
     for (const char *key : kTextModules)
-        if (moduleKey == QLatin1String(key)) return moduleByKey(moduleKey)->sheet;
+        if (moduleKey == QLatin1String(key)) return moduleByKey(moduleKey)->sheet.index;
     return std::nullopt;
 }
 

@@ -11,7 +11,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kFirstColouredCol = 3;  // columns 0 to 2 keep the default background
-constexpr int kNodeSheet = 11;        // the looped network's nodes are not pipe rows
 
 // A whole number of rows from a rounded value, kept within 0..limit (huge answers must
 // not overflow the conversion).
@@ -75,13 +74,6 @@ bool deleteSheetRow(CalcSheet &sheet, int row) {
     if (removable) sheet.removeRow(row);
     renumberRows(sheet, row);
     return removable;
-}
-
-void chainNodes(CalcSheet &sheet, int row, const QString &carried) {
-    if (sheet.index() == kNodeSheet || row < 1 || row + 1 >= sheet.rows()) return;
-    const QString next = sheet.text(row + 1, 1);
-    if (!next.isEmpty() && next != carried) return;
-    sheet.setText(row + 1, 1, sheet.text(row, 2));
 }
 
 }  // namespace quorvel

@@ -33,11 +33,4 @@ int insertSheetRow(CalcSheet &sheet, int row);
 // it: returns false and only renews the numbers.
 bool deleteSheetRow(CalcSheet &sheet, int row);
 
-// Leaving a cell of a data row: the row's end node (column 2), empty or not, becomes
-// the next row's start node (column 1) when that is empty or still holds what chaining
-// put there: `carried`, the end node as the row held it when the cursor entered it,
-// which is what leaving the row last carried down. A start node the user typed for a
-// branch stays. Not on the looped network's node sheet (11), and not from the last row.
-void chainNodes(CalcSheet &sheet, int row, const QString &carried);
-
 }  // namespace quorvel

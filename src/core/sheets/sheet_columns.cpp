@@ -2,6 +2,11 @@
 
 namespace quorvel {
 
+const ColumnSpec *columnSpec(std::span<const ColumnSpec> table, int col) {
+    if (col < 0 || col >= static_cast<int>(table.size())) return nullptr;
+    return &table[static_cast<std::size_t>(col)];
+}
+
 std::vector<int> columnsWith(std::span<const ColumnSpec> table, ColumnUse use) {
     std::vector<int> out;
     for (const ColumnSpec &c : table)

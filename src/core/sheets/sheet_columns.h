@@ -19,6 +19,8 @@ enum ColumnUse : std::uint8_t {
     Computed = 1 << 0,    // written by the module's calculation, emptied when a run stops
     Undo = 1 << 1,        // kept in the clear-all snapshot, so undo puts it back
     NotCleared = 1 << 2,  // outside the clear-all range
+    Picked = 1 << 3,      // filled by the fixture pickers; typing there would break their bookkeeping
+    ModeHidden = 1 << 4,  // out of sight while the module's panel is in the mode that does not use it
 };
 constexpr ColumnUse operator|(ColumnUse a, ColumnUse b) {
     return static_cast<ColumnUse>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
@@ -31,6 +33,23 @@ struct ColumnSpec {
     Shade shade;          // background of the data rows
     bool hidden;          // the column's hidden flag
     ColumnUse use = Input;
+    // The tool dialog (by form name) that a double-click on a data cell opens to fill it.
+    const char *cellTool = nullptr;
+    // A hint over the sheet while its current cell stands in this column (UTF-8).
+    const char *hint = nullptr;
+    // Coded items chosen from a list inside the cell ("#0;雨水斗立管|#1;悬吊管"), UTF-8.
+    const char *choices = nullptr;
+};
+
+// A sheet of a module: its number, its columns in order, the width of a column that the
+// table does not size, and its data rows as set up.
+struct SheetSpec {
+    int index = -1;
+    std::span<const ColumnSpec> columns;
+    int defaultWidth = 990;
+    int dataRows = 150;
+    // Each row a pipe segment from its start node (column 1) to its end node (column 2).
+    bool pipeRows = true;
 };
 
 // True when every row sits at the index its id names: the static_assert beside each
@@ -41,6 +60,9 @@ constexpr bool inColumnOrder(const ColumnSpec (&table)[N]) {
         if (table[i].id != static_cast<int>(i)) return false;
     return true;
 }
+
+// The row of column `col`; nullptr outside the table.
+const ColumnSpec *columnSpec(std::span<const ColumnSpec> table, int col);
 
 // The columns with every flag of `use`, in column order.
 std::vector<int> columnsWith(std::span<const ColumnSpec> table, ColumnUse use);

@@ -65,7 +65,7 @@ CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &shee
     const double alpha = leadingNumber(params.alpha);
     const int c = hazenWilliamsC(material);
 
-    static const std::vector<int> computed = computedColumns(kEquivalentSheet);
+    static const std::vector<int> computed = computedColumns(kEquivalentColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;

@@ -24,11 +24,12 @@ struct EquivalentCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kEquivalentSheet[] = {
+inline constexpr int kEquivalentSheet = 1;
+inline constexpr ColumnSpec kEquivalentColumns[] = {
     {EquivalentCol::RowNumber, "    ", 500, Shade::None, false},
     {EquivalentCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {EquivalentCol::End, "后节点编号", 990, Shade::None, false, Undo},
-    {EquivalentCol::Units, "此段管道当量数(Ng)", 990, Shade::None, false, Undo},
+    {EquivalentCol::Units, "此段管道当量数(Ng)", 990, Shade::None, false, Undo, "setname"},
     {EquivalentCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
     {EquivalentCol::Flow, "设计秒流量qg(L/s)", 990, Shade::Grey, false, Computed},
     {EquivalentCol::Size, "管径DN (De)", 990, Shade::Grey, false, Computed},
@@ -39,6 +40,6 @@ inline constexpr ColumnSpec kEquivalentSheet[] = {
     {EquivalentCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kEquivalentSheet));
+static_assert(inColumnOrder(kEquivalentColumns));
 
 }  // namespace quorvel

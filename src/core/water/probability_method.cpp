@@ -92,7 +92,7 @@ CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sh
                     material,
                     hazenWilliamsC(material)};
 
-    static const std::vector<int> computed = computedColumns(kProbabilitySheet);
+    static const std::vector<int> computed = computedColumns(kProbabilityColumns);
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;

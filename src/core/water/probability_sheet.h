@@ -29,11 +29,12 @@ struct ProbabilityCol {
 };
 
 // clang-format off
-inline constexpr ColumnSpec kProbabilitySheet[] = {
+inline constexpr int kProbabilitySheet = 0;
+inline constexpr ColumnSpec kProbabilityColumns[] = {
     {ProbabilityCol::RowNumber, "    ", 500, Shade::None, false},
     {ProbabilityCol::Start, "前节点编号", 990, Shade::None, false, Undo},
     {ProbabilityCol::End, "后节点编号", 990, Shade::None, false, Undo},
-    {ProbabilityCol::Units, "此管段当量数(Ng)", 990, Shade::None, false, Undo},
+    {ProbabilityCol::Units, "此管段当量数(Ng)", 990, Shade::None, false, Undo, "setname"},
     {ProbabilityCol::Households, "此段管道用水户数", 990, Shade::None, false, Undo},
     {ProbabilityCol::Persons, "累计人数", 500, Shade::Grey, false, Computed},
     {ProbabilityCol::Ng, "累计当量总数(Ng)", 990, Shade::Grey, false, Computed},
@@ -49,6 +50,6 @@ inline constexpr ColumnSpec kProbabilitySheet[] = {
     {ProbabilityCol::TotalLoss, "管段沿程水损累计(kpa)", 990, Shade::Grey, false, Computed},
 };
 // clang-format on
-static_assert(inColumnOrder(kProbabilitySheet));
+static_assert(inColumnOrder(kProbabilityColumns));
 
 }  // namespace quorvel

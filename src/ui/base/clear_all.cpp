@@ -1,7 +1,7 @@
 #include "ui/base/clear_all.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"

@@ -19,7 +19,7 @@ namespace {
 // outdoor sewers the concentrated flow ("本段集中流量(L/s)").
 constexpr int kUnitsSheet = 3;
 constexpr int kUnitsCol = DrainEquivalentCol::Units;
-constexpr int kSewageSheet = 10;
+constexpr int kSewageColumns = 10;
 constexpr int kConcentratedFlowCol = 9;
 
 const QString kFixtureUnitsForm = QStringLiteral("psdljs");
@@ -176,7 +176,7 @@ bool DrainageToolDialogs::sheetDoubleClick(const QString &moduleKey, CalcSheet &
         fixtureUnitsForCell(sheet, row);
         return true;
     }
-    if (moduleKey == u"child61" && sheet.index() == kSewageSheet && col == kConcentratedFlowCol) {
+    if (moduleKey == u"child61" && sheet.index() == kSewageColumns && col == kConcentratedFlowCol) {
         concentratedFlowForCell(sheet, row);
         return true;
     }

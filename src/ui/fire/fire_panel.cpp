@@ -2,7 +2,7 @@
 
 #include "core/fire/fire_presets.h"
 #include "core/fire/sprinkler_calculation.h"
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -26,7 +26,7 @@ QString fireModule(const FireContext &context) {
     return context.moduleKey() == QLatin1String("child41") ? QStringLiteral("child41") : QStringLiteral("child42");
 }
 
-int fireSheet(const QString &module) { return moduleByKey(module)->sheet; }
+int fireSheet(const QString &module) { return moduleByKey(module)->sheet.index; }
 
 // The labels whose texts change with the face, in the order the switch sets them.
 struct FaceLabel {

@@ -15,8 +15,6 @@ namespace {
 const QString kForm = QStringLiteral("rsdljs");
 const QString kTool = QStringLiteral("miRSDLJS");
 
-constexpr int kProbabilitySheet = 5;
-constexpr int kEquivalentSheet = 6;
 // The equivalent sheet takes the units alone: its households column is computed.
 static_assert(int{HotProbabilityCol::Units} == int{HotEquivalentCol::Units});
 constexpr FixtureUnitCells kUnitCells{HotProbabilityCol::Units, HotProbabilityCol::Households};
@@ -77,9 +75,9 @@ void HotWaterToolDialogs::unloadAll() { unload(kForm); }
 
 bool HotWaterToolDialogs::sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col) {
     if (col != HotProbabilityCol::Units || row < 1) return false;
-    if (sheetIndex == kProbabilitySheet) {
+    if (sheetIndex == kHotProbabilitySheet) {
         writeFixtureUnitReturn(sheet, row, kUnitCells, showFixtureUnits(true));
-    } else if (sheetIndex == kEquivalentSheet) {
+    } else if (sheetIndex == kHotEquivalentSheet) {
         // The equivalent sheet takes the summed units only: its column 4 is computed.
         FixtureUnitReturn ret = showFixtureUnits(false);
         if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, kUnitCells, ret);

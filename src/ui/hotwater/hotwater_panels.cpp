@@ -254,8 +254,8 @@ void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss) {
     using Col = HotProbabilityCol;
     auto &c = context.controls();
     CalcSheet &s = context.sheet(5);
-    showColumnRange(s, kHotProbabilitySheet, Col::Insulation, Col::CirculationFlow, heatLoss);
-    showColumns(s, kHotProbabilitySheet,
+    showColumnRange(s, kHotProbabilityColumns, Col::Insulation, Col::CirculationFlow, heatLoss);
+    showColumns(s, kHotProbabilityColumns,
                 {Col::Persons, Col::Ng, Col::U0, Col::AlphaC, Col::U, Col::Flow, Col::Velocity, Col::UnitLoss,
                  Col::SegmentLoss, Col::TotalLoss},
                 !heatLoss);
@@ -270,8 +270,8 @@ void setEquivalentHeatLossMode(HotWaterContext &context, bool heatLoss) {
     using Col = HotEquivalentCol;
     auto &c = context.controls();
     CalcSheet &s = context.sheet(6);
-    showColumnRange(s, kHotEquivalentSheet, Col::Insulation, Col::CirculationFlow, heatLoss);
-    showColumns(s, kHotEquivalentSheet,
+    showColumnRange(s, kHotEquivalentColumns, Col::Insulation, Col::CirculationFlow, heatLoss);
+    showColumns(s, kHotEquivalentColumns,
                 {Col::Ng, Col::Flow, Col::Velocity, Col::UnitLoss, Col::SegmentLoss, Col::TotalLoss}, !heatLoss);
     for (int i = 1; i <= 5; ++i) c.rsaz[static_cast<std::size_t>(i)]->setEnabled(heatLoss);
     for (const char *name : {"labelzgsw2", "labelzdsw2", "labelhjwd2", "Labelbwxs2", "Labelbwhd2"})

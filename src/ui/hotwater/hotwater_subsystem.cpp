@@ -1,6 +1,9 @@
 #include "ui/hotwater/hotwater_subsystem.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_sheet.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "ui/hotwater/hot_water_tool_dialogs.h"
 #include "ui/hotwater/hotwater_panels.h"
 
@@ -26,8 +29,9 @@ void HotWaterSubsystem::build(PanelSite &site) {
 
 void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     const auto &c = m_context.controls();
-    inputs.supplyHydraulicsMode = c.gwsljs->isChecked();
-    inputs.equivalentHydraulicsMode = c.rssljs2->isChecked();
+    // The heat-loss columns show in the heat-loss mode only.
+    inputs.modeShows.set(kHotProbabilitySheet, !c.gwsljs->isChecked());
+    inputs.modeShows.set(kHotEquivalentSheet, !c.rssljs2->isChecked());
 }
 
 QStringList HotWaterSubsystem::tools() const { return {QStringLiteral("miRSDLJS")}; }

@@ -8,7 +8,9 @@
 #include "core/hydraulics/velocity_band.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/roof_rainwater.h"
+#include "core/outdoor/roof_sheet.h"
 #include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
 #include "ui/base/calc_messages_ui.h"
@@ -34,10 +36,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kManualSheet = 8;
-constexpr int kAutomaticSheet = 9;
-constexpr int kSewageSheet = 10;
-constexpr int kRoofSheet = 14;
 // Set on ys(22) while the status bar carries its note.
 constexpr char kHeadGroundNote[] = "headGroundNote";
 
@@ -87,7 +85,7 @@ QString failureText(const CalcMessages &failures) {
 
 StormRunResult runStorm(OutdoorContext &context, int sheet) {
     const StormParams params = stormParams(context.controls());
-    if (sheet == kManualSheet) return runManualStorm(params, context.sheet(sheet));
+    if (sheet == kManualStormSheet) return runManualStorm(params, context.sheet(sheet));
     WaitCursor wait;
     return runAutomaticStorm(params, context.sheet(sheet));
 }
@@ -162,7 +160,7 @@ QString runRoofClick(OutdoorContext &context) {
 }  // namespace
 
 void manualStormClick(OutdoorContext &context) {
-    const QString failures = finishStormRun(context, runStorm(context, kManualSheet));
+    const QString failures = finishStormRun(context, runStorm(context, kManualStormSheet));
     // The sheets' click handler shows what a click step threw, once, in its "错误" box.
     if (!failures.isEmpty()) throw std::runtime_error(failures.toStdString());
 }
@@ -179,13 +177,13 @@ void commandysClick(OutdoorContext &context, int index) {
             context.sheetClick();
             return;
         case 1:
-            clearStormSheet(context.sheet(kManualSheet));
+            clearStormSheet(context.sheet(kManualStormSheet));
             break;
         case 2:
-            failures = finishStormRun(context, runStorm(context, kAutomaticSheet));
+            failures = finishStormRun(context, runStorm(context, kAutomaticStormSheet));
             break;
         case 3:
-            clearStormSheet(context.sheet(kAutomaticSheet));
+            clearStormSheet(context.sheet(kAutomaticStormSheet));
             break;
         case 4:
             failures = runSewageClick(context);

@@ -2,6 +2,7 @@
 // materials, the parameter boxes and the roof options. The lists of one array share
 // one handler, which finds the branch to run by comparing texts in the program's order.
 
+#include "core/outdoor/loop_sheet.h"
 #include "core/outdoor/network_counts.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/peak_factor.h"
@@ -17,8 +18,8 @@
 #include "ui/base/list_control.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/outdoor/outdoor_panels.h"
 #include "ui/outdoor/outdoor_controls.h"
+#include "ui/outdoor/outdoor_panels.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -71,9 +72,9 @@ void clearStormParameters(OutdoorContext &context) {
 // The roof module's design intensity follows every box it is computed from.
 void recomputeIntensity(OutdoorContext &context) {
     auto &c = context.controls();
-    const QString text = roofDesignIntensityText(
-        {c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(),
-         c.ys[ys::RoofDuration]->text(), c.ys[ys::B]->text(), c.ys[ys::N]->text()});
+    const QString text =
+        roofDesignIntensityText({c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(),
+                                 c.ys[ys::RoofDuration]->text(), c.ys[ys::B]->text(), c.ys[ys::N]->text()});
     c.ys[ys::RoofDesignIntensity]->setText(text);
     c.ys[ys::RoofDesignIntensity]->setToolTip(text);
 }
@@ -134,9 +135,11 @@ void connectOutdoorHandlers(OutdoorContext &context) {
     });
     // Typing a flow shows its peak factor at once; the check itself waits until the box
     // is left, so that typing "0.5" is not interrupted at its "0".
-    QObject::connect(c.ys[ys::AverageFlow], &QLineEdit::textEdited, c.ys[ys::AverageFlow], [&context](const QString &t) {
-        if (const auto kz = totalPeakFactorText(t)) context.controls().ys[ys::PeakFactor]->setText(*kz);
-    });
+    QObject::connect(c.ys[ys::AverageFlow], &QLineEdit::textEdited, c.ys[ys::AverageFlow],
+                     [&context](const QString &t) {
+                         if (const auto kz = totalPeakFactorText(t))
+                             context.controls().ys[ys::PeakFactor]->setText(*kz);
+                     });
     for (QRadioButton *option : c.yl)
         QObject::connect(option, &QRadioButton::toggled, option, [&context](bool on) {
             if (on) ylClick(context);
@@ -219,17 +222,17 @@ void comboysClick(OutdoorContext &context, int index) {
 
 void ysChange(OutdoorContext &context, int index) {
     switch (index) {
-    case ys::A:
-    case ys::B:
-    case ys::C:
-    case ys::N:
-    case ys::RoofReturnPeriod:
-    case ys::RoofDuration:
-        if (!context.restoring()) recomputeIntensity(context);
-        dropStormNoteWhenEntered(context);
-        break;
-    default:
-        break;
+        case ys::A:
+        case ys::B:
+        case ys::C:
+        case ys::N:
+        case ys::RoofReturnPeriod:
+        case ys::RoofDuration:
+            if (!context.restoring()) recomputeIntensity(context);
+            dropStormNoteWhenEntered(context);
+            break;
+        default:
+            break;
     }
 }
 
@@ -240,7 +243,7 @@ void ysLeave(OutdoorContext &context, int index) {
     if (index == ys::NodeCount || index == ys::SegmentCount) {
         const NetworkCount count = networkCount(box->text());
         box->setText(count.text);
-        resizeNetworkSheet(context.sheet(index == ys::NodeCount ? 11 : 12), count.count);
+        resizeNetworkSheet(context.sheet(index == ys::NodeCount ? kLoopNodeSheet : kLoopPipeSheet), count.count);
     }
     if (index == ys::AverageFlow && box->isModified()) {
         box->setModified(false);

@@ -1,13 +1,18 @@
 #include "ui/outdoor/outdoor_subsystem.h"
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
+#include "core/outdoor/loop_sheet.h"
 #include "core/outdoor/outdoor_boxes.h"
+#include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/sheets/sheet_catalog.h"
 #include "ui/outdoor/outdoor_panels.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -36,8 +41,15 @@ void OutdoorSubsystem::moduleShown(const QString &key) {
 
 void OutdoorSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     const auto &c = m_context.controls();
-    inputs.nodeCount = c.ys[ys::NodeCount]->text();
-    inputs.segmentCount = c.ys[ys::SegmentCount]->text();
+    // The whole number nearest to a count box's leading number: the boxes are kept at
+    // whole numbers of at least 1 when the user leaves them, and the set-up keeps a count
+    // typed but not yet confirmed within the sheet's rows.
+    const auto count = [](const QLineEdit *box) {
+        const double n = std::nearbyint(leadingNumber(box->text()));
+        return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kMaxDataRows)));
+    };
+    inputs.dataRows[kLoopNodeSheet] = count(c.ys[ys::NodeCount]);
+    inputs.dataRows[kLoopPipeSheet] = count(c.ys[ys::SegmentCount]);
 }
 
 }  // namespace quorvel

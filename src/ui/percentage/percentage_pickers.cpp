@@ -1,9 +1,9 @@
 #include "ui/percentage/percentage_pickers.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/percentage/fixture_picking.h"
 #include "core/percentage/percent_messages.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"

@@ -1,8 +1,8 @@
 #include "ui/reports/data_exporter.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/text_export.h"
 #include "core/reports/workbook_content.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/atomic_file.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/main_context.h"

@@ -1,6 +1,6 @@
 #include "ui/reports/export_place.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
 

@@ -1,6 +1,6 @@
 #include "ui/reports/panel_reader.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ui/reports/profile_exporter.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/profile_drawing.h"
-#include "core/sheets/sheet_catalog.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"

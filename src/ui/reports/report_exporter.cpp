@@ -1,6 +1,6 @@
 #include "ui/reports/report_exporter.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 #include "platform/atomic_file.h"
 #include "platform/atomic_file_target.h"
 #include "ui/base/main_context.h"

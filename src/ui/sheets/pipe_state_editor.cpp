@@ -1,11 +1,11 @@
 #include "ui/sheets/pipe_state_editor.h"
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/pipe_state.h"
+#include "ui/base/main_context.h"
+#include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/base/twips.h"
-#include "ui/base/main_context.h"
 
 #include <QCheckBox>
 

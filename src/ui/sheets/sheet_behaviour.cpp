@@ -1,9 +1,9 @@
 #include "ui/sheets/sheet_behaviour.h"
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/node_chaining.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/pipe_state.h"
 #include "core/sheets/row_commands.h"
-#include "core/sheets/sheet_catalog.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 
@@ -213,8 +213,10 @@ void SheetBehaviour::commitPipeStateBox() { m_pipeState.commit(); }
 void SheetBehaviour::gotFocus(SheetView &) { m_pipeState.commit(); }
 
 bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
-    if (view.sheet().index() == kRoofSheet && view.columnComboList(kRoofStateColumn).isEmpty())
-        view.setColumnComboList(kRoofStateColumn, QString::fromUtf8(PipeStateCodeList));
+    // A column of coded items gets its list inside the cell when the sheet is first edited.
+    for (const ColumnSpec &spec : sheetColumns(view.sheet().index()))
+        if (spec.choices && view.columnComboList(spec.id).isEmpty())
+            view.setColumnComboList(spec.id, QString::fromUtf8(spec.choices));
     return true;
 }
 

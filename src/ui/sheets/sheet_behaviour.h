@@ -6,8 +6,8 @@
 // editing commands (clipboard, row commands, undo of a clear-all) that the menus and
 // the toolbar dispatch here with the sheet they act on.
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/selection_bounds.h"
-#include "core/sheets/sheet_catalog.h"
 #include "ui/sheets/pipe_state_editor.h"
 #include "ui/sheets/sheet_view.h"
 

@@ -1,10 +1,10 @@
 // The editing commands of SheetBehaviour: clipboard, select all and Delete, the row
 // commands, and undo of a clear-all.
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_commands.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"

@@ -2,7 +2,7 @@
 // The current sheet comes from the selected module; the root and the group nodes have
 // none, and the commands that need one then do nothing.
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/base/exporter.h"
 #include "ui/base/modal.h"

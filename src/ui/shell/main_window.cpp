@@ -1,9 +1,9 @@
 #include "ui/shell/main_window.h"
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
-#include "core/sheets/pipe_state.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/file_association.h"
 #include "platform/settings_store.h"
@@ -14,7 +14,6 @@
 #include "ui/sheets/sheet_view.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/desktop_integration.h"
-#include "ui/shell/module_tree.h"
 #include "ui/shell/panel_host.h"
 #include "ui/shell/sheet_area.h"
 #include "ui/shell/window_layout.h"
@@ -131,7 +130,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
 
     // One in-place box per pipe-state column; sprinkler and water spray share theirs.
     std::size_t boxes = 0;
-    for (const PipeStateSpec &cell : kPipeStateCells)
+    for (const PipeStateSpec &cell : pipeStateCells())
         if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
             m_pipeStateBoxes.at(boxes++) = makePipeStateBox(cell.box, cell.caption, m_sheetArea);
 
@@ -422,14 +421,19 @@ void MainWindow::buildTree() {
     m_tree->clear();
     m_switchedItem = nullptr;
     QHash<QString, QTreeWidgetItem *> items;
-    for (const TreeNodeSpec &node : kModuleTree) {
-        const QString key = QString::fromLatin1(node.key);
-        QTreeWidgetItem *item = node.parent ? new QTreeWidgetItem(items.value(QString::fromLatin1(node.parent)))
-                                            : new QTreeWidgetItem(m_tree);
-        item->setText(0, QString::fromUtf8(node.text));
+    const auto add = [&items](QTreeWidgetItem *item, const char *key, const char *text) {
+        item->setText(0, QString::fromUtf8(text));
         item->setToolTip(0, item->text(0));  // the whole name where the tree cuts it
-        item->setData(0, kKeyRole, key);
-        items.insert(key, item);
+        item->setData(0, kKeyRole, QString::fromLatin1(key));
+        items.insert(QString::fromLatin1(key), item);
+        return item;
+    };
+    QTreeWidgetItem *root = add(new QTreeWidgetItem(m_tree), kTreeRoot.key, kTreeRoot.text);
+    for (const TreeGroupSpec &group : treeGroups()) {
+        QTreeWidgetItem *node = add(new QTreeWidgetItem(root), group.key, group.text);
+        for (const ModuleSpec &m : moduleCatalog())
+            if (m.group && QLatin1String(m.group) == QLatin1String(group.key))
+                add(new QTreeWidgetItem(node), m.key, m.treeText);
     }
     m_tree->expandAll();
     // The catalogue's first module is the one shown at start.
@@ -446,7 +450,7 @@ void MainWindow::setUpSheets() {
     // The sheets on screen or with a grid now, the others when they are first used.
     m_sheetSetUp.fill(false);
     m_sheetSetUp[kParameterSheet] = true;
-    for (int i : kSheetSetupOrder) {
+    for (int i : sheetSetupOrder()) {
         if (i == 0 || m_views[static_cast<std::size_t>(i)]) sheet(i);
         if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
     }
@@ -469,8 +473,8 @@ void MainWindow::selectModule(const QString &key) {
 
 void MainWindow::nodeClick() {
     // A group node stands for its first module.
-    for (const char *group : kGroupKeys) {
-        if (moduleKey() == QLatin1String(group)) {
+    for (const TreeGroupSpec &group : treeGroups()) {
+        if (moduleKey() == QLatin1String(group.key)) {
             if (QTreeWidgetItem *item = m_tree->currentItem(); item && item->childCount() > 0) {
                 const QSignalBlocker block(m_tree);
                 m_tree->setCurrentItem(item->child(0));
@@ -488,16 +492,17 @@ void MainWindow::showModule(const QString &key) {
 
     showPanelOf(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
-        const bool shown = i == spec->sheet || i == spec->secondSheet;
+        const bool shown = i == spec->sheet.index || i == spec->second.index;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
     }
     // An in-place box stays only over its own module's sheet; the box that two modules
     // share is placed afresh on every visit.
     const PipeStateSpec *own = pipeStateByModule(key);
     for (QCheckBox *box : m_pipeStateBoxes) {
-        const auto users =
-            std::count_if(kPipeStateCells.begin(), kPipeStateCells.end(),
-                          [box](const PipeStateSpec &cell) { return box->objectName() == QLatin1String(cell.box); });
+        const auto cells = pipeStateCells();
+        const auto users = std::count_if(cells.begin(), cells.end(), [box](const PipeStateSpec &cell) {
+            return box->objectName() == QLatin1String(cell.box);
+        });
         if (!own || box->objectName() != QLatin1String(own->box) || users > 1) setShown(box, false);
     }
 

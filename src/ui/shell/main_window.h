@@ -6,7 +6,8 @@
 #include "ui/base/main_context.h"
 #include "ui/base/subsystem.h"
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 
 #include <QMainWindow>
 #include <array>

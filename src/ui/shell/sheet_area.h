@@ -4,7 +4,7 @@
 // sheets their fixture lists with the strips of move buttons. Every sheet has its place
 // whether shown or not, so switching modules only changes visibility.
 
-#include "core/sheets/sheet_catalog.h"
+#include "core/modules/module_catalog.h"
 
 #include <QWidget>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "core/document/project_document.h"
 #include "core/document/sheet_member.h"
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/new_sheet.h"
 
 #include <QJsonArray>

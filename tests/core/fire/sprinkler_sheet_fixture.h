@@ -3,8 +3,9 @@
 // A set-up sprinkler sheet and a compact way to type segments into it.
 
 #include "core/fire/sprinkler_sheet.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QString>
 #include <QStringList>

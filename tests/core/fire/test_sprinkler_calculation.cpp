@@ -427,12 +427,12 @@ private slots:
 
     // One calculation serves both sheets: they differ only in the hidden coefficient column.
     void bothSheetsShareTheirColumns() {
-        QCOMPARE(computedColumns(kSprinklerSheet), computedColumns(kWaterSpraySheet));
-        QCOMPARE(computedColumns(kSprinklerSheet), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
-        QCOMPARE(undoColumns(kWaterSpraySheet), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-        for (std::size_t c = 0; c < std::size(kSprinklerSheet); ++c) {
-            QCOMPARE(QString::fromUtf8(kWaterSpraySheet[c].heading), QString::fromUtf8(kSprinklerSheet[c].heading));
-            QCOMPARE(kWaterSpraySheet[c].hidden, c == Col::Coefficient);
+        QCOMPARE(computedColumns(kSprinklerColumns), computedColumns(kWaterSprayColumns));
+        QCOMPARE(computedColumns(kSprinklerColumns), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
+        QCOMPARE(undoColumns(kWaterSprayColumns), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+        for (std::size_t c = 0; c < std::size(kSprinklerColumns); ++c) {
+            QCOMPARE(QString::fromUtf8(kWaterSprayColumns[c].heading), QString::fromUtf8(kSprinklerColumns[c].heading));
+            QCOMPARE(kWaterSprayColumns[c].hidden, c == Col::Coefficient);
         }
     }
 

@@ -34,7 +34,7 @@ HeatLossParams heatLoss() {
 // Sheet 5 as the row pass leaves two segments of 10 m sized DN20 and DN25 (a size that
 // the probability method's own flows never reach, so the cells are laid out here).
 void layOutProbabilityRows(CalcSheet &s, const HeatLossParams &p, const QStringList &sizes) {
-    const auto &cols = kHotProbabilityColumns;
+    const auto &cols = kHotProbabilityLayout;
     for (int k = 0; k < sizes.size(); ++k) {
         const int r = k + 1;
         s.setText(r, P::Start, QString::number(r));
@@ -98,7 +98,7 @@ private slots:
         layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
         QCOMPARE(rowTexts(*sheet, 1, P::Circumference, P::Surface), (QStringList{"0.2049889", "2.049889"}));
         QCOMPARE(rowTexts(*sheet, 2, P::Circumference, P::Surface), (QStringList{"0.2309071", "2.309071"}));
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, heatLoss(), SupplyPipeMaterial::Steel),
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel),
                  CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, P::Insulation, P::CirculationFlow),
                  (QStringList{"0.7", "50(℃)", "54.7", "52.35", "20", "32.35", "980.478", ".0065"}));
@@ -192,7 +192,7 @@ private slots:
         sheet->setText(1, P::AmbientTemp, ambient);
         layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
         QCOMPARE(sheet->text(1, P::Insulation), eta);
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, heatLoss(), SupplyPipeMaterial::Steel),
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel),
                  CalcMessages{});
         QCOMPARE(sheet->text(1, P::AmbientTemp), ambient.isEmpty() ? QStringLiteral("20") : ambient);
         QCOMPARE(sheet->text(1, P::HeatLoss), qs);
@@ -213,7 +213,7 @@ private slots:
         QFETCH(int, sheetIndex);
         QFETCH(int, lastWithLoss);
         auto sheet = setUpSheet(sheetIndex);
-        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
         for (int r = 1; r <= 5; ++r) {
             sheet->setText(r, 1, QString::number(r));
             sheet->setText(r, cols.end, QString::number(r + 1));
@@ -275,7 +275,7 @@ private slots:
     void runDefaultsFollowThePanel() {
         QFETCH(int, sheetIndex);
         auto sheet = setUpSheet(sheetIndex);
-        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
         HeatLossParams heat = heatLoss();
         const auto run = [&] {
             if (sheetIndex == 5) {
@@ -327,10 +327,10 @@ private slots:
              {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "1"}, {P::Size, "De125"}, {P::Length, "10"}})
             sheet->setText(1, c, QString::fromUtf8(t));
         const HotPipeSize *size = findHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
-        writeTemperatureDefaults(*sheet, 1, kHotProbabilityColumns, p);
-        writeCircumference(*sheet, 1, kHotProbabilityColumns, p, *size);
-        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityColumns, p));
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityColumns, p, SupplyPipeMaterial::Plastic), CalcMessages{});
+        writeTemperatureDefaults(*sheet, 1, kHotProbabilityLayout, p);
+        writeCircumference(*sheet, 1, kHotProbabilityLayout, p, *size);
+        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityLayout, p));
+        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, p, SupplyPipeMaterial::Plastic), CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
@@ -348,7 +348,7 @@ private slots:
         QFETCH(int, sheetIndex);
         QFETCH(int, last);
         auto sheet = setUpSheet(sheetIndex);
-        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
         for (int c = 1; c < sheet->cols(); ++c)
             for (int r = 2; r <= 3; ++r) sheet->setText(r, c, QStringLiteral("9"));
         sheet->setText(2, cols.end, QString());
@@ -411,7 +411,7 @@ private slots:
     void lastRowOfAFullSheet() {
         QFETCH(int, sheetIndex);
         auto sheet = setUpSheet(sheetIndex);
-        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityColumns : kHotEquivalentColumns;
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
         for (int r = 1; r <= 150; ++r) {
             sheet->setText(r, 1, QString::number(r));
             sheet->setText(r, cols.end, QString::number(r + 1));

@@ -195,7 +195,7 @@ private slots:
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, segments);
         for (int r = 1; r <= 8; ++r)
-            for (int c : computedColumns(kHotEquivalentSheet)) sheet->setText(r, c, QStringLiteral("7"));
+            for (int c : computedColumns(kHotEquivalentColumns)) sheet->setText(r, c, QStringLiteral("7"));
 
         const CalcMessages messages = runHotEquivalentMethod(p, *sheet);
         QCOMPARE(messages.size(), std::size_t{1});

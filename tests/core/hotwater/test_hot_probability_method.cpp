@@ -146,7 +146,7 @@ private slots:
         typeSegments(*sheet, segments);
         // Results of an earlier run everywhere below the heading.
         for (int r = 1; r <= 8; ++r)
-            for (int c : computedColumns(kHotProbabilitySheet)) sheet->setText(r, c, QStringLiteral("7"));
+            for (int c : computedColumns(kHotProbabilityColumns)) sheet->setText(r, c, QStringLiteral("7"));
 
         const CalcMessages messages = runHotProbabilityMethod(params, *sheet);
         QCOMPARE(messages.size(), std::size_t{1});
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(messages[0].id, &HotWaterMessage::HouseholdsMissing);
         QCOMPARE(sheet->text(1, Col::EndTemp), QStringLiteral("60"));
         for (int r = 2; r <= 3; ++r)
-            for (int c : computedColumns(kHotProbabilitySheet)) {
+            for (int c : computedColumns(kHotProbabilityColumns)) {
                 // Row 2 starts where row 1 ended.
                 const bool start = r == 2 && c == Col::StartTemp;
                 QCOMPARE(sheet->text(r, c), start ? QStringLiteral("60") : QString());

@@ -3,10 +3,11 @@
 // Sheet 10 for the sewage tests: segments typed as one text each, rows read back as
 // lists, the panel and the answers to the run's question.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,9 +3,10 @@
 // Sheets 8 and 9 for the storm tests: segments typed as one text each, rows read back
 // as lists, the computed columns of both sheets and results an earlier run left.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,11 +2,12 @@
 // sheet 10, the roof options on sheet 14 and the looped network's counts on sheets
 // 11 and 12.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/network_counts.h"
 #include "core/outdoor/roof_options.h"
 #include "core/outdoor/sewage_mode.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 

@@ -4,11 +4,12 @@
 // must not come back: summary rows left behind or written over data rows, and a row
 // without a known size computed with the bore of the row above.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 #include <memory>

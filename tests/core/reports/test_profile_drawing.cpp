@@ -2,10 +2,11 @@
 // the frame, and the line of the worked example with its diameter changes, as the entities
 // a CAD program is given.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/storm_sheet.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/drawing_text.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ QStringList describe(const ProfileDrawing &drawing, std::size_t from = 0, std::s
 constexpr std::size_t kFrameEntities = 15 + 2 + 3 + 8 + 6 + 1 + 2 + 15;
 
 std::unique_ptr<CalcSheet> sheetOf(const QString &moduleKey) {
-    auto sheet = std::make_unique<CalcSheet>(moduleByKey(moduleKey)->sheet);
+    auto sheet = std::make_unique<CalcSheet>(moduleByKey(moduleKey)->sheet.index);
     setUpSheet(*sheet, {});
     return sheet;
 }
@@ -484,7 +485,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, headings);
         const ProfileColumns c = profileColumns(key);
-        const auto table = sheetColumns(moduleByKey(key)->sheet);
+        const auto table = sheetColumns(moduleByKey(key)->sheet.index);
         QStringList read;
         for (int col :
              {c.start, c.end, c.length, c.diameter, c.slope, c.fall, c.upperInvert, c.lowerInvert, c.ground, c.depth})

@@ -2,9 +2,10 @@
 // summary rows included), the copied table with its widths, heights and alignments, the
 // header and footer fields, the scale of a wide sheet and the page breaks of a long one.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 
@@ -74,7 +75,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, cells);
         QFETCH(int, rows);
-        CalcSheet sheet(moduleByKey(key)->sheet);
+        CalcSheet sheet(moduleByKey(key)->sheet.index);
         setUpSheet(sheet, SheetSetupInputs{});
         fill(sheet, cells);
         QCOMPARE(reportRowCount(sheet, key), rows);

@@ -2,9 +2,10 @@
 // joined by tabs and ended by CR LF, no CR at a line's start, UTF-8, tabs and line breaks
 // inside a cell as blanks; which modules have a sheet for it.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/reports/text_export.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 

@@ -2,9 +2,10 @@
 // sheet rows the table holds (gaps and a full sheet included), and where the title, the
 // summary lines, the table and the signature row stand with their fonts and borders.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/reports/workbook_content.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 #include <memory>
@@ -111,7 +112,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QList<int>, endNodeRows);
         QFETCH(int, rows);
-        const auto made = setUpSheet(moduleByKey(key)->sheet);
+        const auto made = setUpSheet(moduleByKey(key)->sheet.index);
         CalcSheet &sheet = *made;
         for (int r : endNodeRows) sheet.setText(r, 2, QStringLiteral("J%1").arg(r));
         QCOMPARE(workbookTableRows(sheet, key), rows);

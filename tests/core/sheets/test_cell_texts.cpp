@@ -10,9 +10,10 @@
 #include "core/fire/sprinkler_calculation.h"
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_probability_method.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/probability_method.h"
 

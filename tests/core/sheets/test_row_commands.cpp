@@ -2,10 +2,12 @@
 // appended, inserted and deleted with their numbers and colours, and the end node of a
 // row carried into the next row when a cell is left.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/node_chaining.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/row_commands.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 

@@ -2,8 +2,9 @@
 
 // A set-up water sheet and a compact way to type segments into it.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QString>
 #include <QStringList>

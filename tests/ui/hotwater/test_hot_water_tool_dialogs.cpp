@@ -4,8 +4,9 @@
 
 #include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hydraulics/fixture_units.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/hotwater/hot_water_tool_dialogs.h"

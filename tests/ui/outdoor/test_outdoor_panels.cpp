@@ -41,15 +41,22 @@ class TestOutdoorPanels : public QObject {
 private slots:
     void provinceAndCity_data() {
         QTest::addColumn<QString>("province");
-        QTest::addColumn<QString>("city");  // empty: the province's first city
+        QTest::addColumn<QString>("city");       // empty: the province's first city
         QTest::addColumn<QStringList>("boxes");  // A, b, C, n
-        QTest::newRow("南昌") << "江西" << "" << QStringList{"1386", "1.4", "0.69", "0.64"};
-        QTest::newRow("北京") << "北京" << "" << QStringList{"2001", "8", "0.811", "0.711"};
-        QTest::newRow("上海") << "上海" << "" << QStringList{"2968.67", "10.472", "0.823", "0.796"};
-        QTest::newRow("海口") << "海南" << "" << QStringList{"2338", "9", "0.4", "0.65"};
-        QTest::newRow("银川") << "宁夏" << "" << QStringList{"242", "0", "0.83", "0.477"};
-        QTest::newRow("西宁") << "青海" << "" << QStringList{"308", "0", "1.39", "0.58"};
-        QTest::newRow("吉林, second item") << "吉林" << "吉林" << QStringList{"860.5", "0", "0.70", "0.60"};
+        QTest::newRow("南昌") << "江西"
+                              << "" << QStringList{"1386", "1.4", "0.69", "0.64"};
+        QTest::newRow("北京") << "北京"
+                              << "" << QStringList{"2001", "8", "0.811", "0.711"};
+        QTest::newRow("上海") << "上海"
+                              << "" << QStringList{"2968.67", "10.472", "0.823", "0.796"};
+        QTest::newRow("海口") << "海南"
+                              << "" << QStringList{"2338", "9", "0.4", "0.65"};
+        QTest::newRow("银川") << "宁夏"
+                              << "" << QStringList{"242", "0", "0.83", "0.477"};
+        QTest::newRow("西宁") << "青海"
+                              << "" << QStringList{"308", "0", "1.39", "0.58"};
+        QTest::newRow("吉林, second item") << "吉林"
+                                           << "吉林" << QStringList{"860.5", "0", "0.70", "0.60"};
     }
 
     void provinceAndCity() {
@@ -136,11 +143,16 @@ private slots:
     void averageFlowAndPeakFactor_data() {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QString>("kz");
-        QTest::newRow("5") << "5" << "2.3";
-        QTest::newRow("5.01") << "5.01" << "2.26";
-        QTest::newRow("999") << "999" << "1.26";
-        QTest::newRow("1000") << "1000" << "1.3";
-        QTest::newRow("130 per person") << "130(L/人.d)" << "1.58";
+        QTest::newRow("5") << "5"
+                           << "2.3";
+        QTest::newRow("5.01") << "5.01"
+                              << "2.26";
+        QTest::newRow("999") << "999"
+                             << "1.26";
+        QTest::newRow("1000") << "1000"
+                              << "1.3";
+        QTest::newRow("130 per person") << "130(L/人.d)"
+                                        << "1.58";
     }
 
     void averageFlowAndPeakFactor() {
@@ -179,10 +191,18 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("quota");
         QTest::addColumn<QString>("kz");
-        QTest::newRow("一区无淋浴") << "一区无淋浴" << "80(L/人.d)" << "1.67";
-        QTest::newRow("三区有淋浴") << "三区有淋浴" << "130(L/人.d)" << "1.58";
-        QTest::newRow("四区有淋浴") << "四区有淋浴" << "140(L/人.d))" << "1.57";
-        QTest::newRow("五区无淋浴") << "五区无淋浴" << "73(L/人.d)" << "1.68";
+        QTest::newRow("一区无淋浴") << "一区无淋浴"
+                                    << "80(L/人.d)"
+                                    << "1.67";
+        QTest::newRow("三区有淋浴") << "三区有淋浴"
+                                    << "130(L/人.d)"
+                                    << "1.58";
+        QTest::newRow("四区有淋浴") << "四区有淋浴"
+                                    << "140(L/人.d))"
+                                    << "1.57";
+        QTest::newRow("五区无淋浴") << "五区无淋浴"
+                                    << "73(L/人.d)"
+                                    << "1.68";
     }
 
     void sewageStandards() {
@@ -270,6 +290,34 @@ private slots:
         QVERIFY(window->sheet(14).background(150, 7) == WhiteCellColor);
         control<QRadioButton>(*window, QStringLiteral("yl_1"))->setChecked(true);
         QVERIFY(window->sheet(14).background(1, 7) == ComputedCellColor);
+    }
+
+    // The looped network's sheets take their rows from the count boxes as they stand when
+    // first used, a count not yet confirmed read as its nearest whole number.
+    void networkSheetsFollowCountBoxes_data() {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("segments");
+        QTest::addColumn<int>("nodeRows");
+        QTest::addColumn<int>("segmentRows");
+        QTest::newRow("design texts") << "10"
+                                      << "14" << 11 << 15;
+        QTest::newRow("nearest whole") << "3.6"
+                                       << "2.5" << 5 << 3;
+        QTest::newRow("not a number keeps one row") << "abc"
+                                                    << "0" << 2 << 2;
+        QTest::newRow("absurd count bounded") << "1E9"
+                                              << "-4" << 10000 << 2;
+    }
+    void networkSheetsFollowCountBoxes() {
+        QFETCH(QString, nodes);
+        QFETCH(QString, segments);
+        QFETCH(int, nodeRows);
+        QFETCH(int, segmentRows);
+        const auto window = makeMainWindow();
+        control<QLineEdit>(*window, QStringLiteral("ys_18"))->setText(nodes);
+        control<QLineEdit>(*window, QStringLiteral("ys_19"))->setText(segments);
+        QCOMPARE(window->sheet(11).rows(), nodeRows);
+        QCOMPARE(window->sheet(12).rows(), segmentRows);
     }
 };
 

@@ -5,10 +5,10 @@
 // where to save in the documents folder, its bytes, "导出成功" only once it is complete, a
 // module without a sheet for it and a file that cannot be written.
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/text_export.h"
 #include "core/reports/workbook_content.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "support/xlsx_read_back.h"
@@ -132,7 +132,7 @@ private slots:
         const auto window = makeMainWindow();
         window->selectModule(key);
         const ModuleSpec *spec = moduleByKey(key);
-        CalcSheet &sheet = window->sheet(spec->sheet);
+        CalcSheet &sheet = window->sheet(spec->sheet.index);
         typeRows(sheet);
         // A number wider than its column.
         sheet.setText(2, 8, QStringLiteral("12345678.125"));

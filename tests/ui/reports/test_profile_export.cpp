@@ -3,9 +3,9 @@
 // asks before replacing a file it named itself, writes the drawing and opens it; the file
 // read back by ezdxf holds every entity of the profile.
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/drawing_text.h"
 #include "support/dxf_read_back.h"
 #include "support/main_window_fixture.h"
@@ -122,7 +122,7 @@ private slots:
         QTemporaryDir dir;
         const auto window = makeMainWindow();
         window->selectModule(key);
-        CalcSheet &sheet = window->sheet(moduleByKey(key)->sheet);
+        CalcSheet &sheet = window->sheet(moduleByKey(key)->sheet.index);
         typeWorkedLine(sheet, key);
         control<QLineEdit>(*window, box)->setText(startGround);
         const QString path = dir.filePath(QStringLiteral("纵断面.dxf"));

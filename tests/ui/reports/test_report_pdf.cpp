@@ -4,9 +4,9 @@
 // pages; a long sheet breaks over pages, each with the heading row; a wide one is scaled
 // onto the page whole.
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "report_test_util.h"
 #include "support/main_window_fixture.h"
 #include "ui/reports/panel_reader.h"
@@ -90,7 +90,7 @@ private slots:
         QTemporaryDir dir;
         const auto window = makeMainWindow();
         window->selectModule(key);
-        const int sheetIndex = moduleByKey(key)->sheet;
+        const int sheetIndex = moduleByKey(key)->sheet.index;
         CalcSheet &sheet = window->sheet(sheetIndex);
         fill(sheet, cells);
         {

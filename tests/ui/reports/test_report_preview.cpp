@@ -4,9 +4,9 @@
 // report; "miprint" prints the current module's report with or without a preview before
 // it; the summary lines read the module's own panel.
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/module_summary.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "report_test_util.h"
 #include "support/main_window_fixture.h"
 #include "ui/reports/panel_reader.h"

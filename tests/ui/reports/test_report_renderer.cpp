@@ -2,9 +2,10 @@
 // glyph, a number in a narrow column stays on one line, a page range prints only its
 // pages, and a PDF that cannot be written is told apart from one that was.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "report_test_util.h"
 #include "ui/reports/report_renderer.h"
 

@@ -3,8 +3,9 @@
 // unit that fits on a line; the heading row on screen as high as its most-wrapped heading
 // with the grid's font, while the sheet keeps its stored height.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/heading_layout.h"
 #include "ui/sheets/sheet_model.h"

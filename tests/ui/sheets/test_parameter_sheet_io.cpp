@@ -4,8 +4,9 @@
 // sewage mode list that clears sheet cells, the roof options that recolour a column).
 
 #include "core/document/parameter_map.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"

@@ -4,8 +4,8 @@
 // valid document.
 
 #include "core/document/project_document.h"
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "platform/archive.h"
 #include "support/new_sheet.h"
 #include "ui/sheets/project_file.h"

@@ -5,8 +5,9 @@
 
 #include "core/document/parameter_map.h"
 #include "core/document/project_document.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/project_file.h"

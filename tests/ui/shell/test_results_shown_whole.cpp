@@ -3,8 +3,8 @@
 // gives it, while the sheet keeps its own width (documents, reports and workbooks read
 // that). A width the user drags stays the column's own, down to its widest result.
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/twips.h"
@@ -85,7 +85,7 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         window->selectModule(key);
-        const int index = moduleByKey(key)->sheet;
+        const int index = moduleByKey(key)->sheet.index;
         CalcSheet &sheet = window->sheet(index);
         SheetView &view = *window->sheetView(index);
         const SheetData before = sheet.data();

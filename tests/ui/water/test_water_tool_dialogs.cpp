@@ -3,8 +3,9 @@
 // the pressure-tank dialog.
 
 #include "core/hydraulics/fixture_units.h"
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"

@@ -1,8 +1,9 @@
 // The sixteen sheets as the set-up leaves them, checked as a table, and the module
 // catalogue that ties tree keys to sheets, panels and calculate buttons.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/sheet_catalog.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ using Headings = QMap<int, QString>;
 
 }  // namespace
 
-class TestSheetCatalog : public QObject {
+class TestModuleCatalog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -122,8 +123,8 @@ private slots:
 
     void heatLossModeKeepsColumnsInSight() {
         SheetSetupInputs heatLoss;
-        heatLoss.supplyHydraulicsMode = false;
-        heatLoss.equivalentHydraulicsMode = false;
+        heatLoss.modeShows.set(5);
+        heatLoss.modeShows.set(6);
         CalcSheet five(5), six(6);
         setUpSheet(five, heatLoss);
         setUpSheet(six, heatLoss);
@@ -132,29 +133,25 @@ private slots:
         QVERIFY(five.colHidden(25) && five.colHidden(26) && six.colHidden(20) && six.colHidden(21));
     }
 
-    void networkSheetsFollowCountBoxes_data() {
-        QTest::addColumn<QString>("nodes");
-        QTest::addColumn<QString>("segments");
+    void networkSheetsFollowCounts_data() {
+        QTest::addColumn<int>("nodes");  // -1: the panel gives none
+        QTest::addColumn<int>("segments");
         QTest::addColumn<int>("nodeRows");
         QTest::addColumn<int>("segmentRows");
-        QTest::newRow("design texts") << "10"
-                                      << "14" << 11 << 15;
-        QTest::newRow("nearest whole") << "3.6"
-                                       << "2.5" << 5 << 3;
-        QTest::newRow("not a number keeps one row") << "abc"
-                                                    << "0" << 2 << 2;
-        QTest::newRow("absurd count bounded") << "1E9"
-                                              << "-4" << 10000 << 2;
+        QTest::newRow("the panel's counts at start") << -1 << -1 << 11 << 15;
+        QTest::newRow("given") << 4 << 2 << 5 << 3;
+        QTest::newRow("none keeps one row") << 0 << -4 << 2 << 2;
+        QTest::newRow("absurd count bounded") << 1000000000 << 1 << 10000 << 2;
     }
 
-    void networkSheetsFollowCountBoxes() {
-        QFETCH(QString, nodes);
-        QFETCH(QString, segments);
+    void networkSheetsFollowCounts() {
+        QFETCH(int, nodes);
+        QFETCH(int, segments);
         QFETCH(int, nodeRows);
         QFETCH(int, segmentRows);
         SheetSetupInputs in;
-        in.nodeCount = nodes;
-        in.segmentCount = segments;
+        if (nodes >= 0) in.dataRows[11] = nodes;
+        if (nodes >= 0) in.dataRows[12] = segments;
         CalcSheet n(11), s(12);
         setUpSheet(n, in);
         setUpSheet(s, in);
@@ -229,11 +226,26 @@ private slots:
         QCOMPARE(QLatin1String(m->calcButton), button);
     }
 
+    // The tree: the root, the groups in their order, each with its modules in catalogue
+    // order; the looped network has no node.
+    void treeOrder() {
+        QStringList tree;
+        for (const TreeGroupSpec &g : treeGroups()) {
+            tree << QString::fromLatin1(g.key);
+            for (const ModuleSpec &m : moduleCatalog())
+                if (m.group && QLatin1String(m.group) == QLatin1String(g.key)) tree << QString::fromLatin1(m.key);
+        }
+        QCOMPARE(tree, QStringList({"child1",  "child11", "child12", "child13", "child2",  "child21", "child22",
+                                    "child8",  "child81", "child3",  "child31", "child32", "child4",  "child41",
+                                    "child42", "child5",  "child51", "child52", "child6",  "child61"}));
+        QCOMPARE(moduleCatalog().front().key, "child11");
+    }
+
     void noSheetForRootAndGroups() {
         for (const char *key : {"a", "child1", "child8", "Child11", ""})
             QVERIFY(!currentSheet(QString::fromLatin1(key)));
     }
 };
 
-QTEST_GUILESS_MAIN(TestSheetCatalog)
-#include "test_sheet_catalog.moc"
+QTEST_GUILESS_MAIN(TestModuleCatalog)
+#include "test_module_catalog.moc"

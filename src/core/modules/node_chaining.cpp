@@ -1,0 +1,15 @@
+#include "core/modules/node_chaining.h"
+
+#include "core/modules/module_catalog.h"
+#include "core/sheets/calc_sheet.h"
+
+namespace quorvel {
+
+void chainNodes(CalcSheet &sheet, int row, const QString &carried) {
+    if (!sheetSpec(sheet.index()).pipeRows || row < 1 || row + 1 >= sheet.rows()) return;
+    const QString next = sheet.text(row + 1, 1);
+    if (!next.isEmpty() && next != carried) return;
+    sheet.setText(row + 1, 1, sheet.text(row, 2));
+}
+
+}  // namespace quorvel
