@@ -17,6 +17,7 @@ class QTreeWidget;
 
 namespace quorvel {
 
+class CalcSheet;
 struct SheetSetupInputs;
 struct UndoSnapshot;
 
@@ -65,9 +66,10 @@ public:
     virtual std::optional<bool> toolDialogVisible(const QString & /*form*/) const { return std::nullopt; }
     virtual bool unloadToolDialog(const QString & /*form*/) { return false; }
 
-    // A double-click on a cell of a module's sheet. True when a dialog took it, so that
-    // no cell editor opens.
-    virtual bool sheetDoubleClick(const QString & /*moduleKey*/, int /*sheet*/, int /*row*/, int /*col*/) {
+    // Fills a cell of a sheet through the tool dialog `form`, which the column's table
+    // names for a double-click there. True when the dialog is this subsystem's (and took
+    // the double-click, so that no cell editor opens).
+    virtual bool fillCellFromTool(const QString & /*form*/, CalcSheet & /*sheet*/, int /*row*/, int /*col*/) {
         return false;
     }
 

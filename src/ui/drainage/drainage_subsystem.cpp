@@ -36,8 +36,8 @@ std::optional<bool> DrainageSubsystem::toolDialogVisible(const QString &form) co
 
 bool DrainageSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
 
-bool DrainageSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
-    return m_tools->sheetDoubleClick(moduleKey, m_context.sheet(sheet), row, col);
+bool DrainageSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
+    return m_tools->fillCell(form, sheet, row, col);
 }
 
 void DrainageSubsystem::closing() { m_tools->unloadAll(); }

@@ -1,6 +1,5 @@
 #include "ui/drainage/drainage_tool_dialogs.h"
 
-#include "core/drainage/drain_equivalent_sheet.h"
 #include "core/drainage/drain_fixture_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/drainage/concentrated_flow_dialog.h"
@@ -14,13 +13,6 @@
 namespace quorvel {
 
 namespace {
-
-// Sheet 3 of the drainage equivalent method takes the fixture units, sheet 10 of the
-// outdoor sewers the concentrated flow ("本段集中流量(L/s)").
-constexpr int kUnitsSheet = 3;
-constexpr int kUnitsCol = DrainEquivalentCol::Units;
-constexpr int kSewageColumns = 10;
-constexpr int kConcentratedFlowCol = 9;
 
 const QString kFixtureUnitsForm = QStringLiteral("psdljs");
 const QString kHydraulicsForm = QStringLiteral("pssljs");
@@ -68,11 +60,11 @@ ToolDialogResult DrainageToolDialogs::showFixtureUnits() {
     return result;
 }
 
-ToolDialogResult DrainageToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row) {
+ToolDialogResult DrainageToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, int col) {
     FixtureUnitDialog &dialog = loadFixtureUnits();
     const ToolDialogResult result = dialog.showModal();
     // Only "结果返回" brings a result here: the total return stays disabled.
-    if (result == ToolDialogResult::Result) sheet.setText(row, kUnitsCol, dialog.text2());
+    if (result == ToolDialogResult::Result) sheet.setText(row, col, dialog.text2());
     dropIfUnloaded(m_fixtureUnits);
     return result;
 }
@@ -94,12 +86,12 @@ ConcentratedFlowReturn DrainageToolDialogs::showConcentratedFlow() {
     return result;
 }
 
-ConcentratedFlowReturn DrainageToolDialogs::concentratedFlowForCell(CalcSheet &sheet, int row) {
+ConcentratedFlowReturn DrainageToolDialogs::concentratedFlowForCell(CalcSheet &sheet, int row, int col) {
     ConcentratedFlowDialog &dialog = loadConcentratedFlow();
     const ConcentratedFlowReturn result = dialog.showModal();
     // An empty result would only erase what the cell holds.
     if (result == ConcentratedFlowReturn::Result && !dialog.result().isEmpty())
-        sheet.setText(row, kConcentratedFlowCol, dialog.result());
+        sheet.setText(row, col, dialog.result());
     dropIfUnloaded(m_concentratedFlow);
     return result;
 }
@@ -170,14 +162,13 @@ bool DrainageToolDialogs::unload(const QString &form) {
     return true;
 }
 
-bool DrainageToolDialogs::sheetDoubleClick(const QString &moduleKey, CalcSheet &sheet, int row, int col) {
-    if (row < 1) return false;
-    if (moduleKey == u"child21" && sheet.index() == kUnitsSheet && col == kUnitsCol) {
-        fixtureUnitsForCell(sheet, row);
+bool DrainageToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int col) {
+    if (form == kFixtureUnitsForm) {
+        fixtureUnitsForCell(sheet, row, col);
         return true;
     }
-    if (moduleKey == u"child61" && sheet.index() == kSewageColumns && col == kConcentratedFlowCol) {
-        concentratedFlowForCell(sheet, row);
+    if (form == kConcentratedFlowForm) {
+        concentratedFlowForCell(sheet, row, col);
         return true;
     }
     return false;

@@ -37,18 +37,18 @@ public:
 
     // Tool "miPSDLJS".
     ToolDialogResult showFixtureUnits();
-    // The double-click on column 3 of sheet 3: shows the dialog and, on "结果返回", writes
-    // the summed units into column 3 of `row`.
-    ToolDialogResult fixtureUnitsForCell(CalcSheet &sheet, int row);
+    // The double-click on the units of the equivalent sheet: shows the dialog and, on
+    // "结果返回", writes the summed units into that cell.
+    ToolDialogResult fixtureUnitsForCell(CalcSheet &sheet, int row, int col);
 
     // Tool "miPSJS".
     void showHydraulics();
 
     // Tool "mijzlljs".
     ConcentratedFlowReturn showConcentratedFlow();
-    // The double-click on column 9 of sheet 10: shows the dialog and, on "结果返回",
-    // writes the flow into column 9 of `row`; an empty result leaves the cell as it was.
-    ConcentratedFlowReturn concentratedFlowForCell(CalcSheet &sheet, int row);
+    // The double-click on a concentrated-flow cell: shows the dialog and, on "结果返回",
+    // writes the flow into that cell; an empty result leaves the cell as it was.
+    ConcentratedFlowReturn concentratedFlowForCell(CalcSheet &sheet, int row, int col);
 
     // Tool "miHFCJS".
     void showSepticTank();
@@ -68,11 +68,9 @@ public:
     bool show(const QString &form);
     bool isVisible(const QString &form) const;  // loaded and shown
     bool unload(const QString &form);
-    // A double-click on a cell of sheet `sheetIndex` while module `moduleKey` is selected:
-    // column 3 of sheet 3 ("child21") opens the fixture-unit dialog and column 9 of sheet
-    // 10 ("child61") the concentrated-flow dialog; each writes its result into the row.
-    // True when it acted, so that no cell editor opens.
-    bool sheetDoubleClick(const QString &moduleKey, CalcSheet &sheet, int row, int col);
+    // Fills a cell through "psdljs" (the fixture units of the equivalent sheet) or "jzll"
+    // (a concentrated flow). False, doing nothing, for another dialog.
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
 
     // The dialogs while loaded (nullptr when not).
     FixtureUnitDialog *fixtureUnitDialog() const { return m_fixtureUnits; }

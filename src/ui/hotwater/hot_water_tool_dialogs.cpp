@@ -73,16 +73,14 @@ bool HotWaterToolDialogs::unload(const QString &form) {
 
 void HotWaterToolDialogs::unloadAll() { unload(kForm); }
 
-bool HotWaterToolDialogs::sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col) {
-    if (col != HotProbabilityCol::Units || row < 1) return false;
-    if (sheetIndex == kHotProbabilitySheet) {
+bool HotWaterToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int) {
+    if (form != kForm) return false;
+    if (sheet.index() == kHotProbabilitySheet) {
         writeFixtureUnitReturn(sheet, row, kUnitCells, showFixtureUnits(true));
-    } else if (sheetIndex == kHotEquivalentSheet) {
+    } else {
         // The equivalent sheet takes the summed units only: its column 4 is computed.
         FixtureUnitReturn ret = showFixtureUnits(false);
         if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
-    } else {
-        return false;
     }
     return true;
 }

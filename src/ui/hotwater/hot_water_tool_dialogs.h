@@ -45,11 +45,10 @@ public:
     // The main window closes: a loaded dialog unloads, storing its grid.
     void unloadAll();
 
-    // A double-click on a cell of sheet `sheetIndex`: column 3 of sheet 5 or 6 opens the
-    // dialog and writes its result into `row` of `sheet` ("结果返回": the units into
-    // column 3; on sheet 5 "总当量返回": the total into column 3 and, when ticked, the
-    // multiplier into column 4). True when it acted, so that no cell editor opens.
-    bool sheetDoubleClick(CalcSheet &sheet, int sheetIndex, int row, int col);
+    // Fills a cell of sheet 5 or 6 through "rsdljs" and writes its result into the row
+    // ("结果返回": the units; on sheet 5 "总当量返回": the total and, when ticked, the
+    // multiplier into the households). False, doing nothing, for another dialog.
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
 
     // The dialog while loaded, nullptr when not.
     FixtureUnitDialog *fixtureUnitDialog() const { return m_fixtureUnits; }

@@ -47,9 +47,8 @@ std::optional<bool> HotWaterSubsystem::toolDialogVisible(const QString &form) co
 
 bool HotWaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
 
-bool HotWaterSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
-    if (moduleKey != QLatin1String("child31") && moduleKey != QLatin1String("child32")) return false;
-    return m_tools->sheetDoubleClick(m_context.sheet(sheet), sheet, row, col);
+bool HotWaterSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
+    return m_tools->fillCell(form, sheet, row, col);
 }
 
 void HotWaterSubsystem::closing() { m_tools->unloadAll(); }

@@ -26,7 +26,7 @@ public:
     bool showToolDialog(const QString &form) override;
     std::optional<bool> toolDialogVisible(const QString &form) const override;
     bool unloadToolDialog(const QString &form) override;
-    bool sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) override;
+    bool fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) override;
     void closing() override;
 
 private:

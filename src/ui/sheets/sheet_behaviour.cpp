@@ -17,7 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kEndNodeCol = 2;
-const QString kConcentratedFlowHint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
 
 enum class KeyAction { None, Delete, Copy, Cut, Paste };
 
@@ -88,11 +87,11 @@ void SheetBehaviour::buildEditMenu() {
 // --- Entering and leaving cells -------------------------------------------------------
 
 void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
-    // The pickers fill the fixture-name column; typing there would break their bookkeeping.
-    const QString key = m_context.moduleKey();
-    const int pickerSheet = key == QLatin1String("child13") ? 2 : key == QLatin1String("child22") ? 4 : -1;
-    if (pickerSheet >= 0)
-        if (SheetView *v = m_context.sheetView(pickerSheet)) v->setEditable(v->col() != 3);
+    // A column that the pickers fill takes no typing while its module is shown: it would
+    // break their bookkeeping.
+    const ColumnSpec *entered = columnSpec(sheetColumns(view.sheet().index()), col);
+    const bool shown = currentSheet(m_context.moduleKey()) == view.sheet().index();
+    view.setEditable(!shown || !entered || !(entered->use & Picked));
 
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
@@ -147,9 +146,11 @@ void SheetBehaviour::recordBounds(SheetView &view) {
 }
 
 void SheetBehaviour::mouseMove(SheetView &view, const QPoint &pos) {
-    if (m_context.moduleKey() == QLatin1String("child61"))
-        if (SheetView *flows = m_context.sheetView(10); flows && flows->col() == 9)
-            flows->setGridToolTip(kConcentratedFlowHint);
+    // A column with a hint shows it over the module's sheet while the current cell is in it.
+    if (const std::optional<int> shown = currentSheet(m_context.moduleKey()))
+        if (SheetView *v = m_context.sheetView(*shown))
+            if (const ColumnSpec *spec = columnSpec(sheetColumns(*shown), v->col()); spec && spec->hint)
+                v->setGridToolTip(QString::fromUtf8(spec->hint));
     const int row = view.rowAt(pos);
     const int col = view.colAt(pos);
     if (row == m_hoverRow && col == m_hoverCol) return;

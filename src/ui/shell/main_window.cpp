@@ -219,9 +219,12 @@ void MainWindow::unloadToolDialog(const QString &form) {
 }
 
 bool MainWindow::sheetDoubleClick(int sheet, int row, int col) {
-    const QString key = moduleKey();
+    // The column's table names the dialog that fills its cells.
+    const ColumnSpec *spec = columnSpec(sheetColumns(sheet), col);
+    if (row < 1 || !spec || !spec->cellTool) return false;
+    const QString form = QString::fromLatin1(spec->cellTool);
     for (const auto &subsystem : m_subsystems)
-        if (subsystem->sheetDoubleClick(key, sheet, row, col)) return true;
+        if (subsystem->fillCellFromTool(form, this->sheet(sheet), row, col)) return true;
     return false;
 }
 

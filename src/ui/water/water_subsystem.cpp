@@ -34,8 +34,8 @@ std::optional<bool> WaterSubsystem::toolDialogVisible(const QString &form) const
 
 bool WaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
 
-bool WaterSubsystem::sheetDoubleClick(const QString &moduleKey, int sheet, int row, int col) {
-    return m_tools->sheetDoubleClick(moduleKey, m_context.sheet(sheet), row, col);
+bool WaterSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
+    return m_tools->fillCell(form, sheet, row, col);
 }
 
 void WaterSubsystem::closing() { m_tools->unloadAll(); }

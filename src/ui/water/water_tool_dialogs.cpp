@@ -1,6 +1,8 @@
 #include "ui/water/water_tool_dialogs.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/water/equivalent_sheet.h"
+#include "core/water/probability_sheet.h"
 #include "core/water/water_fixture_catalog.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
 #include "ui/water/pressure_tank_dialog.h"
@@ -13,8 +15,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kUnitsCol = 3;
-constexpr int kHouseholdsCol = 4;
+// Both sheets take the units in one column; only dwellings have households.
+static_assert(int{ProbabilityCol::Units} == int{EquivalentCol::Units});
+constexpr FixtureUnitCells kUnitCells{ProbabilityCol::Units, ProbabilityCol::Households};
 
 const QString kFixtureUnitsForm = QStringLiteral("setname");
 const QString kHydraulicsForm = QStringLiteral("gssljs");
@@ -54,7 +57,7 @@ FixtureUnitReturn WaterToolDialogs::showFixtureUnits(bool totalReturn) {
 
 ToolDialogResult WaterToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn) {
     const FixtureUnitReturn ret = showFixtureUnits(totalReturn);
-    writeFixtureUnitReturn(sheet, row, {kUnitsCol, kHouseholdsCol}, ret);
+    writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
     return ret.result;
 }
 
@@ -131,14 +134,10 @@ bool WaterToolDialogs::unload(const QString &form) {
     return true;
 }
 
-bool WaterToolDialogs::sheetDoubleClick(const QString &moduleKey, CalcSheet &moduleSheet, int row, int col) {
-    if (col != kUnitsCol || row < 1) return false;
-    if (moduleKey == u"child11")
-        fixtureUnitsForCell(moduleSheet, row, true);
-    else if (moduleKey == u"child12")
-        fixtureUnitsForCell(moduleSheet, row, false);
-    else
-        return false;
+bool WaterToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int) {
+    if (form != kFixtureUnitsForm) return false;
+    // Only dwellings take the total with its households.
+    fixtureUnitsForCell(sheet, row, sheet.index() == kProbabilitySheet);
     return true;
 }
 

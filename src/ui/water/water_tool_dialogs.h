@@ -64,11 +64,10 @@ public:
     bool show(const QString &form);
     bool isVisible(const QString &form) const;  // loaded and shown
     bool unload(const QString &form);
-    // A double-click on a sheet cell while module `moduleKey` is selected: "child11" and
-    // "child12" with the current cell in column 3 of their sheet open the fixture-unit
-    // dialog and write its result into the current row. True when it acted, so that no
-    // cell editor opens.
-    bool sheetDoubleClick(const QString &moduleKey, CalcSheet &moduleSheet, int row, int col);
+    // Fills a cell of the dwellings' or the public buildings' sheet through "setname": its
+    // result goes into the row's units (and, for dwellings, households). False, doing
+    // nothing, for another dialog.
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
 
     // The dialogs while loaded (nullptr when not); tests and the drainage subsystem's
     // sibling owner look at them.

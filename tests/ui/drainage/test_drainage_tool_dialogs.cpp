@@ -152,7 +152,7 @@ private slots:
             else
                 press(d, button.toUtf8().constData());
         };
-        QVERIFY(tools.sheetDoubleClick(QStringLiteral("child21"), s.sheet, 4, 3));
+        QVERIFY(tools.fillCell(QStringLiteral("psdljs"), s.sheet, 4, 3));
         QCOMPARE(modal.shown.size(), 1);
         QCOMPARE(modal.shown[0].text, QStringLiteral("psdljs"));
         QTEST(s.sheet.text(4, 3), "col3");
@@ -226,7 +226,7 @@ private slots:
             else
                 press(d, button.toUtf8().constData());
         };
-        QTEST(tools.concentratedFlowForCell(s.sheet, 4), "result");
+        QTEST(tools.concentratedFlowForCell(s.sheet, 4, 9), "result");
         QTEST(s.sheet.text(4, 9), "col9");
         QCOMPARE(s.sheet.text(4, 8), QStringLiteral("k8"));
         QCOMPARE(tools.concentratedFlowDialog() == nullptr, button == u"close");
@@ -235,32 +235,29 @@ private slots:
                      QStringLiteral("typed"));
     }
 
-    // Only the cells that take a dialog's result open one.
-    void doubleClicks_data() {
-        QTest::addColumn<QString>("module");
+    // The cells filled through its dialogs; another dialog's name is not this owner's.
+    void fillCell_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("form");
-        QTest::newRow("child21 column 3") << "child21" << 3 << 3 << "psdljs";
-        QTest::newRow("child61 column 9") << "child61" << 10 << 9 << "jzll";
-        QTest::newRow("child21 column 4") << "child21" << 3 << 4 << "";
-        QTest::newRow("child61 column 3") << "child61" << 10 << 3 << "";
-        QTest::newRow("child22 column 3") << "child22" << 4 << 3 << "";
-        QTest::newRow("child11 column 3") << "child11" << 0 << 3 << "";
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("fixture units") << 3 << 3 << "psdljs" << true;
+        QTest::newRow("concentrated flow") << 10 << 9 << "jzll" << true;
+        QTest::newRow("the water dialog") << 0 << 3 << "setname" << false;
     }
 
-    void doubleClicks() {
-        QFETCH(QString, module);
+    void fillCell() {
         QFETCH(int, sheet);
         QFETCH(int, col);
         QFETCH(QString, form);
+        QFETCH(bool, acts);
         ScriptedModal modal;
         QWidget owner;
         DrainageToolDialogs tools(&owner);
         Sheet s(sheet);
-        QCOMPARE(tools.sheetDoubleClick(module, s.sheet, 2, col), !form.isEmpty());
-        QCOMPARE(modal.shown.size(), form.isEmpty() ? 0 : 1);
-        if (!form.isEmpty()) QCOMPARE(modal.shown[0].text, form);
+        QCOMPARE(tools.fillCell(form, s.sheet, 2, col), acts);
+        QCOMPARE(modal.shown.size(), acts ? 1 : 0);
+        if (acts) QCOMPARE(modal.shown[0].text, form);
     }
 
     // "pssljs" is there, hidden, from the start; unloading everything stores each

@@ -185,7 +185,7 @@ private slots:
             else
                 press(d, button.toUtf8().constData());
         };
-        QVERIFY(tools.sheetDoubleClick(s.sheet, sheetIndex, 4, 3));
+        QVERIFY(tools.fillCell(QStringLiteral("rsdljs"), s.sheet, 4, 3));
         QCOMPARE(enabled, QList<bool>(4, totalReturn));
         QTEST(s.sheet.text(4, 3), "col3");
         QTEST(s.sheet.text(4, 4), "col4");
@@ -198,30 +198,14 @@ private slots:
                      QStringLiteral("浴盆(混合水嘴、含带淋浴转换器)"));
     }
 
-    // Only column 3 of the two hot-water sheets opens the dialog.
-    void doubleClickElsewhere_data() {
-        QTest::addColumn<int>("sheetIndex");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<bool>("acts");
-        QTest::newRow("sheet 5, column 3") << 5 << 3 << true;
-        QTest::newRow("sheet 6, column 3") << 6 << 3 << true;
-        QTest::newRow("sheet 5, column 4") << 5 << 4 << false;
-        QTest::newRow("sheet 6, column 2") << 6 << 2 << false;
-        QTest::newRow("sheet 0, column 3") << 0 << 3 << false;
-        QTest::newRow("sheet 1, column 3") << 1 << 3 << false;
-    }
-
-    void doubleClickElsewhere() {
-        QFETCH(int, sheetIndex);
-        QFETCH(int, col);
-        QFETCH(bool, acts);
+    // Another dialog's name is not this owner's.
+    void fillCellOfAnotherDialog() {
         ScriptedModal modal;
         QWidget owner;
         HotWaterToolDialogs tools(&owner);
-        HotSheet s(sheetIndex);
-        modal.onDialog = [](QDialog &d) { press(d, "OKButton1"); };
-        QCOMPARE(tools.sheetDoubleClick(s.sheet, sheetIndex, 4, col), acts);
-        QCOMPARE(modal.shown.size(), acts ? 1 : 0);
+        HotSheet s(5);
+        QVERIFY(!tools.fillCell(QStringLiteral("setname"), s.sheet, 4, 3));
+        QCOMPARE(modal.shown.size(), 0);
     }
 
     // The tool sets no enabled state and writes nothing: it shows the dialog as the last
@@ -236,7 +220,7 @@ private slots:
             control<QLineEdit>(&d, "Text3")->setText(QStringLiteral("5"));
             QTest::keyClick(&d, Qt::Key_Escape);
         };
-        QVERIFY(tools.sheetDoubleClick(s.sheet, 6, 4, 3));
+        QVERIFY(tools.fillCell(QStringLiteral("rsdljs"), s.sheet, 4, 3));
         FixtureUnitDialog *first = tools.fixtureUnitDialog();
         QVERIFY(first);
 
@@ -312,7 +296,7 @@ private slots:
             setListText(control<QComboBox>(&d, "Combo2"), QStringLiteral("普通住宅"));
             press(d, "Command2");
         };
-        QVERIFY(tools.sheetDoubleClick(s.sheet, 5, 4, 3));
+        QVERIFY(tools.fillCell(QStringLiteral("rsdljs"), s.sheet, 4, 3));
         QCOMPARE(s.sheet.text(4, 3), QStringLiteral("6.6"));
         QCOMPARE(s.sheet.text(4, 4), QStringLiteral("3"));
     }
@@ -328,7 +312,7 @@ private slots:
             control<QLineEdit>(&d, "Text2")->setText(QStringLiteral("12.5"));
             press(d, "OKButton1");
         };
-        QVERIFY(tools.sheetDoubleClick(s.sheet, 5, 4, 3));
+        QVERIFY(tools.fillCell(QStringLiteral("rsdljs"), s.sheet, 4, 3));
         QCOMPARE(s.sheet.text(4, 3), QStringLiteral("12.5"));
     }
 };

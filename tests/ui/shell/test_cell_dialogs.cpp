@@ -1,5 +1,5 @@
-// A double-click on the fixture-unit column of the water sheets, in the main window:
-// the fixture-unit dialog opens instead of a cell editor and its result lands in the row.
+// A double-click on a sheet cell in the main window: the cells whose column names a tool
+// dialog open it instead of a cell editor, and its result lands in the row.
 
 #include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
@@ -20,6 +20,43 @@ class TestCellDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // Which cells open which dialog; every other cell opens none.
+    void dialogByCell_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("child11 column 3") << "child11" << 0 << 3 << "setname";
+        QTest::newRow("child12 column 3") << "child12" << 1 << 3 << "setname";
+        QTest::newRow("child11 column 2") << "child11" << 0 << 2 << "";
+        QTest::newRow("child11 column 4") << "child11" << 0 << 4 << "";
+        QTest::newRow("child13 column 3") << "child13" << 2 << 3 << "";
+        QTest::newRow("child21 column 3") << "child21" << 3 << 3 << "psdljs";
+        QTest::newRow("child21 column 4") << "child21" << 3 << 4 << "";
+        QTest::newRow("child22 column 3") << "child22" << 4 << 3 << "";
+        QTest::newRow("child31 column 3") << "child31" << 5 << 3 << "rsdljs";
+        QTest::newRow("child31 column 4") << "child31" << 5 << 4 << "";
+        QTest::newRow("child32 column 3") << "child32" << 6 << 3 << "rsdljs";
+        QTest::newRow("child32 column 2") << "child32" << 6 << 2 << "";
+        QTest::newRow("child61 column 9") << "child61" << 10 << 9 << "jzll";
+        QTest::newRow("child61 column 3") << "child61" << 10 << 3 << "";
+    }
+
+    void dialogByCell() {
+        QFETCH(QString, module);
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(QString, form);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        QCOMPARE(window->sheetDoubleClick(sheet, 2, col), !form.isEmpty());
+        QCOMPARE(modal.shown.size(), form.isEmpty() ? 0 : 1);
+        if (!form.isEmpty()) QCOMPARE(modal.shown[0].text, form);
+        // The heading row takes no result.
+        QVERIFY(!window->sheetDoubleClick(sheet, 0, col));
+    }
+
     void fixtureUnitsFromTheSheet_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("sheet");

@@ -119,36 +119,37 @@ private slots:
         QCOMPARE(tools.fixtureUnitDialog() == nullptr, button == u"close");
     }
 
-    void sheetDoubleClick_data() {
-        QTest::addColumn<QString>("module");
-        QTest::addColumn<int>("col");
+    // A cell filled through "setname": dwellings are offered the total with households,
+    // public buildings the units only; another dialog's name is not this owner's.
+    void fillCell_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("acts");
         QTest::addColumn<bool>("totalReturn");
-        QTest::newRow("child11 column 3") << "child11" << 3 << true << true;
-        QTest::newRow("child12 column 3") << "child12" << 3 << true << false;
-        QTest::newRow("child11 column 2") << "child11" << 2 << false << false;
-        QTest::newRow("child11 column 4") << "child11" << 4 << false << false;
-        QTest::newRow("child13 column 3") << "child13" << 3 << false << false;
-        QTest::newRow("child21 column 3, drainage") << "child21" << 3 << false << false;
+        QTest::newRow("dwellings") << 0 << "setname" << true << true;
+        QTest::newRow("public buildings") << 1 << "setname" << true << false;
+        QTest::newRow("the drainage dialog") << 0 << "psdljs" << false << false;
     }
 
-    void sheetDoubleClick() {
-        QFETCH(QString, module);
-        QFETCH(int, col);
+    void fillCell() {
+        QFETCH(int, sheet);
+        QFETCH(QString, form);
         QFETCH(bool, acts);
         ScriptedModal modal;
         QWidget owner;
         WaterToolDialogs tools(&owner);
-        Sheet0 s;
+        CalcSheet grid(sheet);
+        setUpSheet(grid, {});
+        grid.setText(4, 3, QStringLiteral("1"));
         bool enabled = false;
         modal.onDialog = [&](QDialog &d) {
             enabled = control<QWidget>(&d, "Text3")->isEnabled();
             pickTwelveAndAHalf(d);
             press(d, "OKButton1");
         };
-        QCOMPARE(tools.sheetDoubleClick(module, s.sheet, 4, col), acts);
+        QCOMPARE(tools.fillCell(form, grid, 4, 3), acts);
         QCOMPARE(modal.shown.size(), acts ? 1 : 0);
-        QCOMPARE(s.sheet.text(4, 3), QString::fromUtf8(acts ? "12.5" : "1"));
+        QCOMPARE(grid.text(4, 3), QString::fromUtf8(acts ? "12.5" : "1"));
         if (acts) QTEST(enabled, "totalReturn");
     }
 
