@@ -133,7 +133,7 @@ private:
         const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
         s.setNumber(r, Col::Slope, zfCell(pipe.slope));
-        s.setNumber(r, Col::Diameter, numberCell(pipe.diameter));
+        s.setNumber(r, Col::Diameter, numberCell(static_cast<double>(pipe.diameter)));
         const std::optional<PartFullSection> section = partFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
         if (section) {
             s.setNumber(r, Col::Filling, zfCell(roundHalfEven(section->filling, 3)));

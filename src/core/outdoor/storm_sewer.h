@@ -8,6 +8,7 @@
 
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 #include <optional>
@@ -30,13 +31,6 @@ struct StormParams {
     QString firstSlope = QStringLiteral("0.003");  // ys(10) slope of the first automatic segment
     QString runoff = QStringLiteral("0.85");       // ys(21) default runoff coefficient
     QString headGround = QStringLiteral("0.00m");  // ys(22) ground level at the head of the line, m
-};
-
-// The ground check of the last row computed: a head ground level more than 10 m from
-// that row's ground level is most likely still the default and is pointed out.
-struct HeadGroundCheck {
-    bool far = false;
-    int row = 0;
 };
 
 struct StormRunResult {

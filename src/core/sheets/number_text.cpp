@@ -374,7 +374,9 @@ QString zf(double value) { return formatNumber(value, 15, true).text; }
 QString zf(float value) { return formatNumber(static_cast<double>(value), 7, true).text; }
 
 CellNumber numberCell(double value) { return formatNumber(value, 15, false); }
+CellNumber numberCell(float value) { return formatNumber(static_cast<double>(value), 7, false); }
 CellNumber zfCell(double value) { return formatNumber(value, 15, true); }
+CellNumber zfCell(float value) { return formatNumber(static_cast<double>(value), 7, true); }
 
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;

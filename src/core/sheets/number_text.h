@@ -44,7 +44,9 @@ struct CellNumber {
     double readsAs = 0;
 };
 CellNumber numberCell(double value);  // the text of numberText
-CellNumber zfCell(double value);      // the text of zf
+CellNumber numberCell(float value);
+CellNumber zfCell(double value);  // the text of zf
+CellNumber zfCell(float value);
 
 // Rounds to `decimals` places; a value that is exactly half-way in its shortest
 // decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).

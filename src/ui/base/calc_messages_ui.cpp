@@ -2,19 +2,28 @@
 
 #include "ui/base/modal.h"
 
+#include <QStringList>
+
 namespace quorvel {
 
 void showCalcMessages(QWidget *parent, const CalcMessages &messages) {
     for (const CalcMessage &m : messages) modal().message(parent, m.text, m.title);
 }
 
-void runCalculation(QWidget *parent, const std::function<CalcMessages()> &calculation) {
-    CalcMessages messages;
+RunResult runCalculation(QWidget *parent, const std::function<RunResult()> &calculation,
+                         const QString &failureTitle) {
+    RunResult result;
     {
         WaitCursor wait;
-        messages = calculation();
+        result = calculation();
     }
-    showCalcMessages(parent, messages);
+    showCalcMessages(parent, result.messages);
+    if (!result.failures.empty()) {
+        QStringList lines;
+        for (const CalcMessage &m : result.failures.messages()) lines << m.text;
+        modal().message(parent, lines.join(u'\n'), failureTitle);
+    }
+    return result;
 }
 
 }  // namespace quorvel

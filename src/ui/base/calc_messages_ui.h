@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
+#include "ui/base/program_info.h"
 
 #include <QApplication>
 #include <functional>
@@ -12,9 +14,12 @@ namespace quorvel {
 // Shows a calculation's messages in order, each in a box with an OK button.
 void showCalcMessages(QWidget *parent, const CalcMessages &messages);
 
-// A module's "计算": runs the calculation (which reads its panel's parameters and works on
-// its sheet) under the hourglass pointer, then shows the messages it raised.
-void runCalculation(QWidget *parent, const std::function<CalcMessages()> &calculation);
+// Every "计算" and every step a sheet click runs: the calculation (which reads its panel's
+// parameters and works on its sheet) under the hourglass pointer, then what it raised:
+// its boxes in order, each with an OK button, and its row failures together in one box
+// titled `failureTitle`. The result is handed back for the panel's values.
+RunResult runCalculation(QWidget *parent, const std::function<RunResult()> &calculation,
+                         const QString &failureTitle = kProgramTitle);
 
 // The hourglass pointer while a calculation, a save or an opening runs.
 class WaitCursor {

@@ -1,0 +1,41 @@
+#include "core/sheets/result_cell.h"
+
+#include "core/sheets/number_text.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+template <typename Value>
+bool write(CalcSheet &sheet, int row, int col, Value value, int decimals, NumberForm form) {
+    if (!std::isfinite(value)) {
+        sheet.setText(row, col, QString());
+        return false;
+    }
+    if (decimals == kUnrounded) {
+        sheet.setNumber(row, col, form == NumberForm::LeadingZero ? zfCell(value) : numberCell(value));
+        return true;
+    }
+    // A rounded value is written with every digit of its double.
+    const double rounded = roundHalfEven(value, decimals);
+    if (!std::isfinite(rounded)) {
+        sheet.setText(row, col, QString());
+        return false;
+    }
+    sheet.setNumber(row, col, form == NumberForm::LeadingZero ? zfCell(rounded) : numberCell(rounded));
+    return true;
+}
+
+}  // namespace
+
+bool writeResult(CalcSheet &sheet, int row, int col, double value, int decimals, NumberForm form) {
+    return write(sheet, row, col, value, decimals, form);
+}
+
+bool writeResult(CalcSheet &sheet, int row, int col, float value, int decimals, NumberForm form) {
+    return write(sheet, row, col, value, decimals, form);
+}
+
+}  // namespace quorvel
