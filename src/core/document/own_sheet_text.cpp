@@ -390,6 +390,25 @@ private:
     int m_sheet;
 };
 
+// The runs of cells with a flag set: ",\n"key":[[col,top,bottom],...]".
+template <std::size_t N>
+void putFlagRuns(TextOut &out, const char (&key)[N], const SheetData &d, bool SheetCell::*flag) {
+    out.room(static_cast<qsizetype>(N) + 8);
+    out.put(",\n\"");
+    out.put(key);
+    out.put("\":[");
+    bool first = true;
+    forEachRun(
+        d, [flag](const SheetCell &c) { return c.*flag ? std::optional<bool>(true) : std::nullopt; },
+        [&](int col, int top, int bottom, bool) {
+            putRunStart(out, first, col, top, bottom);
+            first = false;
+            out.put(']');
+        });
+    out.room(8);
+    out.put(']');
+}
+
 }  // namespace
 
 QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
@@ -453,34 +472,13 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
             }
             out.put("\"]");
         });
-    out.room(64);
-    out.put("],\n\"bold\":[");
-    first = true;
-    forEachRun(
-        d, [](const SheetCell &c) { return c.bold ? std::optional<bool>(true) : std::nullopt; },
-        [&](int col, int top, int bottom, bool) {
-            putRunStart(out, first, col, top, bottom);
-            first = false;
-            out.put(']');
-        });
     out.room(8);
     out.put(']');
+    putFlagRuns(out, "bold", d, &SheetCell::bold);
     // Only a sheet that holds a run's default has the key, so a document without any
     // reads the same in a program that does not know it.
-    if (std::any_of(d.cells.begin(), d.cells.end(), [](const SheetCell &c) { return c.runDefault; })) {
-        out.room(64);
-        out.put(",\n\"runDefaults\":[");
-        first = true;
-        forEachRun(
-            d, [](const SheetCell &c) { return c.runDefault ? std::optional<bool>(true) : std::nullopt; },
-            [&](int col, int top, int bottom, bool) {
-                putRunStart(out, first, col, top, bottom);
-                first = false;
-                out.put(']');
-            });
-        out.room(8);
-        out.put(']');
-    }
+    if (std::any_of(d.cells.begin(), d.cells.end(), [](const SheetCell &c) { return c.runDefault; }))
+        putFlagRuns(out, "runDefaults", d, &SheetCell::runDefault);
     out.room(8);
     out.put("}\n");
     return out.take();

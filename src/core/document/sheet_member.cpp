@@ -164,21 +164,18 @@ private:
         });
     }
 
-    bool readBold() {
-        return readRuns(QStringLiteral("bold"), 0, [this](const QJsonArray &, int col, int first, int last) {
-            for (int r = first; r <= last; ++r) m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].bold = true;
+    // Runs of cells with a flag set.
+    bool readFlagRuns(const QString &key, bool SheetCell::*flag) {
+        return readRuns(key, 0, [this, flag](const QJsonArray &, int col, int first, int last) {
+            for (int r = first; r <= last; ++r) m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].*flag = true;
             return true;
         });
     }
-
+    bool readBold() { return readFlagRuns(QStringLiteral("bold"), &SheetCell::bold); }
     // Optional: a document without the key holds no run's default.
     bool readRunDefaults() {
-        if (!m_o.contains(QStringLiteral("runDefaults"))) return true;
-        return readRuns(QStringLiteral("runDefaults"), 0, [this](const QJsonArray &, int col, int first, int last) {
-            for (int r = first; r <= last; ++r)
-                m_d.cells[static_cast<std::size_t>(r * m_d.cols + col)].runDefault = true;
-            return true;
-        });
+        const QString key = QStringLiteral("runDefaults");
+        return !m_o.contains(key) || readFlagRuns(key, &SheetCell::runDefault);
     }
 
     const QJsonObject &m_o;
