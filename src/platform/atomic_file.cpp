@@ -1,9 +1,10 @@
 #include "platform/atomic_file.h"
 
+#include "platform/atomic_file_target.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,12 +77,10 @@ QString fileNameProblem(const QString &path) {
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
     if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
-    // QSaveFile writes beside the target and renames over it on commit; it never falls
-    // back to writing the target in place. Unbuffered, so that a write the disk cannot
-    // take fails here: a buffered write that fails while committing is not reported by
-    // commit(), which would then put a cut-off file in place of the old one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
+    AtomicFileTarget target(path);
+    if (target.temporaryPath().isEmpty()) return target.error();
+    // Unbuffered, so that a write the disk cannot take fails here and is reported.
+    QFile file(target.temporaryPath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int openErrno = errno;
@@ -90,16 +89,10 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
     errno = 0;
     const qint64 written = file.write(bytes);
     const int writeErrno = errno;
-    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    if (written != bytes.size() || file.error() != QFileDevice::NoError)
         return reasonWithDetail(systemFailureReason(writeErrno), qt_error_string(writeErrno ? writeErrno : -1));
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const int commitErrno = errno;
-        return reasonWithDetail(placeFailureReason(commitErrno, path), file.errorString());
-    }
-    return {};
+    file.close();
+    return target.commit();
 }
 
 bool isReadOnlyFile(const QString &path) {

@@ -28,8 +28,8 @@ QString failure(int errorNumber) {
 }  // namespace
 
 AtomicFileTarget::AtomicFileTarget(const QString &target) : m_target(target) {
-    // As writeFileAtomically's QSaveFile does: a link's target is replaced, not the link,
-    // and neither a folder nor a file that may not be written is replaced.
+    // A link's target is replaced, not the link, and neither a folder nor a file that may
+    // not be written is replaced.
     QFileInfo info(target);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
     m_target = info.filePath();

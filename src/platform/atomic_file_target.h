@@ -1,9 +1,8 @@
 #pragma once
 
-// A whole file written by someone who takes a path rather than bytes (the printer writing
-// a PDF), put in place as writeFileAtomically puts its bytes: the writer is given a
-// temporary file beside the target, which replaces the target only when the caller has
-// found it complete and it is on disk. Until then, and whenever anything fails, the
+// A whole file put in place at once: the writer (writeFileAtomically with its bytes, or
+// the printer writing a PDF) is given a temporary file beside the target, which replaces
+// the target only when the caller has found it complete and it is on disk. Until then, and whenever anything fails, the
 // target stays as it was, and no temporary file is left behind.
 
 #include <QString>
