@@ -1,6 +1,7 @@
 #include "ui/drainage/drainage_panel.h"
 
 #include "core/drainage/drain_equivalent_method.h"
+#include "core/hydraulics/stack_capacity_table.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -48,18 +49,10 @@ void buildDrainagePanel(DrainageContext &context) {
         makeList(p, QStringLiteral("Combops1_0"),
                  {kHomeToilets, QStringLiteral("集体宿舍、旅馆和其他公共建筑的公共盥洗室和厕所间")});
     c.Textps[Textps::Alpha] = makeBox(p, QStringLiteral("Textps_0"), QStringLiteral("1.5"), 600, 3);
-    c.Combops1[Combops1::Vent] = makeList(
-        p, QStringLiteral("Combops1_1"),
-        {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"), QStringLiteral("有专用通气立管或主通气立管")});
+    c.Combops1[Combops1::Vent] = makeList(p, QStringLiteral("Combops1_1"), utf8Items(kVentTypeItems));
     c.Checkps = makeCheck(p, QStringLiteral("Checkps"), QStringLiteral("排出管放大一号"), true);
-    c.Combops1[Combops1::Height] =
-        makeList(p, QStringLiteral("Combops1_3"),
-                 {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
-                  QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
-    c.Combops1[Combops1::Material] =
-        makeList(p, QStringLiteral("Combops1_2"),
-                 {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
-                  QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
+    c.Combops1[Combops1::Height] = makeList(p, QStringLiteral("Combops1_3"), utf8Items(kStackHeightItems));
+    c.Combops1[Combops1::Material] = makeList(p, QStringLiteral("Combops1_2"), utf8Items(kDrainMaterialItems));
     c.Textps[Textps::Discharge] = makeBox(p, QStringLiteral("Textps_1"), QStringLiteral("2.0"), 600, 4);
     c.Commandps[Commandps::Calculate] = makeButton(p, QStringLiteral("Commandps_0"), QStringLiteral("计算"));
     c.Commandps[Commandps::ClearAll] = makeButton(p, QStringLiteral("Commandps_1"), QStringLiteral("全部删除"));
@@ -103,7 +96,7 @@ void combops1Click(DrainageContext &context, int index) {
     if (text == c.Combops1[Combops1::Building]->currentText()) {
         c.Textps[Textps::Alpha]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));
     } else if (text == c.Combops1[Combops1::Vent]->currentText()) {
-        const bool unvented = text == QStringLiteral("无通气管");
+        const bool unvented = ventTypeFromText(text) == VentType::None;
         c.Combops1[Combops1::Height]->setEnabled(unvented);
         c.Labelps[Labelps::Height]->setEnabled(unvented);
     }

@@ -165,16 +165,9 @@ void buildPercentagePanels(PercentageContext &context) {
     p = drainage.panel();
     c.Frameps = p;
     c.Combops[Combops::Building] = makeList(p, QStringLiteral("Combops_0"), utf8Items(kDrainagePercentCategories));
-    c.Combops[Combops::Vent] = makeList(
-        p, QStringLiteral("Combops_1"),
-        {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"), QStringLiteral("有专用通气立管或主通气立管")});
-    c.Combops[Combops::Material] = makeList(p, QStringLiteral("Combops_2"),
-                                            {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
-                                             QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
-    c.Combops[Combops::Height] =
-        makeList(p, QStringLiteral("Combops_3"),
-                 {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
-                  QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
+    c.Combops[Combops::Vent] = makeList(p, QStringLiteral("Combops_1"), utf8Items(kVentTypeItems));
+    c.Combops[Combops::Material] = makeList(p, QStringLiteral("Combops_2"), utf8Items(kDrainMaterialItems));
+    c.Combops[Combops::Height] = makeList(p, QStringLiteral("Combops_3"), utf8Items(kStackHeightItems));
     c.Labelps[Labelps::PercentBuilding] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_6"));
     c.Labelps[Labelps::PercentVent] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_8"));
     c.Labelps[Labelps::PercentMaterial] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_9"));
