@@ -22,7 +22,7 @@ int main(int argc, char *argv[]) {
     // A building drain network of 150 segments: two of every three horizontal, units
     // from 0.75 to 12 per segment (about 1000 in all, 7.7 L/s at the end), slopes from
     // 0.01 to 0.04 and lengths from 0.8 to 9.6 m.
-    CalcSheet sheet(3);
+    CalcSheet sheet(kDrainEquivalentSheet);
     setUpSheet(sheet, {});
     for (int r = 1; r <= 150; ++r) {
         sheet.setText(r, Col::Start, QString::number(r));
@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
     bool ok = true;
     DrainEquivalentParams params;
     const double ms = bench::medianMs([&] {
-        if (!runDrainEquivalentMethod(params, sheet).empty()) ok = false;
+        if (!runDrainEquivalentMethod(params, sheet).messages.empty()) ok = false;
     });
     ok &= !sheet.text(150, Col::Size).isEmpty() && !sheet.text(149, Col::Filling).isEmpty();
 

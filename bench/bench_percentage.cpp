@@ -30,7 +30,7 @@ int main(int argc, char *argv[]) {
     // Water: about 55 L/s at the end of the sheet (DN200 on steel).
     {
         using Col = PercentWaterCol;
-        CalcSheet sheet(2);
+        CalcSheet sheet(kPercentWaterSheet);
         setUpSheet(sheet, {});
         for (int r = 1; r <= 150; ++r) {
             const auto k = static_cast<std::size_t>(r % 6);
@@ -42,7 +42,7 @@ int main(int argc, char *argv[]) {
         }
         const WaterPercentParams params;
         const double ms = bench::medianMs([&] {
-            if (!runWaterPercentMethod(params, sheet).empty()) ok = false;
+            if (!runWaterPercentMethod(params, sheet).messages.empty()) ok = false;
         });
         ok &= !sheet.text(149, Col::Size).isEmpty() && !sheet.text(149, Col::TotalLoss).isEmpty();
         ok &= bench::report("water percentage method, 150 rows", ms, kFrameMs);
@@ -55,7 +55,7 @@ int main(int argc, char *argv[]) {
     // about 65 L/s at the end (d250 drains), slopes from 0.01 to 0.04.
     {
         using Col = PercentDrainCol;
-        CalcSheet sheet(4);
+        CalcSheet sheet(kPercentDrainSheet);
         setUpSheet(sheet, {});
         for (int r = 1; r <= 150; ++r) {
             const auto k = static_cast<std::size_t>(r % 6);
@@ -73,7 +73,7 @@ int main(int argc, char *argv[]) {
         DrainPercentParams params;
         params.ventType = QStringLiteral("有专用通气立管或主通气立管");
         const double ms = bench::medianMs([&] {
-            if (!runDrainPercentMethod(params, sheet).empty()) ok = false;
+            if (!runDrainPercentMethod(params, sheet).messages.empty()) ok = false;
         });
         ok &= !sheet.text(149, Col::Size).isEmpty() && !sheet.text(149, Col::Filling).isEmpty();
         ok &= bench::report("drainage percentage method, 150 rows", ms, kFrameMs);

@@ -6,7 +6,7 @@
 // and falls.
 
 #include "core/drainage/drain_equivalent_sheet.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 
@@ -27,8 +27,8 @@ struct DrainEquivalentParams {
 };
 
 // "计算": empties the computed columns of every row, then runs over the data rows of
-// sheet 3 and writes them. Returns the messages raised, in order; the panel shows each
-// in an OK box with its title.
-CalcMessages runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet);
+// sheet 3 and writes them. Returns the messages raised, in order (the panel shows each in
+// an OK box with its title), and the rows computed.
+RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -27,6 +27,10 @@ inline constexpr std::array<DrainMaterialSpec, 4> DrainMaterials{{
 }};
 // clang-format on
 
+// The items of the "管材类型" lists.
+inline constexpr std::array<const char *, 4> kDrainMaterialItems{DrainMaterials[0].text, DrainMaterials[1].text,
+                                                                 DrainMaterials[2].text, DrainMaterials[3].text};
+
 // The material of a list item; empty for any other text.
 std::optional<DrainMaterial> drainMaterialFromText(QStringView text);
 const DrainMaterialSpec &drainMaterialSpec(DrainMaterial material);

@@ -6,8 +6,9 @@
 // stack capacity tables or a horizontal drain by Manning part-full flow, with its
 // filling, velocity and falls.
 
+#include "core/hydraulics/drain_sizing.h"
 #include "core/percentage/percent_drain_sheet.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 #include <optional>
@@ -47,14 +48,12 @@ private:
     bool m_lifted = false;
 };
 
-// The slope a drain is sized with: the slope in whole per mille (halves to even), so
-// 0.0123 sizes as 0.012 and 0.0268 as 0.027. The falls take the slope as written.
-double slopeInWholePerMille(double slope);
-
 // "计算": empties the computed columns of every row, then runs down the data rows of
 // sheet 4; a row without a count is passed over and adds nothing, so the running design
 // flow goes on from the last row computed, and the running fall from the last
-// horizontal drain (a stack starts it again). Returns the messages raised, in order.
-CalcMessages runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet);
+// horizontal drain (a stack starts it again). Stacks and drains are sized as on the
+// equivalent sheet, with the slope in whole per mille (slopeInWholePerMille). Returns the
+// messages raised, in order, and the rows computed.
+RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ constexpr int kPercent = PercentWaterCol::Percent;
 constexpr int kCount = PercentWaterCol::Count;
 constexpr int kFlow = PercentWaterCol::RatedFlow;
 
-int sheetOf(PercentKind kind) { return kind == PercentKind::Water ? 2 : 4; }
+int sheetOf(PercentKind kind) { return kind == PercentKind::Water ? kPercentWaterSheet : kPercentDrainSheet; }
 
 // The nearest row above `row` that holds a running design flow.
 int rowWithFlowAbove(const CalcSheet &sheet, int flowCol, int row) {

@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
@@ -25,22 +26,23 @@ public:
         const float f = static_cast<float>(
             percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), s.number(r, Col::RatedFlow)));
         if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
-        s.setText(r, Col::RowFlow, zf(roundHalfEven(f, 3)));
+        writeResult(s, r, Col::RowFlow, f, 3);
 
         const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
         if (!std::isfinite(qg)) return outOfRange(Col::Flow);
-        s.setText(r, Col::Flow, zf(qg));
+        writeResult(s, r, Col::Flow, qg, kUnrounded);
         const double q = s.number(r, Col::Flow);
 
         const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, m_material);
         if (!size) return outOfRange(Col::Size);
         s.setText(r, Col::Size, QString::fromUtf8(size->label));
-        s.setText(r, Col::Velocity, supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size->dj))));
+        // The velocity as the first five characters of its text hold it.
+        writeResult(s, r, Col::Velocity, fiveCharCut(supplyPipeVelocity(q, static_cast<double>(size->dj))), 2);
         const float i = hazenWilliamsLoss(hazenWilliamsC(m_material), size->dj, q);
-        s.setText(r, Col::UnitLoss, supplyUnitLossText(i));
-        s.setText(r, Col::SegmentLoss, zf(roundHalfEven(static_cast<double>(i) * s.number(r, Col::Length), 3)));
+        writeResult(s, r, Col::UnitLoss, i, 3);
+        writeResult(s, r, Col::SegmentLoss, static_cast<double>(i) * s.number(r, Col::Length), 3);
         if (m_totalAbove)
-            s.setText(r, Col::TotalLoss, zf(roundHalfEven(*m_totalAbove + s.number(r, Col::SegmentLoss), 3)));
+            writeResult(s, r, Col::TotalLoss, *m_totalAbove + s.number(r, Col::SegmentLoss), 3);
         else
             s.setText(r, Col::TotalLoss, s.text(r, Col::SegmentLoss));
         m_totalAbove = s.number(r, Col::TotalLoss);
@@ -71,8 +73,8 @@ double PercentWaterFlow::add(double rowFlow, double ratedFlow) {
     return std::max(*m_sum, m_floor);
 }
 
-CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::Count)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::Count)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     static const std::vector<int> computed = computedColumns(kPercentWaterColumns);
     RowPass pass;
@@ -80,7 +82,13 @@ CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &
     pass.endNodeCol = Col::Count;
     pass.clearComputedFirst = true;
     WaterRows rows(sheet, supplyPipeMaterialFromText(params.material));
-    return runRows(sheet, pass, [&](int r) { return rows.row(r); });
+    RunResult result;
+    result.messages = runRows(sheet, pass, [&](int r) {
+        RowResult failure = rows.row(r);
+        if (!failure) ++result.rowsComputed;
+        return failure;
+    });
+    return result;
 }
 
 }  // namespace quorvel

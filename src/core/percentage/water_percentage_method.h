@@ -7,7 +7,7 @@
 
 #include "core/percentage/percent_flow.h"
 #include "core/percentage/percent_water_sheet.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 #include <optional>
@@ -38,7 +38,7 @@ private:
 // "计算": empties the computed columns of every row, then runs down the data rows of
 // sheet 2; a row without a count is passed over and adds nothing, so the running design
 // flow and head loss go on from the last row computed. Returns the messages raised, in
-// order (at most one: each stops the run).
-CalcMessages runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet);
+// order (at most one: each stops the run), and the rows computed.
+RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "ui/drainage/drainage_panel.h"
 
 #include "core/drainage/drain_equivalent_method.h"
+#include "core/hydraulics/stack_capacity_table.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -26,13 +27,14 @@ void runDrainage(DrainageContext &context) {
     context.commitCellEdits();
     const auto &c = context.controls();
     DrainEquivalentParams params;
-    params.alpha = c.Textps[0]->text();
-    params.largestDischarge = c.Textps[1]->text();
-    params.ventType = c.Combops1[1]->currentText();
-    params.material = c.Combops1[2]->currentText();
-    params.stackHeight = c.Combops1[3]->currentText();
+    params.alpha = c.Textps[Textps::Alpha]->text();
+    params.largestDischarge = c.Textps[Textps::Discharge]->text();
+    params.ventType = c.Combops1[Combops1::Vent]->currentText();
+    params.material = c.Combops1[Combops1::Material]->currentText();
+    params.stackHeight = c.Combops1[Combops1::Height]->currentText();
     params.enlargedOutlet = c.Checkps->isChecked();
-    runCalculation(context.window(), [&] { return runDrainEquivalentMethod(params, context.sheet(3)); });
+    runCalculation(context.window(),
+                   [&] { return runDrainEquivalentMethod(params, context.sheet(kDrainEquivalentSheet)); });
 }
 
 }  // namespace
@@ -43,65 +45,60 @@ void buildDrainagePanel(DrainageContext &context) {
     QFrame *p = g.panel();
     c.Frameps1 = p;
 
-    c.Combops1[0] = makeList(p, QStringLiteral("Combops1_0"),
-                             {kHomeToilets, QStringLiteral("集体宿舍、旅馆和其他公共建筑的公共盥洗室和厕所间")});
-    c.Textps[0] = makeBox(p, QStringLiteral("Textps_0"), QStringLiteral("1.5"), 600, 3);
-    c.Combops1[1] = makeList(
-        p, QStringLiteral("Combops1_1"),
-        {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"), QStringLiteral("有专用通气立管或主通气立管")});
+    c.Combops1[Combops1::Building] =
+        makeList(p, QStringLiteral("Combops1_0"),
+                 {kHomeToilets, QStringLiteral("集体宿舍、旅馆和其他公共建筑的公共盥洗室和厕所间")});
+    c.Textps[Textps::Alpha] = makeBox(p, QStringLiteral("Textps_0"), QStringLiteral("1.5"), 600, 3);
+    c.Combops1[Combops1::Vent] = makeList(p, QStringLiteral("Combops1_1"), utf8Items(kVentTypeItems));
     c.Checkps = makeCheck(p, QStringLiteral("Checkps"), QStringLiteral("排出管放大一号"), true);
-    c.Combops1[3] =
-        makeList(p, QStringLiteral("Combops1_3"),
-                 {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
-                  QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
-    c.Combops1[2] = makeList(p, QStringLiteral("Combops1_2"),
-                             {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
-                              QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
-    c.Textps[1] = makeBox(p, QStringLiteral("Textps_1"), QStringLiteral("2.0"), 600, 4);
-    c.Commandps[0] = makeButton(p, QStringLiteral("Commandps_0"), QStringLiteral("计算"));
-    c.Commandps[1] = makeButton(p, QStringLiteral("Commandps_1"), QStringLiteral("全部删除"));
-    c.Labelps[0] = makeLabel(p, QStringLiteral("立管工作高度"), QStringLiteral("Labelps_0"));
-    c.Labelps[1] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_1"));
-    c.Labelps[2] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_2"));
-    c.Labelps[3] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_3"));
-    c.Labelps[4] = makeLabel(p, QStringLiteral("α    值"), QStringLiteral("Labelps_4"));
-    c.Labelps[5] = makeLabel(p, QStringLiteral("最大一个卫生器具的排水流量"), QStringLiteral("Labelps_5"));
+    c.Combops1[Combops1::Height] = makeList(p, QStringLiteral("Combops1_3"), utf8Items(kStackHeightItems));
+    c.Combops1[Combops1::Material] = makeList(p, QStringLiteral("Combops1_2"), utf8Items(kDrainMaterialItems));
+    c.Textps[Textps::Discharge] = makeBox(p, QStringLiteral("Textps_1"), QStringLiteral("2.0"), 600, 4);
+    c.Commandps[Commandps::Calculate] = makeButton(p, QStringLiteral("Commandps_0"), QStringLiteral("计算"));
+    c.Commandps[Commandps::ClearAll] = makeButton(p, QStringLiteral("Commandps_1"), QStringLiteral("全部删除"));
+    c.Labelps[Labelps::Height] = makeLabel(p, QStringLiteral("立管工作高度"), QStringLiteral("Labelps_0"));
+    c.Labelps[Labelps::Building] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_1"));
+    c.Labelps[Labelps::Vent] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_2"));
+    c.Labelps[Labelps::Material] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_3"));
+    c.Labelps[Labelps::Alpha] = makeLabel(p, QStringLiteral("α    值"), QStringLiteral("Labelps_4"));
+    c.Labelps[Labelps::Discharge] =
+        makeLabel(p, QStringLiteral("最大一个卫生器具的排水流量"), QStringLiteral("Labelps_5"));
 
     // Three lines: building and α; vent type, outlet and stack height; material and the
     // largest fixture discharge.
-    g.put(c.Labelps[1], 0, 0);
-    g.put(c.Combops1[0], 0, 1, 3);
-    g.put(c.Labelps[4], 0, 4);
-    g.put(c.Textps[0], 0, 5);
-    g.put(c.Labelps[2], 1, 0);
-    g.put(c.Combops1[1], 1, 1);
+    g.put(c.Labelps[Labelps::Building], 0, 0);
+    g.put(c.Combops1[Combops1::Building], 0, 1, 3);
+    g.put(c.Labelps[Labelps::Alpha], 0, 4);
+    g.put(c.Textps[Textps::Alpha], 0, 5);
+    g.put(c.Labelps[Labelps::Vent], 1, 0);
+    g.put(c.Combops1[Combops1::Vent], 1, 1);
     g.put(c.Checkps, 1, 2);
-    g.put(c.Labelps[0], 1, 3);
-    g.put(c.Combops1[3], 1, 4, 2);
-    g.put(c.Labelps[3], 2, 0);
-    g.put(c.Combops1[2], 2, 1);
-    g.put(c.Labelps[5], 2, 2, 2);
-    g.put(c.Textps[1], 2, 4);
+    g.put(c.Labelps[Labelps::Height], 1, 3);
+    g.put(c.Combops1[Combops1::Height], 1, 4, 2);
+    g.put(c.Labelps[Labelps::Material], 2, 0);
+    g.put(c.Combops1[Combops1::Material], 2, 1);
+    g.put(c.Labelps[Labelps::Discharge], 2, 2, 2);
+    g.put(c.Textps[Textps::Discharge], 2, 4);
     g.put(new QLabel(QStringLiteral("L/s"), p), 2, 5);
-    g.buttons(c.Commandps[0], c.Commandps[1]);
+    g.buttons(c.Commandps[Commandps::Calculate], c.Commandps[Commandps::ClearAll]);
     g.finish();
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < static_cast<int>(c.Combops1.size()); ++i)
         onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
-    QObject::connect(c.Commandps[0], &QPushButton::clicked, p, [&context] { runDrainage(context); });
-    QObject::connect(c.Commandps[1], &QPushButton::clicked, p,
-                     [&context] { clearAllAfterAsking(context, QStringLiteral("child21"), 3); });
+    QObject::connect(c.Commandps[Commandps::Calculate], &QPushButton::clicked, p, [&context] { runDrainage(context); });
+    QObject::connect(c.Commandps[Commandps::ClearAll], &QPushButton::clicked, p,
+                     [&context] { clearAllAfterAsking(context, QStringLiteral("child21"), kDrainEquivalentSheet); });
 }
 
 void combops1Click(DrainageContext &context, int index) {
     auto &c = context.controls();
     const QString text = c.Combops1[static_cast<std::size_t>(index)]->currentText();
-    if (text == c.Combops1[0]->currentText()) {
-        c.Textps[0]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));
-    } else if (text == c.Combops1[1]->currentText()) {
-        const bool unvented = text == QStringLiteral("无通气管");
-        c.Combops1[3]->setEnabled(unvented);
-        c.Labelps[0]->setEnabled(unvented);
+    if (text == c.Combops1[Combops1::Building]->currentText()) {
+        c.Textps[Textps::Alpha]->setText(text == kHomeToilets ? QStringLiteral("1.50") : QStringLiteral("2.5"));
+    } else if (text == c.Combops1[Combops1::Vent]->currentText()) {
+        const bool unvented = ventTypeFromText(text) == VentType::None;
+        c.Combops1[Combops1::Height]->setEnabled(unvented);
+        c.Labelps[Labelps::Height]->setEnabled(unvented);
     }
 }
 

@@ -6,8 +6,6 @@
 
 namespace quorvel {
 
-
-
 void buildDrainagePanel(DrainageContext &context);
 // frmMain.Combops1.Click
 void combops1Click(DrainageContext &context, int index);

@@ -91,18 +91,18 @@ void runWaterPercent(PercentageContext &context) {
     context.commitCellEdits();
     WaterPercentParams params;
     params.material = context.controls().Combogygs3->currentText();
-    runCalculation(context.window(), [&] { return runWaterPercentMethod(params, context.sheet(2)); });
+    runCalculation(context.window(), [&] { return runWaterPercentMethod(params, context.sheet(kPercentWaterSheet)); });
 }
 
 void runDrainPercent(PercentageContext &context) {
     context.commitCellEdits();
     const auto &c = context.controls();
     DrainPercentParams params;
-    params.ventType = c.Combops[1]->currentText();
-    params.material = c.Combops[2]->currentText();
-    params.stackHeight = c.Combops[3]->currentText();
+    params.ventType = c.Combops[Combops::Vent]->currentText();
+    params.material = c.Combops[Combops::Material]->currentText();
+    params.stackHeight = c.Combops[Combops::Height]->currentText();
     params.enlargedOutlet = c.Check1->isChecked();
-    runCalculation(context.window(), [&] { return runDrainPercentMethod(params, context.sheet(4)); });
+    runCalculation(context.window(), [&] { return runDrainPercentMethod(params, context.sheet(kPercentDrainSheet)); });
 }
 
 }  // namespace
@@ -123,19 +123,22 @@ void buildPercentagePanels(PercentageContext &context) {
     auto *f3 = new QHBoxLayout(c.Frame3);
     f3->setContentsMargins(0, 0, 0, 0);
     const char *industrial[] = {"工业企业生活间", "公共浴室", "剧院化装间", "体育场馆运动员休息室"};
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = Option::WorkshopAmenities; i <= Option::AthletesLounge; ++i) {
         c.Option[static_cast<std::size_t>(i)] =
-            makeOption(c.Frame3, QStringLiteral("Option%1").arg(i), QString::fromUtf8(industrial[i - 1]), i == 1);
+            makeOption(c.Frame3, QStringLiteral("Option%1").arg(i),
+                       QString::fromUtf8(industrial[i - Option::WorkshopAmenities]), i == Option::WorkshopAmenities);
         f3->addWidget(c.Option[static_cast<std::size_t>(i)]);
     }
     c.Frame4 = new QFrame(p);
     c.Frame4->setObjectName(QStringLiteral("Frame4"));
     auto *f4 = new QHBoxLayout(c.Frame4);
     f4->setContentsMargins(0, 0, 0, 0);
-    c.Option[5] = makeOption(c.Frame4, QStringLiteral("Option5"), QStringLiteral("科学研究实验室"), true);
-    c.Option[6] = makeOption(c.Frame4, QStringLiteral("Option6"), QStringLiteral("生产实验室"), false);
-    f4->addWidget(c.Option[5]);
-    f4->addWidget(c.Option[6]);
+    c.Option[Option::ResearchLab] =
+        makeOption(c.Frame4, QStringLiteral("Option5"), QStringLiteral("科学研究实验室"), true);
+    c.Option[Option::ProductionLab] =
+        makeOption(c.Frame4, QStringLiteral("Option6"), QStringLiteral("生产实验室"), false);
+    f4->addWidget(c.Option[Option::ResearchLab]);
+    f4->addWidget(c.Option[Option::ProductionLab]);
     f4->addStretch();
     water.put(makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Label3_0")), 0, 0);
     water.put(c.Combogygs1, 0, 1, 3);
@@ -149,41 +152,39 @@ void buildPercentagePanels(PercentageContext &context) {
     water.finish();
 
     c.ListView1 = makeFixtureList(QStringLiteral("ListView1"), QStringLiteral("双击可添加要计算的给水配件"));
-    c.Framegygszj = makeStrip(QStringLiteral("Framegygszj"), c, {0, 1, 2, 3, 4},
+    c.Framegygszj = makeStrip(QStringLiteral("Framegygszj"), c,
+                              {gygszjsc1::WaterRemove, gygszjsc1::WaterClear, gygszjsc1::WaterPick,
+                               gygszjsc1::WaterHide, gygszjsc1::WaterShow},
                               {"<-删除", "清空->", "选定->", "<-隐藏", "<-显示"});
-    placeStripButtons(c.Framegygszj, c.gygszjsc1[2], c.gygszjsc1[0], c.gygszjsc1[1], c.gygszjsc1[3], c.gygszjsc1[4]);
+    placeStripButtons(c.Framegygszj, c.gygszjsc1[gygszjsc1::WaterPick], c.gygszjsc1[gygszjsc1::WaterRemove],
+                      c.gygszjsc1[gygszjsc1::WaterClear], c.gygszjsc1[gygszjsc1::WaterHide],
+                      c.gygszjsc1[gygszjsc1::WaterShow]);
 
     // Drainage.
     PanelGrid drainage(QStringLiteral("Frameps"));
     p = drainage.panel();
     c.Frameps = p;
-    c.Combops[0] = makeList(p, QStringLiteral("Combops_0"), utf8Items(kDrainagePercentCategories));
-    c.Combops[1] = makeList(
-        p, QStringLiteral("Combops_1"),
-        {QStringLiteral("无通气管"), QStringLiteral("仅设伸顶通气管"), QStringLiteral("有专用通气立管或主通气立管")});
-    c.Combops[2] = makeList(p, QStringLiteral("Combops_2"),
-                            {QStringLiteral("排水铸铁管"), QStringLiteral("排水混凝土管、钢筋混凝土管"),
-                             QStringLiteral("排水钢管"), QStringLiteral("排水塑料管")});
-    c.Combops[3] =
-        makeList(p, QStringLiteral("Combops_3"),
-                 {QStringLiteral("≤2米"), QStringLiteral("3米"), QStringLiteral("4米"), QStringLiteral("5米"),
-                  QStringLiteral("6米"), QStringLiteral("7米"), QStringLiteral("≥8米")});
-    c.Labelps[6] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_6"));
-    c.Labelps[8] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_8"));
-    c.Labelps[9] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_9"));
-    c.Labelps[11] = makeLabel(p, QStringLiteral("立管工作高度"), QStringLiteral("Labelps_11"));
-    c.Labelps[11]->setEnabled(false);
+    c.Combops[Combops::Building] = makeList(p, QStringLiteral("Combops_0"), utf8Items(kDrainagePercentCategories));
+    c.Combops[Combops::Vent] = makeList(p, QStringLiteral("Combops_1"), utf8Items(kVentTypeItems));
+    c.Combops[Combops::Material] = makeList(p, QStringLiteral("Combops_2"), utf8Items(kDrainMaterialItems));
+    c.Combops[Combops::Height] = makeList(p, QStringLiteral("Combops_3"), utf8Items(kStackHeightItems));
+    c.Labelps[Labelps::PercentBuilding] = makeLabel(p, QStringLiteral("建筑名称"), QStringLiteral("Labelps_6"));
+    c.Labelps[Labelps::PercentVent] = makeLabel(p, QStringLiteral("通气类型"), QStringLiteral("Labelps_8"));
+    c.Labelps[Labelps::PercentMaterial] = makeLabel(p, QStringLiteral("管材类型"), QStringLiteral("Labelps_9"));
+    c.Labelps[Labelps::PercentHeight] = makeLabel(p, QStringLiteral("立管工作高度"), QStringLiteral("Labelps_11"));
+    c.Labelps[Labelps::PercentHeight]->setEnabled(false);
     c.Check1 = makeCheck(p, QStringLiteral("Check1"), QStringLiteral("排出管放大一号"), true);
     c.Command8 = makeButton(p, QStringLiteral("Command8"), QStringLiteral("计算"));
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < static_cast<int>(c.Frame5.size()); ++k) {
         c.Frame5[static_cast<std::size_t>(k)] = new QFrame(p);
         c.Frame5[static_cast<std::size_t>(k)]->setObjectName(arrayName("Frame5", k));
         auto *row = new QHBoxLayout(c.Frame5[static_cast<std::size_t>(k)]);
         row->setContentsMargins(0, 0, 0, 0);
         const std::vector<const char *> captions =
-            k == 0 ? std::vector<const char *>{"工业企业生活间", "公共浴室", "剧院化装间", "体育场馆运动员休息室"}
-                   : std::vector<const char *>{"科学研究实验室", "生产实验室"};
-        const int first = k == 0 ? 2 : 6;
+            k == Frame5::Industrial
+                ? std::vector<const char *>{"工业企业生活间", "公共浴室", "剧院化装间", "体育场馆运动员休息室"}
+                : std::vector<const char *>{"科学研究实验室", "生产实验室"};
+        const int first = k == Frame5::Industrial ? Optionps::WorkshopAmenities : Optionps::ResearchLab;
         for (std::size_t j = 0; j < captions.size(); ++j) {
             const int index = first + static_cast<int>(j);
             c.Optionps[static_cast<std::size_t>(index)] =
@@ -193,24 +194,28 @@ void buildPercentagePanels(PercentageContext &context) {
         }
         row->addStretch();
     }
-    drainage.put(c.Labelps[6], 0, 0);
-    drainage.put(c.Combops[0], 0, 1, 3);
-    drainage.put(c.Frame5[0], 1, 1, 3);
-    drainage.put(c.Frame5[1], 1, 1, 3);
-    drainage.put(c.Labelps[8], 2, 0);
-    drainage.put(c.Combops[1], 2, 1);
-    drainage.put(c.Labelps[9], 2, 2);
-    drainage.put(c.Combops[2], 2, 3);
-    drainage.put(c.Labelps[11], 0, 4);
-    drainage.put(c.Combops[3], 0, 5);
+    drainage.put(c.Labelps[Labelps::PercentBuilding], 0, 0);
+    drainage.put(c.Combops[Combops::Building], 0, 1, 3);
+    drainage.put(c.Frame5[Frame5::Industrial], 1, 1, 3);
+    drainage.put(c.Frame5[Frame5::Laboratory], 1, 1, 3);
+    drainage.put(c.Labelps[Labelps::PercentVent], 2, 0);
+    drainage.put(c.Combops[Combops::Vent], 2, 1);
+    drainage.put(c.Labelps[Labelps::PercentMaterial], 2, 2);
+    drainage.put(c.Combops[Combops::Material], 2, 3);
+    drainage.put(c.Labelps[Labelps::PercentHeight], 0, 4);
+    drainage.put(c.Combops[Combops::Height], 0, 5);
     drainage.put(c.Check1, 1, 4, 2);
     drainage.buttons(c.Command8);
     drainage.finish();
 
     c.ListViewps = makeFixtureList(QStringLiteral("ListViewps"), QStringLiteral("双击可以添加排水设备"));
-    c.Framepszj =
-        makeStrip(QStringLiteral("Framepszj"), c, {5, 6, 7, 8, 9}, {"<-显示", "<-隐藏", "选定->", "清空->", "<-删除"});
-    placeStripButtons(c.Framepszj, c.gygszjsc1[7], c.gygszjsc1[9], c.gygszjsc1[8], c.gygszjsc1[6], c.gygszjsc1[5]);
+    c.Framepszj = makeStrip(QStringLiteral("Framepszj"), c,
+                            {gygszjsc1::DrainShow, gygszjsc1::DrainHide, gygszjsc1::DrainPick, gygszjsc1::DrainClear,
+                             gygszjsc1::DrainRemove},
+                            {"<-显示", "<-隐藏", "选定->", "清空->", "<-删除"});
+    placeStripButtons(c.Framepszj, c.gygszjsc1[gygszjsc1::DrainPick], c.gygszjsc1[gygszjsc1::DrainRemove],
+                      c.gygszjsc1[gygszjsc1::DrainClear], c.gygszjsc1[gygszjsc1::DrainHide],
+                      c.gygszjsc1[gygszjsc1::DrainShow]);
 
     // Hot water: a picker that no module shows.
     PanelGrid hot(QStringLiteral("Frame7"));
@@ -230,15 +235,20 @@ void buildPercentagePanels(PercentageContext &context) {
     hot.put(c.Framers32, 0, 1);
     hot.finish();
     c.ListViewrs = makeFixtureList(QStringLiteral("ListViewrs"), QString());
-    c.Frame7zj = makeStrip(QStringLiteral("Frame7zj"), c, {10, 11, 12, 13, 14},
-                           {"<-删除", "清空->", "选定->", "<-显示", "<-隐藏"});
-    placeStripButtons(c.Frame7zj, c.gygszjsc1[12], c.gygszjsc1[10], c.gygszjsc1[11], c.gygszjsc1[14], c.gygszjsc1[13]);
+    c.Frame7zj = makeStrip(
+        QStringLiteral("Frame7zj"), c,
+        {gygszjsc1::HotRemove, gygszjsc1::HotClear, gygszjsc1::HotPick, gygszjsc1::HotShow, gygszjsc1::HotHide},
+        {"<-删除", "清空->", "选定->", "<-显示", "<-隐藏"});
+    placeStripButtons(c.Frame7zj, c.gygszjsc1[gygszjsc1::HotPick], c.gygszjsc1[gygszjsc1::HotRemove],
+                      c.gygszjsc1[gygszjsc1::HotClear], c.gygszjsc1[gygszjsc1::HotHide],
+                      c.gygszjsc1[gygszjsc1::HotShow]);
 
     onListClick(c.Combogygs1, [&context] { combogygs1Click(context); });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < static_cast<int>(c.Combops.size()); ++i)
         onListClick(c.Combops[static_cast<std::size_t>(i)], [&context, i] { combopsClick(context, i); });
     onListClick(c.Combors31, [&context] { combors31Click(context); });
-    for (int i = 0; i < 10; ++i)
+    // The hot-water strip's buttons do nothing.
+    for (int i = gygszjsc1::WaterRemove; i <= gygszjsc1::DrainRemove; ++i)
         QObject::connect(c.gygszjsc1[static_cast<std::size_t>(i)], &QPushButton::clicked, c.Framegygszj,
                          [&context, i] { pickerButtonClick(context, i); });
     QObject::connect(c.ListView1, &QTreeWidget::itemDoubleClicked, c.ListView1,
@@ -266,16 +276,16 @@ void combogygs1Click(PercentageContext &context) {
 void combopsClick(PercentageContext &context, int index) {
     auto &c = context.controls();
     const QString text = c.Combops[static_cast<std::size_t>(index)]->currentText();
-    if (index == 0) {
+    if (index == Combops::Building) {
         const auto category = percentCategory(PercentKind::Drainage, text);
-        c.Frame5[0]->setVisible(category == PercentCategory::Industrial);
-        c.Frame5[1]->setVisible(category == PercentCategory::Laboratory);
+        c.Frame5[Frame5::Industrial]->setVisible(category == PercentCategory::Industrial);
+        c.Frame5[Frame5::Laboratory]->setVisible(category == PercentCategory::Laboratory);
         fillFixtureList(c.ListViewps, PercentKind::Drainage, category);
-    } else if (index == 1) {
+    } else if (index == Combops::Vent) {
         // The working height counts only for stacks without a vent.
         const bool unvented = ventTypeFromText(text) == VentType::None;
-        c.Combops[3]->setEnabled(unvented);
-        c.Labelps[11]->setEnabled(unvented);
+        c.Combops[Combops::Height]->setEnabled(unvented);
+        c.Labelps[Labelps::PercentHeight]->setEnabled(unvented);
     }
 }
 

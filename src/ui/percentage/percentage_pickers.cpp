@@ -30,8 +30,8 @@ struct Picker {
 };
 
 Picker pickerOf(PercentageControls &c, PercentKind kind) {
-    if (kind == PercentKind::Water) return {kind, c.ListView1, 2, "child13"};
-    return {kind, c.ListViewps, 4, "child22"};
+    if (kind == PercentKind::Water) return {kind, c.ListView1, kPercentWaterSheet, "child13"};
+    return {kind, c.ListViewps, kPercentDrainSheet, "child22"};
 }
 
 void setCategoryLock(PercentageContext &context, PercentKind kind, bool locked) {
@@ -50,12 +50,15 @@ int selectedOption(const std::array<QRadioButton *, N> &options, int first, int 
 }
 
 BuildingOptions buildingOptions(const PercentageControls &c, PercentKind kind) {
-    if (kind == PercentKind::Water) return {selectedOption(c.Option, 1, 4), selectedOption(c.Option, 5, 6)};
-    return {selectedOption(c.Optionps, 2, 5), selectedOption(c.Optionps, 6, 7)};
+    if (kind == PercentKind::Water)
+        return {selectedOption(c.Option, Option::WorkshopAmenities, Option::AthletesLounge),
+                selectedOption(c.Option, Option::ResearchLab, Option::ProductionLab)};
+    return {selectedOption(c.Optionps, Optionps::WorkshopAmenities, Optionps::AthletesLounge),
+            selectedOption(c.Optionps, Optionps::ResearchLab, Optionps::ProductionLab)};
 }
 
 QString categoryText(const PercentageControls &c, PercentKind kind) {
-    return (kind == PercentKind::Water ? c.Combogygs1 : c.Combops[0])->currentText();
+    return (kind == PercentKind::Water ? c.Combogygs1 : c.Combops[Combops::Building])->currentText();
 }
 
 void untick(QTreeWidget *list, const QString &name) {
@@ -138,34 +141,38 @@ void pickerButtonClick(PercentageContext &context, int index) {
     const Picker water = pickerOf(c, PercentKind::Water);
     const Picker drainage = pickerOf(c, PercentKind::Drainage);
     switch (index) {
-        case 0:
+        case gygszjsc1::WaterRemove:
             removeRow(context, water);
             break;
-        case 1:
+        case gygszjsc1::WaterClear:
             clearAll(context, water);
             break;
-        case 2:
+        case gygszjsc1::WaterPick:
             pickFixture(context, PercentKind::Water);
             break;
-        case 3:
-            setCollapsed(context, c.gygszjsc1[3], c.gygszjsc1[4], c.ListView1, true);
+        case gygszjsc1::WaterHide:
+            setCollapsed(context, c.gygszjsc1[gygszjsc1::WaterHide], c.gygszjsc1[gygszjsc1::WaterShow], c.ListView1,
+                         true);
             break;
-        case 4:
-            setCollapsed(context, c.gygszjsc1[3], c.gygszjsc1[4], c.ListView1, false);
+        case gygszjsc1::WaterShow:
+            setCollapsed(context, c.gygszjsc1[gygszjsc1::WaterHide], c.gygszjsc1[gygszjsc1::WaterShow], c.ListView1,
+                         false);
             break;
-        case 5:
-            setCollapsed(context, c.gygszjsc1[6], c.gygszjsc1[5], c.ListViewps, false);
+        case gygszjsc1::DrainShow:
+            setCollapsed(context, c.gygszjsc1[gygszjsc1::DrainHide], c.gygszjsc1[gygszjsc1::DrainShow], c.ListViewps,
+                         false);
             break;
-        case 6:
-            setCollapsed(context, c.gygszjsc1[6], c.gygszjsc1[5], c.ListViewps, true);
+        case gygszjsc1::DrainHide:
+            setCollapsed(context, c.gygszjsc1[gygszjsc1::DrainHide], c.gygszjsc1[gygszjsc1::DrainShow], c.ListViewps,
+                         true);
             break;
-        case 7:
+        case gygszjsc1::DrainPick:
             pickFixture(context, PercentKind::Drainage);
             break;
-        case 8:
+        case gygszjsc1::DrainClear:
             clearAll(context, drainage);
             break;
-        case 9:
+        case gygszjsc1::DrainRemove:
             removeRow(context, drainage);
             break;
         default:
@@ -181,10 +188,11 @@ void setWaterCategoryLock(PercentageContext &context, bool locked) {
 
 void setDrainageCategoryLock(PercentageContext &context, bool locked) {
     auto &c = context.controls();
-    c.Combops[0]->setEnabled(!locked);
-    c.Frame5[0]->setEnabled(!locked);
-    c.Frame5[1]->setEnabled(!locked);
-    for (int i = 2; i <= 7; ++i) c.Optionps[static_cast<std::size_t>(i)]->setEnabled(!locked);
+    c.Combops[Combops::Building]->setEnabled(!locked);
+    c.Frame5[Frame5::Industrial]->setEnabled(!locked);
+    c.Frame5[Frame5::Laboratory]->setEnabled(!locked);
+    for (int i = Optionps::WorkshopAmenities; i <= Optionps::ProductionLab; ++i)
+        c.Optionps[static_cast<std::size_t>(i)]->setEnabled(!locked);
 }
 
 }  // namespace quorvel

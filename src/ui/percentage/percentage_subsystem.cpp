@@ -1,5 +1,7 @@
 #include "ui/percentage/percentage_subsystem.h"
 
+#include "core/percentage/percent_drain_sheet.h"
+#include "core/percentage/percent_water_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/percentage/percentage_panels.h"
 #include "ui/percentage/percentage_pickers.h"
@@ -40,9 +42,10 @@ void PercentageSubsystem::build(PanelSite &site) {
     buildPercentagePanels(m_context);
     auto &c = m_context.controls();
     for (QFrame *f : {c.Framegygs, c.Frame7, c.Frameps}) site.addPanel(f);
-    site.addPicker(WaterPicker, c.ListView1, c.Framegygszj, c.gygszjsc1[4], 2);
-    site.addPicker(DrainagePicker, c.ListViewps, c.Framepszj, c.gygszjsc1[5], 4);
-    site.addPicker(HotWaterPicker, c.ListViewrs, c.Frame7zj, c.gygszjsc1[13], -1);
+    site.addPicker(WaterPicker, c.ListView1, c.Framegygszj, c.gygszjsc1[gygszjsc1::WaterShow], kPercentWaterSheet);
+    site.addPicker(DrainagePicker, c.ListViewps, c.Framepszj, c.gygszjsc1[gygszjsc1::DrainShow], kPercentDrainSheet);
+    // The hot-water picker stands beside no sheet.
+    site.addPicker(HotWaterPicker, c.ListViewrs, c.Frame7zj, c.gygszjsc1[gygszjsc1::HotShow], -1);
     for (QWidget *w : std::initializer_list<QWidget *>{c.ListView1, c.Framegygszj, c.ListViewps, c.Framepszj,
                                                        c.ListViewrs, c.Frame7zj})
         w->hide();
@@ -50,14 +53,14 @@ void PercentageSubsystem::build(PanelSite &site) {
     // A strip shows exactly one of "<-隐藏" and "<-显示". The set-up that "新建(N)" runs
     // again hides the water strip's "<-显示": a collapsed list is then shown again, rather
     // than left without a button that could show or collapse it.
-    new WhenHidden(c.gygszjsc1[4], [this] { listShownAgain(PercentKind::Water); });
-    new WhenHidden(c.gygszjsc1[5], [this] { listShownAgain(PercentKind::Drainage); });
+    new WhenHidden(c.gygszjsc1[gygszjsc1::WaterShow], [this] { listShownAgain(PercentKind::Water); });
+    new WhenHidden(c.gygszjsc1[gygszjsc1::DrainShow], [this] { listShownAgain(PercentKind::Drainage); });
 }
 
 void PercentageSubsystem::listShownAgain(PercentKind kind) {
     auto &c = m_context.controls();
     const bool water = kind == PercentKind::Water;
-    (water ? c.gygszjsc1[3] : c.gygszjsc1[6])->show();
+    (water ? c.gygszjsc1[gygszjsc1::WaterHide] : c.gygszjsc1[gygszjsc1::DrainHide])->show();
     (water ? c.ListView1 : c.ListViewps)
         ->setVisible(m_context.moduleKey() == QLatin1String(water ? "child13" : "child22"));
     m_context.relayoutSheets();
@@ -68,7 +71,7 @@ void PercentageSubsystem::moduleShown(const QString &key) {
     const bool water = key == QLatin1String("child13");
     const bool drain = key == QLatin1String("child22");
     c.Framegygszj->setVisible(water);
-    c.ListView1->setVisible(water && c.gygszjsc1[4]->isHidden());
+    c.ListView1->setVisible(water && c.gygszjsc1[gygszjsc1::WaterShow]->isHidden());
     c.Framepszj->setVisible(drain);
     // A collapsed drainage list keeps its width of 0, which keeps it out of sight.
     c.ListViewps->setVisible(drain);
@@ -81,9 +84,9 @@ void PercentageSubsystem::undoRestored(const QString &moduleKey, const UndoSnaps
     const bool water = moduleKey == QLatin1String("child13");
     const bool drainage = moduleKey == QLatin1String("child22");
     if (!water && !drainage) return;
-    constexpr int kFixtureNameCol = 3;
+    // Both sheets keep the fixture's name in the same column.
     for (std::size_t i = 0; i < snapshot.columns.size() && i < snapshot.texts.size(); ++i) {
-        if (snapshot.columns[i] != kFixtureNameCol) continue;
+        if (snapshot.columns[i] != PercentWaterCol::Name) continue;
         if (!snapshot.texts[i].isEmpty() && !snapshot.texts[i].first().isEmpty()) {
             if (water)
                 setWaterCategoryLock(m_context, true);

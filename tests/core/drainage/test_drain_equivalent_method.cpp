@@ -4,8 +4,8 @@
 // an earlier run.
 
 #include "core/drainage/drain_equivalent_method.h"
-#include "core/hydraulics/sizing_messages.h"
 #include "core/drainage/drain_messages.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
@@ -95,7 +95,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "", "3"}, {"1", "2", "3"}});
         s->setText(2, Col::Ng, QStringLiteral("old"));
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].id == &SheetMessage::FirstRowMissing);
         QCOMPARE(messages[0].text, QStringLiteral("请输入第一行数据！"));
@@ -107,7 +107,7 @@ private slots:
     void rowWithOnlyAnEndNode() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "2"}});
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(texts(messages), QStringList{"请输入第1行前节点编号！"});
         QCOMPARE(messages[0].title, QStringLiteral("提示"));
         QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "", "0", "d50"}));
@@ -117,7 +117,7 @@ private slots:
     void stackRiser() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2"}, {"3", "4", "11"}, {"4", "5", "40"}});
-        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
         QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "3", "1", "d50"}));
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.67", "d75"}));
         QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Size), (QStringList{"16", "2.72", "d75"}));
@@ -153,7 +153,7 @@ private slots:
         s->setText(1, Col::Units, units);
         DrainEquivalentParams p;
         p.alpha = alpha;
-        QCOMPARE(runDrainEquivalentMethod(p, *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
         QCOMPARE(s->text(1, Col::Flow), flow);
     }
 
@@ -162,7 +162,7 @@ private slots:
     void horizontalDrains() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3", "", "横管", "", "3.3"}, {"2", "3", "2", "", "横管", "0.02", "10"}});
-        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
         QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall),
                  (QStringList{"3", "1", "d110", "0.026", "0.195", "0.928", "3.3", "0.0858", "0.0858"}));
         // 1.67 L/s in a d110 at 0.02.
@@ -177,14 +177,14 @@ private slots:
     void d315Carries9326() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000", "93.26", "横管"}});
-        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s).messages, CalcMessages{});
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"93.26", "d315", "0.026", "0.448", "3.036"}));
     }
 
     void noFlowHasNoFilling() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "0", "", "横管", "", "2"}});
-        QCOMPARE(runDrainEquivalentMethod({}, *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"0", "d110", "0.026", "0", "0"}));
     }
 
@@ -209,7 +209,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000", "", "横管"}});
         s->setText(1, Col::LargestDischarge, discharge);
-        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(material, kStackVent), *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod(flowFromDischarge(material, kStackVent), *s).messages, CalcMessages{});
         QCOMPARE(s->text(1, Col::Size), label);
     }
 
@@ -263,7 +263,8 @@ private slots:
                           {"3", "4", "1000", d.constData()},
                           {"4", "5", "1000", "0.3"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
+        const CalcMessages messages =
+            runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s).messages;
         // Each row out of range shows the message again when the run goes on.
         QCOMPARE(texts(messages), (goesOn ? QStringList{message, message} : QStringList{message}));
         QCOMPARE(messages[0].title, QStringLiteral("提示"));
@@ -284,7 +285,7 @@ private slots:
         fillOldResults(*s);
         DrainEquivalentParams p;
         p.material = kConcrete;
-        const CalcMessages messages = runDrainEquivalentMethod(p, *s);
+        const CalcMessages messages = runDrainEquivalentMethod(p, *s).messages;
         QCOMPARE(texts(messages),
                  QStringList{"第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
         QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", ""}));
@@ -300,7 +301,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"}, {"2", "3", "1000", "1", "横管", "", "10"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s);
+        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s).messages;
         QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
         QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall),
@@ -314,7 +315,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3", "", "横管", "0", "5"}, {"2", "3", "0", "", "横管", "0", "5"}});
         s->setText(2, Col::Units, QStringLiteral("-3"));
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Velocity), (QStringList{"0", "0", "d110", "0", "0", "0"}));
     }
@@ -323,7 +324,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"}, {"2", "3", "3", "", "横管", "", "5"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(texts(messages), QStringList{"第1行坡度不应小于0！"});
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall), (QStringList{"1", "", "-0.01", "", "", "5", "", ""}));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
@@ -335,7 +336,7 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "-4"}, {"3", "4", "5"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(texts(messages), QStringList{"第2行累计当量总数不应小于0！"});
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"-1", "", ""}));
         QVERIFY(computedEmptyFrom(*s, 3));
@@ -345,7 +346,7 @@ private slots:
     void unitsBeyondAnyFlow() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1e300", "", "横管"}});
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s);
+        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
         QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
         QCOMPARE(s->text(1, Col::Flow), QString());
         QVERIFY(!test::holdsNonNumber(*s));
@@ -355,7 +356,7 @@ private slots:
         typeSegments(*big, {{"1", "2", "1e308"}, {"2", "3", "1e308"}});
         DrainEquivalentParams p;
         p.alpha = QString();
-        const CalcMessages overflow = runDrainEquivalentMethod(p, *big);
+        const CalcMessages overflow = runDrainEquivalentMethod(p, *big).messages;
         QCOMPARE(texts(overflow), QStringList{"第2行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
         QCOMPARE(rowTexts(*big, 2, Col::Ng, Col::Size), (QStringList{"", "", ""}));
     }
@@ -369,7 +370,7 @@ private slots:
                           {"", "4", "2", "", "横管", "", "1"},
                           {"", "", "", "", "", "0.03", "2"}});
         fillOldResults(*s);
-        QCOMPARE(texts(runDrainEquivalentMethod({}, *s)), QStringList{"请输入第3行前节点编号！"});
+        QCOMPARE(texts(runDrainEquivalentMethod({}, *s).messages), QStringList{"请输入第3行前节点编号！"});
         QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall), (QStringList{"3", "1", "d50", "0.02", "", "", "6", "", ""}));
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::TotalFall), (QStringList{"", "", "", "0.02", "", "", "6", "", ""}));
         QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Flow), (QStringList{"2", "0.67"}));
@@ -386,9 +387,24 @@ private slots:
         DrainEquivalentParams p;
         p.alpha = QStringLiteral("2.5");
         p.largestDischarge = QStringLiteral("0.5L/s");
-        QCOMPARE(runDrainEquivalentMethod(p, *s), CalcMessages{});
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
         // 0.3·10 + 0.5
         QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{".5", "", "100", "3.5", "d110"}));
+    }
+
+    // The rows a run computes: a skipped row is none, a row that fails and lets the run go
+    // on is one, the row that ends the run is none.
+    void rowsComputed() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3"},
+                          {"2", "", "1"},
+                          {"3", "4", "2", "", "横管", "-0.01", "1"},
+                          {"4", "5", "-9"},
+                          {"5", "6", "1"}});
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(texts(result.messages), (QStringList{"第3行坡度不应小于0！", "第4行累计当量总数不应小于0！"}));
+        QCOMPARE(result.rowsComputed, 2);
+        QVERIFY(result.failures.empty());
     }
 };
 

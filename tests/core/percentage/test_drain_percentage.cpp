@@ -66,7 +66,7 @@ CalcMessages run(CalcSheet &s, const QString &material = kPlastic, const QString
     params.ventType = vent;
     params.stackHeight = height;
     params.enlargedOutlet = enlarged;
-    return runDrainPercentMethod(params, s);
+    return runDrainPercentMethod(params, s).messages;
 }
 
 QStringList flows(const CalcSheet &s, int row) { return rowTexts(s, row, Col::RowFlow, Col::Flow); }
@@ -404,6 +404,23 @@ private slots:
         QVERIFY(messages[0].id == &SizingMessage::FlowOutOfRange);
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
+    }
+
+    // The rows a run computes: a row passed over is none, a row that fails and lets the
+    // run go on is one, the row that ends the run is none.
+    void rowsComputed() {
+        auto s = sheetWith({{"100", "1", "0.5"},
+                            {"100", "", "0.5"},
+                            {"100", "1", "0.5", "横管", "-0.01", "1"},
+                            {"100", "-9", "1"},
+                            {"100", "1", "0.5"}});
+        DrainPercentParams params;
+        const RunResult result = runDrainPercentMethod(params, *s);
+        QCOMPARE(result.messages.size(), std::size_t{2});
+        QVERIFY(result.messages[0].id == &SizingMessage::SlopeNegative);
+        QVERIFY(result.messages[1].id == &SizingMessage::StackVentOutOfRange);
+        QCOMPARE(result.rowsComputed, 2);
+        QVERIFY(result.failures.empty());
     }
 };
 

@@ -204,7 +204,7 @@ private slots:
                  {WCol::Count, "2"},
                  {WCol::RatedFlow, "0.1"},
                  {WCol::Length, "5"}});
-        QVERIFY(runWaterPercentMethod({}, *s).empty());
+        QVERIFY(runWaterPercentMethod({}, *s).messages.empty());
         QCOMPARE(rowTexts(*s, 1, WCol::Flow, WCol::TotalLoss).first(), QStringLiteral("0.2"));
 
         QCOMPARE(removeFixture(*s, PercentKind::Water, 2), QStringLiteral("洗手盆"));
@@ -212,7 +212,7 @@ private slots:
                  (QStringList{"2", "3", "", "", "", "", "", "0.2", "", "", "", "3", "", "5.319"}));
 
         // The next run goes on past the emptied row: row 3 as if row 2 had never held a fixture.
-        QVERIFY(runWaterPercentMethod({}, *s).empty());
+        QVERIFY(runWaterPercentMethod({}, *s).messages.empty());
         QCOMPARE(rowTexts(*s, 3, WCol::RowFlow, WCol::Size), (QStringList{"0.06", "0.2", "DN20"}));
         QCOMPARE(s->text(3, WCol::TotalLoss), QStringLiteral("7.978"));
     }
@@ -245,14 +245,14 @@ private slots:
                  {DCol::PipeState, "横管"},
                  {DCol::Slope, "0.02"},
                  {DCol::Length, "1"}});
-        QVERIFY(runDrainPercentMethod({}, *s).empty());
+        QVERIFY(runDrainPercentMethod({}, *s).messages.empty());
         QCOMPARE(s->text(3, DCol::Flow), QStringLiteral("1.7"));
 
         QCOMPARE(removeFixture(*s, PercentKind::Drainage, 2), QStringLiteral("浴盆"));
         QCOMPARE(rowTexts(*s, 2, DCol::Name, DCol::TotalFall),
                  (QStringList{"", "", "", "", "横管", "", "0.5", "", "0.01", "", "", "4", "0.04", "0.08"}));
 
-        QVERIFY(runDrainPercentMethod({}, *s).empty());
+        QVERIFY(runDrainPercentMethod({}, *s).messages.empty());
         QCOMPARE(rowTexts(*s, 3, DCol::RowFlow, DCol::Flow), (QStringList{"0.2", "0.7"}));
         QCOMPARE(rowTexts(*s, 3, DCol::Fall, DCol::TotalFall), (QStringList{"0.02", "0.06"}));
     }

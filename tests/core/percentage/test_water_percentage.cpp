@@ -2,8 +2,8 @@
 // floor, the pipe ladder's brackets and the range message, the head losses, and what a
 // run reads of rows it passes over.
 
-#include "core/percentage/water_percentage_method.h"
 #include "core/hydraulics/sizing_messages.h"
+#include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
@@ -43,7 +43,7 @@ std::unique_ptr<CalcSheet> sheetWith(std::initializer_list<Fixture> rows) {
 CalcMessages run(CalcSheet &s, const QString &material = kSteel) {
     WaterPercentParams params;
     params.material = material;
-    return runWaterPercentMethod(params, s);
+    return runWaterPercentMethod(params, s).messages;
 }
 
 // Rows of a design-flow run: each row's own flow and rated flow.
@@ -248,6 +248,21 @@ private slots:
         QVERIFY(messages[0].id == &SizingMessage::OutOfRange);
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
+    }
+
+    // The rows a run computes: a row passed over is none, nor the row that ends the run.
+    void rowsComputed() {
+        auto s = sheetWith({{"50", "1", "0.2", "10"},
+                            {"40", "", "0.5", "3"},
+                            {"30", "2", "0.1", "5"},
+                            {"100", "-50", "1", "1"},
+                            {"30", "2", "0.1", "5"}});
+        WaterPercentParams params;
+        const RunResult result = runWaterPercentMethod(params, *s);
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QVERIFY(result.messages[0].id == &SizingMessage::OutOfRange);
+        QCOMPARE(result.rowsComputed, 2);
+        QVERIFY(result.failures.empty());
     }
 };
 

@@ -1,0 +1,82 @@
+#include "core/hydraulics/drain_sizing.h"
+
+#include "core/hydraulics/horizontal_drain_ladder.h"
+#include "core/hydraulics/sizing_messages.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
+
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+// Past every column: a failure that leaves every computed column as written.
+constexpr int kNoColumn = std::numeric_limits<int>::max();
+
+RowResult fail(CalcMessage message, int firstUnwritten, bool endsRun = true) {
+    return RowFailure{std::move(message), firstUnwritten, endsRun};
+}
+
+}  // namespace
+
+double slopeInWholePerMille(double slope) { return roundHalfEven(slope * 1000, 0) / 1000; }
+
+DrainSizingPanel drainSizingPanel(const QString &material, QStringView vent, QStringView height, bool enlargedOutlet) {
+    return {material, drainMaterialFromText(material), stackTableKey(material, vent, height, enlargedOutlet)};
+}
+
+DrainRowSizer::DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns, const DrainSizingPanel &panel,
+                             DrainSizingRules rules)
+    : s(sheet), c(columns), m_panel(panel), m_rules(rules) {}
+
+RowResult DrainRowSizer::size(int r) { return s.isEmpty(r, c.pipeState) ? stack(r) : horizontal(r); }
+
+// Sized by the table of the panel's material, vent type and height, from the flow as the
+// row shows it.
+RowResult DrainRowSizer::stack(int r) {
+    m_fallAbove.reset();  // a stack has no fall: the drains below start their own
+    // Concrete has no stack table: the row says so and the rows below are still sized.
+    if (!m_panel.stackKey)
+        return fail(CalcMessage::of(SizingMessage::NoStackTable, r, m_panel.material), c.size, false);
+    if (const std::optional<const char *> label =
+            stackSizeOf(*m_panel.stackKey, s.number(r, c.flow), s.number(r, c.stackUnits))) {
+        s.setText(r, c.size, QString::fromUtf8(*label));
+        return std::nullopt;
+    }
+    const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
+    return fail(CalcMessage::of(*out.message), out.emptiesFlow ? c.flow : c.size, out.endsRun);
+}
+
+RowResult DrainRowSizer::horizontal(int r) {
+    if (s.isEmpty(r, c.slope)) s.setText(r, c.slope, QString::fromLatin1(kDefaultDrainSlope));
+    const double slopeCell = s.number(r, c.slope);
+    if (slopeCell < 0) {
+        m_fallAbove.reset();
+        return fail(CalcMessage::of(SizingMessage::SlopeNegative, r), c.size, false);
+    }
+    if (!m_panel.drainMaterial)
+        return fail(CalcMessage::of(SizingMessage::NoDrainMaterial, r, m_panel.material), c.size);
+
+    // The falls need no size: a drain beyond the ladder still gets them, so the running
+    // fall of the drains below goes on.
+    const double above = m_rules.fallCarry == DrainSizingRules::FallCarry::RowAbove ? s.number(r - 1, c.totalFall)
+                                                                                    : m_fallAbove.value_or(0);
+    writeResult(s, r, c.fall, drainFall(s.number(r, c.length), slopeCell), kUnrounded);
+    writeResult(s, r, c.totalFall, cumulativeDrainFall(above, s.number(r, c.fall)), kUnrounded);
+    m_fallAbove = s.number(r, c.totalFall);
+
+    const double slope = m_rules.slope == DrainSizingRules::Slope::Single
+                             ? static_cast<double>(static_cast<float>(slopeCell))
+                             : slopeInWholePerMille(slopeCell);
+    const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope);
+    // Size, filling and velocity stay as the start of the run left them: empty.
+    if (!sized) return fail(CalcMessage::of(SizingMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+    s.setText(r, c.size, QString::fromUtf8(sized->label));
+    writeResult(s, r, c.filling, sized->filling, 3);
+    writeResult(s, r, c.velocity, sized->velocity, 3);
+    return std::nullopt;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,98 @@
+#pragma once
+
+// The sizing of one row of a drain sheet, for both drainage methods (the equivalent
+// method and the percentage method): a row without a pipe state is a stack, sized from
+// the stack tables of the panel's material, vent type, working height and outlet box; a
+// row with one is a horizontal drain, sized on the ladder by Manning part-full flow, with
+// its filling, velocity and falls. The design flow comes first, from the method; each
+// sheet names its own columns, and the two methods part only where DrainSizingRules says.
+
+#include "core/hydraulics/drain_materials.h"
+#include "core/hydraulics/stack_capacity_table.h"
+#include "core/sheets/row_runner.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// The columns of a drain sheet that the sizing reads and writes.
+struct DrainSizingColumns {
+    int pipeState;  // any text marks a horizontal drain, empty a stack
+    int flow;       // the design flow qp as the row shows it; the size is chosen for it
+    // The number an iron stack with a dedicated vent compares with 4.5 to take a DN100
+    // below 5 L/s: the total units Ng on the equivalent sheet, the row's own flow on the
+    // percentage sheet.
+    int stackUnits;
+    int size;
+    int slope;  // the default slope is written into an empty one
+    int filling;
+    int velocity;
+    int length;
+    int fall;
+    int totalFall;
+};
+
+// Where the two methods size a drain differently.
+struct DrainSizingRules {
+    enum class Slope {
+        Single,         // the slope cell in single precision (equivalent method)
+        WholePerMille,  // the slope cell in whole per mille (percentage method)
+    };
+    enum class FallCarry {
+        // The running fall goes on from the total fall of the row just above on the sheet:
+        // a stack, a row refused or a row passed over (all left empty) restarts it.
+        RowAbove,
+        // It goes on from the last drain whose falls were written: a stack or a refused
+        // slope restarts it, a row passed over does not.
+        LastDrain,
+    };
+    Slope slope = Slope::Single;
+    FallCarry fallCarry = FallCarry::RowAbove;
+};
+
+// The slope a drain is sized with under Slope::WholePerMille: in whole per mille (halves
+// to even), so 0.0123 sizes as 0.012 and 0.0268 as 0.027. The falls take the slope as
+// written.
+double slopeInWholePerMille(double slope);
+
+// The panel's choices as the sizing reads them, looked up once per run.
+struct DrainSizingPanel {
+    QString material;  // the material's text, which the messages name
+    std::optional<DrainMaterial> drainMaterial;
+    std::optional<StackTableKey> stackKey;  // none: no stack table for the choices
+};
+DrainSizingPanel drainSizingPanel(const QString &material, QStringView vent, QStringView height, bool enlargedOutlet);
+
+// Sizes the rows of one run, top down, after the method has written their design flow.
+class DrainRowSizer {
+public:
+    DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns, const DrainSizingPanel &panel,
+                  DrainSizingRules rules);
+
+    // A stack or a horizontal drain, by the row's pipe state. A failure names the first
+    // column it leaves unwritten and whether the run ends there:
+    // - a stack of a material without a stack table: the size, and the run goes on;
+    // - a stack's flow outside its table: its vent type's message, the size (or with it
+    //   the flow), and whether the run ends as the table says;
+    // - a negative slope: the size, and the run goes on;
+    // - a drain of a material without Manning parameters: the size, and the run ends;
+    // - a flow beyond the ladder: nothing after the falls, and the run goes on.
+    RowResult size(int row);
+
+private:
+    RowResult stack(int row);
+    RowResult horizontal(int row);
+
+    CalcSheet &s;
+    DrainSizingColumns c;
+    DrainSizingPanel m_panel;
+    DrainSizingRules m_rules;
+    // The total fall of the last drain whose falls were written (FallCarry::LastDrain).
+    std::optional<double> m_fallAbove;
+};
+
+}  // namespace quorvel
