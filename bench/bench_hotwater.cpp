@@ -46,7 +46,7 @@ int main(int argc, char *argv[]) {
     HotProbabilityParams probability;
     probability.heat.heatLossMode = true;
     const double probabilityMs = bench::medianMs([&] {
-        if (!runHotProbabilityMethod(probability, dwellings).empty()) ok = false;
+        if (!runHotProbabilityMethod(probability, dwellings).messages.empty()) ok = false;
     });
     ok &= !dwellings.isEmpty(150, HotProbabilityCol::CirculationFlow);
     ok &= dwellings.text(150, HotProbabilityCol::Size) == u"DN100";
@@ -64,7 +64,7 @@ int main(int argc, char *argv[]) {
     HotEquivalentParams equivalent;
     equivalent.heat.heatLossMode = true;
     const double equivalentMs = bench::medianMs([&] {
-        if (!runHotEquivalentMethod(equivalent, hotel).empty()) ok = false;
+        if (!runHotEquivalentMethod(equivalent, hotel).messages.empty()) ok = false;
     });
     ok &= !hotel.isEmpty(150, HotEquivalentCol::CirculationFlow);
     ok &= hotel.text(150, HotEquivalentCol::Size) == u"DN125";

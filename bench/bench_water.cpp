@@ -93,7 +93,7 @@ int main(int argc, char *argv[]) {
         probabilityMs = medianOfFreshRuns(
             dwellings, kProbabilityComputed,
             [&] {
-                if (!runProbabilityMethod(probability, dwellings).empty()) ok = false;
+                if (!runProbabilityMethod(probability, dwellings).messages.empty()) ok = false;
             },
             15);
         ratios.push_back(probabilityMs / floorMs);
@@ -120,7 +120,7 @@ int main(int argc, char *argv[]) {
     const EquivalentParams equivalent;
     const int equivalentComputed[] = {4, 5, 6, 7, 8, 10, 11};
     const double equivalentMs = medianOfFreshRuns(hotel, equivalentComputed, [&] {
-        if (!runEquivalentMethod(equivalent, hotel).empty()) ok = false;
+        if (!runEquivalentMethod(equivalent, hotel).messages.empty()) ok = false;
     });
     ok &= !hotel.isEmpty(150, EquivalentCol::Size);
     ok &= bench::report("equivalent method, 150 segments", equivalentMs, 16.0);
@@ -137,7 +137,7 @@ int main(int argc, char *argv[]) {
     const double towerMs = medianOfFreshRuns(
         tower, kProbabilityComputed,
         [&] {
-            if (!runProbabilityMethod(probability, tower).empty()) ok = false;
+            if (!runProbabilityMethod(probability, tower).messages.empty()) ok = false;
         },
         11);
     ok &= !tower.isEmpty(kMaxDataRows, ProbabilityCol::Size);

@@ -14,29 +14,33 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     return plastic ? SizingMessage::OutOfRangePlastic : SizingMessage::OutOfRange;
 }
 
-RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, CellNumber (*text)(double)) {
-    if (!std::isfinite(value))
+RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, int decimals, NumberForm form) {
+    if (!writeResult(s, r, col, value, decimals, form))
         return RowFailure{CalcMessage::of(SizingMessage::NotComputable, r, QString::fromUtf8(name)), col};
-    s.setNumber(r, col, text(value));
     return std::nullopt;
 }
+
+void writeSupplyVelocity(CalcSheet &s, int r, int col, double velocity) {
+    writeResult(s, r, col, fiveCharCut(velocity), 2);
+}
+
+void writeSupplyUnitLoss(CalcSheet &s, int r, int col, float loss) { writeResult(s, r, col, loss, 3); }
 
 RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
                           int hazenWilliamsC) {
     const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
     const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
     s.setText(r, sizeCol, QString::fromUtf8(size.label));
-    s.setText(r, velocityCol, supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size.dj))));
+    writeSupplyVelocity(s, r, velocityCol, supplyPipeVelocity(q, static_cast<double>(size.dj)));
     const float i = hazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
-    s.setText(r, unitLossCol, supplyUnitLossText(i));
-    const double segment = roundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
-    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zfCell)) return f;
+    writeSupplyUnitLoss(s, r, unitLossCol, i);
+    const double segment = static_cast<double>(i) * s.number(r, lengthCol);
+    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", 3)) return f;
     if (r == 1) {
         s.setText(r, totalCol, s.text(r, segmentCol));
         return std::nullopt;
     }
-    const double total = roundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
-    return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zfCell);
+    return writeFinite(s, r, totalCol, s.number(r - 1, totalCol) + s.number(r, segmentCol), "管段沿程水损累计", 3);
 }
 
 }  // namespace quorvel

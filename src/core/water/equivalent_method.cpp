@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
@@ -28,7 +29,8 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A running sum down the rows; the row above counts with whatever it holds.
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", numberCell))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", kUnrounded,
+                                       NumberForm::Plain))
         return f;
     const double ng = s.number(r, Col::Ng);
 
@@ -36,7 +38,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     if (!qg) return fail(WaterMessage::NgNegative, Col::Flow);
     // A flow that the five-character cut cannot hold is beyond every pipe.
     if (!std::isfinite(*qg)) return fail(supplyRangeMessage(material, false), Col::Flow);
-    s.setText(r, Col::Flow, zf(*qg));
+    writeResult(s, r, Col::Flow, *qg, kUnrounded);
 
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);
@@ -58,8 +60,8 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha) {
     return fiveCharCut(formula);
 }
 
-CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const double alpha = leadingNumber(params.alpha);
