@@ -26,21 +26,20 @@ void writeSupplyVelocity(CalcSheet &s, int r, int col, double velocity) {
 
 void writeSupplyUnitLoss(CalcSheet &s, int r, int col, float loss) { writeResult(s, r, col, loss, 3); }
 
-RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
-                          int hazenWilliamsC) {
-    const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
-    const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
-    s.setText(r, sizeCol, QString::fromUtf8(size.label));
-    writeSupplyVelocity(s, r, velocityCol, supplyPipeVelocity(q, static_cast<double>(size.dj)));
+RowResult writeSupplyPipe(CalcSheet &s, int r, const SupplyPipeColumns &cols, const SupplyPipeSize &size, double q,
+                          double lossFlow, int hazenWilliamsC) {
+    s.setText(r, cols.size, QString::fromUtf8(size.label));
+    writeSupplyVelocity(s, r, cols.velocity, supplyPipeVelocity(q, static_cast<double>(size.dj)));
     const float i = hazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
-    writeSupplyUnitLoss(s, r, unitLossCol, i);
-    const double segment = static_cast<double>(i) * s.number(r, lengthCol);
-    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", 3)) return f;
+    writeSupplyUnitLoss(s, r, cols.unitLoss, i);
+    const double segment = static_cast<double>(i) * s.number(r, cols.length);
+    if (RowResult f = writeFinite(s, r, cols.segmentLoss, segment, "管段沿程水损", 3)) return f;
     if (r == 1) {
-        s.setText(r, totalCol, s.text(r, segmentCol));
+        s.setText(r, cols.totalLoss, s.text(r, cols.segmentLoss));
         return std::nullopt;
     }
-    return writeFinite(s, r, totalCol, s.number(r - 1, totalCol) + s.number(r, segmentCol), "管段沿程水损累计", 3);
+    const double total = s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss);
+    return writeFinite(s, r, cols.totalLoss, total, "管段沿程水损累计", 3);
 }
 
 }  // namespace quorvel

@@ -29,11 +29,21 @@ RowResult writeFinite(CalcSheet &sheet, int row, int col, double value, const ch
 void writeSupplyVelocity(CalcSheet &sheet, int row, int col, double velocity);
 void writeSupplyUnitLoss(CalcSheet &sheet, int row, int col, float loss);
 
-// The sized pipe of a row, as both water sheets write it from their size column on:
-// size, velocity (from the flow q that chose the size), unit loss (from `lossFlow`),
-// then, after the typed length, the segment loss and the running loss. A loss too large
-// for a double stops the row with its message.
-RowResult writeSupplyPipe(CalcSheet &sheet, int row, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
-                          int hazenWilliamsC);
+// Where a water sheet keeps its sized pipe.
+struct SupplyPipeColumns {
+    int size;
+    int velocity;
+    int unitLoss;
+    int length;  // typed
+    int segmentLoss;
+    int totalLoss;
+};
+
+// The sized pipe of a row, as both water sheets write it: size, velocity (from the flow
+// q that chose the size), unit loss (from `lossFlow`), then, for the typed length, the
+// segment loss and the running loss. A loss too large for a double stops the row with
+// its message.
+RowResult writeSupplyPipe(CalcSheet &sheet, int row, const SupplyPipeColumns &cols, const SupplyPipeSize &size,
+                          double q, double lossFlow, int hazenWilliamsC);
 
 }  // namespace quorvel

@@ -17,6 +17,12 @@ namespace quorvel {
 namespace {
 
 using Col = EquivalentCol;
+constexpr SupplyPipeColumns kPipeColumns{.size = Col::Size,
+                                         .velocity = Col::Velocity,
+                                         .unitLoss = Col::UnitLoss,
+                                         .length = Col::Length,
+                                         .segmentLoss = Col::SegmentLoss,
+                                         .totalLoss = Col::TotalLoss};
 
 RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c) {
     const auto fail = [r](const MessageSpec &spec, int firstUnwritten) {
@@ -43,8 +49,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);
     if (!size) return fail(supplyRangeMessage(material, false), Col::Size);
-    static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    return writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, q, c);
 }
 
 }  // namespace

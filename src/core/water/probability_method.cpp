@@ -17,6 +17,12 @@ namespace quorvel {
 namespace {
 
 using Col = ProbabilityCol;
+constexpr SupplyPipeColumns kPipeColumns{.size = Col::Size,
+                                         .velocity = Col::Velocity,
+                                         .unitLoss = Col::UnitLoss,
+                                         .length = Col::Length,
+                                         .segmentLoss = Col::SegmentLoss,
+                                         .totalLoss = Col::TotalLoss};
 
 struct Inputs {
     double q0;
@@ -73,8 +79,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, in.material);
     if (!size) return fail(supplyRangeMessage(in.material, true), Col::Size);
-    static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    return writeSupplyPipe(s, r, Col::Size, *size, q, qg5, in.c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, qg5, in.c);
 }
 
 }  // namespace
