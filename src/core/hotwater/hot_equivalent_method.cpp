@@ -2,6 +2,7 @@
 
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
@@ -45,14 +46,14 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (!(ng > 0)) return fail(CalcMessage::of(HotWaterMessage::NgNotPositive, r));
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
-    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
+    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
     // The flow cell as written sizes the pipe and gives the velocity and the loss.
     const double q = s.number(r, Col::Flow);
     const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
-    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
+    if (!size) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
     if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;

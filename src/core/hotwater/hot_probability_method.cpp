@@ -3,6 +3,7 @@
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
 #include "core/hydraulics/probability_flow.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
@@ -65,7 +66,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     writeResult(s, r, Col::U, static_cast<float>(roundHalfEven(u, 3) * 100), kUnrounded, NumberForm::Plain);
 
     const float qg = static_cast<float>(probabilityDesignFlow(u, u0, ng));
-    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
+    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(supplyRangeMessage(in.material, true)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
@@ -73,7 +74,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     // unrounded flow.
     const double q = s.number(r, Col::Flow);
     const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
-    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
+    if (!size) return fail(CalcMessage::of(supplyRangeMessage(in.material, true)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
     if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;

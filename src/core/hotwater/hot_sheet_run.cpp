@@ -9,12 +9,6 @@
 
 namespace quorvel {
 
-const MessageSpec &hotRangeMessage(SupplyPipeMaterial material, bool dwellings) {
-    const bool plastic = material == SupplyPipeMaterial::Plastic;
-    if (dwellings) return plastic ? HotWaterMessage::DwellingOutOfRangePlastic : HotWaterMessage::DwellingOutOfRange;
-    return plastic ? HotWaterMessage::OutOfRangePlastic : HotWaterMessage::OutOfRange;
-}
-
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col) {
     const QString heading = QString::fromUtf8(cols.table[static_cast<std::size_t>(col)].heading).simplified();
     return CalcMessage::of(HotWaterMessage::NotFinite, row, heading);

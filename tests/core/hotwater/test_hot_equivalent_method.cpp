@@ -4,6 +4,7 @@
 
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_messages.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
@@ -215,7 +216,7 @@ private slots:
         typeSegments(*sheet, {"1,2,4,3", "2,3,40000,3"});
         const CalcMessages messages = runHotEquivalentMethod(params("2.5", kSteel, true), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &HotWaterMessage::OutOfRange);
+        QCOMPARE(messages[0].id, &SizingMessage::OutOfRange);
         QVERIFY(!sheet->isEmpty(1, Col::Circumference));
         QCOMPARE(sheet->text(2, Col::Circumference), QString());
         QCOMPARE(sheet->text(2, Col::Surface), QString());
