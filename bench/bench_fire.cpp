@@ -46,12 +46,12 @@ void typeNetwork(CalcSheet &sheet) {
 int main(int argc, char *argv[]) {
     quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
-    CalcSheet typed(7);
+    CalcSheet typed(kSprinklerSheet);
     setUpSheet(typed, {});
     typeNetwork(typed);
     const SprinklerParams params;
 
-    CalcSheet sheet(7);
+    CalcSheet sheet(kSprinklerSheet);
     bool clean = true;
     const double ms = bench::medianMs([&] {
         sheet.setData(typed.data());

@@ -7,7 +7,9 @@
 
 #include "bench_util.h"
 #include "core/hotwater/hot_equivalent_method.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_method.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
@@ -34,7 +36,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     bool ok = true;
 
-    CalcSheet dwellings(5);
+    CalcSheet dwellings(kHotProbabilitySheet);
     setUpSheet(dwellings, {});
     for (int r = 1; r <= 150; ++r) {
         dwellings.setText(r, HotProbabilityCol::Start, QString::number(r));
@@ -46,14 +48,14 @@ int main(int argc, char *argv[]) {
     HotProbabilityParams probability;
     probability.heat.heatLossMode = true;
     const double probabilityMs = bench::medianMs([&] {
-        if (!runHotProbabilityMethod(probability, dwellings).empty()) ok = false;
+        if (!runHotProbabilityMethod(probability, dwellings).messages.empty()) ok = false;
     });
     ok &= !dwellings.isEmpty(150, HotProbabilityCol::CirculationFlow);
     ok &= dwellings.text(150, HotProbabilityCol::Size) == u"DN100";
     ok &= std::fabs(dwellings.number(150, HotProbabilityCol::EndTemp) - 60) < 0.5;
     ok &= bench::report("hot-water probability method, heat loss, 150 segments", probabilityMs, kFrameMs);
 
-    CalcSheet hotel(6);
+    CalcSheet hotel(kHotEquivalentSheet);
     setUpSheet(hotel, {});
     for (int r = 1; r <= 150; ++r) {
         hotel.setText(r, HotEquivalentCol::Start, QString::number(r));
@@ -64,7 +66,7 @@ int main(int argc, char *argv[]) {
     HotEquivalentParams equivalent;
     equivalent.heat.heatLossMode = true;
     const double equivalentMs = bench::medianMs([&] {
-        if (!runHotEquivalentMethod(equivalent, hotel).empty()) ok = false;
+        if (!runHotEquivalentMethod(equivalent, hotel).messages.empty()) ok = false;
     });
     ok &= !hotel.isEmpty(150, HotEquivalentCol::CirculationFlow);
     ok &= hotel.text(150, HotEquivalentCol::Size) == u"DN125";

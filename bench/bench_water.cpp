@@ -28,8 +28,6 @@ namespace {
 
 using namespace quorvel;
 
-constexpr int kProbabilityComputed[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16};
-
 double medianOfFreshRuns(CalcSheet &sheet, std::span<const int> computed, const std::function<void()> &run,
                          int runs = 31) {
     std::vector<double> times;
@@ -66,7 +64,8 @@ int main(int argc, char *argv[]) {
     bool ok = true;
     QTextStream out(stdout);
 
-    CalcSheet dwellings(0);
+    const std::vector<int> probabilityComputed = computedColumns(kProbabilityColumns);
+    CalcSheet dwellings(kProbabilitySheet);
     setUpSheet(dwellings, {});
     typeDwellings(dwellings, 150);
     const ProbabilityParams probability;
@@ -74,7 +73,7 @@ int main(int argc, char *argv[]) {
     // The floor: the same values, already computed, written as texts the simplest way.
     std::vector<double> values;
     for (int r = 1; r <= 150; ++r)
-        for (int c : kProbabilityComputed) values.push_back(dwellings.number(r, c));
+        for (int c : probabilityComputed) values.push_back(dwellings.number(r, c));
 
     // Floor and method measured alternately, so both see the same load on the machine.
     std::vector<double> ratios;
@@ -82,18 +81,18 @@ int main(int argc, char *argv[]) {
     double probabilityMs = 0;
     for (int round = 0; round < 9; ++round) {
         floorMs = medianOfFreshRuns(
-            dwellings, kProbabilityComputed,
+            dwellings, probabilityComputed,
             [&] {
                 CalcSheet::Batch batch(dwellings);
                 std::size_t i = 0;
                 for (int r = 1; r <= 150; ++r)
-                    for (int c : kProbabilityComputed) dwellings.setText(r, c, QString::number(values[i++]));
+                    for (int c : probabilityComputed) dwellings.setText(r, c, QString::number(values[i++]));
             },
             15);
         probabilityMs = medianOfFreshRuns(
-            dwellings, kProbabilityComputed,
+            dwellings, probabilityComputed,
             [&] {
-                if (!runProbabilityMethod(probability, dwellings).empty()) ok = false;
+                if (!runProbabilityMethod(probability, dwellings).messages.empty()) ok = false;
             },
             15);
         ratios.push_back(probabilityMs / floorMs);
@@ -109,7 +108,7 @@ int main(int argc, char *argv[]) {
     ok &= ratio <= 2.0;
 
     // A public building's riser: 6 to 14 units per segment, lengths from 2.5 to 4.5 m.
-    CalcSheet hotel(1);
+    CalcSheet hotel(kEquivalentSheet);
     setUpSheet(hotel, {});
     for (int r = 1; r <= 150; ++r) {
         hotel.setText(r, EquivalentCol::Start, QString::number(r));
@@ -118,16 +117,16 @@ int main(int argc, char *argv[]) {
         hotel.setText(r, EquivalentCol::Length, QString::number(2.5 + 0.25 * (r % 9)));
     }
     const EquivalentParams equivalent;
-    const int equivalentComputed[] = {4, 5, 6, 7, 8, 10, 11};
+    const std::vector<int> equivalentComputed = computedColumns(kEquivalentColumns);
     const double equivalentMs = medianOfFreshRuns(hotel, equivalentComputed, [&] {
-        if (!runEquivalentMethod(equivalent, hotel).empty()) ok = false;
+        if (!runEquivalentMethod(equivalent, hotel).messages.empty()) ok = false;
     });
     ok &= !hotel.isEmpty(150, EquivalentCol::Size);
     ok &= bench::report("equivalent method, 150 segments", equivalentMs, 16.0);
 
     // The program's longest sheet: small units and shares of households per row, so that
     // the running sums stay within the dwelling table down to the last row.
-    CalcSheet tower(0);
+    CalcSheet tower(kProbabilitySheet);
     setUpSheet(tower, {});
     typeDwellings(tower, kMaxDataRows);
     for (int r = 1; r <= kMaxDataRows; ++r) {
@@ -135,9 +134,9 @@ int main(int argc, char *argv[]) {
         tower.setText(r, ProbabilityCol::Households, QString::number(0.01 + 0.005 * (r % 5)));
     }
     const double towerMs = medianOfFreshRuns(
-        tower, kProbabilityComputed,
+        tower, probabilityComputed,
         [&] {
-            if (!runProbabilityMethod(probability, tower).empty()) ok = false;
+            if (!runProbabilityMethod(probability, tower).messages.empty()) ok = false;
         },
         11);
     ok &= !tower.isEmpty(kMaxDataRows, ProbabilityCol::Size);

@@ -21,19 +21,29 @@ namespace {
 
 // The program keeps the lists of the water panel Frame2 and of the fire panel Frame14 in
 // one array, Combo3, with one handler that tells its lists apart by their texts. The
-// array is the water subsystem's; the fire subsystem fills elements 3 to 9 and its
+// array is the water subsystem's; the fire subsystem fills its elements 3 to 9 and its
 // branches of the handler run in its own context.
+FireLists fireListsIn(std::array<QComboBox *, Combo3::Count> &combo3) {
+    return {.velocityLimit = combo3[Combo3::VelocityLimit],
+            .sprinklerDensity = combo3[Combo3::SprinklerDensity],
+            .hazardClass = combo3[Combo3::HazardClass],
+            .sprinklerArea = combo3[Combo3::SprinklerArea],
+            .sprayDuration = combo3[Combo3::SprayDuration],
+            .sprayPurpose = combo3[Combo3::SprayPurpose],
+            .sprayDensity = combo3[Combo3::SprayDensity]};
+}
+
 void tieCombo3(WaterSubsystem &water, FireSubsystem &fire) {
     water.context().controls().hazardClassClick = [&fire] { hazardClassClick(fire.context()); };
     water.context().controls().sprayPurposeClick = [&fire] { sprayPurposeClick(fire.context()); };
-    fire.context().controls().combo3Click = [&water](int index) { combo3Click(water.context(), index); };
+    fire.context().controls().combo3Click = [&water](const QString &text) { combo3Click(water.context(), text); };
 }
 
 }  // namespace
 
 std::vector<std::unique_ptr<Subsystem>> makeSubsystems(MainContext &shell) {
     auto water = std::make_unique<WaterSubsystem>(shell);
-    auto fire = std::make_unique<FireSubsystem>(shell, water->context().controls().Combo3);
+    auto fire = std::make_unique<FireSubsystem>(shell, fireListsIn(water->context().controls().Combo3));
     tieCombo3(*water, *fire);
 
     std::vector<std::unique_ptr<Subsystem>> all;

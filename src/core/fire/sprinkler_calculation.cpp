@@ -4,6 +4,7 @@
 #include "core/fire/sprinkler_formulas.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 
 #include <QStringList>
@@ -19,6 +20,15 @@ using Col = SprinklerCol;
 using Bits = std::uint32_t;
 
 constexpr Bits bit(int col) { return Bits{1} << col; }
+
+// A cell that could not be computed and was left empty. Row 0 with column 0 stands for
+// the nozzle-count box of the water-spray face.
+struct SprinklerFailure {
+    int row = 0;
+    int col = 0;
+    const MessageSpec *reason = nullptr;
+    QString detail;  // the text or row number the reason names, if any
+};
 
 // The columns each pass writes, in the order it writes them: the fittings are looked up
 // once the unit loss stands, so column 7 comes after column 13.
@@ -107,7 +117,7 @@ public:
           m_vmax(leadingNumber(params.velocityLimit)),
           m_p0(leadingNumber(params.endPressure)) {}
 
-    SprinklerRun run();
+    RunResult run();
 
 private:
     bool known(int r, int col) const { return (m_unknown[static_cast<std::size_t>(r)] & bit(col)) == 0; }
@@ -115,6 +125,9 @@ private:
     double number(int r, int col) const { return m_sheet.number(r, col); }
     QString text(int r, int col) const { return m_sheet.text(r, col); }
     void write(int r, int col, const QString &t) { m_sheet.setText(r, col, t); }
+    void writeNumber(int r, int col, double value, int decimals, NumberForm form) {
+        writeResult(m_sheet, r, col, value, decimals, form);
+    }
 
     RowResult fail(int r, int col, const MessageSpec &reason, std::span<const int> steps, QString detail = {});
     bool chainedStartOnly(int r) const;
@@ -194,7 +207,7 @@ RowResult SprinklerPress::pass1Row(int r) {
     // The discharge of the head at the start node, at the pressure of the row above when
     // that row is a segment, else at the panel's end pressure.
     if (!m_sheet.isEmpty(r, Col::NoOutflow)) {
-        write(r, Col::Discharge, QStringLiteral("0"));
+        writeNumber(r, Col::Discharge, 0, kUnrounded, NumberForm::Plain);
     } else {
         double pressure = m_p0;
         if (number(r - 1, Col::Length) != 0) {
@@ -204,7 +217,7 @@ RowResult SprinklerPress::pass1Row(int r) {
         }
         const auto q = nodeDischarge(number(r, Col::Coefficient), pressure);
         if (!q) return fail(r, Col::Discharge, FireMessage::PressureNegative, kPass1Steps);
-        write(r, Col::Discharge, numberText(*q));
+        writeNumber(r, Col::Discharge, *q, kUnrounded, NumberForm::Plain);
     }
 
     // The flow along a branch: a row whose start node is the end node of the row above
@@ -214,7 +227,7 @@ RowResult SprinklerPress::pass1Row(int r) {
         if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass1Steps);
         flow = number(r - 1, Col::Flow) + flow;
     }
-    write(r, Col::Flow, numberText(flow));
+    writeNumber(r, Col::Flow, flow, kUnrounded, NumberForm::Plain);
     return sizeRow(r, kPass1Steps, false);
 }
 
@@ -227,9 +240,10 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     const SprinklerPipeSize &size = sprinklerPipeFor(*d);
     const QString label = QString::fromLatin1(size.label);
     write(r, Col::Size, label);
-    write(r, Col::Velocity, numberText(sprinklerVelocity(q, size.bore)));
+    writeNumber(r, Col::Velocity, sprinklerVelocity(q, size.bore), kUnrounded, NumberForm::Plain);
     // The loss follows the velocity as written.
-    write(r, Col::UnitLoss, zf(sprinklerUnitLoss(number(r, Col::Velocity), size.bore)));
+    writeNumber(r, Col::UnitLoss, sprinklerUnitLoss(number(r, Col::Velocity), size.bore), kUnrounded,
+                NumberForm::LeadingZero);
 
     if (!known(r - 1, Col::Size) && equivalentLengthDependsOnBefore(label))
         return fail(r, Col::EquivalentLength, FireMessage::SizeBeforeUnknown, steps);
@@ -237,21 +251,21 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     const char *entry = equivalentLength(label, text(r - 1, Col::Size));
     if (secondPass) {
         if (entry) m_lastLength = static_cast<float>(leadingNumber(QString::fromLatin1(entry)));
-        write(r, Col::EquivalentLength, zf(m_lastLength));
+        writeResult(m_sheet, r, Col::EquivalentLength, m_lastLength, kUnrounded);
     } else {
         if (entry) m_lastLengthText = QString::fromLatin1(entry);
         write(r, Col::EquivalentLength, m_lastLengthText);
     }
 
-    write(r, Col::CalcLength, numberText(roundHalfEven(number(r, Col::EquivalentLength) + number(r, Col::Length), 5)));
-    write(r, Col::Loss, zf(roundHalfEven(number(r, Col::CalcLength) * number(r, Col::UnitLoss), 5)));
+    writeNumber(r, Col::CalcLength, number(r, Col::EquivalentLength) + number(r, Col::Length), 5, NumberForm::Plain);
+    writeNumber(r, Col::Loss, number(r, Col::CalcLength) * number(r, Col::UnitLoss), 5, NumberForm::LeadingZero);
     // The running sum goes down the rows, across branch starts.
     if (!known(r - 1, Col::TotalLoss)) return fail(r, Col::TotalLoss, FireMessage::LossBeforeUnknown, steps);
-    write(r, Col::TotalLoss, zf(roundHalfEven(number(r, Col::Loss) + number(r - 1, Col::TotalLoss), 5)));
+    writeNumber(r, Col::TotalLoss, number(r, Col::Loss) + number(r - 1, Col::TotalLoss), 5, NumberForm::LeadingZero);
     const QString heightText = text(r, Col::Height);
     const auto height = strictNumber(heightText);
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, steps, heightText);
-    write(r, Col::EndPressure, zf(roundHalfEven(number(r, Col::TotalLoss) + m_p0 + *height / 100, 5)));
+    writeNumber(r, Col::EndPressure, number(r, Col::TotalLoss) + m_p0 + *height / 100, 5, NumberForm::LeadingZero);
     return std::nullopt;
 }
 
@@ -267,7 +281,7 @@ RowResult SprinklerPress::pass2Row(int r) {
             return fail(r, Col::Inflow, FireMessage::InflowUnknown, kPass2Columns, QString::number(j));
         sum += number(j, Col::Flow);
     }
-    if (sum != 0) write(r, Col::Inflow, numberText(sum));
+    if (sum != 0) writeNumber(r, Col::Inflow, sum, kUnrounded, NumberForm::Plain);
     return std::nullopt;
 }
 
@@ -287,15 +301,19 @@ RowResult SprinklerPress::pass3Row(int r) {
         if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass3Steps);
         flow = number(r - 1, Col::Inflow) + number(r - 1, Col::Flow) + flow;
     }
-    write(r, Col::Flow, flow == 0 ? QString() : numberText(flow));
+    // A flow of 0 leaves the cell empty.
+    if (flow == 0)
+        write(r, Col::Flow, QString());
+    else
+        writeNumber(r, Col::Flow, flow, kUnrounded, NumberForm::Plain);
     return sizeRow(r, kPass3Steps, true);
 }
 
-SprinklerRun SprinklerPress::run() {
-    SprinklerRun out;
+RunResult SprinklerPress::run() {
+    RunResult out;
     if (m_params.waterSpray) {
-        out.nozzleCount = sprayNozzleEstimate(m_params).value_or(QString());
-        if (out.nozzleCount->isEmpty()) m_failures.push_back({0, 0, &FireMessage::NozzleFlowNotPositive, {}});
+        out.panel.resultText = sprayNozzleEstimate(m_params).value_or(QString());
+        if (out.panel.resultText->isEmpty()) m_failures.push_back({0, 0, &FireMessage::NozzleFlowNotPositive, {}});
     }
 
     if (m_sheet.isEmpty(1, Col::Length)) {
@@ -339,7 +357,6 @@ SprinklerRun SprinklerPress::run() {
 
     std::stable_sort(m_failures.begin(), m_failures.end(), reportedBefore);
     if (!m_failures.empty()) out.messages.push_back(cellsLeftEmpty(m_failures));
-    out.failures = std::move(m_failures);
     return out;
 }
 
@@ -353,7 +370,7 @@ std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params) {
     return numberText(*n) + QStringLiteral("(只)");
 }
 
-SprinklerRun runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {
+RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {
     return SprinklerPress(params, sheet).run();
 }
 

@@ -8,11 +8,10 @@
 // flows and sizes every segment again; the discharges of pass 1 stay.
 
 #include "core/fire/sprinkler_sheet.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace quorvel {
 
@@ -31,32 +30,17 @@ struct SprinklerParams {
     QString designIntensity = QStringLiteral("20(L/min*m2)");  // Combo3(9) 设计强度
 };
 
-// A cell that could not be computed and was left empty. Row 0 with column 0 stands for
-// the nozzle-count box of the water-spray face.
-struct SprinklerFailure {
-    int row = 0;
-    int col = 0;
-    const MessageSpec *reason = nullptr;
-    QString detail;  // the text or row number the reason names, if any
-    friend bool operator==(const SprinklerFailure &, const SprinklerFailure &) = default;
-};
-
-struct SprinklerRun {
-    // In order: the refusal of an empty first row or the row checks' messages, then one
-    // box naming every cell left empty (FireMessage::CellsLeftEmpty), if any.
-    CalcMessages messages;
-    // The cells left empty, by row and within a row in the order of the steps.
-    std::vector<SprinklerFailure> failures;
-    // Water spray: the text for the nozzle-count box Textzp(6), empty when the estimate
-    // could not be made. Sprinklers leave the box alone.
-    std::optional<QString> nozzleCount;
-};
-
 // The nozzle-count text "66.81(只)" of the water-spray face, or nothing when the nozzle
 // flow is not above 0.
 std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params);
 
-// "计算" of the fire panel on the module's sheet.
-SprinklerRun runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
+// "计算" of the fire panel on the module's sheet. Its messages, in order: the refusal of an
+// empty first row or the row checks' messages, then one box naming every cell that could
+// not be computed and was left empty (FireMessage::CellsLeftEmpty), by row and within a
+// row in the order of the steps. That box names a cell by its column and reason and
+// joins rows failing alike into one line, so it stays one message rather than grouped
+// row failures. For water spray the panel's result text is the nozzle-count box
+// Textzp(6), empty when the estimate could not be made; sprinklers leave the box alone.
+RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

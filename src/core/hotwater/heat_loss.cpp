@@ -4,6 +4,7 @@
 #include "core/hotwater/hot_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 
 #include <cmath>
 
@@ -13,8 +14,12 @@ namespace {
 
 // The probability sheet writes the block's results as plain text (".0065"), the
 // equivalent sheet with their leading zero ("0.0065").
-QString blockText(const HotSheetColumns &cols, double value) {
-    return cols.leadingZero ? zf(value) : numberText(value);
+NumberForm blockForm(const HotSheetColumns &cols) {
+    return cols.leadingZero ? NumberForm::LeadingZero : NumberForm::Plain;
+}
+
+bool writeBlock(CalcSheet &s, int r, int col, const HotSheetColumns &cols, double value, int decimals = kUnrounded) {
+    return writeResult(s, r, col, value, decimals, blockForm(cols));
 }
 
 // Pass 2. Returns its message, if any.
@@ -35,6 +40,9 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
     const double tmin = leadingNumber(p.minTemp);
     const double thickness = leadingNumber(p.thickness);
     const double k = static_cast<double>(temperatureSlope(tmax, tmin, surfaceSum));
+    // The panel's ambient temperature, written as the block writes its numbers.
+    const double ambient = leadingNumber(p.ambientTemp);
+    const QString ambientText = blockForm(cols) == NumberForm::LeadingZero ? zf(ambient) : numberText(ambient);
 
     // Down to the last row: a segment in row 150 has its heat loss like any other.
     for (int r = 1; r <= last; ++r) {
@@ -44,23 +52,20 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         if (!size) break;
 
         const double tc = s.number(r, cols.startTemp);
-        const double tz = roundHalfEven(tc + k * s.number(r, cols.surface), 2);
-        if (!std::isfinite(tz)) return hotNotFinite(cols, r, cols.endTemp);
-        s.setText(r, cols.endTemp, blockText(cols, tz));
+        if (!writeBlock(s, r, cols.endTemp, cols, tc + k * s.number(r, cols.surface), 2))
+            return hotNotFinite(cols, r, cols.endTemp);
 
         const double tm = tc / 2 + s.number(r, cols.endTemp) / 2;
-        s.setText(r, cols.meanTemp, blockText(cols, tm));
+        writeBlock(s, r, cols.meanTemp, cols, tm);
         // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
         // takes the panel's.
-        s.fillRunDefault(r, cols.ambientTemp, blockText(cols, leadingNumber(p.ambientTemp)));
+        s.fillRunDefault(r, cols.ambientTemp, ambientText);
         const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
-        s.setText(r, cols.tempDiff, blockText(cols, deltaT));
+        writeBlock(s, r, cols.tempDiff, cols, deltaT);
 
-        const double qs = roundHalfEven(segmentHeatLoss(static_cast<double>(size->od), thickness,
-                                                        s.number(r, cols.length), s.number(r, cols.insulation), deltaT),
-                                        3);
-        if (!std::isfinite(qs)) return hotNotFinite(cols, r, cols.heatLoss);
-        s.setText(r, cols.heatLoss, blockText(cols, qs));
+        const double qs = segmentHeatLoss(static_cast<double>(size->od), thickness, s.number(r, cols.length),
+                                          s.number(r, cols.insulation), deltaT);
+        if (!writeBlock(s, r, cols.heatLoss, cols, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
         if (r == last || s.isEmpty(lengthRow, cols.length)) break;
@@ -78,8 +83,8 @@ std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols
         sum = static_cast<float>(static_cast<double>(sum) + s.number(r, cols.heatLoss));
         const std::optional<float> qx = circulationFlow(sum, tmax, tmin);
         if (!qx) return CalcMessage::of(HotWaterMessage::EqualTemperatures);
-        if (!std::isfinite(*qx)) return hotNotFinite(cols, r, cols.circulationFlow);
-        s.setText(r, cols.circulationFlow, blockText(cols, roundHalfEven(*qx, 4)));
+        if (!writeResult(s, r, cols.circulationFlow, *qx, 4, blockForm(cols)))
+            return hotNotFinite(cols, r, cols.circulationFlow);
     }
     return std::nullopt;
 }
@@ -123,8 +128,7 @@ void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, 
 void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
                         const HotPipeSize &size) {
     const float vvvv = insulatedCircumference(leadingNumber(p.thickness), size.dc);
-    s.setText(r, cols.circumference,
-              cols.circumferenceDecimals < 0 ? zf(vvvv) : zf(roundHalfEven(vvvv, cols.circumferenceDecimals)));
+    writeResult(s, r, cols.circumference, vvvv, cols.circumferenceDecimals);
 }
 
 RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
@@ -133,8 +137,8 @@ RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const H
         return RowFailure{CalcMessage::of(HotWaterMessage::LengthMissing), nothingToEmpty(cols)};
     // The circumference as the sheet shows it, so that the surface agrees with the cells.
     const double f = s.number(r, cols.circumference) * s.number(r, cols.length);
-    if (!std::isfinite(f)) return RowFailure{hotNotFinite(cols, r, cols.surface), nothingToEmpty(cols)};
-    s.setText(r, cols.surface, zf(f));
+    if (!writeResult(s, r, cols.surface, f, kUnrounded))
+        return RowFailure{hotNotFinite(cols, r, cols.surface), nothingToEmpty(cols)};
     return std::nullopt;
 }
 

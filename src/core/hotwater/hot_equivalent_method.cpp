@@ -2,8 +2,10 @@
 
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
@@ -36,23 +38,22 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
         s.setText(r, Col::Ng, s.text(r, Col::Units));
     } else {
         const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
-        if (!std::isfinite(sum)) return fail(hotNotFinite(kCols, r, Col::Ng));
-        s.setText(r, Col::Ng, numberText(sum));
+        if (!writeResult(s, r, Col::Ng, sum, kUnrounded, NumberForm::Plain))
+            return fail(hotNotFinite(kCols, r, Col::Ng));
     }
     const double ng = s.number(r, Col::Ng);
     // No load, or a negative one that has no square root: nothing to size.
     if (!(ng > 0)) return fail(CalcMessage::of(HotWaterMessage::NgNotPositive, r));
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
-    if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
-    s.setText(r, Col::Flow, zf(roundHalfEven(qg, 3)));
+    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
     // The flow cell as written sizes the pipe and gives the velocity and the loss.
     const double q = s.number(r, Col::Flow);
     const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
-    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, false)));
+    if (!size) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
     if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;
@@ -69,8 +70,8 @@ float hotEquivalentDesignFlow(double ng, double alpha) {
     return static_cast<float>(std::min(static_cast<double>(formula), fixtures));
 }
 
-CalcMessages runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{leadingNumber(params.alpha), material, hazenWilliamsC(material), params.heat};

@@ -6,7 +6,7 @@
 // heat-loss passes after the rows.
 
 #include "core/hotwater/heat_loss.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 
@@ -28,6 +28,6 @@ float hotEquivalentDesignFlow(double ng, double alpha);
 
 // "计算": empties the computed columns of every row, runs over the data rows of sheet 6,
 // then the heat-loss passes. Returns the messages raised, in order.
-CalcMessages runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet);
+RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

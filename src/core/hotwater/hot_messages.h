@@ -1,7 +1,8 @@
 #pragma once
 
 // The messages of the hot-water calculations and panels: one row each, text and title.
-// "%1" is the row number where a message has one.
+// "%1" is the row number where a message has one. A flow beyond the pipe ladder raises
+// the cold-water sheets' message (SizingMessage).
 
 #include "core/sheets/calc_message.h"
 
@@ -14,13 +15,9 @@ inline constexpr MessageSpec HoursZero{"第%1行U0无法计算，用水小时数
 inline constexpr MessageSpec U0NotPositive{
     "第%1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"};
 inline constexpr MessageSpec U0Over10000{"U0大于10000，请检查用水户数！"};
-inline constexpr MessageSpec DwellingOutOfRange{"数据输入超出了住宅的用水范围，请检查输入的当量数值！", "提示"};
-inline constexpr MessageSpec DwellingOutOfRangePlastic{"数据输入超出了住宅的用水范围，请检查输入的当量数值！", "警告"};
 
 // Equivalent method.
 inline constexpr MessageSpec NgNotPositive{"第%1行累计当量总数应大于0，请检查输入的当量数值！"};
-inline constexpr MessageSpec OutOfRange{"数据输入超出了用水范围，请检查输入的当量数值！", "提示"};
-inline constexpr MessageSpec OutOfRangePlastic{"数据输入超出了用水范围，请检查输入的当量数值！", "警告"};
 
 // Heat loss and circulation flow, both sheets.
 inline constexpr MessageSpec LengthMissing{"请输入管段长度！"};

@@ -3,8 +3,10 @@
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
 #include "core/hydraulics/probability_flow.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
@@ -37,14 +39,12 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     // Running sums down the rows; the row above counts with whatever it holds, and an
     // empty fixture-unit cell adds nothing.
     const double persons = (r == 1 ? 0 : s.number(r - 1, Col::Persons)) + in.persons * households;
-    if (!std::isfinite(persons)) return notFinite(Col::Persons);
-    s.setText(r, Col::Persons, numberText(persons));
+    if (!writeResult(s, r, Col::Persons, persons, kUnrounded, NumberForm::Plain)) return notFinite(Col::Persons);
     if (r == 1) {
         s.setText(r, Col::Ng, s.text(r, Col::Units));
     } else {
         const double ng = s.number(r - 1, Col::Ng) + s.number(r, Col::Units);
-        if (!std::isfinite(ng)) return notFinite(Col::Ng);
-        s.setText(r, Col::Ng, numberText(ng));
+        if (!writeResult(s, r, Col::Ng, ng, kUnrounded, NumberForm::Plain)) return notFinite(Col::Ng);
     }
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
@@ -55,22 +55,18 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (in.hours == 0) return fail(CalcMessage::of(HotWaterMessage::HoursZero, r));
     const float u0 = probabilityU0(in.q0, m, in.kh, ng, in.hours);
     if (!(u0 > 0)) return fail(CalcMessage::of(HotWaterMessage::U0NotPositive, r));
-    if (u0 > 10000) {
-        if (std::isfinite(u0)) s.setText(r, Col::U0, zf(roundHalfEven(u0, 3)));
-        return fail(CalcMessage::of(HotWaterMessage::U0Over10000));
-    }
-    s.setText(r, Col::U0, zf(roundHalfEven(u0, 3)));
+    writeResult(s, r, Col::U0, u0, 3);
+    if (u0 > 10000) return fail(CalcMessage::of(HotWaterMessage::U0Over10000));
 
     const float alphaC = probabilityAlphaC(u0);
-    s.setText(r, Col::AlphaC, zf(roundHalfEven(alphaC, 3)));
+    writeResult(s, r, Col::AlphaC, alphaC, 3);
 
     // U in percent with one decimal, written as it stands.
     const double u = probabilityU(alphaC, ng);
-    s.setText(r, Col::U, numberText(static_cast<float>(roundHalfEven(u, 3) * 100)));
+    writeResult(s, r, Col::U, static_cast<float>(roundHalfEven(u, 3) * 100), kUnrounded, NumberForm::Plain);
 
     const float qg = static_cast<float>(probabilityDesignFlow(u, u0, ng));
-    if (!std::isfinite(qg)) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
-    s.setText(r, Col::Flow, zf(roundHalfEven(qg, 3)));
+    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(supplyRangeMessage(in.material, true)));
 
     writeTemperatureDefaults(s, r, kCols, in.heat);
 
@@ -78,7 +74,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     // unrounded flow.
     const double q = s.number(r, Col::Flow);
     const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
-    if (!size) return fail(CalcMessage::of(hotRangeMessage(in.material, true)));
+    if (!size) return fail(CalcMessage::of(supplyRangeMessage(in.material, true)));
     writeHotPipeSize(s, r, kCols, *size, q);
     writeCircumference(s, r, kCols, in.heat, *size);
     if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;
@@ -88,8 +84,8 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
 }  // namespace
 
-CalcMessages runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{leadingNumber(params.quota),

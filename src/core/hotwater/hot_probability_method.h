@@ -6,7 +6,7 @@
 // head losses, and in both modes the heat-loss passes after the rows.
 
 #include "core/hotwater/heat_loss.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 
@@ -28,6 +28,6 @@ struct HotProbabilityParams {
 // "计算": empties the computed columns of every row, runs over the data rows of sheet 5,
 // then the heat-loss passes. Returns the messages raised, in order; the panel shows each
 // in an OK box with its title.
-CalcMessages runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet);
+RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

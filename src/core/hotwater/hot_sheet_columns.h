@@ -7,6 +7,7 @@
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/hydraulics/hot_supply_pipe.h"
+#include "core/sheets/result_cell.h"
 
 #include <span>
 
@@ -37,7 +38,7 @@ struct HotSheetColumns {
     int surface;
     // How the sheet writes the block: the circumference to 2 decimals or as it stands, and
     // the temperatures, losses and flows with their leading zero or as plain text.
-    int circumferenceDecimals;  // -1: unrounded
+    int circumferenceDecimals;  // kUnrounded: as it stands
     bool leadingZero;
     // The temperatures go on down the rows while the segment just computed has a length
     // (probability sheet), or while the next one has (equivalent sheet).
@@ -67,7 +68,7 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .circulationFlow = HotProbabilityCol::CirculationFlow,
     .circumference = HotProbabilityCol::Circumference,
     .surface = HotProbabilityCol::Surface,
-    .circumferenceDecimals = -1,
+    .circumferenceDecimals = kUnrounded,
     .leadingZero = false,
     .temperaturesNeedOwnLength = true,
     .cleanUpLast = HotProbabilityCol::Surface,

@@ -10,10 +10,6 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The range message of a flow beyond the ladder: plastic pipe warns, the DN materials
-// only remind; the dwellings' method names its range.
-const MessageSpec &hotRangeMessage(SupplyPipeMaterial material, bool dwellings);
-
 // A result that no number can hold, named by its row and its column's heading.
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col);
 

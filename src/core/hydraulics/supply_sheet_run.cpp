@@ -14,29 +14,32 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     return plastic ? SizingMessage::OutOfRangePlastic : SizingMessage::OutOfRange;
 }
 
-RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, CellNumber (*text)(double)) {
-    if (!std::isfinite(value))
+RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, int decimals, NumberForm form) {
+    if (!writeResult(s, r, col, value, decimals, form))
         return RowFailure{CalcMessage::of(SizingMessage::NotComputable, r, QString::fromUtf8(name)), col};
-    s.setNumber(r, col, text(value));
     return std::nullopt;
 }
 
-RowResult writeSupplyPipe(CalcSheet &s, int r, int sizeCol, const SupplyPipeSize &size, double q, double lossFlow,
-                          int hazenWilliamsC) {
-    const int velocityCol = sizeCol + 1, unitLossCol = sizeCol + 2, lengthCol = sizeCol + 3;
-    const int segmentCol = sizeCol + 4, totalCol = sizeCol + 5;
-    s.setText(r, sizeCol, QString::fromUtf8(size.label));
-    s.setText(r, velocityCol, supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size.dj))));
+void writeSupplyVelocity(CalcSheet &s, int r, int col, double velocity) {
+    writeResult(s, r, col, fiveCharCut(velocity), 2);
+}
+
+void writeSupplyUnitLoss(CalcSheet &s, int r, int col, float loss) { writeResult(s, r, col, loss, 3); }
+
+RowResult writeSupplyPipe(CalcSheet &s, int r, const SupplyPipeColumns &cols, const SupplyPipeSize &size, double q,
+                          double lossFlow, int hazenWilliamsC) {
+    s.setText(r, cols.size, QString::fromUtf8(size.label));
+    writeSupplyVelocity(s, r, cols.velocity, supplyPipeVelocity(q, static_cast<double>(size.dj)));
     const float i = hazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
-    s.setText(r, unitLossCol, supplyUnitLossText(i));
-    const double segment = roundHalfEven(static_cast<double>(i) * s.number(r, lengthCol), 3);
-    if (RowResult f = writeFinite(s, r, segmentCol, segment, "管段沿程水损", zfCell)) return f;
+    writeSupplyUnitLoss(s, r, cols.unitLoss, i);
+    const double segment = static_cast<double>(i) * s.number(r, cols.length);
+    if (RowResult f = writeFinite(s, r, cols.segmentLoss, segment, "管段沿程水损", 3)) return f;
     if (r == 1) {
-        s.setText(r, totalCol, s.text(r, segmentCol));
+        s.setText(r, cols.totalLoss, s.text(r, cols.segmentLoss));
         return std::nullopt;
     }
-    const double total = roundHalfEven(s.number(r - 1, totalCol) + s.number(r, segmentCol), 3);
-    return writeFinite(s, r, totalCol, total, "管段沿程水损累计", zfCell);
+    const double total = s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss);
+    return writeFinite(s, r, cols.totalLoss, total, "管段沿程水损累计", 3);
 }
 
 }  // namespace quorvel

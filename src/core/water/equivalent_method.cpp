@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
@@ -16,6 +17,12 @@ namespace quorvel {
 namespace {
 
 using Col = EquivalentCol;
+constexpr SupplyPipeColumns kPipeColumns{.size = Col::Size,
+                                         .velocity = Col::Velocity,
+                                         .unitLoss = Col::UnitLoss,
+                                         .length = Col::Length,
+                                         .segmentLoss = Col::SegmentLoss,
+                                         .totalLoss = Col::TotalLoss};
 
 RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c) {
     const auto fail = [r](const MessageSpec &spec, int firstUnwritten) {
@@ -28,7 +35,8 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A running sum down the rows; the row above counts with whatever it holds.
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", numberCell))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", kUnrounded,
+                                       NumberForm::Plain))
         return f;
     const double ng = s.number(r, Col::Ng);
 
@@ -36,13 +44,12 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     if (!qg) return fail(WaterMessage::NgNegative, Col::Flow);
     // A flow that the five-character cut cannot hold is beyond every pipe.
     if (!std::isfinite(*qg)) return fail(supplyRangeMessage(material, false), Col::Flow);
-    s.setText(r, Col::Flow, zf(*qg));
+    writeResult(s, r, Col::Flow, *qg, kUnrounded);
 
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);
     if (!size) return fail(supplyRangeMessage(material, false), Col::Size);
-    static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    return writeSupplyPipe(s, r, Col::Size, *size, q, q, c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, q, c);
 }
 
 }  // namespace
@@ -58,8 +65,8 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha) {
     return fiveCharCut(formula);
 }
 
-CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const double alpha = leadingNumber(params.alpha);

@@ -4,7 +4,7 @@
 // sheet 1): qg = 0.2·Ng up to Ng 6.22, above it 0.2·α·√Ng but never more than 0.2·Ng,
 // then size, velocity and losses.
 
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 #include "core/water/equivalent_sheet.h"
 
 #include <QString>
@@ -35,6 +35,6 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha);
 // "计算": runs over the data rows of sheet 1 and writes the computed columns. Returns
 // the messages raised, in order (at most one: every message stops the run); the panel
 // shows each in an OK box with its title.
-CalcMessages runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet);
+RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

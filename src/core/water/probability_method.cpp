@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
@@ -16,6 +17,12 @@ namespace quorvel {
 namespace {
 
 using Col = ProbabilityCol;
+constexpr SupplyPipeColumns kPipeColumns{.size = Col::Size,
+                                         .velocity = Col::Velocity,
+                                         .unitLoss = Col::UnitLoss,
+                                         .length = Col::Length,
+                                         .segmentLoss = Col::SegmentLoss,
+                                         .totalLoss = Col::TotalLoss};
 
 struct Inputs {
     double q0;
@@ -38,10 +45,11 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     // Running sums down the rows; the row above counts with whatever it holds.
     const double persons = r == 1 ? households * in.persons : s.number(r - 1, Col::Persons) + in.persons * households;
-    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", numberCell)) return f;
+    if (RowResult f = writeFinite(s, r, Col::Persons, persons, "累计人数", kUnrounded, NumberForm::Plain)) return f;
     if (r == 1)
         s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", numberCell))
+    else if (RowResult f = writeFinite(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, "累计当量总数", kUnrounded,
+                                       NumberForm::Plain))
         return f;
     const double m = s.number(r, Col::Persons);
     const double ng = s.number(r, Col::Ng);
@@ -52,37 +60,32 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (in.hours == 0) return fail(WaterMessage::HoursZero, Col::U0);
     const float u0 = probabilityU0(in.q0, m, in.kh, ng, in.hours);
     if (!(u0 > 0)) return fail(WaterMessage::U0NotPositive, Col::U0);
-    if (u0 > 10000) {
-        if (!std::isfinite(u0)) return fail(WaterMessage::U0Over10000, Col::U0);
-        s.setNumber(r, Col::U0, zfCell(roundHalfEven(u0, 3)));
-        return fail(WaterMessage::U0Over10000, Col::AlphaC);
-    }
-    s.setNumber(r, Col::U0, zfCell(roundHalfEven(u0, 3)));
+    const bool u0Written = writeResult(s, r, Col::U0, u0, 3);
+    if (u0 > 10000) return fail(WaterMessage::U0Over10000, u0Written ? Col::AlphaC : Col::U0);
 
     const float alphaC = probabilityAlphaC(u0);
-    s.setNumber(r, Col::AlphaC, zfCell(roundHalfEven(alphaC, 3)));
+    writeResult(s, r, Col::AlphaC, alphaC, 3);
 
     const double u = probabilityU(alphaC, ng);
-    s.setNumber(r, Col::U, zfCell(roundHalfEven(100 * u, 3)));
+    writeResult(s, r, Col::U, 100 * u, 3);
 
     // A flow that the five-character cut cannot hold is beyond every pipe.
     const double qg5 = fiveCharCut(probabilityDesignFlow(u, u0, ng));
     if (!std::isfinite(qg5)) return fail(supplyRangeMessage(in.material, true), Col::Flow);
-    s.setNumber(r, Col::Flow, zfCell(roundHalfEven(qg5, 3)));
+    writeResult(s, r, Col::Flow, qg5, 3);
 
     // The flow cell as written sizes the pipe and gives the velocity; the loss takes
     // the cut flow, which may differ in its fourth decimal.
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, in.material);
     if (!size) return fail(supplyRangeMessage(in.material, true), Col::Size);
-    static_assert(Col::Velocity == Col::Size + 1 && Col::Length == Col::Size + 3 && Col::TotalLoss == Col::Size + 5);
-    return writeSupplyPipe(s, r, Col::Size, *size, q, qg5, in.c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, qg5, in.c);
 }
 
 }  // namespace
 
-CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return {CalcMessage::of(SheetMessage::FirstRowMissing)};
+RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
+    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{leadingNumber(params.quota),

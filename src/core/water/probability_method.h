@@ -5,7 +5,7 @@
 // design flow, then size, velocity and head losses of each segment.
 
 #include "core/hydraulics/probability_flow.h"
-#include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 #include "core/water/probability_sheet.h"
 
 #include <QString>
@@ -27,6 +27,6 @@ struct ProbabilityParams {
 // "计算": runs over the data rows of sheet 0 and writes the computed columns. Returns
 // the messages raised, in order (at most one: every message stops the run); the panel
 // shows each in an OK box with its title.
-CalcMessages runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet);
+RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -9,8 +9,8 @@
 
 namespace quorvel {
 
-FireSubsystem::FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3)
-    : m_context(shell, combo3), m_tools(std::make_unique<FireToolDialogs>(m_context.window())) {}
+FireSubsystem::FireSubsystem(MainContext &shell, const FireLists &lists)
+    : m_context(shell, lists), m_tools(std::make_unique<FireToolDialogs>(m_context.window())) {}
 
 FireSubsystem::~FireSubsystem() = default;
 

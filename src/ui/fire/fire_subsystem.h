@@ -14,7 +14,7 @@ class FireToolDialogs;
 
 class FireSubsystem final : public Subsystem {
 public:
-    FireSubsystem(MainContext &shell, std::array<QComboBox *, 10> &combo3);
+    FireSubsystem(MainContext &shell, const FireLists &lists);
     ~FireSubsystem() override;
 
     FireContext &context() { return m_context; }

@@ -23,7 +23,7 @@ QStringList HotWaterSubsystem::modules() const { return {QStringLiteral("child31
 void HotWaterSubsystem::build(PanelSite &site) {
     buildHotWaterPanels(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frame1[1]);
+    site.addPanel(c.Frame1[Frame1::HotProbability]);
     site.addPanel(c.Frame6);
 }
 

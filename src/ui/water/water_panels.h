@@ -16,8 +16,9 @@ inline const QString kCallWaterHydraulics = QString::fromUtf8(kSupplyHydraulicsT
 
 void buildWaterPanels(WaterContext &context);
 
-// frmMain.combo1.Click and the water part of frmMain.Combo3.Click.
-void combo1Click(WaterContext &context, int index);
-void combo3Click(WaterContext &context, int index);
+// frmMain.combo1.Click and the water part of frmMain.Combo3.Click, given the text of the
+// list that was clicked: each handler tells its array's lists apart by their texts.
+void combo1Click(WaterContext &context, const QString &text);
+void combo3Click(WaterContext &context, const QString &text);
 
 }  // namespace quorvel

@@ -17,7 +17,7 @@ QStringList WaterSubsystem::modules() const { return {QStringLiteral("child11"),
 void WaterSubsystem::build(PanelSite &site) {
     buildWaterPanels(m_context);
     const WaterControls &c = m_context.controls();
-    site.addPanel(c.Frame1[0]);
+    site.addPanel(c.Frame1[Frame1::WaterProbability]);
     site.addPanel(c.Frame2);
 }
 

@@ -34,13 +34,28 @@ SprinklerParams waterSpray() {
     return p;
 }
 
-using Failures = std::vector<SprinklerFailure>;
+// A cell that the run could not compute: it stays empty and the box names it by its
+// column heading and its reason.
+struct CellFailure {
+    int row = 0;
+    int col = 0;
+    const MessageSpec *reason = nullptr;
+    QString detail;  // the text or row number the reason names, if any
+};
+using Failures = std::vector<CellFailure>;
 
-SprinklerFailure failure(int row, int col, const MessageSpec &reason, const char *detail = "") {
+CellFailure failure(int row, int col, const MessageSpec &reason, const char *detail = "") {
     return {row, col, &reason, QString::fromUtf8(detail)};
 }
 
-QString failureBox(const SprinklerRun &run) {
+// How the box names a failed cell: "“后压(MPa)”：高差“1.5m”不是数字".
+QString namedInBox(const CellFailure &f) {
+    QString reason = QString::fromUtf8(f.reason->text);
+    if (reason.contains(QLatin1String("%1"))) reason = reason.arg(f.detail);
+    return QStringLiteral("“%1”：%2").arg(QString::fromUtf8(kSprinklerColumns[f.col].heading), reason);
+}
+
+QString failureBox(const RunResult &run) {
     if (run.messages.empty() || run.messages.back().id != &FireMessage::CellsLeftEmpty) return {};
     return run.messages.back().text;
 }
@@ -144,7 +159,7 @@ private slots:
         QFETCH(QList<QStringList>, expected);
         auto sheet = sprinklerSheet(panel.waterSpray ? 13 : 7);
         typeSegments(*sheet, segments);
-        const SprinklerRun run = runSprinklerCalculation(panel, *sheet);
+        const RunResult run = runSprinklerCalculation(panel, *sheet);
         QCOMPARE(run.messages, CalcMessages{});
         for (qsizetype k = 0; k < expected.size(); ++k) QCOMPARE(results(*sheet, static_cast<int>(k) + 1), expected[k]);
         // The defaults: K from the panel and a height of 0 where none was typed.
@@ -259,7 +274,7 @@ private slots:
         QFETCH(QList<int>, computed);
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
-        const SprinklerRun run = runSprinklerCalculation(sprinkler(), *sheet);
+        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
         QStringList shown;
         for (const CalcMessage &m : run.messages)
             if (m.id != &FireMessage::CellsLeftEmpty) shown << m.text;
@@ -373,15 +388,15 @@ private slots:
         QFETCH(QList<QStringList>, rows);
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
-        const SprinklerRun run = runSprinklerCalculation(panel, *sheet);
-        QCOMPARE(run.failures.size(), failures.size());
-        for (std::size_t i = 0; i < failures.size(); ++i) {
-            QCOMPARE(run.failures[i].row, failures[i].row);
-            QCOMPARE(run.failures[i].col, failures[i].col);
-            QCOMPARE(run.failures[i].reason, failures[i].reason);
-            QCOMPARE(run.failures[i].detail, failures[i].detail);
+        const RunResult run = runSprinklerCalculation(panel, *sheet);
+        const QString shown = failureBox(run);
+        QCOMPARE(shown, box);
+        // Each failed cell is empty in the sheet and named in the box, with its reason.
+        for (const CellFailure &f : failures) {
+            QVERIFY2(sheet->isEmpty(f.row, f.col),
+                     qPrintable(QStringLiteral("row %1, column %2").arg(f.row).arg(f.col)));
+            QVERIFY2(shown.contains(namedInBox(f)), qPrintable(namedInBox(f)));
         }
-        QCOMPARE(failureBox(run), box);
         QCOMPARE(run.messages.back().title, QStringLiteral("Quorvel"));
         for (qsizetype k = 0; k < rows.size(); ++k) QCOMPARE(results(*sheet, static_cast<int>(k) + 1), rows[k]);
     }
@@ -414,13 +429,13 @@ private slots:
         sheet->setText(1, Col::Start, QStringLiteral("1"));
         sheet->setText(1, Col::End, QStringLiteral("2"));
         sheet->setText(1, Col::Discharge, QStringLiteral("0.5"));
-        const SprinklerRun run = runSprinklerCalculation(panel, *sheet);
+        const RunResult run = runSprinklerCalculation(panel, *sheet);
         QStringList shown;
         for (const CalcMessage &m : run.messages) shown << m.text;
         QCOMPARE(shown, messages);
         QCOMPARE(run.messages.front().id, &FireMessage::InputMissing);
-        QCOMPARE(run.nozzleCount.has_value(), nozzleCount.isValid());
-        if (run.nozzleCount) QCOMPARE(*run.nozzleCount, nozzleCount.toString());
+        QCOMPARE(run.panel.resultText.has_value(), nozzleCount.isValid());
+        if (run.panel.resultText) QCOMPARE(*run.panel.resultText, nozzleCount.toString());
         QCOMPARE(sheet->text(1, Col::Discharge), QStringLiteral("0.5"));
         QCOMPARE(sheet->text(1, Col::Coefficient), QString());
     }
@@ -440,7 +455,7 @@ private slots:
     void firstRowLengthZeroRuns() {
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, {"1,2,0", "2,3,3"});
-        const SprinklerRun run = runSprinklerCalculation(sprinkler(), *sheet);
+        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
         QCOMPARE(run.messages, CalcMessages{});
         QCOMPARE(sheet->text(2, Col::Size), QStringLiteral("DN25"));
     }

@@ -116,7 +116,7 @@ private slots:
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
         sheet->setText(3, E::Start, QStringLiteral("3"));  // chained below the last segment
-        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, E::Size, E::Size), QStringList{"DN20"});
         QCOMPARE(rowTexts(*sheet, 2, E::Size, E::Size), QStringList{"DN25"});
         QCOMPARE(rowTexts(*sheet, 1, E::Insulation, E::Surface),
@@ -148,7 +148,7 @@ private slots:
         p.thickness = QStringLiteral("0.03");
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,1.5,12", "2,1,1.5,8"});
-        QCOMPARE(runHotEquivalentMethod(equivalent(p), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(equivalent(p), *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, E::Size, E::Size), QStringList{"DN25"});
         QCOMPARE(rowTexts(*sheet, 2, E::Size, E::Size), QStringList{"DN32"});
 
@@ -223,8 +223,8 @@ private slots:
         }
         HotProbabilityParams probability;
         probability.heat = heatLoss();
-        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet)
-                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet);
+        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
+                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &HotWaterMessage::LengthMissing);
         QVERIFY(!sheet->isEmpty(2, cols.surface));
@@ -247,9 +247,9 @@ private slots:
     void hydraulicModeAfterHeatLoss() {
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
-        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages, CalcMessages{});
         QVERIFY(!sheet->isEmpty(2, E::CirculationFlow));
-        QCOMPARE(runHotEquivalentMethod(equivalent({}), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(equivalent({}), *sheet).messages, CalcMessages{});
         for (int r = 1; r <= 2; ++r) {
             QCOMPARE(rowTexts(*sheet, r, E::EndTemp, E::MeanTemp), (QStringList{"", ""}));
             QCOMPARE(rowTexts(*sheet, r, E::TempDiff, E::CirculationFlow), (QStringList{"", "", ""}));
@@ -281,9 +281,9 @@ private slots:
             if (sheetIndex == 5) {
                 HotProbabilityParams p;
                 p.heat = heat;
-                return runHotProbabilityMethod(p, *sheet);
+                return runHotProbabilityMethod(p, *sheet).messages;
             }
-            return runHotEquivalentMethod(equivalent(heat), *sheet);
+            return runHotEquivalentMethod(equivalent(heat), *sheet).messages;
         };
         // Probability sheet: 10 households with Ng 10 give 0.727 L/s; equivalent sheet:
         // Ng 3 gives 0.6 L/s. Both are DN32.
@@ -378,7 +378,7 @@ private slots:
         p.maxTemp = QStringLiteral("50(℃)");
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
-        const CalcMessages messages = runHotEquivalentMethod(equivalent(p), *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(equivalent(p), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].text, QStringLiteral("最高水温与最低水温相同，无法计算循环流量！"));
         QCOMPARE(messages[0].title, QStringLiteral("提示"));
@@ -393,7 +393,7 @@ private slots:
     void smallestSizeHasItsOwnDiameter() {
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,0.4,10"});
-        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(1, E::Size), QStringLiteral("DN15"));
         // One segment takes the whole rise: tz 60, tm 55, Δt 35;
         // qs = (0.02125 + 0.05)·π·10·41.9·0.3·35 = 984.777.
@@ -421,8 +421,8 @@ private slots:
         }
         HotProbabilityParams probability;
         probability.heat = heatLoss();
-        QCOMPARE(sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet)
-                                 : runHotEquivalentMethod(equivalent(heatLoss()), *sheet),
+        QCOMPARE(sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
+                                 : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages,
                  CalcMessages{});
         QCOMPARE(sheet->text(150, cols.startTemp), sheet->text(149, cols.endTemp));
         QVERIFY(std::fabs(sheet->number(150, cols.endTemp) - 60) < 0.5);
@@ -434,7 +434,7 @@ private slots:
     void absurdLength() {
         auto sheet = setUpSheet(6);
         typeEquivalent(*sheet, {"1,2,0.5,1e308", "2,3,0.5,1e308"});
-        const CalcMessages messages = runHotEquivalentMethod(equivalent(heatLoss()), *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
         QVERIFY(!messages.empty());
         QCOMPARE(messages[0].id, &HotWaterMessage::NotFinite);
         QVERIFY(!holdsNonNumber(*sheet));

@@ -4,6 +4,7 @@
 
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_messages.h"
+#include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QString, flow);
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {QStringLiteral("1,2,%1,10").arg(units)});
-        QCOMPARE(runHotEquivalentMethod(params(alpha), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(params(alpha), *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(1, Col::Flow), flow);
         QVERIFY(!sheet->text(1, Col::Size).isEmpty());
     }
@@ -135,7 +136,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {segment});
-        QCOMPARE(runHotEquivalentMethod(params(alpha, material), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(params(alpha, material), *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::Ng, Col::TotalLoss), expected);
         QVERIFY(!holdsNonNumber(*sheet));
     }
@@ -144,7 +145,7 @@ private slots:
     void riser() {
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,2,10,4", "2,3,20,6", "3,A4,,3", "A4,,5,2", "4,5,10,5"});
-        QCOMPARE(runHotEquivalentMethod(params("2.5"), *sheet), CalcMessages{});
+        QCOMPARE(runHotEquivalentMethod(params("2.5"), *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(2, Col::Ng), QStringLiteral("30"));
         // An end node that is not a number is a segment like any other, and a segment
         // without fixture units adds none.
@@ -197,7 +198,7 @@ private slots:
         for (int r = 1; r <= 8; ++r)
             for (int c : computedColumns(kHotEquivalentColumns)) sheet->setText(r, c, QStringLiteral("7"));
 
-        const CalcMessages messages = runHotEquivalentMethod(p, *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(p, *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].text, text);
         QCOMPARE(messages[0].title, title);
@@ -213,9 +214,9 @@ private slots:
     void rangeErrorRowHasNoGeometry() {
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,2,4,3", "2,3,40000,3"});
-        const CalcMessages messages = runHotEquivalentMethod(params("2.5", kSteel, true), *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(params("2.5", kSteel, true), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &HotWaterMessage::OutOfRange);
+        QCOMPARE(messages[0].id, &SizingMessage::OutOfRange);
         QVERIFY(!sheet->isEmpty(1, Col::Circumference));
         QCOMPARE(sheet->text(2, Col::Circumference), QString());
         QCOMPARE(sheet->text(2, Col::Surface), QString());
@@ -224,7 +225,7 @@ private slots:
     void firstRowMissing() {
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,,4,3", "2,3,4,3"});
-        const CalcMessages messages = runHotEquivalentMethod(params("2.5"), *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(params("2.5"), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &SheetMessage::FirstRowMissing);
         QCOMPARE(sheet->text(2, Col::Ng), QString());
@@ -234,7 +235,7 @@ private slots:
     void absurdLength() {
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,2,4,1.7e308", "2,3,,1.7e308"});
-        const CalcMessages messages = runHotEquivalentMethod(params("2.5"), *sheet);
+        const CalcMessages messages = runHotEquivalentMethod(params("2.5"), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &HotWaterMessage::NotFinite);
         QCOMPARE(messages[0].text,

@@ -51,7 +51,7 @@ private slots:
     void workedRiser() {
         auto sheet = setUpSheet(5);
         typeSegments(*sheet, {"1,2,10,10,4", "2,3,20,20,4"});
-        QCOMPARE(runHotProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runHotProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(
             rowTexts(*sheet, 1, Col::Persons, Col::TotalLoss),
             (QStringList{"35", "10", "6.481", "0.051", "36.3", "0.727", "DN32", "0.89", "0.6", "4", "2.4", "2.4"}));
@@ -75,7 +75,7 @@ private slots:
         sheet->setText(1, Col::StartTemp, QStringLiteral("40"));
         HotProbabilityParams p;
         p.heat.minTemp = QStringLiteral("55(℃)");
-        QCOMPARE(runHotProbabilityMethod(p, *sheet), CalcMessages{});
+        QCOMPARE(runHotProbabilityMethod(p, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::Insulation, Col::StartTemp), (QStringList{"0.5", "55(℃)"}));
     }
 
@@ -148,7 +148,7 @@ private slots:
         for (int r = 1; r <= 8; ++r)
             for (int c : computedColumns(kHotProbabilityColumns)) sheet->setText(r, c, QStringLiteral("7"));
 
-        const CalcMessages messages = runHotProbabilityMethod(params, *sheet);
+        const CalcMessages messages = runHotProbabilityMethod(params, *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].text, text);
         QCOMPARE(messages[0].title, title);
@@ -163,7 +163,7 @@ private slots:
         auto sheet = setUpSheet(5);
         typeSegments(*sheet, {"1,,10,10,4", "2,3,10,10,4"});
         sheet->setText(2, Col::Flow, QStringLiteral("7"));
-        const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet);
+        const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &SheetMessage::FirstRowMissing);
         QCOMPARE(sheet->text(2, Col::Flow), QStringLiteral("7"));  // nothing runs, nothing is emptied
@@ -176,7 +176,7 @@ private slots:
         auto sheet = setUpSheet(5);
         typeSegments(*sheet, {"1,2,10,10,4", "2,,20,20,4", "3,4,10,10,4", "4,5,,10,4"});
         sheet->setText(2, Col::Persons, QStringLiteral("999"));  // an earlier run's
-        QCOMPARE(runHotProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runHotProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(2, Col::Persons), QString());
         QCOMPARE(rowTexts(*sheet, 3, Col::Persons, Col::Ng), (QStringList{"35", "10"}));
         QCOMPARE(rowTexts(*sheet, 4, Col::Persons, Col::Ng), (QStringList{"70", "10"}));
@@ -190,11 +190,11 @@ private slots:
     void noStaleResults() {
         auto sheet = setUpSheet(5);
         typeSegments(*sheet, {"1,2,10,10,10", "2,3,20,20,10", "3,4,10,10,10"});
-        QCOMPARE(runHotProbabilityMethod(heatLossMode(), *sheet), CalcMessages{});
+        QCOMPARE(runHotProbabilityMethod(heatLossMode(), *sheet).messages, CalcMessages{});
         QVERIFY(!sheet->isEmpty(3, Col::Surface));
 
         sheet->setText(2, Col::Households, QStringLiteral("0"));
-        const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet);
+        const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &HotWaterMessage::HouseholdsMissing);
         QCOMPARE(sheet->text(1, Col::EndTemp), QStringLiteral("60"));

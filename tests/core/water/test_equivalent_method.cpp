@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, flow);
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {QStringLiteral("1,2,%1,10").arg(units)});
-        QCOMPARE(runEquivalentMethod({alpha, kSteel}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({alpha, kSteel}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(1, Col::Flow), flow);
         QVERIFY(!sheet->text(1, Col::Size).isEmpty());
     }
@@ -156,7 +156,7 @@ private slots:
     void hotelRiser() {
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {"1,2,2,4", "2,3,8,6", "3,4,30,12"});
-        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::Ng, Col::TotalLoss),
                  (QStringList{"2", "0.4", "DN25", "0.75", "0.568", "4", "2.271", "2.271"}));
         QCOMPARE(rowTexts(*sheet, 2, Col::Ng, Col::TotalLoss),
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {"1,2,10,10"});
-        QCOMPARE(runEquivalentMethod({QStringLiteral("2.5"), material}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({QStringLiteral("2.5"), material}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::Ng, Col::TotalLoss), expected);
     }
 
@@ -230,7 +230,8 @@ private slots:
         fillOldResults(*sheet, 8);
         typeSegments(*sheet, segments);
 
-        QCOMPARE(runEquivalentMethod({QStringLiteral("2.5"), material}, *sheet), (CalcMessages{{text, title}}));
+        QCOMPARE(runEquivalentMethod({QStringLiteral("2.5"), material}, *sheet).messages,
+                 (CalcMessages{{text, title}}));
         for (int r = 1; r < row; ++r)
             for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
         for (int c : kComputed) {
@@ -278,7 +279,7 @@ private slots:
         auto sheet = setUpSheet(1);
         fillOldResults(*sheet, 4);
         typeSegments(*sheet, segments);
-        QCOMPARE(runEquivalentMethod({alpha, kSteel}, *sheet), (CalcMessages{{text, QStringLiteral("提示")}}));
+        QCOMPARE(runEquivalentMethod({alpha, kSteel}, *sheet).messages, (CalcMessages{{text, QStringLiteral("提示")}}));
         for (int r = 1; r < row; ++r)
             for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
         for (int c : kComputed) {
@@ -297,7 +298,7 @@ private slots:
         typeSegments(*sheet, {"1,,4,3", "2,3,4,3"});
         sheet->setText(4, Col::Start, QStringLiteral("3"));
         const SheetData before = sheet->data();
-        QCOMPARE(runEquivalentMethod({}, *sheet), (CalcMessages{{QStringLiteral("请输入第一行数据！")}}));
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, (CalcMessages{{QStringLiteral("请输入第一行数据！")}}));
         QCOMPARE(sheet->data(), before);
     }
 
@@ -308,7 +309,7 @@ private slots:
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {"1,2,0.50,3", "2,3,0.25,3", "3,,4,3", "4,5,1,3", "5,,4,3", "6,7,2,3"});
         typeRow(*sheet, 3, {{Col::Ng, "20"}, {Col::Size, "DN40"}});
-        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(1, Col::Ng), QStringLiteral("0.50"));
         QCOMPARE(rowTexts(*sheet, 2, Col::Ng, Col::Flow), (QStringList{".75", "0.15"}));
         QCOMPARE(rowTexts(*sheet, 3, 1, Col::Size), (QStringList{"3", "", "4", "", "", ""}));
@@ -334,10 +335,10 @@ private slots:
         QFETCH(QStringList, ng);
         auto sheet = setUpSheet(1);
         typeSegments(*sheet, {"1,2,4,3", "2,3,4,3", "3,4,4,3"});
-        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(3, Col::Ng), QStringLiteral("12"));
         for (int r : blanked) sheet->setText(r, Col::End, QString());
-        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE((QStringList{sheet->text(1, Col::Ng), sheet->text(2, Col::Ng), sheet->text(3, Col::Ng)}), ng);
         for (int r : blanked) {
             for (int c : kComputed) QVERIFY(sheet->isEmpty(r, c));
@@ -354,7 +355,7 @@ private slots:
         typeSegments(*sheet, {"1,2,4,3", "2,3,4,3", "3,4,4,3", "4,5,4,3"});
         sheet->setText(5, Col::Start, QStringLiteral("5"));
         typeRow(*sheet, 6, {{Col::Start, "6"}, {Col::Length, "7.5"}});
-        QCOMPARE(runEquivalentMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::TotalLoss), QStringList(11, QString()));
         QStringList row6(11, QString());
         row6[Col::Length - 1] = "7.5";

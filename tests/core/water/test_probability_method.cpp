@@ -128,7 +128,7 @@ private slots:
         QFETCH(QList<QStringList>, expected);
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, segments);
-        QCOMPARE(runProbabilityMethod(panel, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod(panel, *sheet).messages, CalcMessages{});
         for (qsizetype k = 0; k < expected.size(); ++k)
             QCOMPARE(rowTexts(*sheet, static_cast<int>(k) + 1, Col::Persons, Col::TotalLoss), expected[k]);
         QCOMPARE(rowTexts(*sheet, static_cast<int>(expected.size()) + 1, 1, Col::TotalLoss),
@@ -207,7 +207,7 @@ private slots:
         fillOldResults(*sheet, 8);
         typeSegments(*sheet, segments);
 
-        QCOMPARE(runProbabilityMethod(panel, *sheet), (CalcMessages{{text, title}}));
+        QCOMPARE(runProbabilityMethod(panel, *sheet).messages, (CalcMessages{{text, title}}));
         for (int r = 1; r < row; ++r)
             for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
         for (int c : kComputed) {
@@ -250,7 +250,7 @@ private slots:
         fillOldResults(*sheet, 4);
         typeSegments(*sheet, segments);
         const QString title = QStringLiteral("提示");
-        QCOMPARE(runProbabilityMethod({}, *sheet), (CalcMessages{{text, title}}));
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, (CalcMessages{{text, title}}));
         for (int r = 1; r < row; ++r)
             for (int c : kComputed) QVERIFY(!sheet->isEmpty(r, c) && sheet->text(r, c) != u"old");
         for (int c : kComputed) {
@@ -272,7 +272,7 @@ private slots:
         sheet->setText(4, Col::Start, QStringLiteral("3"));
         const SheetData before = sheet->data();
         QSignalSpy spy(sheet.get(), &CalcSheet::cellsChanged);
-        QCOMPARE(runProbabilityMethod({}, *sheet), (CalcMessages{{QStringLiteral("请输入第一行数据！")}}));
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, (CalcMessages{{QStringLiteral("请输入第一行数据！")}}));
         QCOMPARE(sheet->data(), before);
         QCOMPARE(spy.count(), 0);
     }
@@ -283,7 +283,7 @@ private slots:
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,12.50,2,3", "2,,4,1,3", "3,4,4,1,3", "4,,4,1,3", "5,6,4,1,3"});
         typeRow(*sheet, 2, {{Col::Persons, "100"}, {Col::Ng, "40"}, {Col::Size, "DN80"}});
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         // Row 1's Ng is the typed text as it stands.
         QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{"7", "12.50"}));
         QCOMPARE(rowTexts(*sheet, 2, 1, Col::Size), (QStringList{"2", "", "4", "1", "", "", "", "", "", "", ""}));
@@ -315,10 +315,10 @@ private slots:
         QFETCH(QStringList, persons);
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,4,1,3", "2,3,4,1,3", "3,4,4,1,3"});
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(3, Col::Ng), QStringLiteral("12"));
         for (int r : blanked) sheet->setText(r, Col::End, QString());
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE((QStringList{sheet->text(1, Col::Ng), sheet->text(2, Col::Ng), sheet->text(3, Col::Ng)}), ng);
         QCOMPARE(
             (QStringList{sheet->text(1, Col::Persons), sheet->text(2, Col::Persons), sheet->text(3, Col::Persons)}),
@@ -335,7 +335,7 @@ private slots:
     void leadingNumbers() {
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,4个,1户,5m", "2,3,-1,1,3"});
-        QCOMPARE(runProbabilityMethod(params("250L", "2.8", "24h", "0.7", kSteel), *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod(params("250L", "2.8", "24h", "0.7", kSteel), *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{".7", "4个"}));
         QCOMPARE(sheet->text(1, Col::SegmentLoss).isEmpty(), false);
         // Negative units pass while the cumulative Ng stays at least 1.
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {QStringLiteral("1,2,%1,1000,10").arg(units)});
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Velocity), expected);
     }
 
@@ -367,7 +367,7 @@ private slots:
     void u0OfTenThousandPasses() {
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,1,100,3"});
-        QCOMPARE(runProbabilityMethod(params("720", "1", "1", "1", kSteel), *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod(params("720", "1", "1", "1", kSteel), *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Size), (QStringList{"10000", "140.421", "100", "0.2", "DN20"}));
     }
 
@@ -382,7 +382,7 @@ private slots:
         sheet->setText(5, Col::Start, QStringLiteral("5"));
         typeRow(*sheet, 6, {{Col::Start, "6"}, {Col::Households, "2"}, {Col::Length, "7.5"}});
         typeRow(*sheet, 7, {{Col::Start, "7"}, {Col::Units, "4"}});
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::TotalLoss), QStringList(16, QString()));
         QStringList row6(16, QString());
         row6[Col::Households - 1] = "2";
@@ -400,7 +400,7 @@ private slots:
         sheet->appendRow();
         typeSegments(*sheet, {"1,2,4,1,3"});
         typeRow(*sheet, 151, {{Col::Start, "9"}, {Col::End, "10"}, {Col::Units, "4"}, {Col::Households, "1"}});
-        QCOMPARE(runProbabilityMethod({}, *sheet), CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(sheet->text(151, Col::Persons), QStringLiteral("3.5"));
         QCOMPARE(sheet->text(151, Col::Size), QStringLiteral("DN25"));
     }
