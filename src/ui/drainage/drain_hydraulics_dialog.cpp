@@ -7,6 +7,7 @@
 #include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
 #include "ui/base/twips.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -44,6 +45,10 @@ constexpr int kFlow = 0;
 constexpr int kLength = 1;
 constexpr int kBandMin = 2;
 constexpr int kBandMax = 3;
+
+// List indexes.
+constexpr int kUnitList = 0;
+constexpr int kClassList = 1;
 constexpr int kSlope = 4;
 constexpr int kRoughness = 5;
 
@@ -105,29 +110,19 @@ void DrainHydraulicsDialog::buildControls() {
 
     QStringList units;
     for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
-    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
-    QStringList classes;
-    for (const VelocityClass &c : drainVelocityClasses()) classes << QString::fromUtf8(c.name);
-    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    m_co[kUnitList] = makeList(this, QStringLiteral("Co_0"), units);
+    m_band = makeVelocityBand(this, drainVelocityClasses(), m_tx[kBandMin], m_tx[kBandMax]);
+    m_co[kClassList] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
     auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
     auto *flowGrid = new QGridLayout(flowFrame);
     flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
     flowGrid->addWidget(m_tx[kFlow], 0, 1);
-    flowGrid->addWidget(m_co[0], 0, 2);
+    flowGrid->addWidget(m_co[kUnitList], 0, 2);
     flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
     flowGrid->addWidget(m_tx[kLength], 1, 1);
     flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
-
-    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
-    auto *bandGrid = new QGridLayout(bandFrame);
-    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
-    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
-    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
-    bandGrid->addWidget(m_tx[kBandMin], 1, 1);
-    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
-    bandGrid->addWidget(m_tx[kBandMax], 1, 3);
 
     // Slope and roughness stand between the band frame and the material frame.
     auto *pipeBoxes = new QGridLayout;
@@ -174,7 +169,7 @@ void DrainHydraulicsDialog::buildControls() {
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(flowFrame, 0, 0);
-    layout->addWidget(bandFrame, 0, 1);
+    layout->addWidget(m_band.frame, 0, 1);
     layout->addLayout(pipeBoxes, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
     layout->addWidget(m_fa, 1, 0, 3, 3, Qt::AlignLeft | Qt::AlignTop);
@@ -199,7 +194,7 @@ void DrainHydraulicsDialog::load() {
 DrainHydraulicsInput DrainHydraulicsDialog::input() const {
     DrainHydraulicsInput in;
     in.flow = leadingNumber(m_tx[kFlow]->text());
-    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
+    in.cubicMetresPerHour = m_co[kUnitList]->currentText() != QString::fromUtf8(kLitresPerSecond);
     in.length = leadingNumber(m_tx[kLength]->text());
     in.slope = leadingNumber(m_tx[kSlope]->text());
     in.roughness = leadingNumber(m_tx[kRoughness]->text());
@@ -220,19 +215,10 @@ void DrainHydraulicsDialog::run() {
     highlight();
 }
 
-void DrainHydraulicsDialog::highlight() {
-    paintVelocityBand(m_grid, drainBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      leadingNumber(m_tx[kBandMin]->text()), leadingNumber(m_tx[kBandMax]->text()));
-}
+void DrainHydraulicsDialog::highlight() { m_band.paint(m_grid, drainBandArea()); }
 
 void DrainHydraulicsDialog::onList(int index) {
-    if (index == 1) {
-        const VelocityClass *c = velocityClassOf(drainVelocityClasses(), m_co[1]->currentText());
-        if (c && c->min) {
-            m_tx[kBandMin]->setText(QString::fromUtf8(c->min));
-            m_tx[kBandMax]->setText(QString::fromUtf8(c->max));
-        }
-    }
+    if (index == kClassList) m_band.takeClass();
     run();
 }
 

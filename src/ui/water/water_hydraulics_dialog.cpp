@@ -5,6 +5,7 @@
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/twips.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -37,6 +38,20 @@ constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"
 constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "给水管"}};
 constexpr StoredInput kStoredFormula{"op0", "True"};
 constexpr StoredInput kStoredCheck{"check", "1"};
+
+// Box indexes.
+constexpr int kFlow = 0;
+constexpr int kLength = 1;
+constexpr int kBandMin = 2;
+constexpr int kBandMax = 3;
+
+// List indexes.
+constexpr int kUnitList = 0;
+constexpr int kClassList = 1;
+
+// The formula options.
+constexpr int kShevelev = 0;
+constexpr int kHazenWilliams = 1;
 
 constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
 constexpr const char *kLitresPerSecond = "L/s";
@@ -88,35 +103,25 @@ WaterHydraulicsDialog::~WaterHydraulicsDialog() {
 }
 
 void WaterHydraulicsDialog::buildControls() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(m_tx.size()); ++i) {
         m_tx[static_cast<std::size_t>(i)] = box(QStringLiteral("Tx_%1").arg(i), this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
     QStringList units;
     for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
-    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
-    QStringList classes;
-    for (const VelocityClass &c : waterVelocityClasses()) classes << QString::fromUtf8(c.name);
-    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    m_co[kUnitList] = makeList(this, QStringLiteral("Co_0"), units);
+    m_band = makeVelocityBand(this, waterVelocityClasses(), m_tx[kBandMin], m_tx[kBandMax]);
+    m_co[kClassList] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
     auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
     auto *flowGrid = new QGridLayout(flowFrame);
     flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
-    flowGrid->addWidget(m_tx[0], 0, 1);
-    flowGrid->addWidget(m_co[0], 0, 2);
+    flowGrid->addWidget(m_tx[kFlow], 0, 1);
+    flowGrid->addWidget(m_co[kUnitList], 0, 2);
     flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
-    flowGrid->addWidget(m_tx[1], 1, 1);
+    flowGrid->addWidget(m_tx[kLength], 1, 1);
     flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
-
-    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
-    auto *bandGrid = new QGridLayout(bandFrame);
-    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
-    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
-    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
-    bandGrid->addWidget(m_tx[2], 1, 1);
-    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
-    bandGrid->addWidget(m_tx[3], 1, 3);
 
     auto *formulaFrame = new QGroupBox(QStringLiteral("计算公式"), this);
     auto *formulaBox = new QVBoxLayout(formulaFrame);
@@ -134,7 +139,7 @@ void WaterHydraulicsDialog::buildControls() {
         materialBox->addWidget(op);
     }
     materialBox->addStretch(1);
-    m_op[0]->setChecked(true);
+    m_op[kShevelev]->setChecked(true);
     m_op[static_cast<std::size_t>(HydraulicsMaterial::Steel)]->setChecked(true);
     for (int i = 0; i < static_cast<int>(m_op.size()); ++i) {
         QRadioButton *op = m_op[static_cast<std::size_t>(i)];
@@ -158,7 +163,7 @@ void WaterHydraulicsDialog::buildControls() {
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(flowFrame, 0, 0);
-    layout->addWidget(bandFrame, 0, 1);
+    layout->addWidget(m_band.frame, 0, 1);
     layout->addWidget(formulaFrame, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
     layout->addWidget(m_fa, 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
@@ -177,18 +182,18 @@ void WaterHydraulicsDialog::load() {
     const bool shevelev = readTruth(stored(kStoredFormula), true);
     m_check1->setChecked(readTruth(stored(kStoredCheck), true));
     if (shevelev)
-        m_op[0]->setChecked(true);
+        m_op[kShevelev]->setChecked(true);
     else
-        m_op[1]->setChecked(true);
+        m_op[kHazenWilliams]->setChecked(true);
     onOption(static_cast<int>(HydraulicsMaterial::Steel));
 }
 
 HydraulicsInput WaterHydraulicsDialog::input() const {
     HydraulicsInput in;
-    in.flow = leadingNumber(m_tx[0]->text());
-    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
-    in.length = leadingNumber(m_tx[1]->text());
-    in.formula = m_op[0]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
+    in.flow = leadingNumber(m_tx[kFlow]->text());
+    in.cubicMetresPerHour = m_co[kUnitList]->currentText() != QString::fromUtf8(kLitresPerSecond);
+    in.length = leadingNumber(m_tx[kLength]->text());
+    in.formula = m_op[kShevelev]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
     in.waveFactor = m_k;
     in.hazenC = m_c;
     return in;
@@ -198,21 +203,14 @@ void WaterHydraulicsDialog::recompute() { recomputeHydraulics(m_grid, input()); 
 
 void WaterHydraulicsDialog::highlight() {
     recompute();
-    paintVelocityBand(m_grid, waterBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      leadingNumber(m_tx[2]->text()), leadingNumber(m_tx[3]->text()));
+    m_band.paint(m_grid, waterBandArea());
 }
 
 void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
 
 void WaterHydraulicsDialog::onList(int index) {
     recompute();
-    if (index == 1) {
-        const VelocityClass *c = velocityClassOf(waterVelocityClasses(), m_co[1]->currentText());
-        if (c && c->min) {
-            m_tx[2]->setText(QString::fromUtf8(c->min));
-            m_tx[3]->setText(QString::fromUtf8(c->max));
-        }
-    }
+    if (index == kClassList) m_band.takeClass();
     highlight();
 }
 
@@ -241,7 +239,7 @@ void WaterHydraulicsDialog::unload() {
     if (m_check1->isChecked()) {
         for (std::size_t i = 0; i < m_tx.size(); ++i) put(kStoredTx[i], m_tx[i]->text());
         for (std::size_t i = 0; i < m_co.size(); ++i) put(kStoredCo[i], m_co[i]->currentText());
-        put(kStoredFormula, m_op[0]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        put(kStoredFormula, m_op[kShevelev]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     }
     put(kStoredCheck, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
