@@ -33,15 +33,7 @@ constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"
 constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "钢筋混凝土管"}};
 const StoredInputs kStored{QStringLiteral("tool\\pssl"), kStoredTx, kStoredCo, {"check", "1"}};
 
-// Box indexes.
-constexpr int kFlow = 0;
-constexpr int kLength = 1;
-constexpr int kBandMin = 2;
-constexpr int kBandMax = 3;
-
-// List indexes.
-constexpr int kUnitList = 0;
-constexpr int kClassList = 1;
+// The boxes of this dialog alone.
 constexpr int kSlope = 4;
 constexpr int kRoughness = 5;
 
@@ -88,17 +80,17 @@ void DrainHydraulicsDialog::buildControls() {
         m_tx[static_cast<std::size_t>(i)] = box(i, this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
-    m_tx[kFlow]->setText(QStringLiteral("10"));
-    m_tx[kLength]->setText(QStringLiteral("10"));
-    m_tx[kBandMin]->setText(QStringLiteral("0.6"));
-    m_tx[kBandMax]->setText(QStringLiteral("5"));
+    m_tx[hydraulicsBox::Flow]->setText(QStringLiteral("10"));
+    m_tx[hydraulicsBox::Length]->setText(QStringLiteral("10"));
+    m_tx[hydraulicsBox::BandMin]->setText(QStringLiteral("0.6"));
+    m_tx[hydraulicsBox::BandMax]->setText(QStringLiteral("5"));
     m_tx[kSlope]->setText(QStringLiteral("0.005"));
     m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(m_material).roughness));
 
-    m_flow = makeFlowControls(this, m_tx[kFlow], m_tx[kLength]);
-    m_co[kUnitList] = m_flow.units;
-    m_band = makeVelocityBand(this, drainVelocityClasses(), m_tx[kBandMin], m_tx[kBandMax]);
-    m_co[kClassList] = m_band.list;
+    m_flow = makeFlowControls(this, m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]);
+    m_co[hydraulicsList::Units] = m_flow.units;
+    m_band = makeVelocityBand(this, drainVelocityClasses(), m_tx[hydraulicsBox::BandMin], m_tx[hydraulicsBox::BandMax]);
+    m_co[hydraulicsList::Classes] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
     // Slope and roughness stand between the band frame and the material frame.
@@ -191,7 +183,7 @@ void DrainHydraulicsDialog::run() {
 void DrainHydraulicsDialog::highlight() { m_band.paint(m_grid, drainBandArea()); }
 
 void DrainHydraulicsDialog::onList(int index) {
-    if (index == kClassList) m_band.takeClass();
+    if (index == hydraulicsList::Classes) m_band.takeClass();
     run();
 }
 

@@ -16,6 +16,18 @@ class QWidget;
 
 namespace quorvel {
 
+// The boxes ("Tx_n") and lists ("Co_n") that both dialogs number alike.
+namespace hydraulicsBox {
+inline constexpr int Flow = 0;
+inline constexpr int Length = 1;
+inline constexpr int BandMin = 2;
+inline constexpr int BandMax = 3;
+}  // namespace hydraulicsBox
+namespace hydraulicsList {
+inline constexpr int Units = 0;
+inline constexpr int Classes = 1;
+}  // namespace hydraulicsList
+
 struct FlowControls {
     QLineEdit *flow = nullptr;
     QComboBox *units = nullptr;  // "Co_0": "L/s" or "m3/h"

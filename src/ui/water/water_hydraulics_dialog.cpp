@@ -29,16 +29,6 @@ constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "给水管"}};
 constexpr StoredInput kStoredFormula{"op0", "True"};
 const StoredInputs kStored{QStringLiteral("tool\\gssl"), kStoredTx, kStoredCo, {"check", "1"}};
 
-// Box indexes.
-constexpr int kFlow = 0;
-constexpr int kLength = 1;
-constexpr int kBandMin = 2;
-constexpr int kBandMax = 3;
-
-// List indexes.
-constexpr int kUnitList = 0;
-constexpr int kClassList = 1;
-
 // The formula options.
 constexpr int kShevelev = 0;
 constexpr int kHazenWilliams = 1;
@@ -89,10 +79,10 @@ void WaterHydraulicsDialog::buildControls() {
         m_tx[static_cast<std::size_t>(i)] = box(QStringLiteral("Tx_%1").arg(i), this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
-    m_flow = makeFlowControls(this, m_tx[kFlow], m_tx[kLength]);
-    m_co[kUnitList] = m_flow.units;
-    m_band = makeVelocityBand(this, waterVelocityClasses(), m_tx[kBandMin], m_tx[kBandMax]);
-    m_co[kClassList] = m_band.list;
+    m_flow = makeFlowControls(this, m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]);
+    m_co[hydraulicsList::Units] = m_flow.units;
+    m_band = makeVelocityBand(this, waterVelocityClasses(), m_tx[hydraulicsBox::BandMin], m_tx[hydraulicsBox::BandMax]);
+    m_co[hydraulicsList::Classes] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
 
     auto *formulaFrame = new QGroupBox(QStringLiteral("计算公式"), this);
@@ -177,7 +167,7 @@ void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
 
 void WaterHydraulicsDialog::onList(int index) {
     recompute();
-    if (index == kClassList) m_band.takeClass();
+    if (index == hydraulicsList::Classes) m_band.takeClass();
     highlight();
 }
 
