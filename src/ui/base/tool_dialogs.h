@@ -78,8 +78,8 @@ public:
         return static_cast<Dialog *>(dialog(form));
     }
 
-protected:
-    // The dialog of a form, built when it is not loaded.
+    // The entry points a subsystem adds for its cells. The dialog of a form, built when it
+    // is not loaded.
     template <typename Dialog>
     Dialog &load(QAnyStringView form) {
         return static_cast<Dialog &>(loadDialog(form));

@@ -5,6 +5,7 @@
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_tool.h"
 
 namespace quorvel {
 
@@ -28,24 +29,12 @@ HotWaterToolDialogs::HotWaterToolDialogs(QWidget *owner) : ToolDialogs(owner, kR
     setObjectName(QStringLiteral("hotWaterToolDialogs"));
 }
 
-FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits() {
-    return run<FixtureUnitDialog>(kForm, [](FixtureUnitDialog &d) { return d.showForReturn(); });
-}
-
-FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits(bool totalReturn) {
-    load<FixtureUnitDialog>(kForm).setTotalReturnEnabled(totalReturn);
-    return showFixtureUnits();
-}
+FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits() { return quorvel::showFixtureUnits(*this, kForm); }
 
 bool HotWaterToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int) {
     if (form != QAnyStringView(kForm)) return false;
-    if (sheet.index() == kHotProbabilitySheet) {
-        writeFixtureUnitReturn(sheet, row, kUnitCells, showFixtureUnits(true));
-    } else {
-        // The equivalent sheet takes the summed units only: its households are computed.
-        FixtureUnitReturn ret = showFixtureUnits(false);
-        if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
-    }
+    // The equivalent sheet takes the summed units only: its households are computed.
+    fixtureUnitsForCell(*this, kForm, sheet, row, kUnitCells, sheet.index() == kHotProbabilitySheet);
     return true;
 }
 

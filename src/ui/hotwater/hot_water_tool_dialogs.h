@@ -25,8 +25,6 @@ public:
 
     // Tool "miRSDLJS": shows the dialog as the last double-click left its total return.
     FixtureUnitReturn showFixtureUnits();
-    // From a sheet cell: the total return (Command2, Text3, Text4, Check1) on or off first.
-    FixtureUnitReturn showFixtureUnits(bool totalReturn);
 
     // Fills a cell of the dwellings' or the public buildings' sheet through "rsdljs" and
     // writes its result into the row ("结果返回": the units; for dwellings "总当量返回":

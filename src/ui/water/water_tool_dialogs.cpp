@@ -5,6 +5,7 @@
 #include "core/water/probability_sheet.h"
 #include "core/water/water_fixture_catalog.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_tool.h"
 #include "ui/water/pressure_tank_dialog.h"
 #include "ui/water/water_hydraulics_dialog.h"
 
@@ -34,19 +35,10 @@ WaterToolDialogs::WaterToolDialogs(QWidget *owner) : ToolDialogs(owner, kRows) {
     setObjectName(QStringLiteral("waterToolDialogs"));
 }
 
-FixtureUnitReturn WaterToolDialogs::showFixtureUnits() {
-    return run<FixtureUnitDialog>(kFixtureUnitsForm, [](FixtureUnitDialog &d) { return d.showForReturn(); });
-}
-
-FixtureUnitReturn WaterToolDialogs::showFixtureUnits(bool totalReturn) {
-    load<FixtureUnitDialog>(kFixtureUnitsForm).setTotalReturnEnabled(totalReturn);
-    return showFixtureUnits();
-}
+FixtureUnitReturn WaterToolDialogs::showFixtureUnits() { return quorvel::showFixtureUnits(*this, kFixtureUnitsForm); }
 
 ToolDialogResult WaterToolDialogs::fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn) {
-    const FixtureUnitReturn ret = showFixtureUnits(totalReturn);
-    writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
-    return ret.result;
+    return quorvel::fixtureUnitsForCell(*this, kFixtureUnitsForm, sheet, row, kUnitCells, totalReturn);
 }
 
 bool WaterToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int) {

@@ -26,10 +26,8 @@ public:
     // Tool "miGSDLJS": shows the water fixture-unit dialog; the enabled state of its
     // total return stays as the last sheet double-click left it.
     FixtureUnitReturn showFixtureUnits();
-    // From a sheet cell: switches the total return (Text3, Text4, Check1, Command2) on for
-    // the dwellings' sheet or off for the public buildings', then shows the dialog.
-    FixtureUnitReturn showFixtureUnits(bool totalReturn);
-    // The double-click on the units of either sheet: shows the dialog and writes its
+    // The double-click on the units of either sheet: switches the total return on for the
+    // dwellings' sheet or off for the public buildings', shows the dialog and writes its
     // result into `row` of `sheet`.
     ToolDialogResult fixtureUnitsForCell(CalcSheet &sheet, int row, bool totalReturn);
 

@@ -61,7 +61,6 @@ constexpr ToolDialogRow kRows[] = {
 class Owner : public ToolDialogs {
 public:
     explicit Owner(QWidget *owner) : ToolDialogs(owner, kRows) {}
-    using ToolDialogs::loadHidden;
 };
 
 }  // namespace
