@@ -174,68 +174,105 @@ CellNumber formatNumber(double value, int significant, bool leadingZero) {
     return {out.text(), shortest ? value : out.reading()};
 }
 
-// The reading of a number's text, kept for texts too long for the quick reading below.
-double leadingNumberLong(QStringView text) {
-    std::string mantissa;
-    std::string exponent;
+// The leading-number rule, the one reading of a number at the start of a text: blanks
+// are skipped, then an optional sign, digits with at most one point, and an exponent.
+// The characters of the number go to `sink` in the form std::from_chars reads: no sign
+// (the scan reports it), a "0" before a leading point, and no exponent mark that no
+// digit follows. A sink that only asks whether there is a number ends the scan at the
+// first digit.
+struct NumberScan {
+    bool found = false;  // a digit before the exponent
     bool negative = false;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    enum class Stage { Sign, Mantissa, ExponentSign, ExponentDigits } stage = Stage::Sign;
+};
 
-    for (const QChar c : text) {
-        if (isSkipped(c)) continue;
-        if (stage == Stage::Sign) {
-            stage = Stage::Mantissa;
-            if (c == u'+' || c == u'-') {
-                negative = c == u'-';
-                continue;
-            }
-        }
-        if (stage == Stage::Mantissa) {
-            if (isDigit(c)) {
-                mantissa += static_cast<char>(c.unicode());
-                seenDigit = true;
-                continue;
-            }
-            if (c == u'.' && !seenPoint) {
-                mantissa += '.';
-                seenPoint = true;
-                continue;
-            }
-            if ((c == u'E' || c == u'e') && seenDigit) {
-                stage = Stage::ExponentSign;
-                continue;
-            }
+template <typename Sink>
+NumberScan scanLeadingNumber(QStringView text, Sink &sink) {
+    NumberScan scan;
+    const QChar *p = text.begin();
+    const QChar *const end = text.end();
+    // Moves past blanks to the next character that counts; false at the end of the text.
+    const auto next = [&p, end] {
+        while (p != end && isSkipped(*p)) ++p;
+        return p != end;
+    };
+
+    if (!next()) return scan;
+    // Most texts start with a digit: that test comes first.
+    if (!isDigit(*p) && (*p == u'+' || *p == u'-')) {
+        scan.negative = *p == u'-';
+        ++p;
+        if (!next()) return scan;
+    }
+    bool seenPoint = false;
+    do {
+        if (isDigit(*p)) {
+            scan.found = true;
+            if constexpr (Sink::kFirstDigitEnough) return scan;
+            sink.put(static_cast<char>(p->unicode()));
+        } else if (*p == u'.' && !seenPoint) {
+            seenPoint = true;
+            if (!scan.found) sink.put('0');
+            sink.put('.');
+        } else {
             break;
         }
-        if (stage == Stage::ExponentSign) {
-            stage = Stage::ExponentDigits;
-            if (c == u'+' || c == u'-') {
-                if (c == u'-') exponent += '-';
-                continue;
-            }
-        }
-        if (stage == Stage::ExponentDigits && isDigit(c)) {
-            exponent += static_cast<char>(c.unicode());
-            continue;
-        }
-        break;
-    }
-    if (!seenDigit) return 0;
+        ++p;
+    } while (next());
+    if (!scan.found || p == end || (*p != u'E' && *p != u'e')) return scan;
 
-    std::string number = (mantissa.front() == '.' ? "0" : "") + mantissa;
-    if (!exponent.empty() && exponent != "-") number.append(1, 'e').append(exponent);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Overflow reads as no number; underflow is simply 0.
-        return 0;
+    const std::size_t mark = sink.size();
+    sink.put('e');
+    ++p;
+    if (next() && (*p == u'+' || *p == u'-')) {
+        if (*p == u'-') sink.put('-');
+        ++p;
     }
-    if (ec != std::errc() || !std::isfinite(value)) return 0;
-    return negative ? -value : value;
+    bool exponentDigits = false;
+    for (; next() && isDigit(*p); ++p) {
+        exponentDigits = true;
+        sink.put(static_cast<char>(p->unicode()));
+    }
+    // An exponent without digits ("2E", "2E-") is no exponent.
+    if (!exponentDigits) sink.truncate(mark);
+    return scan;
 }
+
+// The characters of a number for std::from_chars. Nearly every number fits the first
+// 64, held in place; a longer one (eighty digits, seventy zeros after the point) goes on
+// in a string.
+class NumberChars {
+public:
+    static constexpr bool kFirstDigitEnough = false;
+
+    void put(char c) {
+        if (m_size < m_chars.size()) [[likely]] {
+            m_chars[m_size++] = c;
+            return;
+        }
+        if (m_size == m_chars.size()) m_long.assign(m_chars.data(), m_chars.size());
+        m_long.push_back(c);
+        ++m_size;
+    }
+    std::size_t size() const { return m_size; }
+    void truncate(std::size_t size) {
+        m_size = size;
+        if (m_size > m_chars.size()) m_long.resize(m_size);
+    }
+    const char *data() const { return m_size <= m_chars.size() ? m_chars.data() : m_long.data(); }
+
+private:
+    std::array<char, 64> m_chars;
+    std::size_t m_size = 0;
+    std::string m_long;
+};
+
+// Whether there is a number at all: its first digit settles it.
+struct FirstDigit {
+    static constexpr bool kFirstDigitEnough = true;
+    void put(char) {}
+    std::size_t size() const { return 0; }
+    void truncate(std::size_t) {}
+};
 
 // Rounding through the shortest decimal digits of the value, for the values the quick
 // rounding in roundHalfEven cannot decide.
@@ -273,98 +310,23 @@ double roundHalfEvenByDigits(double value, int decimals) {
 }  // namespace
 
 double leadingNumber(QStringView text) {
-    // The characters of the number, gathered without the blanks: sign, digits, point,
-    // exponent. A text longer than the buffer goes the long way.
-    std::array<char, 64> buf;
-    std::size_t size = 0;
-    bool negative = false;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    enum class Stage { Sign, Mantissa, ExponentSign, ExponentDigits } stage = Stage::Sign;
-    const auto put = [&](char c) {
-        if (size == buf.size()) return false;
-        buf[size++] = c;
-        return true;
-    };
-    std::size_t exponentStart = 0;
-
-    for (const QChar c : text) {
-        if (isSkipped(c)) continue;
-        if (stage == Stage::Sign) {
-            stage = Stage::Mantissa;
-            if (c == u'+' || c == u'-') {
-                negative = c == u'-';
-                continue;
-            }
-        }
-        if (stage == Stage::Mantissa) {
-            if (isDigit(c)) {
-                if (!put(static_cast<char>(c.unicode()))) return leadingNumberLong(text);
-                seenDigit = true;
-                continue;
-            }
-            if (c == u'.' && !seenPoint) {
-                if (!seenDigit && !put('0')) return leadingNumberLong(text);
-                if (!put('.')) return leadingNumberLong(text);
-                seenPoint = true;
-                continue;
-            }
-            if ((c == u'E' || c == u'e') && seenDigit) {
-                stage = Stage::ExponentSign;
-                exponentStart = size;
-                if (!put('e')) return leadingNumberLong(text);
-                continue;
-            }
-            break;
-        }
-        if (stage == Stage::ExponentSign) {
-            stage = Stage::ExponentDigits;
-            if (c == u'+' || c == u'-') {
-                if (c == u'-' && !put('-')) return leadingNumberLong(text);
-                continue;
-            }
-        }
-        if (stage == Stage::ExponentDigits && isDigit(c)) {
-            if (!put(static_cast<char>(c.unicode()))) return leadingNumberLong(text);
-            continue;
-        }
-        break;
-    }
-    if (!seenDigit) return 0;
-    // An exponent without digits ("2E", "2E-") is no exponent.
-    if (stage >= Stage::ExponentSign) {
-        const std::size_t digitsFrom = exponentStart + 1 + (size > exponentStart + 1 && buf[exponentStart + 1] == '-');
-        if (size == digitsFrom) size = exponentStart;
-    }
+    NumberChars chars;
+    const NumberScan scan = scanLeadingNumber(text, chars);
+    if (!scan.found) return 0;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + size, value);
+    const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // Overflow reads as no number; underflow is simply 0.
         return 0;
     }
     if (ec != std::errc() || !std::isfinite(value)) return 0;
-    return negative ? -value : value;
+    return scan.negative ? -value : value;
 }
 
 bool hasLeadingNumber(QStringView text) {
-    bool signSeen = false;
-    bool pointSeen = false;
-    for (const QChar c : text) {
-        if (isSkipped(c)) continue;
-        if (isDigit(c)) return true;
-        if ((c == u'+' || c == u'-') && !signSeen && !pointSeen) {
-            signSeen = true;
-            continue;
-        }
-        if (c == u'.' && !pointSeen) {
-            signSeen = true;
-            pointSeen = true;
-            continue;
-        }
-        return false;
-    }
-    return false;
+    FirstDigit first;
+    return scanLeadingNumber(text, first).found;
 }
 
 QString numberText(double value) { return formatNumber(value, 15, false).text; }

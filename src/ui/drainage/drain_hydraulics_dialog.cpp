@@ -1,12 +1,13 @@
 #include "ui/drainage/drain_hydraulics_dialog.h"
 
 #include "core/sheets/number_text.h"
-#include "platform/settings_store.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
 #include "ui/base/twips.h"
+#include "ui/hydraulics/hydraulics_inputs.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -27,37 +28,20 @@ namespace quorvel {
 
 namespace {
 
-const QString kApplication = QStringLiteral("zotvr");
-const QString kSection = QStringLiteral("tool\\pssl");
-
-// Stored inputs and what a missing key reads as.
-struct StoredInput {
-    const char *key;
-    const char *fallback;
-};
+// Stored inputs and what a missing key reads as; the roughness follows the material.
 constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"}, {"tx3", "1.8"}, {"tx4", "0.005"}};
 constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "钢筋混凝土管"}};
-constexpr StoredInput kStoredCheck{"check", "1"};
+const StoredInputs kStored{QStringLiteral("tool\\pssl"), kStoredTx, kStoredCo, {"check", "1"}};
 
-// Box indexes.
-constexpr int kFlow = 0;
-constexpr int kLength = 1;
-constexpr int kBandMin = 2;
-constexpr int kBandMax = 3;
+// The boxes of this dialog alone.
 constexpr int kSlope = 4;
 constexpr int kRoughness = 5;
 
-constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
-constexpr const char *kLitresPerSecond = "L/s";
 constexpr int kSlopeMaxLength = 8;
 
 // The window as the program sizes it, less its borders and title.
 constexpr int kClientWidthTwips = 10425 - 120;
 constexpr int kClientHeightTwips = 6330 - 420;
-
-QString stored(const StoredInput &s) {
-    return SettingsStore::value(kApplication, kSection, QString::fromUtf8(s.key), QString::fromUtf8(s.fallback));
-}
 
 // "1" or a number that is not 0 ticks the box; a text that is no number keeps the default.
 bool readTick(const QString &text, bool fallback) {
@@ -96,38 +80,18 @@ void DrainHydraulicsDialog::buildControls() {
         m_tx[static_cast<std::size_t>(i)] = box(i, this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
-    m_tx[kFlow]->setText(QStringLiteral("10"));
-    m_tx[kLength]->setText(QStringLiteral("10"));
-    m_tx[kBandMin]->setText(QStringLiteral("0.6"));
-    m_tx[kBandMax]->setText(QStringLiteral("5"));
+    m_tx[hydraulicsBox::Flow]->setText(QStringLiteral("10"));
+    m_tx[hydraulicsBox::Length]->setText(QStringLiteral("10"));
+    m_tx[hydraulicsBox::BandMin]->setText(QStringLiteral("0.6"));
+    m_tx[hydraulicsBox::BandMax]->setText(QStringLiteral("5"));
     m_tx[kSlope]->setText(QStringLiteral("0.005"));
     m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(m_material).roughness));
 
-    QStringList units;
-    for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
-    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
-    QStringList classes;
-    for (const VelocityClass &c : drainVelocityClasses()) classes << QString::fromUtf8(c.name);
-    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    m_flow = makeFlowControls(this, m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]);
+    m_co[hydraulicsList::Units] = m_flow.units;
+    m_band = makeVelocityBand(this, drainVelocityClasses(), m_tx[hydraulicsBox::BandMin], m_tx[hydraulicsBox::BandMax]);
+    m_co[hydraulicsList::Classes] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
-
-    auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
-    auto *flowGrid = new QGridLayout(flowFrame);
-    flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
-    flowGrid->addWidget(m_tx[kFlow], 0, 1);
-    flowGrid->addWidget(m_co[0], 0, 2);
-    flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
-    flowGrid->addWidget(m_tx[kLength], 1, 1);
-    flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
-
-    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
-    auto *bandGrid = new QGridLayout(bandFrame);
-    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
-    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
-    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
-    bandGrid->addWidget(m_tx[kBandMin], 1, 1);
-    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
-    bandGrid->addWidget(m_tx[kBandMax], 1, 3);
 
     // Slope and roughness stand between the band frame and the material frame.
     auto *pipeBoxes = new QGridLayout;
@@ -157,9 +121,7 @@ void DrainHydraulicsDialog::buildControls() {
         });
     }
 
-    m_check1 = new QCheckBox(QStringLiteral("保存当前数据退出"), this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setChecked(true);
+    m_check1 = makeKeepInputsTick(this);
     m_cm1 = new QPushButton(QStringLiteral("退出"), this);
     m_cm1->setObjectName(QStringLiteral("cm1"));
     m_cm1->setDefault(true);
@@ -173,8 +135,8 @@ void DrainHydraulicsDialog::buildControls() {
     m_gridEvents = std::move(grid.events);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(flowFrame, 0, 0);
-    layout->addWidget(bandFrame, 0, 1);
+    layout->addWidget(m_flow.frame, 0, 0);
+    layout->addWidget(m_band.frame, 0, 1);
     layout->addLayout(pipeBoxes, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
     layout->addWidget(m_fa, 1, 0, 3, 3, Qt::AlignLeft | Qt::AlignTop);
@@ -187,20 +149,18 @@ void DrainHydraulicsDialog::buildControls() {
 }
 
 void DrainHydraulicsDialog::load() {
-    for (std::size_t i = 0; i < std::size(kStoredTx); ++i) m_tx[i]->setText(stored(kStoredTx[i]));
-    // A stored item that the list lacks reads as the default. The unit runs the table with
-    // the design material; the class writes its band and runs it again.
-    for (std::size_t i = 0; i < m_co.size(); ++i)
-        if (!setListText(m_co[i], stored(kStoredCo[i]))) setListText(m_co[i], QString::fromUtf8(kStoredCo[i].fallback));
-    m_check1->setChecked(readTick(stored(kStoredCheck), true));
+    // The unit runs the table with the design material; the class writes its band and runs
+    // it again.
+    kStored.load(m_tx, m_co);
+    m_check1->setChecked(readTick(kStored.keepValue(), true));
     highlight();
 }
 
 DrainHydraulicsInput DrainHydraulicsDialog::input() const {
     DrainHydraulicsInput in;
-    in.flow = leadingNumber(m_tx[kFlow]->text());
-    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
-    in.length = leadingNumber(m_tx[kLength]->text());
+    in.flow = m_flow.flowValue();
+    in.cubicMetresPerHour = m_flow.cubicMetresPerHour();
+    in.length = m_flow.lengthValue();
     in.slope = leadingNumber(m_tx[kSlope]->text());
     in.roughness = leadingNumber(m_tx[kRoughness]->text());
     return in;
@@ -220,19 +180,10 @@ void DrainHydraulicsDialog::run() {
     highlight();
 }
 
-void DrainHydraulicsDialog::highlight() {
-    paintVelocityBand(m_grid, drainBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      leadingNumber(m_tx[kBandMin]->text()), leadingNumber(m_tx[kBandMax]->text()));
-}
+void DrainHydraulicsDialog::highlight() { m_band.paint(m_grid, drainBandArea()); }
 
 void DrainHydraulicsDialog::onList(int index) {
-    if (index == 1) {
-        const VelocityClass *c = velocityClassOf(drainVelocityClasses(), m_co[1]->currentText());
-        if (c && c->min) {
-            m_tx[kBandMin]->setText(QString::fromUtf8(c->min));
-            m_tx[kBandMax]->setText(QString::fromUtf8(c->max));
-        }
-    }
+    if (index == hydraulicsList::Classes) m_band.takeClass();
     run();
 }
 
@@ -249,14 +200,7 @@ void DrainHydraulicsDialog::unload() {
     if (m_unloaded) return;
     m_unloaded = true;
     if (isVisible()) hide();
-    auto put = [](const StoredInput &s, const QString &value) {
-        SettingsStore::setValue(kApplication, kSection, QString::fromUtf8(s.key), value);
-    };
-    if (m_check1->isChecked()) {
-        for (std::size_t i = 0; i < std::size(kStoredTx); ++i) put(kStoredTx[i], m_tx[i]->text());
-        for (std::size_t i = 0; i < m_co.size(); ++i) put(kStoredCo[i], m_co[i]->currentText());
-    }
-    put(kStoredCheck, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    kStored.storeWhileKept(m_check1, m_tx, m_co);
 }
 
 void DrainHydraulicsDialog::closeEvent(QCloseEvent *event) {

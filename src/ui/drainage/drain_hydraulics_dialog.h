@@ -11,6 +11,8 @@
 #include "core/drainage/drain_hydraulics.h"
 #include "core/drainage/drain_hydraulics_tables.h"
 #include "core/sheets/calc_sheet.h"
+#include "ui/hydraulics/hydraulics_inputs.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 
 #include <QDialog>
 #include <array>
@@ -70,7 +72,9 @@ private:
     bool m_unloaded = false;
 
     std::array<QLineEdit *, 6> m_tx{};
-    std::array<QComboBox *, 2> m_co{};
+    std::array<QComboBox *, 2> m_co{};  // the flow's units, the band's class list
+    FlowControls m_flow;
+    VelocityBandControls m_band;
     std::array<QRadioButton *, 6> m_op{};  // 2 to 5: the materials
     QLabel *m_roughnessLabel = nullptr;
     QCheckBox *m_check1 = nullptr;

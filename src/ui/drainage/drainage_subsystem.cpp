@@ -23,14 +23,14 @@ void DrainageSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frameps1);
 }
 
-QStringList DrainageSubsystem::tools() const { return DrainageToolDialogs::toolNames(); }
+QStringList DrainageSubsystem::tools() const { return m_tools->toolNames(); }
 
 void DrainageSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
 
 bool DrainageSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
 
 std::optional<bool> DrainageSubsystem::toolDialogVisible(const QString &form) const {
-    if (!DrainageToolDialogs::isForm(form)) return std::nullopt;
+    if (!m_tools->isForm(form)) return std::nullopt;
     return m_tools->isVisible(form);
 }
 

@@ -26,14 +26,14 @@ void FireSubsystem::moduleShown(const QString &key) {
         setFireLayout(m_context, key == QLatin1String("child42"));
 }
 
-QStringList FireSubsystem::tools() const { return {QStringLiteral("mimhqjs")}; }
+QStringList FireSubsystem::tools() const { return m_tools->toolNames(); }
 
 void FireSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
 
 bool FireSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
 
 std::optional<bool> FireSubsystem::toolDialogVisible(const QString &form) const {
-    if (form != QLatin1String("mhqjs")) return std::nullopt;
+    if (!m_tools->isForm(form)) return std::nullopt;
     return m_tools->isVisible(form);
 }
 

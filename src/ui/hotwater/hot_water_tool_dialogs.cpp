@@ -5,15 +5,19 @@
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
-
-#include <QWidget>
+#include "ui/hydraulics/fixture_unit_tool.h"
 
 namespace quorvel {
 
 namespace {
 
-const QString kForm = QStringLiteral("rsdljs");
-const QString kTool = QStringLiteral("miRSDLJS");
+constexpr const char *kForm = "rsdljs";
+
+constexpr ToolDialogRow kRows[] = {
+    toolDialogRow<FixtureUnitDialog>(
+        "miRSDLJS", kForm,
+        [](QWidget *owner) -> QDialog * { return new FixtureUnitDialog(hotWaterFixtureCatalog(), owner); }),
+};
 
 // The equivalent sheet takes the units alone: its households column is computed.
 static_assert(int{HotProbabilityCol::Units} == int{HotEquivalentCol::Units});
@@ -21,68 +25,19 @@ constexpr FixtureUnitCells kUnitCells{HotProbabilityCol::Units, HotProbabilityCo
 
 }  // namespace
 
-HotWaterToolDialogs::HotWaterToolDialogs(QWidget *owner) : QObject(owner), m_owner(owner) {
+HotWaterToolDialogs::HotWaterToolDialogs(QWidget *owner) : ToolDialogs(owner, kRows) {
     setObjectName(QStringLiteral("hotWaterToolDialogs"));
 }
 
-HotWaterToolDialogs::~HotWaterToolDialogs() { unloadAll(); }
-
-FixtureUnitDialog &HotWaterToolDialogs::load() {
-    if (!m_fixtureUnits) m_fixtureUnits = new FixtureUnitDialog(hotWaterFixtureCatalog(), m_owner);
-    return *m_fixtureUnits;
-}
-
-FixtureUnitReturn HotWaterToolDialogs::run() {
-    const FixtureUnitReturn ret = load().showForReturn();
-    // Its close box unloaded it: the next use builds it afresh.
-    if (m_fixtureUnits && m_fixtureUnits->isUnloaded()) delete m_fixtureUnits.data();
-    return ret;
-}
-
-FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits() { return run(); }
-
-FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits(bool totalReturn) {
-    load().setTotalReturnEnabled(totalReturn);
-    return run();
-}
-
-bool HotWaterToolDialogs::showTool(const QString &toolName) {
-    if (toolName != kTool) return false;
-    showFixtureUnits();
-    return true;
-}
-
-bool HotWaterToolDialogs::show(const QString &form) {
-    if (form != kForm) return false;
-    showFixtureUnits();
-    return true;
-}
-
-bool HotWaterToolDialogs::isVisible(const QString &form) const {
-    return form == kForm && m_fixtureUnits && m_fixtureUnits->isVisible();
-}
-
-bool HotWaterToolDialogs::unload(const QString &form) {
-    if (form != kForm) return false;
-    if (m_fixtureUnits) {
-        m_fixtureUnits->unload();
-        delete m_fixtureUnits.data();
-    }
-    return true;
-}
-
-void HotWaterToolDialogs::unloadAll() { unload(kForm); }
+FixtureUnitReturn HotWaterToolDialogs::showFixtureUnits() { return quorvel::showFixtureUnits(*this, kForm); }
 
 bool HotWaterToolDialogs::fillCell(const QString &form, CalcSheet &sheet, int row, int) {
-    if (form != kForm) return false;
-    if (sheet.index() == kHotProbabilitySheet) {
-        writeFixtureUnitReturn(sheet, row, kUnitCells, showFixtureUnits(true));
-    } else {
-        // The equivalent sheet takes the summed units only: its column 4 is computed.
-        FixtureUnitReturn ret = showFixtureUnits(false);
-        if (ret.result == ToolDialogResult::Result) writeFixtureUnitReturn(sheet, row, kUnitCells, ret);
-    }
+    if (form != QAnyStringView(kForm)) return false;
+    // The equivalent sheet takes the summed units only: its households are computed.
+    fixtureUnitsForCell(*this, kForm, sheet, row, kUnitCells, sheet.index() == kHotProbabilitySheet);
     return true;
 }
+
+FixtureUnitDialog *HotWaterToolDialogs::fixtureUnitDialog() const { return loaded<FixtureUnitDialog>(kForm); }
 
 }  // namespace quorvel

@@ -34,14 +34,14 @@ void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     inputs.modeShows.set(kHotEquivalentSheet, !c.rssljs2->isChecked());
 }
 
-QStringList HotWaterSubsystem::tools() const { return {QStringLiteral("miRSDLJS")}; }
+QStringList HotWaterSubsystem::tools() const { return m_tools->toolNames(); }
 
-void HotWaterSubsystem::runTool(const QString &tool) { m_tools->showTool(tool); }
+void HotWaterSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
 
 bool HotWaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
 
 std::optional<bool> HotWaterSubsystem::toolDialogVisible(const QString &form) const {
-    if (form != QLatin1String("rsdljs")) return std::nullopt;
+    if (!m_tools->isForm(form)) return std::nullopt;
     return m_tools->isVisible(form);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/water/water_hydraulics_dialog.h"
 
-#include "core/sheets/number_text.h"
-#include "platform/settings_store.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/twips.h"
+#include "ui/hydraulics/hydraulics_inputs.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -14,8 +14,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,30 +23,21 @@ namespace quorvel {
 
 namespace {
 
-const QString kApplication = QStringLiteral("zotvr");
-const QString kSection = QStringLiteral("tool\\gssl");
-
 // Stored inputs and what a missing key reads as.
-struct StoredInput {
-    const char *key;
-    const char *fallback;
-};
 constexpr StoredInput kStoredTx[] = {{"tx0", "10"}, {"tx1", "10"}, {"tx2", "0.6"}, {"tx3", "1.8"}};
 constexpr StoredInput kStoredCo[] = {{"co0", "L/s"}, {"co1", "给水管"}};
 constexpr StoredInput kStoredFormula{"op0", "True"};
-constexpr StoredInput kStoredCheck{"check", "1"};
+const StoredInputs kStored{QStringLiteral("tool\\gssl"), kStoredTx, kStoredCo, {"check", "1"}};
 
-constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
-constexpr const char *kLitresPerSecond = "L/s";
+// The formula options.
+constexpr int kShevelev = 0;
+constexpr int kHazenWilliams = 1;
+
 constexpr const char *kFormulaCaptions[] = {"舍维列夫公式", "海登-威廉公式"};
 
 // The window as the program sizes it, less its borders and title.
 constexpr int kClientWidthTwips = 10815 - 120;
 constexpr int kClientHeightTwips = 8565 - 420;
-
-QString stored(const StoredInput &s) {
-    return SettingsStore::value(kApplication, kSection, QString::fromUtf8(s.key), QString::fromUtf8(s.fallback));
-}
 
 // "True"/"False" as written, or a number (0 is false); anything else keeps the default.
 bool readTruth(const QString &text, bool fallback) {
@@ -59,8 +48,6 @@ bool readTruth(const QString &text, bool fallback) {
     const double n = t.toDouble(&ok);
     return ok ? n != 0 : fallback;
 }
-
-QLabel *label(const char *text, QWidget *parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
 QLineEdit *box(const QString &name, QWidget *parent) {
     auto *b = new QLineEdit(parent);
@@ -88,35 +75,15 @@ WaterHydraulicsDialog::~WaterHydraulicsDialog() {
 }
 
 void WaterHydraulicsDialog::buildControls() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(m_tx.size()); ++i) {
         m_tx[static_cast<std::size_t>(i)] = box(QStringLiteral("Tx_%1").arg(i), this);
         m_tx[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
-    QStringList units;
-    for (const char *u : kFlowUnits) units << QString::fromUtf8(u);
-    m_co[0] = makeList(this, QStringLiteral("Co_0"), units);
-    QStringList classes;
-    for (const VelocityClass &c : waterVelocityClasses()) classes << QString::fromUtf8(c.name);
-    m_co[1] = makeList(this, QStringLiteral("Co_1"), classes);
+    m_flow = makeFlowControls(this, m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]);
+    m_co[hydraulicsList::Units] = m_flow.units;
+    m_band = makeVelocityBand(this, waterVelocityClasses(), m_tx[hydraulicsBox::BandMin], m_tx[hydraulicsBox::BandMax]);
+    m_co[hydraulicsList::Classes] = m_band.list;
     for (int i = 0; i < 2; ++i) onListClick(m_co[static_cast<std::size_t>(i)], [this, i] { onList(i); });
-
-    auto *flowFrame = new QGroupBox(QStringLiteral("流量、管长"), this);
-    auto *flowGrid = new QGridLayout(flowFrame);
-    flowGrid->addWidget(label("流量(Q)", flowFrame), 0, 0);
-    flowGrid->addWidget(m_tx[0], 0, 1);
-    flowGrid->addWidget(m_co[0], 0, 2);
-    flowGrid->addWidget(label("管长(L)", flowFrame), 1, 0);
-    flowGrid->addWidget(m_tx[1], 1, 1);
-    flowGrid->addWidget(label("(m)", flowFrame), 1, 2);
-
-    auto *bandFrame = new QGroupBox(QStringLiteral("速度显亮范围(m/s)"), this);
-    auto *bandGrid = new QGridLayout(bandFrame);
-    bandGrid->addWidget(label("分类", bandFrame), 0, 0);
-    bandGrid->addWidget(m_co[1], 0, 1, 1, 3);
-    bandGrid->addWidget(label("最小", bandFrame), 1, 0);
-    bandGrid->addWidget(m_tx[2], 1, 1);
-    bandGrid->addWidget(label("最大", bandFrame), 1, 2);
-    bandGrid->addWidget(m_tx[3], 1, 3);
 
     auto *formulaFrame = new QGroupBox(QStringLiteral("计算公式"), this);
     auto *formulaBox = new QVBoxLayout(formulaFrame);
@@ -134,7 +101,7 @@ void WaterHydraulicsDialog::buildControls() {
         materialBox->addWidget(op);
     }
     materialBox->addStretch(1);
-    m_op[0]->setChecked(true);
+    m_op[kShevelev]->setChecked(true);
     m_op[static_cast<std::size_t>(HydraulicsMaterial::Steel)]->setChecked(true);
     for (int i = 0; i < static_cast<int>(m_op.size()); ++i) {
         QRadioButton *op = m_op[static_cast<std::size_t>(i)];
@@ -145,9 +112,7 @@ void WaterHydraulicsDialog::buildControls() {
         });
     }
 
-    m_check1 = new QCheckBox(QStringLiteral("保存当前数据退出"), this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setChecked(true);
+    m_check1 = makeKeepInputsTick(this);
 
     setUpHydraulicsGrid(m_grid);
     // Room for the frame and a vertical scroll bar.
@@ -157,8 +122,8 @@ void WaterHydraulicsDialog::buildControls() {
     m_gridEvents = std::move(grid.events);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(flowFrame, 0, 0);
-    layout->addWidget(bandFrame, 0, 1);
+    layout->addWidget(m_flow.frame, 0, 0);
+    layout->addWidget(m_band.frame, 0, 1);
     layout->addWidget(formulaFrame, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
     layout->addWidget(m_fa, 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
@@ -170,25 +135,22 @@ void WaterHydraulicsDialog::buildControls() {
 }
 
 void WaterHydraulicsDialog::load() {
-    for (std::size_t i = 0; i < m_tx.size(); ++i) m_tx[i]->setText(stored(kStoredTx[i]));
-    // A stored item that the list lacks reads as the default.
-    for (std::size_t i = 0; i < m_co.size(); ++i)
-        if (!setListText(m_co[i], stored(kStoredCo[i]))) setListText(m_co[i], QString::fromUtf8(kStoredCo[i].fallback));
-    const bool shevelev = readTruth(stored(kStoredFormula), true);
-    m_check1->setChecked(readTruth(stored(kStoredCheck), true));
+    kStored.load(m_tx, m_co);
+    const bool shevelev = readTruth(kStored.value(kStoredFormula), true);
+    m_check1->setChecked(readTruth(kStored.keepValue(), true));
     if (shevelev)
-        m_op[0]->setChecked(true);
+        m_op[kShevelev]->setChecked(true);
     else
-        m_op[1]->setChecked(true);
+        m_op[kHazenWilliams]->setChecked(true);
     onOption(static_cast<int>(HydraulicsMaterial::Steel));
 }
 
 HydraulicsInput WaterHydraulicsDialog::input() const {
     HydraulicsInput in;
-    in.flow = leadingNumber(m_tx[0]->text());
-    in.cubicMetresPerHour = m_co[0]->currentText() != QString::fromUtf8(kLitresPerSecond);
-    in.length = leadingNumber(m_tx[1]->text());
-    in.formula = m_op[0]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
+    in.flow = m_flow.flowValue();
+    in.cubicMetresPerHour = m_flow.cubicMetresPerHour();
+    in.length = m_flow.lengthValue();
+    in.formula = m_op[kShevelev]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
     in.waveFactor = m_k;
     in.hazenC = m_c;
     return in;
@@ -198,21 +160,14 @@ void WaterHydraulicsDialog::recompute() { recomputeHydraulics(m_grid, input()); 
 
 void WaterHydraulicsDialog::highlight() {
     recompute();
-    paintVelocityBand(m_grid, waterBandArea(), m_co[1]->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      leadingNumber(m_tx[2]->text()), leadingNumber(m_tx[3]->text()));
+    m_band.paint(m_grid, waterBandArea());
 }
 
 void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
 
 void WaterHydraulicsDialog::onList(int index) {
     recompute();
-    if (index == 1) {
-        const VelocityClass *c = velocityClassOf(waterVelocityClasses(), m_co[1]->currentText());
-        if (c && c->min) {
-            m_tx[2]->setText(QString::fromUtf8(c->min));
-            m_tx[3]->setText(QString::fromUtf8(c->max));
-        }
-    }
+    if (index == hydraulicsList::Classes) m_band.takeClass();
     highlight();
 }
 
@@ -235,15 +190,9 @@ void WaterHydraulicsDialog::showModal() { modal().exec(*this); }
 void WaterHydraulicsDialog::unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    auto put = [](const StoredInput &s, const QString &value) {
-        SettingsStore::setValue(kApplication, kSection, QString::fromUtf8(s.key), value);
-    };
-    if (m_check1->isChecked()) {
-        for (std::size_t i = 0; i < m_tx.size(); ++i) put(kStoredTx[i], m_tx[i]->text());
-        for (std::size_t i = 0; i < m_co.size(); ++i) put(kStoredCo[i], m_co[i]->currentText());
-        put(kStoredFormula, m_op[0]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    }
-    put(kStoredCheck, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_check1->isChecked())
+        kStored.store(kStoredFormula, m_op[kShevelev]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    kStored.storeWhileKept(m_check1, m_tx, m_co);
 }
 
 void WaterHydraulicsDialog::closeEvent(QCloseEvent *event) {

@@ -9,6 +9,8 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
+#include "ui/hydraulics/hydraulics_inputs.h"
+#include "ui/hydraulics/velocity_band_controls.h"
 
 #include <QDialog>
 #include <array>
@@ -67,7 +69,9 @@ private:
     bool m_unloaded = false;
 
     std::array<QLineEdit *, 4> m_tx{};
-    std::array<QComboBox *, 2> m_co{};
+    std::array<QComboBox *, 2> m_co{};  // the flow's units, the band's class list
+    FlowControls m_flow;
+    VelocityBandControls m_band;
     std::array<QRadioButton *, 7> m_op{};
     QCheckBox *m_check1 = nullptr;
     SheetView *m_fa = nullptr;

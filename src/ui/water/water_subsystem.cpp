@@ -21,14 +21,14 @@ void WaterSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frame2);
 }
 
-QStringList WaterSubsystem::tools() const { return WaterToolDialogs::toolNames(); }
+QStringList WaterSubsystem::tools() const { return m_tools->toolNames(); }
 
 void WaterSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
 
 bool WaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
 
 std::optional<bool> WaterSubsystem::toolDialogVisible(const QString &form) const {
-    if (!WaterToolDialogs::isForm(form)) return std::nullopt;
+    if (!m_tools->isForm(form)) return std::nullopt;
     return m_tools->isVisible(form);
 }
 

@@ -236,6 +236,32 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(leadingNumber(text), value);
     }
+
+    // Numbers on either side of the 64 characters a reading holds in place: read exactly
+    // (the values are Python's float() of the same texts), an exponent mark without digits
+    // dropped across that edge, and the same answer from hasLeadingNumber.
+    void aroundSixtyFourCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("64 digits") << QString(64, u'1') << 1.1111111111111112e+63 << true;
+        QTest::newRow("64 digits, E") << QString(64, u'1') + QStringLiteral("E") << 1.1111111111111112e+63 << true;
+        QTest::newRow("63 digits, E-") << QString(63, u'1') + QStringLiteral("E-") << 1.1111111111111112e+62 << true;
+        QTest::newRow("65 digits, E-70") << QString(65, u'1') + QStringLiteral("E-70") << 1.111111111111111e-06 << true;
+        QTest::newRow("64 nines and a half") << QString(64, u'9') + QStringLiteral(".5") << 1e64 << true;
+        QTest::newRow("point before the edge")
+            << QStringLiteral("0.") + QString(62, u'0') + QStringLiteral("25") << 2.5e-63 << true;
+        QTest::newRow("100 blanks, -.5") << QString(100, u' ') + QStringLiteral("-.5") << -0.5 << true;
+        QTest::newRow("100 blanks, DN25") << QString(100, u' ') + QStringLiteral("DN25") << 0.0 << false;
+    }
+
+    void aroundSixtyFourCharacters() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const double read = leadingNumber(text);
+        QVERIFY2(std::memcmp(&read, &value, sizeof read) == 0, qPrintable(QString::number(read, 'g', 17)));
+        QTEST(hasLeadingNumber(text), "holds");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumberTextExact)

@@ -73,12 +73,12 @@ private slots:
     }
 
     void toolsAndForms() {
-        QCOMPARE(DrainageToolDialogs::toolNames(), (QStringList{"miPSDLJS", "miPSJS", "mijzlljs", "miHFCJS"}));
-        for (const char *form : {"psdljs", "pssljs", "jzll", "hfcjs"}) QVERIFY(DrainageToolDialogs::isForm(form));
-        QVERIFY(!DrainageToolDialogs::isForm(QStringLiteral("setname")));
         ScriptedModal modal;
         QWidget owner;
         DrainageToolDialogs tools(&owner);
+        QCOMPARE(tools.toolNames(), (QStringList{"miPSDLJS", "miPSJS", "mijzlljs", "miHFCJS"}));
+        for (const char *form : {"psdljs", "pssljs", "jzll", "hfcjs"}) QVERIFY(tools.isForm(form));
+        QVERIFY(!tools.isForm(QStringLiteral("setname")));
         QVERIFY(!tools.runTool(QStringLiteral("miGSJS")));
         QVERIFY(!tools.show(QStringLiteral("gssljs")));
         QVERIFY(!tools.unload(QStringLiteral("qygjs")));
@@ -274,8 +274,8 @@ private slots:
         tools.loadHydraulics();
         QCOMPARE(tools.hydraulicsDialog(), hydraulics);
         modal.onDialog = [](QDialog &d) { d.hide(); };
-        tools.showConcentratedFlow();
-        tools.showSepticTank();
+        tools.show("jzll");
+        tools.show("hfcjs");
         QVERIFY(tools.septicTankDialog());
         QVERIFY(!tools.toolNames().isEmpty());
         tools.unloadAll();
@@ -300,18 +300,18 @@ private slots:
             control<QLineEdit>(&d, "Text1")->setText(QStringLiteral("150"));
             d.hide();
         };
-        tools.showSepticTank();
+        tools.show("hfcjs");
         modal.onDialog = [](QDialog &d) {
             QCOMPARE(control<QLineEdit>(&d, "Text1")->text(), QStringLiteral("150"));
             d.close();
         };
-        tools.showSepticTank();
+        tools.show("hfcjs");
         QVERIFY(!tools.septicTankDialog());
         modal.onDialog = [](QDialog &d) {
             QCOMPARE(control<QLineEdit>(&d, "Text1")->text(), QStringLiteral("200"));
             d.hide();
         };
-        tools.showSepticTank();
+        tools.show("hfcjs");
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
             QCOMPARE(fixtureGridNames(dialogOf(d).grid()), QStringList{});
             press(d, "CancelButton");
         };
-        QVERIFY(tools.showTool(QStringLiteral("miRSDLJS")));
+        QVERIFY(tools.runTool(QStringLiteral("miRSDLJS")));
         QCOMPARE(modal.shown.size(), 1);
         QCOMPARE(modal.shown[0].text, QStringLiteral("rsdljs"));
         QCOMPARE(seen, (QStringList{"热水当量计算", "GB50015-2003(热水)", "无", "3", "0", "0", "0 L/s"}));
@@ -231,10 +231,10 @@ private slots:
                  << control<QComboBox>(&d, "Combo2")->currentText() << fixtureGridNames(dialogOf(d).grid()).join(u'|');
             press(d, "OKButton1");
         };
-        QVERIFY(tools.showTool(QStringLiteral("miRSDLJS")));
+        QVERIFY(tools.runTool(QStringLiteral("miRSDLJS")));
         QCOMPARE(seen, (QStringList{"5", "off", "普通商铺", "洗脸盆(混合水嘴)|淋浴器(混合水嘴)"}));
         QCOMPARE(tools.fixtureUnitDialog(), first);
-        QVERIFY(!tools.showTool(QStringLiteral("miGSDLJS")));
+        QVERIFY(!tools.runTool(QStringLiteral("miGSDLJS")));
         QCOMPARE(s.sheet.text(4, 3), QStringLiteral("1"));
     }
 

@@ -246,8 +246,8 @@ private slots:
             d.hide();
         };
         tools.showFixtureUnits();
-        tools.showHydraulics();
-        tools.showPressureTank();
+        tools.show("gssljs");
+        tools.show("qygjs");
         QVERIFY(tools.fixtureUnitDialog() && tools.hydraulicsDialog() && tools.pressureTankDialog());
         QCOMPARE(modal.shown.size(), 3);
         QCOMPARE(modal.shown[1].text, QStringLiteral("gssljs"));
@@ -267,16 +267,16 @@ private slots:
             control<QLineEdit>(&d, "Tx_1")->setText(QStringLiteral("25"));
             d.close();
         };
-        tools.showHydraulics();
+        tools.show("gssljs");
         QVERIFY(!tools.hydraulicsDialog());
         QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\gssl"), QStringLiteral("tx1")), QStringLiteral("25"));
 
         modal.onDialog = {};  // hidden at once
-        tools.showHydraulics();
+        tools.show("gssljs");
         QVERIFY(tools.hydraulicsDialog());
-        tools.unloadHydraulics();  // the velocity list shows its velocity text again
+        tools.unload("gssljs");  // the velocity list shows its velocity text again
         QVERIFY(!tools.hydraulicsDialog());
-        tools.unloadHydraulics();  // nothing loaded: nothing to do
+        tools.unload("gssljs");  // nothing loaded: nothing to do
     }
 
     void pressureTank() {
@@ -299,7 +299,7 @@ private slots:
             QVERIFY(d.isVisible());
             press(d, "Com_1");
         };
-        tools.showPressureTank();
+        tools.show("qygjs");
         QCOMPARE(seen, (QStringList{"隔膜式气压水罐", "1.3", "0.7", "6", "108(m3/h)", "", "", "5.85(m3)", "20.475(m3)",
                                     "24.375(m3)"}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("气压水罐计算"));
@@ -309,7 +309,7 @@ private slots:
             seen = {control<QComboBox>(&d, "Cb_1")->currentText(), control<QLineEdit>(&d, "Tx_2")->text()};
             d.close();
         };
-        tools.showPressureTank();
+        tools.show("qygjs");
         QCOMPARE(seen, (QStringList{"补气式卧式水罐", "24.375(m3)"}));
         QVERIFY(!tools.pressureTankDialog());
 
@@ -318,7 +318,7 @@ private slots:
             seen = {control<QComboBox>(&d, "Cb_1")->currentText(), control<QLineEdit>(&d, "Tx_2")->text()};
             d.hide();
         };
-        tools.showPressureTank();
+        tools.show("qygjs");
         QCOMPARE(seen, (QStringList{"隔膜式气压水罐", ""}));
     }
 };

@@ -1,0 +1,109 @@
+#pragma once
+
+// The one owner of a subsystem's tool dialogs. A dialog is built ("loaded") at its first
+// use and shown modally; its own buttons hide it, so that its inputs stay for the next
+// use, and its close box unloads it: its settings are stored and the owner deletes it
+// after the modal call, so that the next use builds a new one. Unloading by name or when
+// the main window closes stores the settings too. A subsystem describes its dialogs in a
+// table of rows and adds the entry points its sheets' cells need.
+
+#include <QAnyStringView>
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace quorvel {
+
+// One tool dialog: the tool of the menus that shows it, its form name, how it is built,
+// and its own modal display and unloading (toolDialogRow fills these from its class).
+struct ToolDialogRow {
+    const char *tool;
+    const char *form;
+    QDialog *(*make)(QWidget *owner);
+    void (*showModal)(QDialog &dialog);
+    void (*unload)(QDialog &dialog);  // stores its settings and marks it unloaded
+    bool (*isUnloaded)(const QDialog &dialog);
+    // Built hidden ahead of its first use, it outlives the others: unloaded after them.
+    bool unloadsLast = false;
+};
+
+template <typename Dialog>
+QDialog *makeToolDialog(QWidget *owner) {
+    return new Dialog(owner);
+}
+
+// The row of a dialog class with showModal(), unload() and isUnloaded(), built by `make`.
+template <typename Dialog>
+constexpr ToolDialogRow toolDialogRow(const char *tool, const char *form,
+                                      QDialog *(*make)(QWidget *) = &makeToolDialog<Dialog>, bool unloadsLast = false) {
+    return {tool,
+            form,
+            make,
+            [](QDialog &d) { static_cast<Dialog &>(d).showModal(); },
+            [](QDialog &d) { static_cast<Dialog &>(d).unload(); },
+            [](const QDialog &d) { return static_cast<const Dialog &>(d).isUnloaded(); },
+            unloadsLast};
+}
+
+class ToolDialogs : public QObject {
+public:
+    // The dialogs are owned by `owner` (the main window) and centred on it; `rows` outlive
+    // this owner.
+    ToolDialogs(QWidget *owner, std::span<const ToolDialogRow> rows);
+    ~ToolDialogs() override;
+
+    // The tools of the rows, in their order.
+    QStringList toolNames() const;
+    // Whether a form name is one of these dialogs'.
+    bool isForm(QAnyStringView form) const;
+
+    // The main window's dispatch, by name. Each returns false, doing nothing, for a name
+    // that is not one of these dialogs'.
+    bool runTool(QAnyStringView tool);  // shows the tool's dialog
+    bool show(QAnyStringView form);
+    bool isVisible(QAnyStringView form) const;  // loaded and shown
+    bool unload(QAnyStringView form);
+    // The main window closes: every loaded dialog unloads, storing what it keeps.
+    void unloadAll();
+
+    // The dialog of a form while loaded; nullptr when not.
+    QDialog *dialog(QAnyStringView form) const;
+    template <typename Dialog>
+    Dialog *loaded(QAnyStringView form) const {
+        return static_cast<Dialog *>(dialog(form));
+    }
+
+    // The entry points a subsystem adds for its cells. The dialog of a form, built when it
+    // is not loaded.
+    template <typename Dialog>
+    Dialog &load(QAnyStringView form) {
+        return static_cast<Dialog &>(loadDialog(form));
+    }
+    // Builds the dialog of a form hidden, when it is not loaded yet.
+    void loadHidden(QAnyStringView form);
+    // Loads the dialog of a form, runs `step` on it (its modal display and what is read
+    // back), then deletes it when its close box unloaded it; returns what `step` returns.
+    template <typename Dialog, typename Step>
+    auto run(QAnyStringView form, Step step) {
+        auto result = step(load<Dialog>(form));
+        dropIfUnloaded(form);
+        return result;
+    }
+
+private:
+    std::ptrdiff_t indexOf(QAnyStringView form) const;
+    QDialog &loadDialog(QAnyStringView form);
+    void dropIfUnloaded(QAnyStringView form);
+    void unloadAt(std::size_t i);
+
+    QWidget *m_owner;
+    std::span<const ToolDialogRow> m_rows;
+    std::vector<QPointer<QDialog>> m_dialogs;  // one a row
+};
+
+}  // namespace quorvel
