@@ -59,8 +59,4 @@ double fiveCharCut(double x) {
     return leadingNumber(QStringView(numberText(x)).left(5));
 }
 
-QString supplyVelocityText(double velocity) { return zf(roundHalfEven(fiveCharCut(velocity), 2)); }
-
-QString supplyUnitLossText(float loss) { return zf(roundHalfEven(loss, 3)); }
-
 }  // namespace quorvel

@@ -54,8 +54,5 @@ float hazenWilliamsLoss(int c, float dj, double q);
 inline constexpr double kFiveCharCutLimit = 100000;
 double fiveCharCut(double x);
 
-// Cell texts of a sized segment.
-QString supplyVelocityText(double velocity);  // "1.05"
-QString supplyUnitLossText(float loss);       // "0.083"
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 // loss, and the two number functions whose digits reach the cells.
 
 #include "core/hydraulics/supply_pipe.h"
+#include "core/hydraulics/supply_sheet_run.h"
+#include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
 #include <QTest>
@@ -17,6 +19,23 @@ const QString kSteel = QStringLiteral("普通钢管、铸铁管");
 const QString kCopper = QStringLiteral("铜管、不锈钢管");
 const QString kPlastic = QStringLiteral("各种塑料管、内衬(涂)塑管");
 }  // namespace
+
+// The cell texts a sized segment gets, as the sheets write them.
+QString velocityCell(double v) {
+    CalcSheet sheet(0);
+    sheet.setRows(2);
+    sheet.setCols(2);
+    writeSupplyVelocity(sheet, 1, 1, v);
+    return sheet.text(1, 1);
+}
+
+QString unitLossCell(float i) {
+    CalcSheet sheet(0);
+    sheet.setRows(2);
+    sheet.setCols(2);
+    writeSupplyUnitLoss(sheet, 1, 1, i);
+    return sheet.text(1, 1);
+}
 
 class TestSupplyPipe : public QObject {
     Q_OBJECT
@@ -148,7 +167,7 @@ private slots:
         const auto size = selectSupplyPipe(q, supplyPipeMaterialFromText(material));
         QVERIFY(size);
         QCOMPARE(QString::fromUtf8(size->label), label);
-        QCOMPARE(supplyVelocityText(supplyPipeVelocity(q, static_cast<double>(size->dj))), velocity);
+        QCOMPARE(velocityCell(supplyPipeVelocity(q, static_cast<double>(size->dj))), velocity);
     }
 
     void velocityCut_data() {
@@ -166,7 +185,7 @@ private slots:
     void velocityCut() {
         QFETCH(double, v);
         QFETCH(QString, text);
-        QCOMPARE(supplyVelocityText(v), text);
+        QCOMPARE(velocityCell(v), text);
     }
 
     // i = 105 C^-1.85 dj^-4.87 q^1.85 (dj in m, q in m3/s), kept in single precision.
@@ -197,7 +216,7 @@ private slots:
         QFETCH(QString, cell);
         const float i = hazenWilliamsLoss(c, dj, q);
         QCOMPARE(numberText(i), single);
-        QCOMPARE(supplyUnitLossText(i), cell);
+        QCOMPARE(unitLossCell(i), cell);
     }
 
     void fiveCharCutCases_data() {
