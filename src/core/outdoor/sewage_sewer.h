@@ -32,9 +32,9 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // "计算" of the sewage panel. Every row with an end node is calculated, from row 1 to
 // the last; rows without one are skipped and lose their start node. A segment carries
 // the people and the concentrated flows of every segment upstream of it by the node
-// numbers (sewage_network.h), wherever those stand on the sheet; column 9 keeps what
-// the user typed, and the pipe is sized on the cumulative design flow. Node numbers
-// that run in a circle are named and nothing is computed. Levels follow the rows: a
+// numbers (sewage_network.h), wherever those stand on the sheet; the concentrated-flow
+// column keeps what the user typed, and the pipe is sized on the cumulative design
+// flow. Node numbers that run in a circle are named and nothing is computed. Levels follow the rows: a
 // row's crown meets that of the row above it on the sheet, and row 1 and the row below
 // one that is no segment start at the head's ground and cover. The computed columns of
 // every row are emptied first (in "流量计算" the typed diameters and slopes stay). In

@@ -32,7 +32,7 @@ std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &para
         pass.fail(StormMessage::ZeroLength, r);
         return std::nullopt;
     }
-    // Column 18 holds each segment's downstream ground: positive where the ground falls.
+    // The ground column holds each segment's downstream ground: positive where the ground falls.
     const double groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
     if (!std::isfinite(groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
