@@ -17,9 +17,7 @@ double sewageAverageFlow(float quota, double population) {
     return roundHalfEven(static_cast<double>(quota) * population / 86400, 3);
 }
 
-float sewagePeakFactor(double averageFlow) {
-    return static_cast<float>(roundHalfEven(peakFactorCurve(averageFlow), 3));
-}
+double sewagePeakFactor(double averageFlow) { return roundHalfEven(peakFactorCurve(averageFlow), 3); }
 
 float sewageLadderBound(double base, int thousandths) {
     return static_cast<float>(base * 0.013 / (thousandths * 0.001));

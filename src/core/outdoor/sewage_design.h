@@ -61,10 +61,10 @@ std::optional<int> sewageRoughnessThousandths(QStringView material);
 // The average flow of a population at the daily quota q (L/person/d), L/s, to 3 decimals.
 double sewageAverageFlow(float quota, double population);
 
-// The total peak factor Kz of an average flow as the sheet holds it, in single
-// precision: 2.3 up to 5 L/s, 1.3 from 1000 L/s, 2.7/Qa^0.11 to 3 decimals in between. A
-// negative flow, which no population gives, is below 5 and gets 2.3 too.
-float sewagePeakFactor(double averageFlow);
+// The total peak factor Kz of an average flow as the sheet writes it: 2.3 up to 5 L/s,
+// 1.3 from 1000 L/s, 2.7/Qa^0.11 to 3 decimals in between. A negative flow, which no
+// population gives, is below 5 and gets 2.3 too.
+double sewagePeakFactor(double averageFlow);
 
 // A ladder bound for the roughness (single precision, as the design always held it).
 float sewageLadderBound(double base, int thousandths);

@@ -5,6 +5,7 @@
 #include "core/outdoor/sewage_sewer.h"
 
 #include "core/hydraulics/part_full_search.h"
+#include "core/outdoor/head_ground.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_network.h"
@@ -24,9 +25,6 @@ namespace quorvel {
 namespace {
 
 using Col = SewageCol;
-
-// A row's ground level further than this from the head's is pointed out, m.
-constexpr double kHeadGroundTolerance = 10;
 
 class SewageRun {
 public:
@@ -179,8 +177,7 @@ private:
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);
         // The first row that lies far is the one the panel names.
-        if (!m_headGround || !m_headGround->far)
-            m_headGround = HeadGroundCheck{std::fabs(m_headGroundLevel - ground) > kHeadGroundTolerance, r};
+        if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, ground, r);
         // A pipe of no size has no levels, and the row below none to start from.
         if (d == 0) return std::nullopt;
 

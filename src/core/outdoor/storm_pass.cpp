@@ -1,5 +1,6 @@
 #include "core/outdoor/storm_pass.h"
 
+#include "core/outdoor/head_ground.h"
 #include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_messages.h"
@@ -16,9 +17,6 @@ namespace quorvel {
 namespace {
 
 using Col = StormCol;
-
-// A head ground level further than this from a row's ground level is pointed out, m.
-constexpr double kHeadGroundTolerance = 10;
 
 }  // namespace
 
@@ -136,7 +134,7 @@ void StormPass::invertsAndCover(int row) {
         }
     }
     const double ground = m_sheet.number(row, Col::Ground);
-    m_headGround = HeadGroundCheck{std::fabs(m_in.headGround - ground) > kHeadGroundTolerance, row};
+    m_headGround = headGroundCheck(m_in.headGround, ground, row);
 
     const auto upper = value(row, Col::UpperInvert);
     const auto fall = value(row, Col::Fall);
