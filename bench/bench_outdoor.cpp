@@ -130,7 +130,7 @@ int main(int argc, char *argv[]) {
     setUpSheet(designSheet, {});
     typeSewageLine(designSheet, false);
     const double designMs = bench::medianMs([&] {
-        const SewageRunResult result = runSewage(design, designSheet, never);
+        const RunResult result = runSewage(design, designSheet, never);
         if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
     });
     ok &= !designSheet.isEmpty(150, SewageCol::Cover);
@@ -142,7 +142,7 @@ int main(int argc, char *argv[]) {
     setUpSheet(checkSheet, {});
     typeSewageLine(checkSheet, true);
     const double checkMs = bench::medianMs([&] {
-        const SewageRunResult result = runSewage(check, checkSheet, never);
+        const RunResult result = runSewage(check, checkSheet, never);
         if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
     });
     ok &= !checkSheet.isEmpty(150, SewageCol::Capacity);
@@ -177,7 +177,7 @@ int main(int argc, char *argv[]) {
             5);
         networkMs = bench::medianMs(
             [&] {
-                const SewageRunResult result = runSewage(design, networkSheet, never);
+                const RunResult result = runSewage(design, networkSheet, never);
                 if (result.rowsComputed != kMaxDataRows || !result.failures.empty()) ok = false;
             },
             5);
@@ -195,6 +195,8 @@ int main(int argc, char *argv[]) {
         << (networkRatio <= 2.0 ? "" : "  OVER BUDGET") << Qt::endl;
     ok &= networkRatio <= 2.0;
 
+    // The summary stands under the last segment.
+    const QString summaryCaption = QString::fromUtf8(kRoofSummaryCaptions[0]);
     for (const char *material : {"高密度聚乙烯(HDPE)管", "不锈钢(SS)管"}) {
         RoofParams roof;
         roof.material = QString::fromUtf8(material);
@@ -202,8 +204,10 @@ int main(int argc, char *argv[]) {
         setUpSheet(roofSheet, {});
         typeRoofSystem(roofSheet);
         const double roofMs = bench::medianMs([&] {
-            const RoofRunResult result = runRoofRainwater(roof, roofSheet);
-            if (result.rowsComputed != 147 || result.summaryRow != 148 || !result.failures.empty()) ok = false;
+            const RunResult result = runRoofRainwater(roof, roofSheet);
+            if (result.rowsComputed != 147 || roofSheet.text(148, RoofCol::UnitLoss) != summaryCaption ||
+                !result.failures.empty())
+                ok = false;
         });
         ok &= !roofSheet.isEmpty(150, RoofCol::TotalLoss);
         ok &= bench::report(

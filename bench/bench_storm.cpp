@@ -69,7 +69,7 @@ int main(int argc, char *argv[]) {
     setUpSheet(manual, {});
     typeLine(manual, true);
     const double manualMs = bench::medianMs([&] {
-        const StormRunResult result = runManualStorm(params, manual);
+        const RunResult result = runManualStorm(params, manual);
         if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
     });
     ok &= !manual.isEmpty(150, Col::Cover);
@@ -79,7 +79,7 @@ int main(int argc, char *argv[]) {
     setUpSheet(automatic, {});
     typeLine(automatic, false);
     const double automaticMs = bench::medianMs([&] {
-        const StormRunResult result = runAutomaticStorm(params, automatic);
+        const RunResult result = runAutomaticStorm(params, automatic);
         if (result.rowsComputed != 150 || !result.failures.empty()) ok = false;
     });
     ok &= !automatic.isEmpty(150, Col::Cover);

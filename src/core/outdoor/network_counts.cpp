@@ -1,5 +1,6 @@
 #include "core/outdoor/network_counts.h"
 
+#include "core/outdoor/loop_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
@@ -20,15 +21,17 @@ bool resizeNetworkSheet(CalcSheet &sheet, int count) {
     if (count + 1 == sheet.rows()) return false;
     CalcSheet::Batch batch(sheet);
     sheet.setRows(count + 1);
+    // Both sheets number their rows in their first column.
+    static_assert(static_cast<int>(LoopNodeCol::Number) == static_cast<int>(LoopPipeCol::Number));
     for (int r = 1; r <= count; ++r) {
-        sheet.setText(r, 0, QString::number(r));
+        sheet.setText(r, LoopNodeCol::Number, QString::number(r));
         sheet.setRowHeight(r, kDataRowHeight);
     }
-    if (sheet.index() == 11) {
-        sheet.setBackground(1, 4, count, 6, ComputedCellColor);
+    if (sheet.index() == kLoopNodeSheet) {
+        sheet.setBackground(1, LoopNodeCol::Pressure, count, LoopNodeCol::Flow, ComputedCellColor);
     } else {
-        sheet.setBackground(1, 5, count, 5, ChoiceCellColor);
-        sheet.setBackground(1, 6, count, 9, ComputedCellColor);
+        sheet.setBackground(1, LoopPipeCol::Resistance, count, LoopPipeCol::Resistance, ChoiceCellColor);
+        sheet.setBackground(1, LoopPipeCol::Flow, count, LoopPipeCol::HeadLoss, ComputedCellColor);
     }
     return true;
 }

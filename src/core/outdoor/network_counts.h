@@ -1,7 +1,7 @@
 #pragma once
 
 // The node and segment counts of the looped network (ys(18), ys(19)) and the sheets
-// they size: node sheet 11, segment sheet 12.
+// they size: the node sheet and the segment sheet (loop_sheet.h).
 
 #include "core/sheets/calc_sheet.h"
 
@@ -24,7 +24,7 @@ struct NetworkCount {
 // kMaxNetworkCount: "2.9" -> 2, "-3" -> 3, "0", "" and "x" -> 1.
 NetworkCount networkCount(QStringView boxText);
 
-// Gives sheet 11 (nodes) or 12 (segments) count data rows with their numbers, heights
+// Gives the node or the segment sheet count data rows with their numbers, heights
 // and colours, when it has another number of rows. Returns whether it did.
 bool resizeNetworkSheet(CalcSheet &sheet, int count);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The outdoor parameter boxes ys(0) to ys(28) by role, and how the shared click
-// handlers of the list arrays Comboys1, Comboys2 and Comboys find the branch to run.
+// The outdoor parameter boxes ys(0) to ys(28) and lists Comboys1, Comboys2 and Comboys
+// by role, and how the shared click handlers of the list arrays find the branch to run.
 
 #include <QString>
 #include <array>
@@ -33,16 +33,42 @@ inline constexpr int HeadGround = 22;     // ground level at the head of the sto
 inline constexpr int RoofHazenWilliams = 23;
 inline constexpr int RoofReturnPeriod = 24;  // P
 inline constexpr int RoofDuration = 25;      // t
+inline constexpr int RoofRunoff = 26;        // ψ
 inline constexpr int RoofDrainFlow = 27;     // flow of one roof drain, L/s
 inline constexpr int RoofDesignIntensity = 28;
 inline constexpr int Count = 29;
+// Boxes the program keeps but never shows.
+inline constexpr std::array<int, 4> NeverShown{7, 15, 16, 20};
 }  // namespace ys
+
+namespace Comboys1 {
+inline constexpr int Province = 0;
+inline constexpr int SewageStandard = 1;
+inline constexpr int Count = 2;
+}  // namespace Comboys1
+
+namespace Comboys2 {
+inline constexpr int City = 0;
+inline constexpr int SewageMode = 1;
+inline constexpr int NetworkPrecision = 2;
+inline constexpr int NetworkFormula = 3;
+inline constexpr int Count = 4;
+}  // namespace Comboys2
+
+// The pipe materials.
+namespace Comboys {
+inline constexpr int Storm = 0;
+inline constexpr int Sewage = 1;
+inline constexpr int Network = 2;
+inline constexpr int Roof = 3;
+inline constexpr int Count = 4;
+}  // namespace Comboys
 
 // A shared click handler compares the text of the list that was clicked with the texts
 // of the array's lists in this order and runs the branch of the first that matches.
-inline constexpr std::array<int, 2> kComboys1Branches{0, 1};     // province, sewage standard
-inline constexpr std::array<int, 3> kComboys2Branches{3, 0, 1};  // formula, city, sewage mode
-inline constexpr std::array<int, 3> kComboysBranches{2, 0, 3};   // network, storm, roof material
+inline constexpr std::array<int, 2> kComboys1Branches{Comboys1::Province, Comboys1::SewageStandard};
+inline constexpr std::array<int, 3> kComboys2Branches{Comboys2::NetworkFormula, Comboys2::City, Comboys2::SewageMode};
+inline constexpr std::array<int, 3> kComboysBranches{Comboys::Network, Comboys::Storm, Comboys::Roof};
 
 // The element whose branch runs, given the current text of every list of the array
 // (texts[i] for element i) and the element that was clicked; none when no branch

@@ -6,11 +6,15 @@
 
 namespace quorvel {
 
-std::optional<double> totalPeakFactor(double averageFlow) {
-    if (!(averageFlow > 0)) return std::nullopt;
+double peakFactorCurve(double averageFlow) {
     if (averageFlow <= 5) return 2.3;
     if (averageFlow >= 1000) return 1.3;
-    return roundHalfEven(2.7 / std::pow(averageFlow, 0.11), 2);
+    return 2.7 / std::pow(averageFlow, 0.11);
+}
+
+std::optional<double> totalPeakFactor(double averageFlow) {
+    if (!(averageFlow > 0)) return std::nullopt;
+    return roundHalfEven(peakFactorCurve(averageFlow), 2);
 }
 
 std::optional<QString> totalPeakFactorText(QStringView averageFlow) {

@@ -11,6 +11,9 @@
 
 namespace quorvel {
 
+// Kz of an average flow, unrounded: 2.3 up to 5 L/s (a negative flow too), 1.3 from
+// 1000 L/s, 2.7/Q^0.11 in between. The panel and the sewage sheet round it each their way.
+double peakFactorCurve(double averageFlow);
 // Kz of an average flow; none for Q <= 0, which the panel refuses.
 std::optional<double> totalPeakFactor(double averageFlow);
 // The text ys(12) shows for the text of ys(11) (its leading number, whatever the unit):

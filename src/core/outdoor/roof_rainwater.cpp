@@ -9,6 +9,7 @@
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
 
@@ -37,7 +38,7 @@ public:
             if (!m_check || c != Col::Size) m_computed.push_back(c);
     }
 
-    void run(RoofRunResult &result) {
+    void run(RunResult &result) {
         CalcSheet::Batch batch(s);
         // The summary's alarm colours of an earlier run go with its texts.
         s.setBackground(1, Col::TotalLoss, s.lastRow(), Col::TotalLoss, ComputedCellColor);
@@ -52,7 +53,7 @@ public:
         result.messages = std::move(m_messages);
         summary(result);
         result.rowsComputed = m_count;
-        result.failures = m_failures.messages();
+        result.failures = std::move(m_failures);
     }
 
 private:
@@ -72,7 +73,7 @@ private:
         if (state >= 2) s.setText(r, Col::DrainFlow, QString());
         const double total = s.number(r - 1, Col::TotalFlow) + s.number(r, Col::DrainFlow);
         if (!std::isfinite(total)) return lossUnknown(RoofMessage::OutOfRange, r, state);
-        s.setText(r, Col::TotalFlow, numberText(total));
+        writeResult(s, r, Col::TotalFlow, total, kUnrounded, NumberForm::Plain);
         const double q = s.number(r, Col::TotalFlow);
 
         // Lengths of risers and downpipes in centimetres: the height the siphon works over.
@@ -85,17 +86,16 @@ private:
         const std::optional<int> bore = roofBore(s.text(r, Col::Size));
         if (!bore) return lossUnknown(RoofMessage::NoSize, r, state);
 
-        const double v = roundHalfEven(roofVelocity(q, *bore), 3);
+        const double v = roofVelocity(q, *bore);
         const std::optional<double> i = roofUnitLoss(q, *bore, m_c);
         if (!std::isfinite(v) || !i || !std::isfinite(*i)) return lossUnknown(RoofMessage::OutOfRange, r, state);
-        s.setText(r, Col::Velocity, zf(v));
-        s.setText(r, Col::UnitLoss, zf(roundHalfEven(*i, 3)));
+        writeResult(s, r, Col::Velocity, v, 3);
+        writeResult(s, r, Col::UnitLoss, *i, 3);
         const double unitLoss = s.number(r, Col::UnitLoss);
         if (state == 1) m_suspendedLoss = static_cast<float>(length * unitLoss + static_cast<double>(m_suspendedLoss));
         if (m_lossUnknown) return;
-        const double loss = roundHalfEven(length * unitLoss + s.number(r - 1, Col::TotalLoss), 3);
-        if (!std::isfinite(loss)) return lossUnknown(RoofMessage::OutOfRange, r, state);
-        s.setText(r, Col::TotalLoss, zf(loss));
+        if (!writeResult(s, r, Col::TotalLoss, length * unitLoss + s.number(r - 1, Col::TotalLoss), 3))
+            return lossUnknown(RoofMessage::OutOfRange, r, state);
     }
 
     void lossUnknown(const MessageSpec &spec, int r, double state) {
@@ -106,33 +106,35 @@ private:
 
     // Under the last calculated row: the suspended pipes' loss, the velocity head at the
     // outlet (a discharge pipe's last row) and what is left of the siphon's head.
-    void summary(RoofRunResult &result) {
+    void summary(RunResult &result) {
         const int first = m_last + 1;
         if (first + 2 > s.lastRow()) {
             result.messages.push_back(CalcMessage::of(RoofMessage::SummaryNoRoom));
             return;
         }
-        result.summaryRow = first;
         for (int k = 0; k < 3; ++k) s.setText(first + k, Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
 
         const bool suspendedKnown = !m_suspendedUnknown && std::isfinite(m_suspendedLoss);
-        s.setText(first, Col::TotalLoss, suspendedKnown ? numberText(m_suspendedLoss) : QString());
+        if (suspendedKnown)
+            writeResult(s, first, Col::TotalLoss, m_suspendedLoss, kUnrounded, NumberForm::Plain);
+        else
+            s.setText(first, Col::TotalLoss, QString());
         if (suspendedKnown && m_suspendedLoss > kSuspendedLossLimit)
             s.setBackground(first, Col::TotalLoss, first, Col::TotalLoss, kRoofAlarmColor);
 
         // Row 0 stands for the last row of an empty sheet: its headings read 0.
-        QString head = QStringLiteral("无排出管");
-        if (s.number(m_last, Col::State) == 3)
-            head = s.isEmpty(m_last, Col::Velocity)
-                       ? QString()
-                       : zf(roundHalfEven(std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3));
-        s.setText(first + 1, Col::TotalLoss, head);
+        if (s.number(m_last, Col::State) != 3)
+            s.setText(first + 1, Col::TotalLoss, QStringLiteral("无排出管"));
+        else if (s.isEmpty(m_last, Col::Velocity))
+            s.setText(first + 1, Col::TotalLoss, QString());
+        else
+            writeResult(s, first + 1, Col::TotalLoss, std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3);
 
         const bool lossKnown = m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss);
-        if (!lossKnown || head.isEmpty()) return;
+        if (!lossKnown || s.isEmpty(first + 1, Col::TotalLoss)) return;
         const double residual =
             0.1 * m_height - 1.6 * s.number(m_last, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
-        s.setText(first + 2, Col::TotalLoss, numberText(residual));
+        writeResult(s, first + 2, Col::TotalLoss, residual, kUnrounded, NumberForm::Plain);
         if (s.number(first + 2, Col::TotalLoss) < kResidualPressureLimit)
             s.setBackground(first + 2, Col::TotalLoss, first + 2, Col::TotalLoss, kRoofAlarmColor);
     }
@@ -155,8 +157,8 @@ private:
 
 }  // namespace
 
-RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
-    RoofRunResult result;
+RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
+    RunResult result;
     const double c = roundHalfEven(leadingNumber(params.hazenWilliams), 0);
     if (!(c > 0)) {
         // Results of another coefficient must not stand beside this one.

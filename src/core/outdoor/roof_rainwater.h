@@ -6,8 +6,8 @@
 // the last calculated row: the total loss of the suspended pipes, the velocity head at
 // the outlet and the residual pressure.
 
-#include "core/sheets/calc_message.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 
@@ -25,22 +25,13 @@ struct RoofParams {
 // pressure below 10 kPa.
 inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 
-// The summary rows' captions, in column 9.
+// The summary rows' captions, in the unit-loss column.
 inline constexpr const char *kRoofSummaryCaptions[] = {"悬吊管总水头损失：", "出口流速水头：", "H-Hz-Hv余压："};
-
-struct RoofRunResult {
-    // The calculation's own boxes, in the order they arose.
-    CalcMessages messages;
-    // Steps that could not be computed, one message per kind naming its rows.
-    CalcMessages failures;
-    int rowsComputed = 0;
-    // The first summary row; 0 when there was no room for it.
-    int summaryRow = 0;
-};
 
 // "计算" of the roof module. Every row with a length is calculated, to the sheet's last
 // row. The computed columns (in "系统校核" the typed sizes stay) and the summary's
-// colours are reset first.
-RoofRunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
+// colours are reset first. The summary rows follow the last calculated row; when fewer
+// than three rows are left below it, a box says so and none is written.
+RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -1,9 +1,10 @@
 #pragma once
 
 // Sheet 14, the roof siphonic rainwater ("child81"): one pipe segment per row, with its
-// length and pipe state. The size column 7 is chosen by the calculation in "系统计算"
+// length and pipe state. The size column is chosen by the calculation in "系统计算"
 // and typed by the user in "系统校核", where the run takes it out of its computed
-// columns. Under the last calculated row stand three summary rows in columns 9 and 10.
+// columns. Under the last calculated row stand three summary rows in the unit-loss and
+// total-loss columns.
 
 #include "core/sheets/sheet_columns.h"
 
@@ -26,7 +27,7 @@ struct RoofCol {
 };
 
 // clang-format off
-// The pipe states of column 4, chosen from a list inside the cell; the cell keeps the
+// The pipe states of the state column, chosen from a list inside the cell; the cell keeps the
 // code, which the calculation reads as its leading number.
 inline constexpr const char *kRoofStateChoices = "#0;雨水斗立管|#1;悬吊管|#2;总立管|#3;排出管";
 

@@ -1,5 +1,6 @@
 #include "core/outdoor/sewage_design.h"
 
+#include "core/outdoor/peak_factor.h"
 #include "core/sheets/number_text.h"
 
 #include <cmath>
@@ -16,11 +17,7 @@ double sewageAverageFlow(float quota, double population) {
     return roundHalfEven(static_cast<double>(quota) * population / 86400, 3);
 }
 
-QString sewagePeakFactorText(double averageFlow) {
-    if (averageFlow <= 5) return QStringLiteral("2.3");
-    if (averageFlow >= 1000) return QStringLiteral("1.3");
-    return numberText(static_cast<float>(roundHalfEven(2.7 / std::pow(averageFlow, 0.11), 3)));
-}
+double sewagePeakFactor(double averageFlow) { return roundHalfEven(peakFactorCurve(averageFlow), 3); }
 
 float sewageLadderBound(double base, int thousandths) {
     return static_cast<float>(base * 0.013 / (thousandths * 0.001));
@@ -33,12 +30,12 @@ SewagePipe sewageLadderPipe(float q, int thousandths) {
     return kSewageBeyondLadder;
 }
 
-QString sewageStandardSlopeText(double diameter) {
-    if (diameter == 200) return QStringLiteral("0.004");
-    if (diameter >= 201 && diameter <= 300) return QStringLiteral("0.003");
-    if (diameter >= 301 && diameter <= 500) return QStringLiteral("0.002");
-    if (diameter >= 600) return QStringLiteral("0.0015");
-    return QStringLiteral("0.004");
+double sewageStandardSlope(double diameter) {
+    if (diameter == 200) return 0.004;
+    if (diameter >= 201 && diameter <= 300) return 0.003;
+    if (diameter >= 301 && diameter <= 500) return 0.002;
+    if (diameter >= 600) return 0.0015;
+    return 0.004;
 }
 
 QString sewageFillingText(double diameter) {

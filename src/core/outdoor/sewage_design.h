@@ -61,10 +61,10 @@ std::optional<int> sewageRoughnessThousandths(QStringView material);
 // The average flow of a population at the daily quota q (L/person/d), L/s, to 3 decimals.
 double sewageAverageFlow(float quota, double population);
 
-// The total peak factor Kz of an average flow as the sheet shows it: "2.3" up to 5 L/s,
-// "1.3" from 1000 L/s, 2.7/Qa^0.11 to 3 decimals in between. A negative flow, which no
-// population gives, is below 5 and reads "2.3" too.
-QString sewagePeakFactorText(double averageFlow);
+// The total peak factor Kz of an average flow as the sheet writes it: 2.3 up to 5 L/s,
+// 1.3 from 1000 L/s, 2.7/Qa^0.11 to 3 decimals in between. A negative flow, which no
+// population gives, is below 5 and gets 2.3 too.
+double sewagePeakFactor(double averageFlow);
 
 // A ladder bound for the roughness (single precision, as the design always held it).
 float sewageLadderBound(double base, int thousandths);
@@ -72,9 +72,9 @@ float sewageLadderBound(double base, int thousandths);
 // D 2500 at 0.0008.
 SewagePipe sewageLadderPipe(float q, int thousandths);
 
-// The standard slope of a diameter, as its text: "0.004" for 200, "0.003" up to 300,
-// "0.002" up to 500, "0.0015" from 600, and "0.004" for any other diameter.
-QString sewageStandardSlopeText(double diameter);
+// The standard slope of a diameter: 0.004 for 200, 0.003 up to 300, 0.002 up to 500,
+// 0.0015 from 600, and 0.004 for any other diameter.
+double sewageStandardSlope(double diameter);
 // The filling ratio of a diameter, as its text: "0.60" for 200 to 300, "0.70" for 400,
 // "0.75" for 500 to 900, "0.80" above 900, "0.5" for any other diameter.
 QString sewageFillingText(double diameter);

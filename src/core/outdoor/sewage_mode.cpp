@@ -1,5 +1,6 @@
 #include "core/outdoor/sewage_mode.h"
 
+#include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 
 namespace quorvel {
@@ -25,24 +26,24 @@ std::optional<SewageMode> sewageModeOf(QStringView item) {
     return std::nullopt;
 }
 
-bool sewageModeSwitchNeedsConfirmation(const CalcSheet &sheet10, SewageMode mode) {
+bool sewageModeSwitchNeedsConfirmation(const CalcSheet &sewage, SewageMode mode) {
     if (mode != SewageMode::Flow) return false;
-    for (int r = 1; r <= sheet10.lastRow(); ++r)
-        for (int c = kSewageSizeFirstColumn; c <= kSewageSizeLastColumn; ++c)
-            if (!sheet10.isEmpty(r, c)) return true;
+    for (int r = 1; r <= sewage.lastRow(); ++r)
+        for (int c = SewageCol::Diameter; c <= SewageCol::Filling; ++c)
+            if (!sewage.isEmpty(r, c)) return true;
     return false;
 }
 
 QString sewageModeSwitchQuestion() { return QStringLiteral("切换计算方式将清除第12至14列的数据，是否继续?"); }
 
-void applySewageMode(CalcSheet &sheet10, SewageMode mode, SewageSizeCells cells) {
-    CalcSheet::Batch batch(sheet10);
+void applySewageMode(CalcSheet &sewage, SewageMode mode, SewageSizeCells cells) {
+    CalcSheet::Batch batch(sewage);
     if (mode == SewageMode::Slope) {
-        sheet10.setColWidth(kSewageCapacityColumn, 0);
+        sewage.setColWidth(SewageCol::Capacity, 0);
         return;
     }
-    sheet10.setColWidth(kSewageCapacityColumn, kSewageCapacityWidth);
-    if (cells == SewageSizeCells::Clear) sheet10.clearColumns(kSewageSizeFirstColumn, kSewageSizeLastColumn);
+    sewage.setColWidth(SewageCol::Capacity, kSewageCapacityWidth);
+    if (cells == SewageSizeCells::Clear) sewage.clearColumns(SewageCol::Diameter, SewageCol::Filling);
 }
 
 }  // namespace quorvel

@@ -5,12 +5,14 @@
 #include "core/outdoor/sewage_sewer.h"
 
 #include "core/hydraulics/part_full_search.h"
+#include "core/outdoor/head_ground.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_network.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
 
@@ -24,9 +26,6 @@ namespace {
 
 using Col = SewageCol;
 
-// A row's ground level further than this from the head's is pointed out, m.
-constexpr double kHeadGroundTolerance = 10;
-
 class SewageRun {
 public:
     SewageRun(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask, int roughness)
@@ -36,13 +35,13 @@ public:
           m_n(roughness * 0.001),
           m_design(params.mode == QStringLiteral("坡度计算")),
           m_quota(static_cast<float>(leadingNumber(params.quota))),
-          m_headGround(leadingNumber(params.headGround)),
+          m_headGroundLevel(leadingNumber(params.headGround)),
           m_headCover(leadingNumber(params.headCover)) {
         for (int c : computedColumns(kSewageColumns))
             if (m_design || (c != Col::Diameter && c != Col::Slope)) m_computed.push_back(c);
     }
 
-    void run(SewageRunResult &result) {
+    void run(RunResult &result) {
         CalcSheet::Batch batch(s);
         m_sums = sewageUpstreamSums(s);
         if (!m_sums.circle.empty()) {
@@ -68,25 +67,13 @@ public:
         });
 
         result.messages = std::move(m_messages);
-        if (m_headGroundFar) result.messages.push_back(CalcMessage::of(SewageMessage::CheckHeadGround));
-        result.headGroundFar = m_headGroundFar;
-        result.failures = m_failures.messages();
+        const bool far = m_headGround && m_headGround->far;
+        if (far) result.messages.push_back(CalcMessage::of(SewageMessage::CheckHeadGround));
+        result.panel.headGround = m_headGround;
+        result.failures = std::move(m_failures);
     }
 
 private:
-    // Writes a number's text; false, and the cell empty, for a value beyond what a
-    // double holds.
-    bool put(int r, int c, double v, CellNumber (*cell)(double)) {
-        if (!std::isfinite(v)) {
-            s.setText(r, c, QString());
-            return false;
-        }
-        s.setNumber(r, c, cell(v));
-        return true;
-    }
-    static CellNumber plain(double v) { return numberCell(v); }
-    static CellNumber withZero(double v) { return zfCell(v); }
-
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
         m_messages.push_back(message);
@@ -110,20 +97,24 @@ private:
     // are never summed.
     RowResult flows(int r) {
         const auto at = static_cast<std::size_t>(r);
-        if (!put(r, Col::TotalPopulation, m_sums.population[at], plain)) return outOfRange(r, Col::TotalPopulation);
+        if (!writeResult(s, r, Col::TotalPopulation, m_sums.population[at], kUnrounded, NumberForm::Plain))
+            return outOfRange(r, Col::TotalPopulation);
 
-        if (!put(r, Col::AverageFlow, sewageAverageFlow(m_quota, s.number(r, Col::TotalPopulation)), withZero))
+        if (!writeResult(s, r, Col::AverageFlow, sewageAverageFlow(m_quota, s.number(r, Col::TotalPopulation)),
+                         kUnrounded))
             return outOfRange(r, Col::AverageFlow);
         const double average = s.number(r, Col::AverageFlow);
         if (average < 0) m_failures.add(SewageMessage::AverageFlowNegative, r);
-        s.setText(r, Col::PeakFactor, sewagePeakFactorText(average));
-        if (!put(r, Col::DomesticFlow, roundHalfEven(average * s.number(r, Col::PeakFactor), 3), withZero))
+        writeResult(s, r, Col::PeakFactor, sewagePeakFactor(average), kUnrounded, NumberForm::Plain);
+        if (!writeResult(s, r, Col::DomesticFlow, average * s.number(r, Col::PeakFactor), 3))
             return outOfRange(r, Col::DomesticFlow);
 
         const double domestic = s.number(r, Col::DomesticFlow);
-        if (!put(r, Col::SegmentFlow, domestic + s.number(r, Col::Concentrated), plain))
+        if (!writeResult(s, r, Col::SegmentFlow, domestic + s.number(r, Col::Concentrated), kUnrounded,
+                         NumberForm::Plain))
             return outOfRange(r, Col::SegmentFlow);
-        if (!put(r, Col::TotalFlow, domestic + m_sums.concentrated[at], withZero)) return outOfRange(r, Col::TotalFlow);
+        if (!writeResult(s, r, Col::TotalFlow, domestic + m_sums.concentrated[at], kUnrounded))
+            return outOfRange(r, Col::TotalFlow);
         return std::nullopt;
     }
 
@@ -132,12 +123,12 @@ private:
     std::optional<double> designPipe(int r) {
         const double q = s.number(r, Col::TotalFlow);
         const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
-        s.setNumber(r, Col::Slope, zfCell(pipe.slope));
-        s.setNumber(r, Col::Diameter, numberCell(static_cast<double>(pipe.diameter)));
+        writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);
+        writeResult(s, r, Col::Diameter, static_cast<double>(pipe.diameter), kUnrounded, NumberForm::Plain);
         const std::optional<PartFullSection> section = partFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
         if (section) {
-            s.setNumber(r, Col::Filling, zfCell(roundHalfEven(section->filling, 3)));
-            s.setNumber(r, Col::Velocity, zfCell(roundHalfEven(section->velocity, 3)));
+            writeResult(s, r, Col::Filling, section->filling, 3);
+            writeResult(s, r, Col::Velocity, section->velocity, 3);
         } else {
             m_failures.add(SewageMessage::FlowBeyondPipe, r);
         }
@@ -162,8 +153,9 @@ private:
                 m_stopped = RowFailure{CalcMessage{}, Col::Diameter, true};
                 return std::nullopt;
             }
-            s.setText(r, Col::Slope, sewageStandardSlopeText(d));
+            writeResult(s, r, Col::Slope, sewageStandardSlope(d), kUnrounded);
         }
+        // The filling as the table writes it ("0.60"), not as the number's own text.
         s.setText(r, Col::Filling, sewageFillingText(d));
         const std::optional<SewageCheck> check =
             sewageFlowCheck(d, s.number(r, Col::Filling), s.number(r, Col::Slope), m_n);
@@ -171,20 +163,21 @@ private:
             m_stopped = outOfRange(r, Col::Velocity);
             return std::nullopt;
         }
-        s.setText(r, Col::Velocity, zf(check->velocity));
-        QString capacity = zf(check->capacity);
+        writeResult(s, r, Col::Velocity, check->velocity, kUnrounded);
+        writeResult(s, r, Col::Capacity, check->capacity, kUnrounded);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
-        if (leadingNumber(capacity) < s.number(r, Col::TotalFlow)) capacity += QStringLiteral("不够");
-        s.setText(r, Col::Capacity, capacity);
+        if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow))
+            s.setText(r, Col::Capacity, s.text(r, Col::Capacity) + QStringLiteral("不够"));
         return d;
     }
 
     RowResult levels(int r, double d) {
-        s.fillRunDefault(r, Col::Ground, numberText(m_headGround));
-        if (!put(r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), withZero))
+        s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
+        if (!writeResult(s, r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), kUnrounded))
             return outOfRange(r, Col::Fall);
         const double ground = s.number(r, Col::Ground);
-        if (std::fabs(m_headGround - ground) > kHeadGroundTolerance) m_headGroundFar = true;
+        // The first row that lies far is the one the panel names.
+        if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, ground, r);
         // A pipe of no size has no levels, and the row below none to start from.
         if (d == 0) return std::nullopt;
 
@@ -192,11 +185,12 @@ private:
         // Below a row that is no segment a line starts again at the head.
         const bool head = r == 1 || s.isEmpty(r - 1, Col::End);
         if (!head && s.isEmpty(r - 1, Col::LowerInvert)) return std::nullopt;
-        const double upper = head ? m_headGround - d / 1000 - m_headCover
+        const double upper = head ? m_headGroundLevel - d / 1000 - m_headCover
                                   : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
-        if (!put(r, Col::UpperInvert, upper, plain)) return outOfRange(r, Col::UpperInvert);
+        if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain))
+            return outOfRange(r, Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
-        const auto rounded = [this, r](int c, double v) { return put(r, c, roundHalfEven(v, 3), plain); };
+        const auto rounded = [this, r](int c, double v) { return writeResult(s, r, c, v, 3, NumberForm::Plain); };
         if (!rounded(Col::LowerInvert, s.number(r, Col::UpperInvert) - fall)) return outOfRange(r, Col::LowerInvert);
         if (!rounded(Col::UpperWater, d / 1000 * s.number(r, Col::Filling) + s.number(r, Col::UpperInvert)))
             return outOfRange(r, Col::UpperWater);
@@ -212,20 +206,20 @@ private:
     double m_n;
     bool m_design;
     float m_quota;
-    double m_headGround;
+    double m_headGroundLevel;
     double m_headCover;
     std::vector<int> m_computed;
     SewageUpstreamSums m_sums;
     CalcMessages m_messages;
     RowFailures m_failures;
     RowResult m_stopped;
-    bool m_headGroundFar = false;
+    std::optional<HeadGroundCheck> m_headGround;
 };
 
 }  // namespace
 
-SewageRunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask) {
-    SewageRunResult result;
+RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask) {
+    RunResult result;
     if (sheet.isEmpty(1, SewageCol::End)) {
         result.messages.push_back(CalcMessage::of(SewageMessage::FirstRowMissing));
         return result;

@@ -8,6 +8,7 @@
 // ends and the depth and cover at the downstream end.
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/run_result.h"
 
 #include <QString>
 #include <functional>
@@ -28,29 +29,20 @@ struct SewageParams {
 // Asks the user a question of the run with OK and Cancel; true for OK.
 using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 
-struct SewageRunResult {
-    // The calculation's own boxes, in the order they arose.
-    CalcMessages messages;
-    // Steps that could not be computed, one message per kind naming its rows.
-    CalcMessages failures;
-    // A row's ground level lies more than 10 m from the head's: the head ground box
-    // deserves a look (its message is among the messages).
-    bool headGroundFar = false;
-    int rowsComputed = 0;
-};
-
 // "计算" of the sewage panel. Every row with an end node is calculated, from row 1 to
 // the last; rows without one are skipped and lose their start node. A segment carries
 // the people and the concentrated flows of every segment upstream of it by the node
-// numbers (sewage_network.h), wherever those stand on the sheet; column 9 keeps what
-// the user typed, and the pipe is sized on the cumulative design flow. Node numbers
-// that run in a circle are named and nothing is computed. Levels follow the rows: a
+// numbers (sewage_network.h), wherever those stand on the sheet; the concentrated-flow
+// column keeps what the user typed, and the pipe is sized on the cumulative design
+// flow. Node numbers that run in a circle are named and nothing is computed. Levels follow the rows: a
 // row's crown meets that of the row above it on the sheet, and row 1 and the row below
 // one that is no segment start at the head's ground and cover. The computed columns of
 // every row are emptied first (in "流量计算" the typed diameters and slopes stay). In
 // "流量计算" a row without a diameter is named and has no levels, nor have the rows
 // below it up to the next head; a row without a slope asks whether to take the
-// standard slope, and Cancel ends the run there.
-SewageRunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
+// standard slope, and Cancel ends the run there. The panel's head ground check is far
+// when a row's ground level lies more than 10 m from the head's (the first such row;
+// its message is among the boxes), else names the last row whose levels were taken.
+RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
 
 }  // namespace quorvel

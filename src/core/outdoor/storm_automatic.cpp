@@ -9,6 +9,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 
 #include <cmath>
 #include <vector>
@@ -31,7 +32,7 @@ std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &para
         pass.fail(StormMessage::ZeroLength, r);
         return std::nullopt;
     }
-    // Column 18 holds each segment's downstream ground: positive where the ground falls.
+    // The ground column holds each segment's downstream ground: positive where the ground falls.
     const double groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
     if (!std::isfinite(groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
@@ -48,7 +49,7 @@ void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
         pass.fail(StormMessage::DiameterNoCapacity, r);
         return;
     }
-    pass.writeText(r, Col::Diameter, QString::number(*d));
+    writeResult(pass.sheet(), r, Col::Diameter, static_cast<double>(*d), kUnrounded, NumberForm::Plain);
 }
 
 // Every row of the pass needs its ground level: the slopes follow the ground, and the
@@ -63,7 +64,7 @@ std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
 
 }  // namespace
 
-StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
+RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     // Held in single precision for the whole pass, as the design always held them.
     const auto a = static_cast<float>(leadingNumber(params.a));
     const auto runoff = static_cast<float>(leadingNumber(params.runoff));
@@ -73,9 +74,9 @@ StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     const auto row = [&](StormPass &pass, int r) {
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
-        if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, zf(runoff));
+        if (s.isEmpty(r, Col::Runoff)) writeResult(s, r, Col::Runoff, runoff, kUnrounded);
         if (r == 1)
-            pass.writeText(r, Col::Concentration, zf(t1));
+            writeResult(s, r, Col::Concentration, t1, kUnrounded);
         else
             pass.concentrationTime(r, m);
         pass.intensity(r, pass.value(r, Col::Concentration), a);

@@ -6,11 +6,11 @@
 #include "core/outdoor/storm_pass.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 
 namespace quorvel {
 
-StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
+RunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
     using Col = StormCol;
     return runStormPass(sheet, kManualStormColumns, Col::End, params, [&params](StormPass &pass, int r) {
         const StormPassInputs &in = pass.inputs();
@@ -19,7 +19,7 @@ StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
         // The default coefficient goes in as the box shows it.
         if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, params.runoff);
         if (r == 1) {
-            pass.writeText(r, Col::Concentration, numberText(in.t1));
+            writeResult(s, r, Col::Concentration, in.t1, kUnrounded, NumberForm::Plain);
             pass.intensity(r, in.t1, in.a);
         } else {
             // A pipe the user has not given yet carries no water: the rows below have no

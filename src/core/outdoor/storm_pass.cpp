@@ -1,10 +1,12 @@
 #include "core/outdoor/storm_pass.h"
 
+#include "core/outdoor/head_ground.h"
 #include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 
 #include <algorithm>
@@ -15,9 +17,6 @@ namespace quorvel {
 namespace {
 
 using Col = StormCol;
-
-// A head ground level further than this from a row's ground level is pointed out, m.
-constexpr double kHeadGroundTolerance = 10;
 
 }  // namespace
 
@@ -55,8 +54,7 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
         fail(StormMessage::OutOfRange, row);
         return false;
     }
-    m_sheet.setText(row, col, zf(decimals >= 0 ? roundHalfEven(*v, decimals) : *v));
-    return true;
+    return writeResult(m_sheet, row, col, *v, decimals);
 }
 
 void StormPass::writeText(int row, int col, const QString &text) { m_sheet.setText(row, col, text); }
@@ -66,10 +64,10 @@ void StormPass::fail(const MessageSpec &spec, int row) { m_failures.add(spec, ro
 void StormPass::cumulativeArea(int row) {
     const double own = m_sheet.number(row, Col::Area);
     if (row == 1) {
-        write(row, Col::TotalArea, own, -1);
+        write(row, Col::TotalArea, own, kUnrounded);
         return;
     }
-    if (const auto above = value(row - 1, Col::TotalArea)) write(row, Col::TotalArea, own + *above, -1);
+    if (const auto above = value(row - 1, Col::TotalArea)) write(row, Col::TotalArea, own + *above, kUnrounded);
 }
 
 void StormPass::concentrationTime(int row, double reduction) {
@@ -136,7 +134,7 @@ void StormPass::invertsAndCover(int row) {
         }
     }
     const double ground = m_sheet.number(row, Col::Ground);
-    m_headGround = HeadGroundCheck{std::fabs(m_in.headGround - ground) > kHeadGroundTolerance, row};
+    m_headGround = headGroundCheck(m_in.headGround, ground, row);
 
     const auto upper = value(row, Col::UpperInvert);
     const auto fall = value(row, Col::Fall);
@@ -145,8 +143,6 @@ void StormPass::invertsAndCover(int row) {
     const auto depth = value(row, Col::Depth);
     if (depth && d) write(row, Col::Cover, crownCover(*depth, *d), 3);
 }
-
-CalcMessages StormPass::failures() const { return m_failures.messages(); }
 
 std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
     for (const QString *box : {&params.a, &params.c, &params.b, &params.n})
@@ -158,43 +154,39 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
     return std::nullopt;
 }
 
-StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                            const StormRowStep &row, const StormInputCheck &check) {
-    StormRunResult result;
+RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
+                       const StormRowStep &row, const StormInputCheck &check) {
+    RunResult result;
     const std::vector<int> computed = computedColumns(table);
     CalcSheet::Batch batch(sheet);
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
     if (sheet.number(1, keyCol) != 0) {
-        result.input = checkStormFormula(params);
+        std::optional<CalcMessage> input = checkStormFormula(params);
         int rows = 0;
         while (rows < sheet.lastRow() && sheet.number(rows + 1, keyCol) != 0) ++rows;
-        if (!result.input && check) result.input = check(sheet, rows);
-    }
-    if (result.input) {
-        // Results of other parameters must not stand beside these.
-        emptyComputedFrom(sheet, computed, 1, 0);
-        return result;
+        if (!input && check) input = check(sheet, rows);
+        if (input) {
+            // Results of other parameters must not stand beside these.
+            emptyComputedFrom(sheet, computed, 1, 0);
+            result.messages.push_back(std::move(*input));
+            return result;
+        }
     }
 
     StormPass pass(sheet, computed, stormPassInputs(params));
     RowPass rows;
     rows.computed = computed;
-    rows.endNodeCol = keyCol;
-    rows.emptyEndNodeEndsPass = true;
+    rows.endNodeCol = -1;
+    // A key that reads 0 ("", "0", "Y3") ends the pass.
+    rows.zeroEndsPassCol = keyCol;
     rows.clearComputedFirst = true;
-    bool ended = false;
     runRows(sheet, rows, [&](int r) -> RowResult {
-        // A key that reads 0 ("0", "Y3") ends the pass as an empty one does.
-        if (ended || sheet.number(r, keyCol) == 0) {
-            ended = true;
-            return std::nullopt;
-        }
         row(pass, r);
         ++result.rowsComputed;
         return std::nullopt;
     });
     result.failures = pass.failures();
-    result.headGround = pass.headGround();
+    result.panel.headGround = pass.headGround();
     return result;
 }
 

@@ -45,11 +45,11 @@ public:
 
     // A cell's number; none for a computed cell that this run has not written.
     std::optional<double> value(int row, int col) const;
-    // Writes a value rounded to `decimals` (half to even) through zf; a value that is
-    // not a finite number leaves the cell empty and names the row. False when nothing
-    // was written.
+    // Writes a value rounded to `decimals` (half to even; kUnrounded as it stands) as zf
+    // writes it; a value that is not a finite number leaves the cell empty and names the
+    // row. False when nothing was written.
     bool write(int row, int col, std::optional<double> v, int decimals);
-    // Writes a text as it stands.
+    // Writes a text as it stands: a box's text that goes into the cell unread.
     void writeText(int row, int col, const QString &text);
     // Names the row under the message of a step that failed.
     void fail(const MessageSpec &spec, int row);
@@ -69,8 +69,8 @@ public:
     void pipeTime(int row, bool nameStillWater);
     void invertsAndCover(int row);
 
-    // The messages of the failed steps, one per kind, naming their rows.
-    CalcMessages failures() const;
+    // The failed steps, one message per kind naming their rows.
+    const RowFailures &failures() const { return m_failures; }
     std::optional<HeadGroundCheck> headGround() const { return m_headGround; }
 
 private:
@@ -83,12 +83,13 @@ private:
 
 // Runs a pass: the storm formula and then `check` (given the number of rows the pass
 // will compute) are asked when row 1 holds a segment; a message of either stops the
-// run before its first row. The computed columns of every data row are emptied, and
-// `row` computes the rows from 1 down to the first whose key column reads no number.
-// The sheet never grows.
+// run before its first row and is the run's one box. The computed columns of every data
+// row are emptied, and `row` computes the rows from 1 down to the first whose key
+// column reads no number. The sheet never grows. The head ground check of the last row
+// computed goes to the panel.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
 using StormInputCheck = std::function<std::optional<CalcMessage>(const CalcSheet &sheet, int rows)>;
-StormRunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                            const StormRowStep &row, const StormInputCheck &check = {});
+RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
+                       const StormRowStep &row, const StormInputCheck &check = {});
 
 }  // namespace quorvel

@@ -33,31 +33,26 @@ struct StormParams {
     QString headGround = QStringLiteral("0.00m");  // ys(22) ground level at the head of the line, m
 };
 
-struct StormRunResult {
-    // An input message that stopped the run before its first row.
-    std::optional<CalcMessage> input;
-    // One message per kind of step that failed, naming its rows, in the order met.
-    CalcMessages failures;
-    // None when no row was computed.
-    std::optional<HeadGroundCheck> headGround;
-    int rowsComputed = 0;
-};
-
 // The storm formula's inputs at the head of the line: a message when the formula has no
 // value there (a city parameter box empty, P <= 0, t1 + b <= 0), none otherwise.
 std::optional<CalcMessage> checkStormFormula(const StormParams &params);
+
+// A storm run's result: an input message that stopped the run before its first row is
+// its one box; the steps that failed, one message per kind naming its rows, are its
+// failures; the panel gets the head ground check of the last row computed (none when
+// no row was).
 
 // The manual pass ("计算" of "child51" and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
 // time: the rows below it have no time of concentration, intensity or flow, and the
 // row is named among the failures.
-StormRunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
+RunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
 
 // The automatic design ("计算" of "child52"): rows from 1 down to the first whose own
 // catchment area reads 0; each row's slope and diameter are chosen. Rows of the pass
 // without a ground level are named in one message, and nothing is computed.
-StormRunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
+RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 // "删除" of either storm module: empties the data rows' cells, with no question and no undo.
 void clearStormSheet(CalcSheet &sheet);

@@ -13,6 +13,10 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
         if (c >= firstCol) sheet.setText(row, c, QString());
 }
 
+bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
+    return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
+}
+
 }  // namespace
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
@@ -35,14 +39,16 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     if (pass.clearSkippedRowsFirst) {
         bool passEnded = false;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
-            const bool skipped = passEnded || sheet.isEmpty(r, pass.endNodeCol);
+            passEnded = passEnded || endsPass(sheet, pass, r);
+            const bool skipped = passEnded || (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol));
             if (skipped) emptyRow(sheet, pass.computed, r, 0);
-            passEnded = skipped && pass.emptyEndNodeEndsPass;
+            passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
         }
     }
 
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
+        if (endsPass(sheet, pass, r)) break;
         if (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;

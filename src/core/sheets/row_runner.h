@@ -33,11 +33,15 @@ struct RowPass {
     // the method, which checks its rows itself.
     int endNodeCol = 2;
     bool emptyEndNodeEndsPass = false;
+    // The pass ends at the first row whose number in this column reads 0: empty, "0", or
+    // a text without a leading number ("Y3"); -1: none.
+    int zeroEndsPassCol = -1;
     // Empty the computed columns of every data row before the pass, so nothing an
     // earlier run wrote is read as an input.
     bool clearComputedFirst = false;
     // Empty, before the pass, the computed columns of only the rows the pass will skip
-    // (an empty end node; with emptyEndNodeEndsPass, every row from the first of them):
+    // (an empty end node; with emptyEndNodeEndsPass, every row from the first of them; every
+    // row from the one that ends the pass by zeroEndsPassCol):
     // results an earlier run left there would otherwise feed the next row's running
     // sums. The inputs of those rows stay.
     bool clearSkippedRowsFirst = false;

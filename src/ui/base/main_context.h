@@ -4,6 +4,8 @@
 // sheets, the selected module, the status bar and the window itself. Panels live in
 // their subsystems' folders and see the main window only through this interface.
 
+#include "core/sheets/run_result.h"
+
 #include <QString>
 #include <functional>
 
@@ -45,7 +47,7 @@ public:
     // True when a dialog handled it, so that no cell editor opens.
     virtual bool sheetDoubleClick(int sheet, int row, int col) = 0;
     // A click in the sheet on screen, as the sheets' click handler runs it: its steps,
-    // then one "错误" box for what a step threw.
+    // each through runCalculation, its failures in one "错误" box.
     virtual void sheetClick() = 0;
     // A calculation is about to read the sheets: an in-place box still floating over a
     // pipe-state cell is written into its cell first, so the run reads what the user sees.
@@ -55,8 +57,9 @@ public:
     virtual void setDefaultButton(QPushButton *button) = 0;
     // Presses the default button when it is enabled and on screen; false when it pressed none.
     virtual bool pressDefaultButton() = 0;
-    // A module's own step of that handler (the manual storm check recomputes on a click).
-    virtual void setSheetClickStep(const QString &moduleKey, std::function<void()> step) = 0;
+    // A module's own step of that handler (the manual storm check recomputes on a click),
+    // a calculation whose result the handler reports.
+    virtual void setSheetClickStep(const QString &moduleKey, std::function<RunResult()> step) = 0;
     // Shows a widget in place of the whole working area (menu bar, toolbar, tree, panels
     // and sheets), as the print preview does; only the status bar stays, its first panel
     // saying `state`. nullptr gives the working area back.

@@ -36,7 +36,7 @@ public:
     void commitCellEdits() override { m_shell.commitCellEdits(); }
     void setDefaultButton(QPushButton *button) override { m_shell.setDefaultButton(button); }
     bool pressDefaultButton() override { return m_shell.pressDefaultButton(); }
-    void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override {
+    void setSheetClickStep(const QString &moduleKey, std::function<RunResult()> step) override {
         m_shell.setSheetClickStep(moduleKey, std::move(step));
     }
     void coverWorkingArea(QWidget *cover, const QString &state) override { m_shell.coverWorkingArea(cover, state); }

@@ -1,9 +1,11 @@
 // The ten outdoor buttons Commandys(0..9) under one handler, which runs the pressed
-// button's branch and then reports what failed, once. The storm calculations read the
-// storm boxes, run in core and point out a head ground level that is far from the
-// sheet's without taking the focus from the sheet. The sewage calculation asks its
-// question through the modal interface and hands the focus to its head ground box
-// when a row's ground lies far from it; the roof calculation asks nothing.
+// button's branch. Every calculation runs through runCalculation, which shows its boxes
+// and then what failed, once, under the program's title; the manual storm pass is the
+// sheets' click step, whose handler shows its failures in its "错误" box. The storm
+// calculations point out a head ground level that is far from the sheet's without
+// taking the focus from the sheet. The sewage calculation asks its question through the
+// modal interface and hands the focus to its head ground box when a row's ground lies
+// far from it; the roof calculation asks nothing.
 
 #include "core/hydraulics/velocity_band.h"
 #include "core/outdoor/outdoor_boxes.h"
@@ -17,7 +19,6 @@
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
-#include "ui/base/program_info.h"
 #include "ui/outdoor/outdoor_controls.h"
 #include "ui/outdoor/outdoor_panels.h"
 
@@ -29,8 +30,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
-#include <stdexcept>
 
 namespace quorvel {
 
@@ -76,34 +75,13 @@ void showHeadGroundCheck(OutdoorContext &context, const std::optional<HeadGround
     }
 }
 
-// All failures of one run in one text, for one box.
-QString failureText(const CalcMessages &failures) {
-    QStringList lines;
-    for (const CalcMessage &m : failures) lines << m.text;
-    return lines.join(u'\n');
-}
-
-StormRunResult runStorm(OutdoorContext &context, int sheet) {
-    const StormParams params = stormParams(context.controls());
-    if (sheet == kManualStormSheet) return runManualStorm(params, context.sheet(sheet));
-    WaitCursor wait;
-    return runAutomaticStorm(params, context.sheet(sheet));
-}
-
-// Shows the run's input message and ground check; returns the text of its failures.
-QString finishStormRun(OutdoorContext &context, const StormRunResult &result) {
-    if (result.input) showCalcMessages(context.window(), {*result.input});
-    showHeadGroundCheck(context, result.headGround);
-    return failureText(result.failures);
-}
-
 SewageParams sewageParams(const OutdoorControls &c) {
     SewageParams p;
     p.quota = boxText(c, ys::AverageFlow);
     p.headGround = boxText(c, ys::SewageHeadGround);
     p.headCover = boxText(c, ys::SewageHeadCover);
-    p.material = c.Comboys[1]->currentText();
-    p.mode = c.Comboys2[1]->currentText();
+    p.material = c.Comboys[Comboys::Sewage]->currentText();
+    p.mode = c.Comboys2[Comboys2::SewageMode]->currentText();
     return p;
 }
 
@@ -111,8 +89,8 @@ RoofParams roofParams(const OutdoorControls &c) {
     RoofParams p;
     p.hazenWilliams = boxText(c, ys::RoofHazenWilliams);
     p.drainFlow = boxText(c, ys::RoofDrainFlow);
-    p.material = c.Comboys[3]->currentText();
-    p.check = c.yl[0]->isChecked();
+    p.material = c.Comboys[Comboys::Roof]->currentText();
+    p.check = c.yl[yl::Check]->isChecked();
     return p;
 }
 
@@ -125,93 +103,85 @@ bool askDuringRun(OutdoorContext &context, const CalcMessage &question) {
     return ok;
 }
 
-// Runs the sewage calculation and shows its messages; returns the text of its failures.
-QString runSewageClick(OutdoorContext &context) {
+void automaticStormCalculate(OutdoorContext &context) {
+    const StormParams params = stormParams(context.controls());
+    const RunResult result = runCalculation(
+        context.window(), [&] { return runAutomaticStorm(params, context.sheet(kAutomaticStormSheet)); });
+    showHeadGroundCheck(context, result.panel.headGround);
+}
+
+// A row's ground far from the head's: the head ground box takes the focus, its text
+// selected, once the boxes are closed.
+void sewageCalculate(OutdoorContext &context) {
     context.commitCellEdits();
     const SewageParams params = sewageParams(context.controls());
-    SewageRunResult result;
-    {
-        WaitCursor wait;
-        result = runSewage(params, context.sheet(kSewageSheet),
-                           [&context](const CalcMessage &question) { return askDuringRun(context, question); });
-    }
-    showCalcMessages(context.window(), result.messages);
-    if (result.headGroundFar) {
+    const RunResult result = runCalculation(context.window(), [&] {
+        return runSewage(params, context.sheet(kSewageSheet),
+                         [&context](const CalcMessage &question) { return askDuringRun(context, question); });
+    });
+    if (result.panel.headGround && result.panel.headGround->far) {
         QLineEdit *box = context.controls().ys[ys::SewageHeadGround];
         box->setFocus();
         box->selectAll();
     }
-    return failureText(result.failures);
 }
 
-// Runs the roof calculation and shows its messages; returns the text of its failures.
-QString runRoofClick(OutdoorContext &context) {
+void roofCalculate(OutdoorContext &context) {
     context.commitCellEdits();
     const RoofParams params = roofParams(context.controls());
-    RoofRunResult result;
-    {
-        WaitCursor wait;
-        result = runRoofRainwater(params, context.sheet(kRoofSheet));
-    }
-    showCalcMessages(context.window(), result.messages);
-    return failureText(result.failures);
+    runCalculation(context.window(), [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
 }
 
 }  // namespace
 
-void manualStormClick(OutdoorContext &context) {
-    const QString failures = finishStormRun(context, runStorm(context, kManualStormSheet));
-    // The sheets' click handler shows what a click step threw, once, in its "错误" box.
-    if (!failures.isEmpty()) throw std::runtime_error(failures.toStdString());
-}
-
-void registerManualStormClick(OutdoorContext &context) {
-    context.setSheetClickStep(QStringLiteral("child51"), [&context] { manualStormClick(context); });
+RunResult manualStormClick(OutdoorContext &context) {
+    RunResult result = runManualStorm(stormParams(context.controls()), context.sheet(kManualStormSheet));
+    // The check shows before the click handler's boxes, while the sheet keeps the focus.
+    showHeadGroundCheck(context, result.panel.headGround);
+    return result;
 }
 
 void commandysClick(OutdoorContext &context, int index) {
-    QString failures;
     switch (index) {
-        case 0:
+        case Commandys::ManualCalculate:
             // "计算" of the manual module is a click in its sheet, with that handler's report.
             context.sheetClick();
-            return;
-        case 1:
+            break;
+        case Commandys::ManualClear:
             clearStormSheet(context.sheet(kManualStormSheet));
             break;
-        case 2:
-            failures = finishStormRun(context, runStorm(context, kAutomaticStormSheet));
+        case Commandys::AutomaticCalculate:
+            automaticStormCalculate(context);
             break;
-        case 3:
+        case Commandys::AutomaticClear:
             clearStormSheet(context.sheet(kAutomaticStormSheet));
             break;
-        case 4:
-            failures = runSewageClick(context);
+        case Commandys::SewageCalculate:
+            sewageCalculate(context);
             break;
-        case 6:
+        case Commandys::SewageClear:
             clearAllAfterAsking(context, QStringLiteral("child61"), kSewageSheet);
             break;
-        case 8:
+        case Commandys::RoofClear:
             clearAllAfterAsking(context, QStringLiteral("child81"), kRoofSheet);
             break;
-        case 9:
-            failures = runRoofClick(context);
+        case Commandys::RoofCalculate:
+            roofCalculate(context);
             break;
         default:
-            // 5 and 7: the looped network's, which change nothing.
+            // The looped network's, which change nothing.
             break;
     }
-    if (!failures.isEmpty()) modal().message(context.window(), failures, kProgramTitle);
 }
 
 void connectOutdoorButtons(OutdoorContext &context) {
     OutdoorControls &c = context.controls();
-    for (int i = 0; i < static_cast<int>(c.Commandys.size()); ++i) {
+    for (int i = 0; i < Commandys::Count; ++i) {
         QPushButton *button = c.Commandys[static_cast<std::size_t>(i)];
         if (button)
             QObject::connect(button, &QPushButton::clicked, button, [&context, i] { commandysClick(context, i); });
     }
-    registerManualStormClick(context);
+    context.setSheetClickStep(QStringLiteral("child51"), [&context] { return manualStormClick(context); });
 }
 
 }  // namespace quorvel

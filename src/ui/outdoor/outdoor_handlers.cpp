@@ -8,8 +8,10 @@
 #include "core/outdoor/peak_factor.h"
 #include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/roof_options.h"
+#include "core/outdoor/roof_sheet.h"
 #include "core/outdoor/sewage_mode.h"
 #include "core/outdoor/sewage_quota_table.h"
+#include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_city_table.h"
 #include "core/outdoor/storm_formula.h"
 #include "core/sheets/calc_sheet.h"
@@ -52,13 +54,13 @@ const char *const kStormNoteShown = "stormNoteShown";
 
 void showStormNote(OutdoorContext &context, bool shown) {
     context.statusNote(shown ? stormParametersMissingNote() : QString());
-    context.controls().Frameys[0]->setProperty(kStormNoteShown, shown);
+    context.controls().Frameys[Frameys::StormRoof]->setProperty(kStormNoteShown, shown);
 }
 
 // The note asking for A, b, C and n goes once the four boxes hold numbers.
 void dropStormNoteWhenEntered(OutdoorContext &context) {
     auto &c = context.controls();
-    if (!c.Frameys[0]->property(kStormNoteShown).toBool()) return;
+    if (!c.Frameys[Frameys::StormRoof]->property(kStormNoteShown).toBool()) return;
     if (stormParametersEntered(c.ys[ys::A]->text(), c.ys[ys::B]->text(), c.ys[ys::C]->text(), c.ys[ys::N]->text()))
         showStormNote(context, false);
 }
@@ -114,12 +116,12 @@ private:
 
 void connectOutdoorHandlers(OutdoorContext &context) {
     auto &c = context.controls();
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < Comboys1::Count; ++i)
         onListClick(c.Comboys1[static_cast<std::size_t>(i)], [&context, i] { comboys1Click(context, i); });
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Comboys2::Count; ++i)
         onListClick(c.Comboys2[static_cast<std::size_t>(i)], [&context, i] { comboys2Click(context, i); });
+    for (int i = 0; i < Comboys::Count; ++i)
         onListClick(c.Comboys[static_cast<std::size_t>(i)], [&context, i] { comboysClick(context, i); });
-    }
     for (int i = 0; i < ys::Count; ++i) {
         QLineEdit *box = c.ys[static_cast<std::size_t>(i)];
         box->installEventFilter(new BoxLeaveFilter(context, i, box));
@@ -144,7 +146,7 @@ void connectOutdoorHandlers(OutdoorContext &context) {
         QObject::connect(option, &QRadioButton::toggled, option, [&context](bool on) {
             if (on) ylClick(context);
         });
-    c.Comboys2[1]->setProperty("appliedMode", QString());
+    c.Comboys2[Comboys2::SewageMode]->setProperty("appliedMode", QString());
 
     connectOutdoorButtons(context);
 }
@@ -152,20 +154,21 @@ void connectOutdoorHandlers(OutdoorContext &context) {
 void comboys1Click(OutdoorContext &context, int index) {
     auto &c = context.controls();
     const auto which = branch(c.Comboys1, index, kComboys1Branches);
-    if (which == 0) {
-        const auto choice = stormProvinceChoice(c.Comboys1[0]->currentText());
+    if (which == Comboys1::Province) {
+        const auto choice = stormProvinceChoice(c.Comboys1[Comboys1::Province]->currentText());
         if (!choice) return;
-        c.Comboys2[0]->clear();
-        c.Comboys2[0]->addItems(choice->cities);
-        if (!choice->cities.isEmpty()) setListText(c.Comboys2[0], choice->cities.first());
+        QComboBox *cities = c.Comboys2[Comboys2::City];
+        cities->clear();
+        cities->addItems(choice->cities);
+        if (!choice->cities.isEmpty()) setListText(cities, choice->cities.first());
         if (choice->own) {
             writeStormParameters(c, *choice->own);
             showStormNote(context, false);
         }
         if (choice->missingParameters) clearStormParameters(context);
         recomputeIntensity(context);
-    } else if (which == 1) {
-        if (const auto quota = sewageQuotaText(c.Comboys1[1]->currentText())) {
+    } else if (which == Comboys1::SewageStandard) {
+        if (const auto quota = sewageQuotaText(c.Comboys1[Comboys1::SewageStandard]->currentText())) {
             c.ys[ys::AverageFlow]->setText(*quota);
             c.ys[ys::PeakFactor]->setText(checkAverageFlow(*quota).peakFactor);
         }
@@ -175,11 +178,11 @@ void comboys1Click(OutdoorContext &context, int index) {
 void comboys2Click(OutdoorContext &context, int index) {
     auto &c = context.controls();
     const auto which = branch(c.Comboys2, index, kComboys2Branches);
-    if (which == 3) {
-        c.ys[ys::NetworkCoefficient]->setText(
-            networkCoefficientForFormula(c.Comboys2[3]->currentText(), c.Comboys[2]->currentText()));
-    } else if (which == 0) {
-        const StormCityChoice choice = stormCityChoice(c.Comboys2[0]->currentText());
+    if (which == Comboys2::NetworkFormula) {
+        c.ys[ys::NetworkCoefficient]->setText(networkCoefficientForFormula(
+            c.Comboys2[Comboys2::NetworkFormula]->currentText(), c.Comboys[Comboys::Network]->currentText()));
+    } else if (which == Comboys2::City) {
+        const StormCityChoice choice = stormCityChoice(c.Comboys2[Comboys2::City]->currentText());
         if (choice.action == StormBoxesAction::Write) {
             writeStormParameters(c, choice.parameters);
             showStormNote(context, false);
@@ -187,36 +190,39 @@ void comboys2Click(OutdoorContext &context, int index) {
             clearStormParameters(context);
         }
         recomputeIntensity(context);
-    } else if (which == 1) {
-        const auto mode = sewageModeOf(c.Comboys2[1]->currentText());
+    } else if (which == Comboys2::SewageMode) {
+        QComboBox *modes = c.Comboys2[Comboys2::SewageMode];
+        const auto mode = sewageModeOf(modes->currentText());
         if (!mode) return;
-        CalcSheet &sheet = context.sheet(10);
+        CalcSheet &sheet = context.sheet(kSewageSheet);
         if (context.restoring()) {
             applySewageMode(sheet, *mode, SewageSizeCells::Keep);
         } else if (sewageModeSwitchNeedsConfirmation(sheet, *mode) &&
                    modal().message(context.window(), sewageModeSwitchQuestion(), QStringLiteral("提示"),
                                    MessageButtons::OkCancel) != MessageAnswer::Ok) {
             // Cancel keeps the mode that was in force and the cells.
-            const QSignalBlocker block(c.Comboys2[1]);
-            c.Comboys2[1]->setCurrentText(c.Comboys2[1]->property("appliedMode").toString());
+            const QSignalBlocker block(modes);
+            modes->setCurrentText(modes->property("appliedMode").toString());
             return;
         } else {
             applySewageMode(sheet, *mode, SewageSizeCells::Clear);
         }
-        c.Comboys2[1]->setProperty("appliedMode", c.Comboys2[1]->currentText());
+        modes->setProperty("appliedMode", modes->currentText());
     }
 }
 
 void comboysClick(OutdoorContext &context, int index) {
     auto &c = context.controls();
     const auto which = branch(c.Comboys, index, kComboysBranches);
-    if (which == 2) {
-        if (const auto k = networkCoefficientForMaterial(c.Comboys[2]->currentText(), c.Comboys2[3]->currentText()))
+    if (which == Comboys::Network) {
+        if (const auto k = networkCoefficientForMaterial(c.Comboys[Comboys::Network]->currentText(),
+                                                         c.Comboys2[Comboys2::NetworkFormula]->currentText()))
             c.ys[ys::NetworkCoefficient]->setText(*k);
-    } else if (which == 0) {
-        if (const auto n = stormRoughnessText(c.Comboys[0]->currentText())) c.ys[ys::Roughness]->setText(*n);
-    } else if (which == 3) {
-        c.ys[ys::RoofHazenWilliams]->setText(roofHazenWilliamsText(c.Comboys[3]->currentText()));
+    } else if (which == Comboys::Storm) {
+        if (const auto n = stormRoughnessText(c.Comboys[Comboys::Storm]->currentText()))
+            c.ys[ys::Roughness]->setText(*n);
+    } else if (which == Comboys::Roof) {
+        c.ys[ys::RoofHazenWilliams]->setText(roofHazenWilliamsText(c.Comboys[Comboys::Roof]->currentText()));
     }
 }
 
@@ -252,7 +258,7 @@ void ysLeave(OutdoorContext &context, int index) {
 }
 
 void ylClick(OutdoorContext &context) {
-    colourRoofSizeColumn(context.sheet(14), context.controls().yl[0]->isChecked());
+    colourRoofSizeColumn(context.sheet(kRoofSheet), context.controls().yl[yl::Check]->isChecked());
 }
 
 }  // namespace quorvel

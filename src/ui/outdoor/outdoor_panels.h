@@ -4,13 +4,12 @@
 // "child81"), Frameys(1) (outdoor sewage "child61") and Frameys(2) (the looped network,
 // which no tree node shows).
 
-#include <QString>
-
+#include "core/sheets/run_result.h"
 #include "ui/outdoor/outdoor_controls.h"
 
+#include <QString>
+
 namespace quorvel {
-
-
 
 void buildOutdoorPanels(OutdoorContext &context);
 // Shows the storm or the roof face of Frameys(0) for the module.
@@ -31,7 +30,8 @@ void ylClick(OutdoorContext &context);
 void connectOutdoorButtons(OutdoorContext &context);
 void commandysClick(OutdoorContext &context, int index);
 // The manual storm pass as the sheets' click step of "child51": a click in any sheet
-// while that module is selected, and its "计算", run it.
-void manualStormClick(OutdoorContext &context);
+// while that module is selected, and its "计算", run it. It shows the head ground check
+// and hands back the run for the click handler to report.
+RunResult manualStormClick(OutdoorContext &context);
 
 }  // namespace quorvel

@@ -24,9 +24,7 @@ QStringList OutdoorSubsystem::modules() const {
 void OutdoorSubsystem::build(PanelSite &site) {
     buildOutdoorPanels(m_context);
     auto &c = m_context.controls();
-    site.addPanel(c.Frameys[0]);
-    site.addPanel(c.Frameys[1]);
-    site.addPanel(c.Frameys[2]);
+    for (QFrame *panel : c.Frameys) site.addPanel(panel);
     site.setNodeCountSource([&c] { return leadingNumber(c.ys[ys::NodeCount]->text()); });
 }
 
@@ -36,7 +34,9 @@ void OutdoorSubsystem::moduleShown(const QString &key) {
         setStormRoofLayout(m_context, key);
     // The looped network's panel has no calculate or clear buttons of its own.
     if (key == QLatin1String("child71"))
-        for (int i = 0; i <= 3; ++i) c.Commandys[static_cast<std::size_t>(i)]->setVisible(false);
+        for (int i : {Commandys::ManualCalculate, Commandys::ManualClear, Commandys::AutomaticCalculate,
+                      Commandys::AutomaticClear})
+            c.Commandys[static_cast<std::size_t>(i)]->setVisible(false);
 }
 
 void OutdoorSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {

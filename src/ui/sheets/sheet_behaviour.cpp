@@ -4,13 +4,12 @@
 #include "core/modules/node_chaining.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/row_commands.h"
+#include "ui/base/calc_messages_ui.h"
 #include "ui/base/main_context.h"
-#include "ui/base/modal.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <exception>
 
 namespace quorvel {
 
@@ -175,18 +174,10 @@ void SheetBehaviour::sheetClick() {
     QWidget *window = m_context.window();
     setDefaultButton(window->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
     m_pipeState.place(key);
-    QString failure;
-    if (const auto step = m_clickSteps.value(key)) {
-        try {
-            step();
-        } catch (const std::exception &e) {
-            failure = QString::fromUtf8(e.what());
-        }
-    }
-    if (!failure.isEmpty()) modal().message(window, failure, QStringLiteral("错误"));
+    if (const auto step = m_clickSteps.value(key)) runCalculation(window, step, QStringLiteral("错误"));
 }
 
-void SheetBehaviour::setClickStep(const QString &moduleKey, std::function<void()> step) {
+void SheetBehaviour::setClickStep(const QString &moduleKey, std::function<RunResult()> step) {
     if (step)
         m_clickSteps.insert(moduleKey, std::move(step));
     else

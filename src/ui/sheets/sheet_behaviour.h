@@ -7,6 +7,7 @@
 // the toolbar dispatch here with the sheet they act on.
 
 #include "core/modules/module_catalog.h"
+#include "core/sheets/run_result.h"
 #include "core/sheets/selection_bounds.h"
 #include "ui/sheets/pipe_state_editor.h"
 #include "ui/sheets/sheet_view.h"
@@ -71,9 +72,10 @@ public:
     // The sheets' click: the module's "计算" becomes the default button (Return in a sheet
     // presses it), the pipe-state box is placed, and the module's own click step runs.
     void sheetClick();
-    // A module's own work on every sheet click (the manual storm pass of "child51"). A
-    // step that throws is reported in a box titled "错误" after the click has been handled.
-    void setClickStep(const QString &moduleKey, std::function<void()> step);
+    // A module's own work on every sheet click (the manual storm pass): a calculation
+    // that runs through runCalculation after the click has been handled, its failures in
+    // one box titled "错误". An empty step removes the module's.
+    void setClickStep(const QString &moduleKey, std::function<RunResult()> step);
     QPushButton *defaultButton() const;
     // The window's default button (see MainContext); the one before it is default no more.
     void setDefaultButton(QPushButton *button);
@@ -143,7 +145,7 @@ private:
     SheetView *m_popupView = nullptr;
     PopupRunner m_popupRunner;
     QPointer<QPushButton> m_defaultButton;
-    QHash<QString, std::function<void()>> m_clickSteps;
+    QHash<QString, std::function<RunResult()>> m_clickSteps;
 };
 
 }  // namespace quorvel

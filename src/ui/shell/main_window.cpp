@@ -238,7 +238,7 @@ void MainWindow::setDefaultButton(QPushButton *button) { m_behaviour->setDefault
 
 bool MainWindow::pressDefaultButton() { return m_behaviour->pressDefaultButton(); }
 
-void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<void()> step) {
+void MainWindow::setSheetClickStep(const QString &moduleKey, std::function<RunResult()> step) {
     m_behaviour->setClickStep(moduleKey, std::move(step));
 }
 

@@ -62,7 +62,7 @@ public:
     void commitCellEdits() override;
     void setDefaultButton(QPushButton *button) override;
     bool pressDefaultButton() override;
-    void setSheetClickStep(const QString &moduleKey, std::function<void()> step) override;
+    void setSheetClickStep(const QString &moduleKey, std::function<RunResult()> step) override;
     void showToolDialog(const QString &form) override;
     bool toolDialogVisible(const QString &form) const override;
     void unloadToolDialog(const QString &form) override;

@@ -52,6 +52,14 @@ RoofParams hdpe() { return params(QStringLiteral("高密度聚乙烯(HDPE)管"),
 
 QString caption(int k) { return QString::fromUtf8(kRoofSummaryCaptions[k]); }
 
+// The first summary row: the one whose unit-loss cell holds the first caption; 0 when
+// the sheet has none.
+int firstSummaryRow(const CalcSheet &sheet) {
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (sheet.text(r, Col::UnitLoss) == caption(0)) return r;
+    return 0;
+}
+
 // Two risers' worth of drains on a suspended pipe, the downpipe and the discharge pipe:
 // 3.5 m of riser and 15 m of downpipe give the siphon 18.5 m of head.
 const QStringList kSystem{"1,2,3.5,0", "2,3,8,1", "3,4,6,1,12", "4,5,15,2,12", "5,6,5,3"};
@@ -99,11 +107,11 @@ private slots:
         QFETCH(QStringList, summary);
         auto s = roofSheet();
         typeSegments(*s, kSystem);
-        const RoofRunResult result = runRoofRainwater(params(material, c), *s);
+        const RunResult result = runRoofRainwater(params(material, c), *s);
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 5);
-        QCOMPARE(result.summaryRow, 6);
+        QCOMPARE(firstSummaryRow(*s), 6);
         for (int r = 1; r <= 5; ++r) QCOMPARE(cells(*s, r), rows[r - 1]);
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k));
@@ -119,7 +127,7 @@ private slots:
         auto s = roofSheet();
         typeSegments(
             *s, {"1,2,3.5,0,,50", "2,3,8,1,,DN50", "3,4,6,1,,125", "4,5,4,1,,DN65", "5,6,2,1,,100", "", "7,8,3,0,,80"});
-        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("不锈钢(SS)管"), "130", true), *s);
+        const RunResult result = runRoofRainwater(params(QStringLiteral("不锈钢(SS)管"), "130", true), *s);
         QCOMPARE(cells(*s, 1), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.859"}));
         QCOMPARE(cells(*s, 2), (QStringList{"12", "24", "DN50", "11.301", "23.273", "189.043"}));
         QCOMPARE(cells(*s, 3), (QStringList{"12", "36", "DN125", "2.712", "0.568", "192.451"}));
@@ -128,13 +136,13 @@ private slots:
         QVERIFY(!s->isEmpty(5, Col::UnitLoss));
         QVERIFY(s->isEmpty(5, Col::TotalLoss));
         QCOMPARE(cells(*s, 7), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.451"}));
-        QCOMPARE(result.failures.size(), std::size_t{1});
-        QCOMPARE(result.failures[0].id, &RoofMessage::NoSize);
-        QCOMPARE(result.failures[0].text,
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
+        QCOMPARE(result.failures.messages()[0].id, &RoofMessage::NoSize);
+        QCOMPARE(result.failures.messages()[0].text,
                  QStringLiteral("第4行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
                                 "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
         // The suspended pipes' loss is not known without row 4's.
-        QCOMPARE(result.summaryRow, 8);
+        QCOMPARE(firstSummaryRow(*s), 8);
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
         QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("无排出管"));
         QCOMPARE(s->text(10, Col::TotalLoss), QStringLiteral("61.0784"));  // 0.1·650 − 1.6·2.451
@@ -146,13 +154,13 @@ private slots:
     void noDesignSize() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0,2", "2,3,8,1,1"});
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(cells(*s, 2), (QStringList{"1", "3", "", "", "", ""}));
-        QCOMPARE(result.summaryRow, 3);
+        QCOMPARE(firstSummaryRow(*s), 3);
         QCOMPARE(s->text(3, Col::TotalLoss), QString());
         QCOMPARE(s->text(5, Col::TotalLoss), QString());
-        QCOMPARE(result.failures.size(), std::size_t{1});
-        QCOMPARE(result.failures[0].text,
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
+        QCOMPARE(result.failures.messages()[0].text,
                  QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
                                 "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
     }
@@ -185,8 +193,8 @@ private slots:
         QFETCH(bool, residualRed);
         auto s = roofSheet();
         typeSegments(*s, rows);
-        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("高密度聚乙烯(HDPE)管"), "140", check), *s);
-        const int first = result.summaryRow;
+        runRoofRainwater(params(QStringLiteral("高密度聚乙烯(HDPE)管"), "140", check), *s);
+        const int first = firstSummaryRow(*s);
         QCOMPARE(first, static_cast<int>(rows.size()) + 1);
         QCOMPARE(s->text(first, Col::TotalLoss), suspended);
         QCOMPARE(s->text(first + 2, Col::TotalLoss), residual);
@@ -197,7 +205,7 @@ private slots:
     // An empty sheet: the summary in rows 1 to 3, with nothing left to the siphon.
     void emptySheet() {
         auto s = roofSheet();
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(result.rowsComputed, 0);
         QCOMPARE((QStringList{s->text(1, 10), s->text(2, 10), s->text(3, 10)}), (QStringList{"0", "无排出管", "0"}));
         QCOMPARE(s->background(1, 10), ComputedCellColor);
@@ -216,8 +224,8 @@ private slots:
         s->setText(5, Col::Length, QString());
         s->setText(5, Col::End, QString());
         s->setText(5, Col::Start, QString());
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(result.summaryRow, 5);
+        runRoofRainwater(hdpe(), *s);
+        QCOMPARE(firstSummaryRow(*s), 5);
         QCOMPARE(s->text(5, Col::UnitLoss), caption(0));
         QCOMPARE(s->text(7, Col::UnitLoss), caption(2));
         QCOMPARE(s->text(8, Col::UnitLoss), QString());
@@ -227,8 +235,8 @@ private slots:
         // A gap between data rows: the sums start again below it, and the summary
         // follows the last row, whose discharge pipe gives the outlet's velocity head.
         typeSegments(*s, {"", "6,7,2,0", "7,8,5,3"}, 5);
-        const RoofRunResult gap = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(gap.summaryRow, 8);
+        runRoofRainwater(hdpe(), *s);
+        QCOMPARE(firstSummaryRow(*s), 8);
         QCOMPARE(cells(*s, 6), (QStringList{"12", "12", "De90", "2.165", "0.545", "1.09"}));
         QCOMPARE(cells(*s, 7), (QStringList{"", "12", "De110", "1.44", "0.202", "2.1"}));
         QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("1.037"));  // 1.44²/2
@@ -249,8 +257,8 @@ private slots:
         QFETCH(int, summaryRow);
         auto s = roofSheet();
         for (int r = 1; r <= lastRow; ++r) typeSegments(*s, {QStringLiteral("%1,%2,1,1").arg(r).arg(r + 1)}, r);
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(result.summaryRow, summaryRow);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(firstSummaryRow(*s), summaryRow);
         QCOMPARE(result.rowsComputed, lastRow);
         QVERIFY(!s->isEmpty(lastRow, Col::TotalLoss));
         if (summaryRow == 0) {
@@ -266,13 +274,13 @@ private slots:
     void lengthMissing() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0", "2,3,,1", "3,4,,1", "4,,,1"});
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(result.messages.size(), std::size_t{2});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2行的管道长度!"));
         QCOMPARE(result.messages[1].text, QStringLiteral("请输入第3行的管道长度!"));
         QCOMPARE(result.rowsComputed, 1);
         for (int c = Col::DrainFlow; c <= Col::Velocity; ++c) QVERIFY(s->isEmpty(2, c));
-        QCOMPARE(result.summaryRow, 2);
+        QCOMPARE(firstSummaryRow(*s), 2);
     }
 
     // Drain flows: an empty state reads 0 and gets the panel's flow; downpipes and
@@ -316,10 +324,10 @@ private slots:
     void negativeFlow() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0,-5", "2,3,3,1,2"});
-        const RoofRunResult result = runRoofRainwater(hdpe(), *s);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(cells(*s, 1), (QStringList{"-5", "-5", "", "", "", ""}));
-        QCOMPARE(result.failures.size(), std::size_t{1});
-        QCOMPARE(result.failures[0].id, &RoofMessage::FlowNegative);
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
+        QCOMPARE(result.failures.messages()[0].id, &RoofMessage::FlowNegative);
         QVERIFY(s->isEmpty(2, Col::TotalLoss));
     }
 
@@ -328,7 +336,7 @@ private slots:
         auto s = roofSheet();
         typeSegments(*s, kSystem);
         runRoofRainwater(hdpe(), *s);
-        const RoofRunResult result = runRoofRainwater(params(QStringLiteral("铸铁(CI)管"), "0.4"), *s);
+        const RunResult result = runRoofRainwater(params(QStringLiteral("铸铁(CI)管"), "0.4"), *s);
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &RoofMessage::HazenWilliamsNotPositive);
         for (int r = 1; r <= 8; ++r)

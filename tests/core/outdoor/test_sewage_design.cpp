@@ -52,7 +52,7 @@ private slots:
     void peakFactor() {
         QFETCH(double, averageFlow);
         QFETCH(QString, kz);
-        QCOMPARE(sewagePeakFactorText(averageFlow), kz);
+        QCOMPARE(numberText(sewagePeakFactor(averageFlow)), kz);
     }
 
     // The bounds hold for n = 0.013 and scale with 0.013/n: 13.934 becomes 20.127 for
@@ -138,7 +138,7 @@ private slots:
         QFETCH(double, diameter);
         QFETCH(QString, slope);
         QFETCH(QString, filling);
-        QCOMPARE(sewageStandardSlopeText(diameter), slope);
+        QCOMPARE(zf(sewageStandardSlope(diameter)), slope);
         QCOMPARE(sewageFillingText(diameter), filling);
     }
 

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QStringList, populations);
         auto s = sewageSheet();
         typeSegments(*s, segments);
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(column(*s, Col::TotalPopulation, static_cast<int>(populations.size())), populations);
     }
@@ -82,7 +82,7 @@ private slots:
     void headConcentratedFlowSizesEveryRow() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,1000,50,,,49.8", "2,3,40,1000,,,,49.7", "3,4,40,1000,,,,49.6"});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
         const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "400", "0.002", "0.543", "0.767"},
@@ -99,7 +99,7 @@ private slots:
         QStringList rows;
         for (int i = 1; i <= 6; ++i) rows << QStringLiteral("%1,%2,40,1000,,300,0.003").arg(i).arg(i + 1);
         typeSegments(*s, rows);
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(column(*s, Col::TotalFlow, 6),
                  (QStringList{"3.461", "6.921", "10.382", "13.338", "16.272", "19.139"}));
@@ -124,7 +124,7 @@ private slots:
             for (int c : kComputed) s->setText(r, c, QStringLiteral("9.99"));
         typeSegments(*s, segments);
         Answers answers;
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, answers.ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &SewageMessage::NodesInCircle);
         QCOMPARE(result.messages[0].text,

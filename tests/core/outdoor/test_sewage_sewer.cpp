@@ -34,7 +34,7 @@ private slots:
         auto s = sewageSheet();
         typeSegments(*s, kLine);
         Answers answers;
-        const SewageRunResult result = runSewage(params(), *s, answers.ask());
+        const RunResult result = runSewage(params(), *s, answers.ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
         QVERIFY(answers.asked.isEmpty());
@@ -56,7 +56,7 @@ private slots:
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,,49.6", "3,4,60,0,20,400,0.002,49.5"});
         Answers answers;
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, answers.ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(answers.asked,
                  QStringList{QStringLiteral("第2行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?")});
@@ -115,7 +115,7 @@ private slots:
         typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,,49.6", "3,4,60,0,20,400,0.002,49.5"});
         Answers answers;
         answers.script << false;
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, answers.ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, answers.ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
         QCOMPARE(s->text(1, Col::Cover), QStringLiteral(".92"));
@@ -153,7 +153,7 @@ private slots:
         s->setText(4, Col::Start, QStringLiteral("4"));
         typeSegments(*s, {"7,8,30,100", "8,9,30,100"}, 5);
         typeSegments(*s, {"20,21,30,100"}, 150);
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(result.rowsComputed, 6);
         QVERIFY(s->isEmpty(4, Col::Start));
@@ -168,7 +168,7 @@ private slots:
     void lineStartsAgainBelowAGap() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,,,49.8", "", "3,4,40,3000,,,,49.8"});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(cells(*s, 3), cells(*s, 1));
         QCOMPARE(s->text(3, Col::UpperInvert), QStringLiteral("48.8"));
@@ -203,7 +203,7 @@ private slots:
         typeSegments(*s, {"1,,30,100", "2,3,30,100"});
         s->setText(2, Col::Cover, QStringLiteral("9.99"));
         const SheetData before = s->data();
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入数据再计算!"));
         QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
@@ -214,7 +214,7 @@ private slots:
     void startNodeMissing() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,30,100", ",3,30,100", "3,4,30,100"});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入2前节点编号!"));
         QVERIFY(!s->isEmpty(1, Col::Cover));
@@ -223,20 +223,25 @@ private slots:
     }
 
     // The head ground far from a row's ground: said once, however many rows.
+    // The panel's check names the first row that lies far, else the last row checked.
     void headGroundCheckedOnce_data() {
         QTest::addColumn<QString>("headGround");
         QTest::addColumn<bool>("far");
-        QTest::newRow("default 0.00(m)") << "0.00(m)" << true;
-        QTest::newRow("given") << "50" << false;
-        QTest::newRow("10 m off") << "39.8" << false;
+        QTest::addColumn<int>("row");
+        QTest::newRow("default 0.00(m)") << "0.00(m)" << true << 1;
+        QTest::newRow("given") << "50" << false << 3;
+        QTest::newRow("10 m off") << "39.8" << false << 3;
     }
     void headGroundCheckedOnce() {
         QFETCH(QString, headGround);
         QFETCH(bool, far);
+        QFETCH(int, row);
         auto s = sewageSheet();
         typeSegments(*s, kLine);
-        const SewageRunResult result = runSewage(params(QStringLiteral("坡度计算"), headGround), *s, Answers().ask());
-        QCOMPARE(result.headGroundFar, far);
+        const RunResult result = runSewage(params(QStringLiteral("坡度计算"), headGround), *s, Answers().ask());
+        QVERIFY(result.panel.headGround);
+        QCOMPARE(result.panel.headGround->far, far);
+        QCOMPARE(result.panel.headGround->row, row);
         QCOMPARE(result.messages.size(), std::size_t{far ? 1u : 0u});
         if (far) QCOMPARE(result.messages[0].text, QStringLiteral("请检查起点标高输入是否正确！"));
         QVERIFY(!s->isEmpty(3, Col::Cover));
@@ -271,7 +276,7 @@ private slots:
         QFETCH(QStringList, pipe);
         auto s = sewageSheet();
         typeSegments(*s, {QStringLiteral("1,2,100,0,%1").arg(flow)});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.failures.empty());
         QCOMPARE(s->text(1, Col::SegmentFlow), flow);
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), pipe);
@@ -289,11 +294,11 @@ private slots:
         QFETCH(QString, flow);
         auto s = sewageSheet();
         typeSegments(*s, {QStringLiteral("1,2,40,0,%1").arg(flow), "2,3,40,100"});
-        const SewageRunResult result =
+        const RunResult result =
             runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("0")), *s, Answers().ask());
-        QCOMPARE(result.failures.size(), std::size_t{1});
-        QCOMPARE(result.failures[0].id, &SewageMessage::FlowBeyondPipe);
-        QCOMPARE(result.failures[0].text,
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
+        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures.messages()[0].text,
                  QStringLiteral("第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"));
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"2500", "0.0008", "", ""}));
         QCOMPARE(s->text(1, Col::LowerInvert), QStringLiteral("-3.532"));
@@ -306,7 +311,7 @@ private slots:
     void diameterMissing() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,,0.003,49.8", "2,3,40,100,,300,0.003,49.7", "", "4,5,40,100,,300,0.003,49.8"});
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!"));
         QCOMPARE(cells(*s, 1, Col::Diameter),
@@ -319,7 +324,7 @@ private slots:
     void diameterNegativeEndsTheRun() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003", "2,3,40,100,,-300,0.003", "3,4,40,100,,300,0.003"});
-        const SewageRunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
+        const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &SewageMessage::DiameterNegative);
         QVERIFY(!s->isEmpty(1, Col::Cover));
@@ -332,12 +337,12 @@ private slots:
     void negativePopulation() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,-3000"});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         QCOMPARE(s->text(1, Col::PeakFactor), QStringLiteral("2.3"));
         QCOMPARE(s->text(1, Col::AverageFlow), QStringLiteral("-4.514"));
-        QCOMPARE(result.failures.size(), std::size_t{2});
-        QCOMPARE(result.failures[0].id, &SewageMessage::AverageFlowNegative);
-        QCOMPARE(result.failures[1].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures.messages().size(), std::size_t{2});
+        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::AverageFlowNegative);
+        QCOMPARE(result.failures.messages()[1].id, &SewageMessage::FlowBeyondPipe);
     }
 
     void materialAndRoughness() {
@@ -352,7 +357,7 @@ private slots:
         QCOMPARE(s->text(1, Col::Diameter), QStringLiteral("300"));
         p.material = QStringLiteral("钢管");
         const SheetData before = s->data();
-        const SewageRunResult result = runSewage(p, *s, Answers().ask());
+        const RunResult result = runSewage(p, *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &SewageMessage::UnknownMaterial);
         QCOMPARE(s->data(), before);
@@ -362,11 +367,11 @@ private slots:
     void outOfRange() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,1e300", "2,3,40,1.7e308", "3,4,40,100"});
-        const SewageRunResult result = runSewage(params(), *s, Answers().ask());
+        const RunResult result = runSewage(params(), *s, Answers().ask());
         // Row 1 is computed, though no pipe carries its flow.
-        QCOMPARE(result.failures.size(), std::size_t{2});
-        QCOMPARE(result.failures[0].id, &SewageMessage::FlowBeyondPipe);
-        QCOMPARE(result.failures[1].text, QStringLiteral("第2行有数值超出计算范围，计算到此为止。"));
+        QCOMPARE(result.failures.messages().size(), std::size_t{2});
+        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures.messages()[1].text, QStringLiteral("第2行有数值超出计算范围，计算到此为止。"));
         QVERIFY(!computedEmpty(*s, 1));
         QVERIFY(!s->isEmpty(2, Col::TotalPopulation));
         for (int c = Col::AverageFlow; c <= Col::Cover; ++c)

@@ -48,14 +48,14 @@ private slots:
         QFETCH(int, firstWithoutTime);
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, segments);
-        const StormRunResult result = runManualStorm(StormParams{}, *sheet);
+        const RunResult result = runManualStorm(StormParams{}, *sheet);
         if (named.isEmpty()) {
-            QCOMPARE(result.failures, CalcMessages{});
+            QCOMPARE(result.failures.messages(), CalcMessages{});
         } else {
-            QCOMPARE(result.failures.size(), std::size_t{1});
-            QCOMPARE(result.failures[0].id, &StormMessage::ZeroVelocity);
-            QCOMPARE(result.failures[0].text, kStillWater.arg(named));
-            QCOMPARE(result.failures[0].title, QStringLiteral("错误"));
+            QCOMPARE(result.failures.messages().size(), std::size_t{1});
+            QCOMPARE(result.failures.messages()[0].id, &StormMessage::ZeroVelocity);
+            QCOMPARE(result.failures.messages()[0].text, kStillWater.arg(named));
+            QCOMPARE(result.failures.messages()[0].title, QStringLiteral("错误"));
         }
         QCOMPARE(result.rowsComputed, 3);
         for (int r = 1; r <= 3; ++r) {
@@ -85,19 +85,19 @@ private slots:
         auto sheet = stormSheet(9);
         fillOldResults(*sheet, kAutomaticComputed, 3);
         typeStormSegments(*sheet, segments);
-        const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
         if (named.isEmpty()) {
-            QVERIFY(!result.input);
+            QVERIFY(result.messages.empty());
             QVERIFY(!sheet->isEmpty(1, Col::Cover));
             return;
         }
-        QVERIFY(result.input);
-        QCOMPARE(result.input->id, &StormMessage::GroundMissing);
-        QCOMPARE(result.input->text, QStringLiteral("第%1行没有地面标高(m)，请输入后再计算！").arg(named));
-        QCOMPARE(result.input->title, QStringLiteral("提示"));
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &StormMessage::GroundMissing);
+        QCOMPARE(result.messages[0].text, QStringLiteral("第%1行没有地面标高(m)，请输入后再计算！").arg(named));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
         QCOMPARE(result.rowsComputed, 0);
-        QCOMPARE(result.failures, CalcMessages{});
-        QVERIFY(!result.headGround);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QVERIFY(!result.panel.headGround);
         for (int r = 1; r <= 3; ++r) {
             QVERIFY(computedEmpty(*sheet, kAutomaticComputed, r));
             QVERIFY(sheet->isEmpty(r, Col::Runoff));

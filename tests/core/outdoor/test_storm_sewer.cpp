@@ -34,8 +34,9 @@ StormParams withHead(const QString &ground, const QString &p = QStringLiteral("1
     return params;
 }
 
-const MessageSpec *firstFailure(const StormRunResult &result) {
-    return result.failures.empty() ? nullptr : result.failures.front().id;
+const MessageSpec *firstFailure(const RunResult &result) {
+    const CalcMessages failures = result.failures.messages();
+    return failures.empty() ? nullptr : failures.front().id;
 }
 
 }  // namespace
@@ -67,9 +68,9 @@ private slots:
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
                                    "3,4,100,0.9,,800,0.0015,49.10"});
-        const StormRunResult result = runManualStorm(withHead("50.00", "2"), *sheet);
-        QVERIFY(!result.input);
-        QCOMPARE(result.failures, CalcMessages{});
+        const RunResult result = runManualStorm(withHead("50.00", "2"), *sheet);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(result.rowsComputed, 3);
         QCOMPARE(results(*sheet, 1), (QStringList{"0.8", "0.85", "10", "2.57", "352.62", "239.782", "600", "0.002",
                                                   "0.971", "274.544", "0.3", "48.4", "48.1", "49.60", "1.5", "0.9"}));
@@ -80,7 +81,7 @@ private slots:
                  (QStringList{"2.4", "0.85", "19.26", "1.64", "241.014", "491.669", "800", "0.0015", "1.019", "512.205",
                               "0.15", "47.66", "47.51", "49.10", "1.59", "0.79"}));
         QVERIFY(computedEmpty(*sheet, kManualComputed, 4));
-        QVERIFY(result.headGround && !result.headGround->far);
+        QVERIFY(result.panel.headGround && !result.panel.headGround->far);
     }
 
     // The same line designed automatically, the first slope 0.003 from the panel:
@@ -98,8 +99,8 @@ private slots:
     void automaticLineByHand() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
-        const StormRunResult result = runAutomaticStorm(withHead("50.00", "2"), *sheet);
-        QCOMPARE(result.failures, CalcMessages{});
+        const RunResult result = runAutomaticStorm(withHead("50.00", "2"), *sheet);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(results(*sheet, 1),
                  (QStringList{"0.8", "0.85", "10", "2.1", "352.62", "239.782", "600", "0.003", "1.189", "336.182",
                               "0.45", "48.4", "47.95", "49.60", "1.65", "1.05"}));
@@ -156,8 +157,8 @@ private slots:
         QFETCH(QStringList, texts);
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, segments);
-        const StormRunResult result = runManualStorm(params, *sheet);
-        QCOMPARE(result.failures, CalcMessages{});
+        const RunResult result = runManualStorm(params, *sheet);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
         for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
     }
 
@@ -182,13 +183,13 @@ private slots:
             sheet->setText(r, Col::Diameter, QStringLiteral("300"));
             sheet->setText(r, Col::Slope, QStringLiteral("0.003"));
         }
-        const StormRunResult result = runManualStorm(StormParams{}, *sheet);
+        const RunResult result = runManualStorm(StormParams{}, *sheet);
         QCOMPARE(result.rowsComputed, computed);
         for (int r = 1; r <= ends.size(); ++r) {
             QCOMPARE(!sheet->isEmpty(r, Col::Flow), r <= computed);
             QCOMPARE(!sheet->isEmpty(r, Col::Runoff), r <= computed);
         }
-        QCOMPARE(result.headGround.has_value(), computed > 0);
+        QCOMPARE(result.panel.headGround.has_value(), computed > 0);
     }
 
     void headGroundCheck_data() {
@@ -215,11 +216,11 @@ private slots:
                     sheet->setText(r, c, QString::fromLatin1(t));
                 sheet->setText(r, Col::Ground, grounds[r - 1]);
             }
-            const StormRunResult result =
+            const RunResult result =
                 sheetIndex == 8 ? runManualStorm(withHead(head), *sheet) : runAutomaticStorm(withHead(head), *sheet);
-            QVERIFY(result.headGround);
-            QCOMPARE(result.headGround->far, far);
-            QCOMPARE(result.headGround->row, row);
+            QVERIFY(result.panel.headGround);
+            QCOMPARE(result.panel.headGround->far, far);
+            QCOMPARE(result.panel.headGround->row, row);
         }
     }
 
@@ -278,7 +279,7 @@ private slots:
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,,40,0.5,,,,0", "2,3,40,X,,,,0", "3,4,40,0.5,,,,0"});
         sheet->setText(2, Col::Area, area);
-        const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
         QCOMPARE(result.rowsComputed, 1);
         QCOMPARE(sheet->text(1, Col::Diameter), QStringLiteral("500"));  // 124.089 L/s: beyond D400's 114.067
         QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 2));
@@ -295,7 +296,7 @@ private slots:
             const QList<int> &computed = index == 8 ? kManualComputed : kAutomaticComputed;
             fillOldResults(*sheet, computed, 150);
             typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,,,0", "3,4,40,1,,300,0.003,0"});
-            const StormRunResult result =
+            const RunResult result =
                 index == 8 ? runManualStorm(StormParams{}, *sheet) : runAutomaticStorm(StormParams{}, *sheet);
             QVERIFY(!computedEmpty(*sheet, computed, 3));
             for (int r = 4; r <= 150; ++r) QVERIFY(computedEmpty(*sheet, computed, r));
@@ -366,12 +367,12 @@ private slots:
         auto s = stormSheet(sheet);
         fillOldResults(*s, sheet == 8 ? kManualComputed : kAutomaticComputed, 5);
         typeStormSegments(*s, segments);
-        const StormRunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
-        QVERIFY(!result.input);
-        QCOMPARE(result.failures.size(), std::size_t{1});
+        const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
         QCOMPARE(firstFailure(result), failure);
-        QCOMPARE(result.failures.front().text, text);
-        QCOMPARE(result.failures.front().title, QStringLiteral("错误"));
+        QCOMPARE(result.failures.messages().front().text, text);
+        QCOMPARE(result.failures.messages().front().title, QStringLiteral("错误"));
         for (int c : emptyInRow1) QVERIFY2(s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
         for (int c : filledInRow1) QVERIFY2(!s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
         QVERIFY(!s->text(1, Col::Diameter).startsWith(QStringLiteral("9.99")));
@@ -382,10 +383,10 @@ private slots:
     void automaticZeroLength() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"});
-        const StormRunResult result = runAutomaticStorm(StormParams{}, *sheet);
-        QCOMPARE(result.failures.size(), std::size_t{1});
+        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        QCOMPARE(result.failures.messages().size(), std::size_t{1});
         QCOMPARE(firstFailure(result), &StormMessage::ZeroLength);
-        QCOMPARE(result.failures.front().text,
+        QCOMPARE(result.failures.messages().front().text,
                  QStringLiteral("第2行长度为0，无法由地面坡度选择坡度，以下各行随之空缺。"));
         QVERIFY(!sheet->isEmpty(2, Col::Flow));
         for (int c : {Col::Slope, Col::Diameter, Col::Velocity, Col::UpperInvert}) QVERIFY(sheet->isEmpty(2, c));
@@ -429,14 +430,13 @@ private slots:
             auto sheet = stormSheet(index);
             fillOldResults(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, 3);
             typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
-            const StormRunResult result =
-                index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
-            QVERIFY(result.input);
-            QCOMPARE(result.input->id, message);
-            QCOMPARE(result.input->title, QStringLiteral("提示"));
-            QCOMPARE(result.failures, CalcMessages{});
+            const RunResult result = index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
+            QCOMPARE(result.messages.size(), std::size_t{1});
+            QCOMPARE(result.messages[0].id, message);
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+            QCOMPARE(result.failures.messages(), CalcMessages{});
             QCOMPARE(result.rowsComputed, 0);
-            QVERIFY(!result.headGround);
+            QVERIFY(!result.panel.headGround);
             for (int r = 1; r <= 3; ++r)
                 QVERIFY(computedEmpty(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, r));
             QVERIFY(sheet->isEmpty(1, Col::Runoff));
@@ -455,8 +455,8 @@ private slots:
         StormParams bad;
         bad.p = QStringLiteral("0");
         auto sheet = stormSheet(8);
-        QVERIFY(!runManualStorm(bad, *sheet).input);
-        QVERIFY(!runAutomaticStorm(bad, *sheet).input);
+        QVERIFY(runManualStorm(bad, *sheet).messages.empty());
+        QVERIFY(runAutomaticStorm(bad, *sheet).messages.empty());
     }
 
     // Within a run the time of concentration can still fall below -b, with a negative
@@ -466,9 +466,9 @@ private slots:
         params.m = QStringLiteral("-10");
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, {"1,2,100,1,,300,0.003,0", "2,3,100,1,,300,0.003,0", "3,4,100,1,,300,0.003,0"});
-        const StormRunResult result = runManualStorm(params, *sheet);
+        const RunResult result = runManualStorm(params, *sheet);
         QCOMPARE(firstFailure(result), &StormMessage::IntensityNoValue);
-        QCOMPARE(result.failures.front().text,
+        QCOMPARE(result.failures.messages().front().text,
                  QStringLiteral("第2、3行暴雨强度无法计算：汇流时间与参数b之和应大于0。"));
         QCOMPARE(sheet->text(2, Col::Concentration), QStringLiteral("-12.3"));  // 10 − 10·2.23
         QVERIFY(sheet->isEmpty(2, Col::Intensity));
@@ -488,7 +488,7 @@ private slots:
                 return index == 8 ? runManualStorm(withHead("100"), *sheet)
                                   : runAutomaticStorm(withHead("100"), *sheet);
             };
-            const StormRunResult first = run();
+            const RunResult first = run();
             QCOMPARE(first.rowsComputed, 150);
             const SheetData once = sheet->data();
             run();

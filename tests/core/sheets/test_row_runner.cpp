@@ -69,6 +69,43 @@ private slots:
         if (!endsPass) QCOMPARE(aboveSeen.at(2), QString());  // row 4 reads row 3 emptied
     }
 
+    // A key column whose number reads 0 ends the pass at that row: empty, "0" and a text
+    // without a leading number alike; the rows from there on lose their old results
+    // when skipped rows are emptied first.
+    void zeroKeyEndsThePass_data() {
+        QTest::addColumn<QStringList>("keys");  // column 3 of rows 1 to 6
+        QTest::addColumn<int>("visitedRows");   // rows 1 to this one are handed over
+        QTest::newRow("a text") << QStringList{"1", "2", "Y3", "4", "5", "6"} << 2;
+        QTest::newRow("0") << QStringList{"1", "0", "3", "4", "5", "6"} << 1;
+        QTest::newRow("empty row 1") << QStringList{"", "2", "3", "4", "5", "6"} << 0;
+        QTest::newRow("a number with a unit") << QStringList{"1", "2", "3m", "4", "5", "6"} << 6;
+    }
+
+    void zeroKeyEndsThePass() {
+        QFETCH(QStringList, keys);
+        QFETCH(int, visitedRows);
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        for (int r = 1; r <= 6; ++r) sheet.setText(r, 3, keys[r - 1]);
+        RowPass pass;
+        pass.computed = kComputed;
+        pass.endNodeCol = -1;
+        pass.zeroEndsPassCol = 3;
+        pass.clearSkippedRowsFirst = true;
+        QList<int> seen;
+        runRows(sheet, pass, [&](int r) -> RowResult {
+            seen << r;
+            return std::nullopt;
+        });
+        QList<int> expected;
+        for (int r = 1; r <= visitedRows; ++r) expected << r;
+        QCOMPARE(seen, expected);
+        for (int r = 1; r <= 6; ++r) {
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), r <= visitedRows ? QStringLiteral("old") : QString());
+            QCOMPARE(sheet.text(r, 3), keys[r - 1]);
+        }
+    }
+
     // Without the option a pass leaves the skipped rows as they were.
     void skippedRowsStayWithoutTheOption() {
         const auto owned = sheetWithOldResults();

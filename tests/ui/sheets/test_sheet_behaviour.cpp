@@ -5,6 +5,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/run_result.h"
 #include "support/scripted_modal.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_test_window.h"
@@ -15,10 +16,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <stdexcept>
 
 using namespace quorvel;
 using namespace quorvel::test;
+
+namespace {
+
+// The messages of the click steps below.
+constexpr MessageSpec kBoom{"boom", "错误"};
+constexpr MessageSpec kBox{"先看这里"};
+constexpr MessageSpec kStep{"第%1行无法计算", "错误"};
+
+}  // namespace
 
 class TestSheetBehaviour : public QObject {
     Q_OBJECT
@@ -475,7 +484,10 @@ private slots:
         const auto window = shownMainWindow();
         clickCell(*window->sheetView(0), 1, 1);
         window->selectModule(QStringLiteral("a"));
-        window->sheetBehaviour().setClickStep(QStringLiteral("a"), [] { QFAIL("no step for the root"); });
+        window->sheetBehaviour().setClickStep(QStringLiteral("a"), []() -> RunResult {
+            QTest::qFail("no step for the root", __FILE__, __LINE__);
+            return {};
+        });
         clickCell(*window->sheetView(0), 2, 2);
         QVERIFY(control<QPushButton>(*window, QStringLiteral("Command1_0"))->isDefault());
     }
@@ -487,13 +499,38 @@ private slots:
         int runs = 0;
         window->sheetBehaviour().setClickStep(QStringLiteral("child51"), [&runs] {
             ++runs;
-            throw std::runtime_error("boom");
+            RunResult result;
+            result.failures.add(kBoom, 1);
+            return result;
         });
         clickCell(*window->sheetView(8), 1, 2);
         QCOMPARE(runs, 1);
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("boom")});
         QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
         QCOMPARE(window->sheetBehaviour().defaultButton()->objectName(), QStringLiteral("Commandys_0"));
+    }
+
+    // A step's own boxes come first, in order, then its failures in one "错误" box that
+    // names their rows; a step that raises nothing shows nothing.
+    void clickStepReportsItsRun() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(QStringLiteral("child51"));
+        bool raise = true;
+        window->sheetBehaviour().setClickStep(QStringLiteral("child51"), [&raise] {
+            RunResult result;
+            if (!raise) return result;
+            result.messages.push_back(CalcMessage::of(kBox));
+            for (int row : {2, 3, 4}) result.failures.add(kStep, row);
+            return result;
+        });
+        clickCell(*window->sheetView(8), 1, 2);
+        QCOMPARE(modal.messageTexts(), (QStringList{QStringLiteral("先看这里"), QStringLiteral("第2至4行无法计算")}));
+        QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(modal.shown[1].title, QStringLiteral("错误"));
+        raise = false;
+        clickCell(*window->sheetView(8), 2, 2);
+        QCOMPARE(modal.messageTexts().size(), 2);
     }
 };
 
