@@ -112,7 +112,8 @@ private:
             result.messages.push_back(CalcMessage::of(RoofMessage::SummaryNoRoom));
             return;
         }
-        for (int k = 0; k < 3; ++k) s.setText(first + k, Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
+        for (std::size_t k = 0; k < kRoofSummaryCaptions.size(); ++k)
+            s.setText(first + int(k), Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
 
         const bool suspendedKnown = !m_suspendedUnknown && std::isfinite(m_suspendedLoss);
         if (suspendedKnown)

@@ -26,7 +26,6 @@ struct RoofParams {
 inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 
 // The summary rows' captions, in the unit-loss column.
-inline constexpr const char *kRoofSummaryCaptions[] = {"悬吊管总水头损失：", "出口流速水头：", "H-Hz-Hv余压："};
 
 // "计算" of the roof module. Every row with a length is calculated, to the sheet's last
 // row. The computed columns (in "系统校核" the typed sizes stay) and the summary's

@@ -8,6 +8,8 @@
 
 #include "core/sheets/sheet_columns.h"
 
+#include <array>
+
 namespace quorvel {
 
 struct RoofCol {
@@ -25,6 +27,11 @@ struct RoofCol {
         TotalLoss,  // 累计水损(KPa); the values of the summary rows
     };
 };
+
+// The captions of the three summary rows under the pipes, in the unit-loss column: the
+// total loss of the suspended pipes, the outlet velocity head, the residual pressure.
+inline constexpr std::array<const char *, 3> kRoofSummaryCaptions{"悬吊管总水头损失：", "出口流速水头：",
+                                                                  "H-Hz-Hv余压："};
 
 // clang-format off
 // The pipe states of the state column, chosen from a list inside the cell; the cell keeps the

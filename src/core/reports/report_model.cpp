@@ -1,5 +1,6 @@
 #include "core/reports/report_model.h"
 
+#include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
 
 #include <numeric>
@@ -13,7 +14,7 @@ namespace {
 // down, so the topmost set is the current one. Rows past the sheet's end are not written.
 int roofSummaryEnd(const CalcSheet &sheet) {
     const auto caption = [&sheet](int row, std::size_t k) {
-        return sheet.text(row, kRoofSummaryCaptionCol) == QString::fromUtf8(kRoofSummaryCaptions[k]);
+        return sheet.text(row, RoofCol::UnitLoss) == QString::fromUtf8(kRoofSummaryCaptions[k]);
     };
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (!caption(r, 0)) continue;

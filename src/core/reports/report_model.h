@@ -69,12 +69,6 @@ QString reportFooter(const QString &productName);
 // place of "%d". A text without "|" is all left field.
 PageFields pageFields(const QString &text, int page);
 
-// The texts the roof module writes into column 9 of the three rows under its pipes:
-// the total loss of the suspended pipes, the outlet velocity head, the residual pressure.
-inline constexpr std::array<const char *, 3> kRoofSummaryCaptions{"悬吊管总水头损失：", "出口流速水头：",
-                                                                  "H-Hz-Hv余压："};
-inline constexpr int kRoofSummaryCaptionCol = 9;
-
 // The rows of a sheet the report prints: 1 plus the last row whose end node (column 2)
 // is not empty, blanks counting as text; 0 when no row names one. The roof module's
 // report also prints its three summary rows, which name no end node.

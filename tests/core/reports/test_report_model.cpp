@@ -4,6 +4,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
+#include "core/outdoor/roof_sheet.h"
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
 
