@@ -7,9 +7,9 @@ namespace quorvel {
 
 void chainNodes(CalcSheet &sheet, int row, const QString &carried) {
     if (!sheetSpec(sheet.index()).pipeRows || row < 1 || row + 1 >= sheet.rows()) return;
-    const QString next = sheet.text(row + 1, 1);
+    const QString next = sheet.text(row + 1, kStartNodeCol);
     if (!next.isEmpty() && next != carried) return;
-    sheet.setText(row + 1, 1, sheet.text(row, 2));
+    sheet.setText(row + 1, kStartNodeCol, sheet.text(row, kEndNodeCol));
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/sheet_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,8 @@ void fillNodeNumbers(CalcSheet &sheet, double n) {
     const int m = n >= dataRows ? dataRows : static_cast<int>(roundHalfEven(n - 1, 0)) + 1;
     CalcSheet::Batch batch(sheet);
     for (int r = 1; r <= m; ++r) {
-        sheet.setText(r, 1, QString::number(r));
-        sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, kStartNodeCol, QString::number(r));
+        sheet.setText(r, kEndNodeCol, QString::number(r + 1));
     }
 }
 

@@ -1,12 +1,11 @@
 #include "core/sheets/row_runner.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int kStartNodeCol = 1;
 
 void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firstCol) {
     for (int c : computed)

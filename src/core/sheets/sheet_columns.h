@@ -41,6 +41,10 @@ struct ColumnSpec {
     const char *choices = nullptr;
 };
 
+// On a sheet of pipe rows, where each row's start and end node stand.
+inline constexpr int kStartNodeCol = 1;
+inline constexpr int kEndNodeCol = 2;
+
 // A sheet of a module: its number, its columns in order, the width of a column that the
 // table does not size, and its data rows as set up.
 struct SheetSpec {
@@ -48,7 +52,7 @@ struct SheetSpec {
     std::span<const ColumnSpec> columns;
     int defaultWidth = 990;
     int dataRows = 150;
-    // Each row a pipe segment from its start node (column 1) to its end node (column 2).
+    // Each row a pipe segment from its start node to its end node (the columns above).
     bool pipeRows = true;
 };
 

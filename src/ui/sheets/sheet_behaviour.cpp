@@ -15,8 +15,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kEndNodeCol = 2;
-
 enum class KeyAction { None, Delete, Copy, Cut, Paste };
 
 // The sheets' own editing keys; Ctrl alone means neither Shift nor Alt with it.

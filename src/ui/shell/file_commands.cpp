@@ -58,7 +58,7 @@ QString MainWindow::currentPath() const {
 void MainWindow::newDocument() {
     exitbox();
     if (m_savePromptCancelled == 1) return;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kModuleSheetCount; ++i) {
         if (!m_sheetSetUp[static_cast<std::size_t>(i)]) continue;  // nothing typed there
         CalcSheet &s = sheet(i);
         CalcSheet::Batch batch(s);
@@ -166,8 +166,8 @@ bool MainWindow::openProject(const QString &path) {
         m_restoring = true;
         putDocumentIntoSheets(std::move(*read.document), m_sheets);
         m_sheetSetUp.fill(true);  // the document holds every sheet whole
-        passedOver =
-            restoreParameters(*this, sheet(kParameterSheet).data(), std::span<CalcSheet *const>(m_sheets.data(), 15));
+        passedOver = restoreParameters(*this, sheet(kParameterSheet).data(),
+                                       std::span<CalcSheet *const>(m_sheets.data(), kModuleSheetCount));
         m_restoring = false;
     }
     // The columns kept for undo belong to the document that was open before.
@@ -229,7 +229,7 @@ void MainWindow::markModified() {
 
 void MainWindow::watchForChanges() {
     // Every change to a sheet: typing, paste, calculation, clear-all, undo, row commands.
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kModuleSheetCount; ++i) {
         CalcSheet *s = m_sheets[static_cast<std::size_t>(i)];
         connect(s, &CalcSheet::cellsChanged, this, &MainWindow::markModified);
         connect(s, &CalcSheet::rowsInserted, this, &MainWindow::markModified);

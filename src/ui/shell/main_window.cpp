@@ -68,6 +68,9 @@ void setShown(QWidget *w, bool shown) {
     if (w) w->setVisible(shown);
 }
 
+// The sheet of the module shown at start.
+int startSheet() { return moduleCatalog().front().sheet.index; }
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_unique<UndoStore>()) {
@@ -125,8 +128,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setMinimumWidth(twipsToPixelsX(this, kMinWindowWidth));
 
     m_behaviour = new SheetBehaviour(*this, this);
-    // The grid of sheet 0 shows at start; the others are built when first needed.
-    sheetView(0)->show();
+    // The start module's grid shows at once; the others are built when first needed.
+    sheetView(startSheet())->show();
 
     // One in-place box per pipe-state column; sprinkler and water spray share theirs.
     std::size_t boxes = 0;
@@ -454,8 +457,9 @@ void MainWindow::setUpSheets() {
     m_sheetSetUp.fill(false);
     m_sheetSetUp[kParameterSheet] = true;
     for (int i : sheetSetupOrder()) {
-        if (i == 0 || m_views[static_cast<std::size_t>(i)]) sheet(i);
-        if (i != 0 && m_views[static_cast<std::size_t>(i)]) m_views[static_cast<std::size_t>(i)]->hide();
+        const bool hasGrid = m_views[static_cast<std::size_t>(i)] != nullptr;
+        if (i == startSheet() || hasGrid) sheet(i);
+        if (i != startSheet() && hasGrid) m_views[static_cast<std::size_t>(i)]->hide();
     }
 }
 
