@@ -1,6 +1,5 @@
 #include "core/percentage/fixture_picking.h"
 
-#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
@@ -15,7 +14,10 @@ constexpr int kPercent = PercentWaterCol::Percent;
 constexpr int kCount = PercentWaterCol::Count;
 constexpr int kFlow = PercentWaterCol::RatedFlow;
 
-int sheetOf(PercentKind kind) { return kind == PercentKind::Water ? kPercentWaterSheet : kPercentDrainSheet; }
+std::span<const ColumnSpec> columnsOf(PercentKind kind) {
+    if (kind == PercentKind::Water) return kPercentWaterColumns;
+    return kPercentDrainColumns;
+}
 
 // The nearest row above `row` that holds a running design flow.
 int rowWithFlowAbove(const CalcSheet &sheet, int flowCol, int row) {
@@ -84,7 +86,7 @@ QString removeFixture(CalcSheet &sheet, PercentKind kind, int row) {
 }
 
 QStringList clearFixtures(CalcSheet &sheet, PercentKind kind) {
-    const ColumnRange range = clearRange(sheetColumns(sheetOf(kind)));
+    const ColumnRange range = clearRange(columnsOf(kind));
     QStringList names;
     CalcSheet::Batch batch(sheet);
     for (int r = 1; r <= sheet.lastRow(); ++r) {
