@@ -18,6 +18,7 @@ class QTreeWidget;
 namespace quorvel {
 
 class CalcSheet;
+class ToolDialogs;
 struct SheetSetupInputs;
 struct UndoSnapshot;
 
@@ -54,24 +55,21 @@ public:
     // own (a shared panel's face, picker lists) and hides it for other modules.
     virtual void moduleShown(const QString & /*key*/) {}
 
-    // The tools of the menus and the toolbar that this subsystem runs; a tool nobody
-    // runs stays disabled.
-    virtual QStringList tools() const { return {}; }
-    // Runs a tool of tools().
-    virtual void runTool(const QString & /*tool*/) {}
+    // The tools of the menus and the toolbar that this subsystem runs, and the runs: each
+    // shows one of its tool dialogs. A tool nobody runs stays disabled.
+    QStringList tools() const;
+    void runTool(const QString &tool);
 
     // Tool dialogs by form name ("gssljs", ...): shown modally; whether one is loaded and
     // visible (empty when the form is not this subsystem's); unloading one stores its settings.
-    virtual bool showToolDialog(const QString & /*form*/) { return false; }
-    virtual std::optional<bool> toolDialogVisible(const QString & /*form*/) const { return std::nullopt; }
-    virtual bool unloadToolDialog(const QString & /*form*/) { return false; }
+    bool showToolDialog(const QString &form);
+    std::optional<bool> toolDialogVisible(const QString &form) const;
+    bool unloadToolDialog(const QString &form);
 
     // Fills a cell of a sheet through the tool dialog `form`, which the column's table
     // names for a double-click there. True when the dialog is this subsystem's (and took
     // the double-click, so that no cell editor opens).
-    virtual bool fillCellFromTool(const QString & /*form*/, CalcSheet & /*sheet*/, int /*row*/, int /*col*/) {
-        return false;
-    }
+    bool fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col);
 
     // Undo put a module's clear-all snapshot back into its sheet (the module's own
     // subsystem is built).
@@ -81,7 +79,11 @@ public:
     virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
 
     // The main window closes: every loaded tool dialog unloads and stores its settings.
-    virtual void closing() {}
+    void closing();
+
+protected:
+    // The owner of the subsystem's tool dialogs; none where it has no tools.
+    virtual ToolDialogs *toolDialogOwner() const { return nullptr; }
 };
 
 }  // namespace quorvel

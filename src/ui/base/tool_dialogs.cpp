@@ -9,6 +9,8 @@ ToolDialogs::ToolDialogs(QWidget *owner, std::span<const ToolDialogRow> rows)
 
 ToolDialogs::~ToolDialogs() { unloadAll(); }
 
+bool ToolDialogs::fillCell(const QString &, CalcSheet &, int, int) { return false; }
+
 std::ptrdiff_t ToolDialogs::indexOf(QAnyStringView form) const {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (form == QAnyStringView(m_rows[i].form)) return static_cast<std::ptrdiff_t>(i);

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace quorvel {
 
+class CalcSheet;
+
 // One tool dialog: the tool of the menus that shows it, its form name, how it is built,
 // and its own modal display and unloading (toolDialogRow fills these from its class).
 struct ToolDialogRow {
@@ -70,6 +72,10 @@ public:
     bool unload(QAnyStringView form);
     // The main window closes: every loaded dialog unloads, storing what it keeps.
     void unloadAll();
+
+    // A double-click on a cell whose column names the tool dialog `form`: true when the
+    // form is one of these dialogs' and its dialog filled the cell. None fills one here.
+    virtual bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
 
     // The dialog of a form while loaded; nullptr when not.
     QDialog *dialog(QAnyStringView form) const;

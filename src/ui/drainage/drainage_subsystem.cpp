@@ -23,23 +23,6 @@ void DrainageSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frameps1);
 }
 
-QStringList DrainageSubsystem::tools() const { return m_tools->toolNames(); }
-
-void DrainageSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
-
-bool DrainageSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
-
-std::optional<bool> DrainageSubsystem::toolDialogVisible(const QString &form) const {
-    if (!m_tools->isForm(form)) return std::nullopt;
-    return m_tools->isVisible(form);
-}
-
-bool DrainageSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
-
-bool DrainageSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
-    return m_tools->fillCell(form, sheet, row, col);
-}
-
-void DrainageSubsystem::closing() { m_tools->unloadAll(); }
+ToolDialogs *DrainageSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

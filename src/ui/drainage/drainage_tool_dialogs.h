@@ -42,7 +42,7 @@ public:
 
     // Fills a cell through "psdljs" (the fixture units of the equivalent sheet) or "jzll"
     // (a concentrated flow). False, doing nothing, for another dialog.
-    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col) override;
 
     // The dialogs while loaded (nullptr when not).
     FixtureUnitDialog *fixtureUnitDialog() const;

@@ -26,19 +26,6 @@ void FireSubsystem::moduleShown(const QString &key) {
         setFireLayout(m_context, key == QLatin1String("child42"));
 }
 
-QStringList FireSubsystem::tools() const { return m_tools->toolNames(); }
-
-void FireSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
-
-bool FireSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
-
-std::optional<bool> FireSubsystem::toolDialogVisible(const QString &form) const {
-    if (!m_tools->isForm(form)) return std::nullopt;
-    return m_tools->isVisible(form);
-}
-
-bool FireSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
-
-void FireSubsystem::closing() { m_tools->unloadAll(); }
+ToolDialogs *FireSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

@@ -22,12 +22,9 @@ public:
     QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
-    QStringList tools() const override;
-    void runTool(const QString &tool) override;
-    bool showToolDialog(const QString &form) override;
-    std::optional<bool> toolDialogVisible(const QString &form) const override;
-    bool unloadToolDialog(const QString &form) override;
-    void closing() override;
+
+protected:
+    ToolDialogs *toolDialogOwner() const override;
 
 private:
     FireContext m_context;

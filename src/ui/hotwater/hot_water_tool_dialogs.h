@@ -30,7 +30,7 @@ public:
     // writes its result into the row ("结果返回": the units; for dwellings "总当量返回":
     // the total and, when ticked, the multiplier into the households). False, doing
     // nothing, for another dialog.
-    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col) override;
 
     // The dialog while loaded, nullptr when not.
     FixtureUnitDialog *fixtureUnitDialog() const;

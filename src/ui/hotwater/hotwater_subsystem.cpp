@@ -34,23 +34,6 @@ void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     inputs.modeShows.set(kHotEquivalentSheet, !c.rssljs2->isChecked());
 }
 
-QStringList HotWaterSubsystem::tools() const { return m_tools->toolNames(); }
-
-void HotWaterSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
-
-bool HotWaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
-
-std::optional<bool> HotWaterSubsystem::toolDialogVisible(const QString &form) const {
-    if (!m_tools->isForm(form)) return std::nullopt;
-    return m_tools->isVisible(form);
-}
-
-bool HotWaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
-
-bool HotWaterSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
-    return m_tools->fillCell(form, sheet, row, col);
-}
-
-void HotWaterSubsystem::closing() { m_tools->unloadAll(); }
+ToolDialogs *HotWaterSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

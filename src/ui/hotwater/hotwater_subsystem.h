@@ -21,13 +21,9 @@ public:
     QStringList modules() const override;
     void build(PanelSite &site) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
-    QStringList tools() const override;
-    void runTool(const QString &tool) override;
-    bool showToolDialog(const QString &form) override;
-    std::optional<bool> toolDialogVisible(const QString &form) const override;
-    bool unloadToolDialog(const QString &form) override;
-    bool fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) override;
-    void closing() override;
+
+protected:
+    ToolDialogs *toolDialogOwner() const override;
 
 private:
     HotWaterContext m_context;

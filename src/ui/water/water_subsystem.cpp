@@ -21,23 +21,6 @@ void WaterSubsystem::build(PanelSite &site) {
     site.addPanel(c.Frame2);
 }
 
-QStringList WaterSubsystem::tools() const { return m_tools->toolNames(); }
-
-void WaterSubsystem::runTool(const QString &tool) { m_tools->runTool(tool); }
-
-bool WaterSubsystem::showToolDialog(const QString &form) { return m_tools->show(form); }
-
-std::optional<bool> WaterSubsystem::toolDialogVisible(const QString &form) const {
-    if (!m_tools->isForm(form)) return std::nullopt;
-    return m_tools->isVisible(form);
-}
-
-bool WaterSubsystem::unloadToolDialog(const QString &form) { return m_tools->unload(form); }
-
-bool WaterSubsystem::fillCellFromTool(const QString &form, CalcSheet &sheet, int row, int col) {
-    return m_tools->fillCell(form, sheet, row, col);
-}
-
-void WaterSubsystem::closing() { m_tools->unloadAll(); }
+ToolDialogs *WaterSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

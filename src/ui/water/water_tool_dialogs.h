@@ -34,7 +34,7 @@ public:
     // Fills a cell of the dwellings' or the public buildings' sheet through "setname": its
     // result goes into the row's units (and, for dwellings, households). False, doing
     // nothing, for another dialog.
-    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
+    bool fillCell(const QString &form, CalcSheet &sheet, int row, int col) override;
 
     // The dialogs while loaded (nullptr when not).
     FixtureUnitDialog *fixtureUnitDialog() const;
