@@ -7,6 +7,13 @@ namespace quorvel {
 ToolDialogs::ToolDialogs(QWidget *owner, std::span<const ToolDialogRow> rows)
     : QObject(owner), m_owner(owner), m_rows(rows), m_dialogs(rows.size()) {}
 
+void frameToolDialog(QDialog &dialog, const QString &form, const QString &caption) {
+    dialog.setObjectName(form);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+}
+
 ToolDialogs::~ToolDialogs() { unloadAll(); }
 
 bool ToolDialogs::fillCell(const QString &, CalcSheet &, int, int) { return false; }

@@ -52,6 +52,10 @@ constexpr ToolDialogRow toolDialogRow(const char *tool, const char *form,
             unloadsLast};
 }
 
+// A tool dialog's frame: its form name, its caption, a title bar with the close box
+// alone and a size that the user cannot change.
+void frameToolDialog(QDialog &dialog, const QString &form, const QString &caption);
+
 class ToolDialogs : public QObject {
 public:
     // The dialogs are owned by `owner` (the main window) and centred on it; `rows` outlive

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
 #include <QCloseEvent>
@@ -55,10 +56,7 @@ void tint(QLineEdit *box, QPalette::ColorRole role) {
 }  // namespace
 
 ConcentratedFlowDialog::ConcentratedFlowDialog(QWidget *owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("jzll"));
-    setWindowTitle(QStringLiteral("排水集中流量计算"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("jzll"), QStringLiteral("排水集中流量计算"));
     buildControls();
     load();
 }

@@ -5,6 +5,7 @@
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
@@ -60,10 +61,7 @@ QLineEdit *box(int index, QWidget *parent) {
 }  // namespace
 
 DrainHydraulicsDialog::DrainHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    setObjectName(QStringLiteral("pssljs"));
-    setWindowTitle(QStringLiteral("排水水力计算"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("pssljs"), QStringLiteral("排水水力计算"));
     m_grid.setObjectName(QStringLiteral("fa"));
     buildControls();
     load();

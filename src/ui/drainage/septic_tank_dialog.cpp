@@ -4,6 +4,7 @@
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
 #include <QCheckBox>
@@ -53,10 +54,7 @@ QRadioButton *option(QWidget *parent, const char *name, const char *caption, boo
 }  // namespace
 
 SepticTankDialog::SepticTankDialog(QWidget *owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("hfcjs"));
-    setWindowTitle(QStringLiteral("化粪池计算选型"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("hfcjs"), QStringLiteral("化粪池计算选型"));
     buildControls();
 
     setListText(m_combo1, QString::fromUtf8(kDefaultBuildingType));

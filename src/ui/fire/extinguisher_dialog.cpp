@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/modal.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
@@ -113,10 +114,7 @@ QGroupBox *optionFrame(QWidget *parent, int frame, const char *caption, const Op
 }  // namespace
 
 ExtinguisherDialog::ExtinguisherDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    setObjectName(QStringLiteral("mhqjs"));
-    setWindowTitle(QStringLiteral("灭火器配置计算"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("mhqjs"), QStringLiteral("灭火器配置计算"));
     m_grid.setObjectName(QStringLiteral("fa"));
     buildControls();
     load();

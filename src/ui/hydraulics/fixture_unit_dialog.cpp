@@ -4,6 +4,7 @@
 #include "ui/base/list_columns.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
@@ -68,10 +69,7 @@ void setBoxText(QLineEdit *box, int userMax, const QString &text) {
 
 FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget *owner)
     : QDialog(owner), m_catalog(catalog), m_grid(0) {
-    setObjectName(QString::fromUtf8(catalog.objectName));
-    setWindowTitle(QString::fromUtf8(catalog.caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QString::fromUtf8(catalog.objectName), QString::fromUtf8(catalog.caption));
     m_grid.setObjectName(QStringLiteral("fa"));
     buildControls();
 

@@ -3,6 +3,7 @@
 #include "core/water/pressure_tank.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
 #include <QCloseEvent>
@@ -33,10 +34,7 @@ QStringList texts(std::span<const char *const> items) {
 }  // namespace
 
 PressureTankDialog::PressureTankDialog(QWidget *owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("qygjs"));
-    setWindowTitle(QStringLiteral("气压水罐计算"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("qygjs"), QStringLiteral("气压水罐计算"));
 
     QStringList types;
     for (const PressureTankType &t : pressureTankTypes()) types << QString::fromUtf8(t.name);

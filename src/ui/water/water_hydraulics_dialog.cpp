@@ -2,6 +2,7 @@
 
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
+#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
@@ -59,10 +60,7 @@ QLineEdit *box(const QString &name, QWidget *parent) {
 }  // namespace
 
 WaterHydraulicsDialog::WaterHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    setObjectName(QStringLiteral("gssljs"));
-    setWindowTitle(QStringLiteral("给水水力计算"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frameToolDialog(*this, QStringLiteral("gssljs"), QStringLiteral("给水水力计算"));
     m_grid.setObjectName(QStringLiteral("fa"));
     buildControls();
     load();
