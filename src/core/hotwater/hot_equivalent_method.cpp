@@ -76,16 +76,7 @@ RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &s
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{leadingNumber(params.alpha), material, hazenWilliamsC(material), params.heat};
 
-    static const std::vector<int> computed = computedColumns(kHotEquivalentColumns);
-    RowPass pass;
-    pass.computed = computed;
-    pass.endNodeCol = Col::End;
-    pass.clearComputedFirst = true;
-
-    CalcSheet::Batch batch(sheet);
-    CalcMessages messages = runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, in); });
-    for (CalcMessage &m : runHeatLossPasses(sheet, kCols, params.heat, material)) messages.push_back(std::move(m));
-    return messages;
+    return runHotSheet(sheet, kCols, params.heat, material, [&](int r) { return computeRow(sheet, r, in); });
 }
 
 }  // namespace quorvel

@@ -96,16 +96,7 @@ RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet 
                     hazenWilliamsC(material),
                     params.heat};
 
-    static const std::vector<int> computed = computedColumns(kHotProbabilityColumns);
-    RowPass pass;
-    pass.computed = computed;
-    pass.endNodeCol = Col::End;
-    pass.clearComputedFirst = true;
-
-    CalcSheet::Batch batch(sheet);
-    CalcMessages messages = runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, in); });
-    for (CalcMessage &m : runHeatLossPasses(sheet, kCols, params.heat, material)) messages.push_back(std::move(m));
-    return messages;
+    return runHotSheet(sheet, kCols, params.heat, material, [&](int r) { return computeRow(sheet, r, in); });
 }
 
 }  // namespace quorvel

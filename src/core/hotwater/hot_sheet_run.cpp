@@ -9,6 +9,20 @@
 
 namespace quorvel {
 
+CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &heat,
+                         SupplyPipeMaterial material, const std::function<RowResult(int row)> &row) {
+    const std::vector<int> computed = computedColumns(cols.table);
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = cols.end;
+    pass.clearComputedFirst = true;
+
+    CalcSheet::Batch batch(sheet);
+    CalcMessages messages = runRows(sheet, pass, row);
+    for (CalcMessage &m : runHeatLossPasses(sheet, cols, heat, material)) messages.push_back(std::move(m));
+    return messages;
+}
+
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col) {
     const QString heading = QString::fromUtf8(cols.table[static_cast<std::size_t>(col)].heading).simplified();
     return CalcMessage::of(HotWaterMessage::NotFinite, row, heading);

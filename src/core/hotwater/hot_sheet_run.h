@@ -1,14 +1,23 @@
 #pragma once
 
-// What the two hot-water sheets write alike for a sized pipe: the size and velocity, then
-// the Hazen-Williams losses, and the messages that name a row.
+// What the two hot-water sheets do alike: the row pass and the heat-loss passes after it,
+// and for a sized pipe the size and velocity, then the Hazen-Williams losses, and the
+// messages that name a row.
 
+#include "core/hotwater/heat_loss.h"
 #include "core/hotwater/hot_sheet_columns.h"
 #include "core/sheets/row_runner.h"
+
+#include <functional>
 
 namespace quorvel {
 
 class CalcSheet;
+
+// Runs a hot-water sheet: its computed columns emptied, `row` down the segments to the
+// first row without an end node, then the heat-loss passes; the messages of both.
+CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &heat,
+                         SupplyPipeMaterial material, const std::function<RowResult(int row)> &row);
 
 // A result that no number can hold, named by its row and its column's heading.
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col);
