@@ -6,6 +6,7 @@
 #include "ui/shell/desktop_integration.h"
 #include "ui/shell/font_warm_up.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/program_style.h"
 #include "ui/shell/splash.h"
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[]) {
     quorvel::keepFreedMemory();
+    const quorvel::HeapWarmUp heap(quorvel::kStartUpHeap);
     quorvel::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(quorvel::kProgramTitle);
@@ -21,6 +23,7 @@ int main(int argc, char *argv[]) {
     // The desktop entry that the file association writes, so the window shows its icon.
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
     quorvel::installQtTranslation(app);
+    quorvel::useProgramStyle();
     quorvel::useDesktopIcons();
     QApplication::setWindowIcon(quorvel::applicationIcon());
 

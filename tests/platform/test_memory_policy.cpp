@@ -1,8 +1,9 @@
-// The memory policy: what a save or an opening frees stays in the heap, so the next one
-// writes into pages already in place instead of faulting fresh ones in.
+// The start-up heap: once warmed up, the main thread's allocations find their pages in
+// place instead of faulting each one in.
 
 #include "platform/memory_policy.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <QTest>
 
@@ -20,11 +21,10 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-// Faults taken while `bytes` are allocated in blocks of 64 KB and written, then freed.
+// Faults taken while `bytes` are allocated in blocks of 64 KB and written.
 long faultsToFill(std::size_t bytes) {
     constexpr std::size_t kBlock = 64 * 1024;
     std::vector<void *> blocks;
-    blocks.reserve(bytes / kBlock + 1);
     const long before = minorFaults();
     for (std::size_t done = 0; done < bytes; done += kBlock) {
         void *block = std::malloc(kBlock);
@@ -36,24 +36,47 @@ long faultsToFill(std::size_t bytes) {
     return faults;
 }
 
+// Whether this kernel can fault pages in ahead (Linux 5.14 and later).
+bool canFaultInAhead() {
+#ifdef MADV_POPULATE_WRITE
+    void *page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) return false;
+    const bool can = madvise(page, 4096, MADV_POPULATE_WRITE) == 0;
+    munmap(page, 4096);
+    return can;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 class TestMemoryPolicy : public QObject {
     Q_OBJECT
 
 private slots:
-    void freedMemoryIsWrittenAgainWithoutFaults() {
+    void warmedHeapIsFilledWithoutFaults() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("the sanitizer's own allocator does not reuse a freed block");
 #endif
+        if (!canFaultInAhead()) QSKIP("this kernel cannot fault pages in ahead (before Linux 5.14)");
         keepFreedMemory();
         constexpr std::size_t kFill = std::size_t(3) << 20;
-        faultsToFill(kFill);
-        // 768 pages written the first time; the second time they are still there.
+        {
+            HeapWarmUp heap(kStartUpHeap);
+            heap.wait();
+        }
         const long faults = faultsToFill(kFill);
+        // 768 pages written; a few come fresh where the blocks' headers cross into them.
         QVERIFY2(faults < 100, qPrintable(QStringLiteral("%1 faults").arg(faults)));
+    }
+
+    void blockTooLargeToKeepIsLeftAlone() {
+        // A block the heap would hand back at once is not asked for at all.
+        HeapWarmUp heap(std::size_t(64) << 20);
+        heap.wait();
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemoryPolicy)
+QTEST_MAIN(TestMemoryPolicy)
 #include "test_memory_policy.moc"

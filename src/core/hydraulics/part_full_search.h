@@ -3,7 +3,8 @@
 // The filling at which a given pipe carries a given flow. Q(θ) rises from 0 to its
 // maximum near h/D 0.938 and falls slightly towards the full pipe, so the search keeps
 // to the rising branch, where every flow up to the maximum has exactly one angle, and
-// solves for it by bisection: no flow the pipe can carry goes without a filling.
+// solves for it in a bracket (Newton steps, halving where one would leave it): no flow
+// the pipe can carry goes without a filling.
 
 #include "core/hydraulics/part_full_flow.h"
 

@@ -5,8 +5,8 @@
 // system-information program.
 
 #include <QDialog>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 namespace quorvel {
 

@@ -13,15 +13,13 @@
 
 namespace quorvel {
 
-namespace {
-
-// The program's pictures are PNG files: read as such, without guessing (which would load
-// every picture plug-in first).
 QImage readPng(const QString &file) {
     QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+
+namespace {
 
 QSize pngSize(const QString &file) {
     QImageReader reader(file, "png");
