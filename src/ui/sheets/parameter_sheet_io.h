@@ -1,7 +1,7 @@
 #pragma once
 
 // The panels' values in and out of the parameter sheet (sheet 15), by the cell map of
-// core/sheets/parameter_map.h. Controls are found by object name under a root widget
+// core/document/parameter_map.h. Controls are found by object name under a root widget
 // (the main window), so this works on whatever panels stand there.
 
 #include "core/sheets/calc_sheet.h"
