@@ -2,6 +2,7 @@
 
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_columns.h"
 
 #include <numeric>
 
@@ -44,7 +45,7 @@ PageFields pageFields(const QString &text, int page) {
 int reportRowCount(const CalcSheet &sheet, QStringView moduleKey) {
     int last = 0;
     for (int r = sheet.lastRow(); r >= 1; --r) {
-        if (!sheet.isEmpty(r, 2)) {
+        if (!sheet.isEmpty(r, kEndNodeCol)) {
             last = r;
             break;
         }
