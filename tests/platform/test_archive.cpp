@@ -4,6 +4,7 @@
 // a file are only names.
 
 #include "platform/archive.h"
+#include "support/unprivileged.h"
 
 #include <zip.h>
 #include <QDir>
@@ -13,12 +14,11 @@
 #include <QTest>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 
 using namespace quorvel;
+using quorvel::test::asUnprivilegedUser;
 
 Q_DECLARE_METATYPE(quorvel::ArchiveLimits)
 
@@ -206,21 +206,7 @@ private slots:
             if (error.isEmpty()) return 0;
             return givesReason(error, QStringLiteral("没有访问权限")) ? 1 : 3;
         };
-        int failed = 0;
-        if (geteuid() != 0) {
-            failed = outcome();
-        } else {
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-                _exit(outcome());
-            }
-            int status = 0;
-            QVERIFY(waitpid(child, &status, 0) == child);
-            QVERIFY(WIFEXITED(status));
-            failed = WEXITSTATUS(status);
-        }
+        const int failed = asUnprivilegedUser(outcome);
         QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QCOMPARE(failed, 1);
         QCOMPARE(readAll(path), old);

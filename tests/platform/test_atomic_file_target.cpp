@@ -4,16 +4,15 @@
 // cannot be made.
 
 #include "platform/atomic_file_target.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace quorvel;
+using quorvel::test::asUnprivilegedUser;
 
 namespace {
 
@@ -129,21 +128,7 @@ private slots:
             AtomicFileTarget file(path);
             return file.temporaryPath().isEmpty() && file.error().startsWith(QStringLiteral("没有访问权限")) ? 1 : 3;
         };
-        int refused = 0;
-        if (geteuid() != 0) {
-            refused = outcome();
-        } else {
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-                _exit(outcome());
-            }
-            int status = 0;
-            QVERIFY(waitpid(child, &status, 0) == child);
-            QVERIFY(WIFEXITED(status));
-            refused = WEXITSTATUS(status);
-        }
+        const int refused = asUnprivilegedUser(outcome);
         QCOMPARE(refused, 1);
         QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.pdf")});
