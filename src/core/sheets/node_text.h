@@ -1,0 +1,20 @@
+#pragma once
+
+// Node numbers as a person reads them. Engineers type "2", "2 " or a full-width "２"
+// for one and the same manhole; the program must not see three nodes there. Blanks
+// around the text are ignored and full-width digits, letters and signs read as their
+// ordinary forms. Everything else counts: "02" and "2" are two nodes, as are "J1" and
+// "j1".
+
+#include <QString>
+
+namespace quorvel {
+
+// The node number that a cell's text names: the text itself when it is plain already
+// (no copy is made), else its trimmed, half-width form. Empty for a blank cell.
+QString nodeKey(const QString &text);
+
+// Whether two cell texts name the same node.
+bool sameNode(const QString &a, const QString &b);
+
+}  // namespace quorvel
