@@ -1,5 +1,6 @@
 #include "core/drainage/drain_hydraulics_tables.h"
 
+#include "core/hydraulics/drain_materials.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
@@ -15,11 +16,15 @@ constexpr const char *kConcreteSizes[] = {
 constexpr const char *kIronSizes[] = {"DN50", "DN75", "DN100", "DN125", "DN150", "DN200", "DN250", "DN300", "DN350"};
 constexpr const char *kPlasticSizes[] = {"d75", "d90", "d110", "d125", "d160", "d225", "d250", "d315", "d400", "d500"};
 
+// Concrete starts from the sewer's usual 0.013, which the user may change; the sheets
+// size concrete drains on 0.014.
+constexpr int kConcreteNCode = 13;
+
 constexpr DrainHydraulicsMaterialInfo kMaterials[] = {
-    {DrainHydraulicsMaterial::Concrete, "混凝土、钢筋混凝土管", kConcreteSizes, "0.013", true},
-    {DrainHydraulicsMaterial::CastIron, "铸铁管", kIronSizes, "0.013", false},
-    {DrainHydraulicsMaterial::Steel, "钢管", kIronSizes, "0.012", false},
-    {DrainHydraulicsMaterial::Plastic, "各种塑料管", kPlasticSizes, "0.009", false},
+    {DrainHydraulicsMaterial::Concrete, "混凝土、钢筋混凝土管", kConcreteSizes, kConcreteNCode, true},
+    {DrainHydraulicsMaterial::CastIron, "铸铁管", kIronSizes, manningCode(DrainMaterial::CastIron), false},
+    {DrainHydraulicsMaterial::Steel, "钢管", kIronSizes, manningCode(DrainMaterial::Steel), false},
+    {DrainHydraulicsMaterial::Plastic, "各种塑料管", kPlasticSizes, manningCode(DrainMaterial::Plastic), false},
 };
 
 constexpr const char *kHeadings[DrainHydraulicsCol::Count] = {
@@ -45,6 +50,10 @@ const DrainHydraulicsMaterialInfo &drainHydraulicsMaterialOf(DrainHydraulicsMate
     for (const DrainHydraulicsMaterialInfo &m : kMaterials)
         if (m.material == material) return m;
     return kMaterials[0];
+}
+
+QString drainHydraulicsRoughness(DrainHydraulicsMaterial material) {
+    return zf(roundHalfEven(drainHydraulicsMaterialOf(material).nCode * 0.001, 3));
 }
 
 void setUpDrainHydraulicsGrid(CalcSheet &grid) {

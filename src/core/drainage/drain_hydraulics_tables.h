@@ -2,10 +2,12 @@
 
 // The standard sizes of the drain pipe-hydraulics dialog "pssljs", one list per pipe
 // material with the material's Manning roughness, the grid the dialog tabulates them in,
-// and the pipe classes of its velocity band.
+// and the pipe classes of its velocity band. Cast iron, steel and plastic take their
+// roughness from the drainage sheets' materials, so dialog and sheets size alike.
 
 #include "core/hydraulics/velocity_band.h"
 
+#include <QString>
 #include <QStringView>
 #include <span>
 
@@ -25,13 +27,15 @@ struct DrainHydraulicsMaterialInfo {
     DrainHydraulicsMaterial material;
     const char *caption;
     std::span<const char *const> sizes;  // size labels, row 1 down
-    const char *roughness;               // Manning's n as the box shows it
+    int nCode;                           // Manning's n times 1000
     bool roughnessEditable;              // only concrete pipe takes a typed n
 };
 
 // The materials top to bottom as the frame "管材类型" lists them.
 std::span<const DrainHydraulicsMaterialInfo> drainHydraulicsMaterials();
 const DrainHydraulicsMaterialInfo &drainHydraulicsMaterialOf(DrainHydraulicsMaterial material);
+// The material's Manning n as its box shows it: "0.013".
+QString drainHydraulicsRoughness(DrainHydraulicsMaterial material);
 
 // The grid: row 0 headings, rows 1 to 16 sizes; column 0 the size label.
 inline constexpr int kDrainHydraulicsSizeRows = 16;

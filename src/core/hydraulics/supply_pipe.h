@@ -23,13 +23,13 @@ std::span<const SupplyPipeSize> supplyPipeTable(SupplyPipeMaterial material);
 
 // The smallest size of a ladder whose bound covers q (a flow equal to a bound takes that
 // size); none for a negative flow, for no number at all, or for one above the largest
-// bound. Any ladder whose rows carry a `bound` in L/s: the cold ladders here, the
+// bound. Any ladder whose rows give a `bound()` in L/s: the cold ladders here, the
 // hot-water ladders beside them.
 template <typename Size>
 const Size *selectFromLadder(double q, std::span<const Size> ladder) {
     if (!(q >= 0)) return nullptr;
     for (const Size &size : ladder)
-        if (q <= size.bound) return &size;
+        if (q <= size.bound()) return &size;
     return nullptr;
 }
 
@@ -53,6 +53,5 @@ float hazenWilliamsLoss(int c, float dj, double q);
 // value's sign, which the pipe ladder takes as out of range.
 inline constexpr double kFiveCharCutLimit = 100000;
 double fiveCharCut(double x);
-
 
 }  // namespace quorvel

@@ -73,9 +73,11 @@ std::optional<const char *> roofDesignLabel(double state, double flow, RoofSerie
 }
 
 std::optional<const char *> roofDiameterLabel(double diameter, double state, RoofSeries series) {
-    if (!(diameter >= kRoofSmallestDiameter[seriesIndex(series)])) return std::nullopt;
-    for (const RoofDiameterRow &row : diameterBands(series))
-        if (row.upTo == 0 || diameter <= row.upTo) return state == 3 ? row.nextLabel : row.label;
+    const std::span<const RoofDiameterRow> bands = diameterBands(series);
+    if (!(diameter >= roofBoreMm(bands.front().label))) return std::nullopt;
+    for (const RoofDiameterRow &row : bands)
+        if (&row == &bands.back() || diameter <= roofBoreMm(row.nextLabel))
+            return state == 3 ? row.nextLabel : row.label;
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 // The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
 // later one follows the ground within the limits that the pipe above and the segment's
 // flow set, and each diameter is the smallest of the ladder that carries the flow.
-// Rows without a ground level are named before the run, which then computes nothing.
 
 #include "core/outdoor/storm_design_rules.h"
 #include "core/outdoor/storm_messages.h"
@@ -12,7 +11,6 @@
 #include "core/sheets/result_cell.h"
 
 #include <cmath>
-#include <vector>
 
 namespace quorvel {
 
@@ -52,16 +50,6 @@ void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
     writeResult(pass.sheet(), r, Col::Diameter, static_cast<double>(*d), kUnrounded, NumberForm::Plain);
 }
 
-// Every row of the pass needs its ground level: the slopes follow the ground, and the
-// depths are taken from it.
-std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
-    std::vector<int> missing;
-    for (int r = 1; r <= rows; ++r)
-        if (!hasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
-    if (missing.empty()) return std::nullopt;
-    return CalcMessage::of(StormMessage::GroundMissing, rowListText(missing));
-}
-
 }  // namespace
 
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
@@ -90,7 +78,7 @@ RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
         pass.pipeTime(r, true);
         pass.invertsAndCover(r);
     };
-    return runStormPass(sheet, kAutomaticStormColumns, Col::Area, params, row, groundLevelsGiven);
+    return runStormPass(sheet, kAutomaticStormColumns, Col::Area, params, row);
 }
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@ inline constexpr MessageSpec FormulaParametersMissing{"暴雨强度公式的参�
 inline constexpr MessageSpec ReturnPeriodNotPositive{"重现期P应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec DurationNotPositive{"集流时间t1与参数b之和应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec FormulaNoValue{"暴雨强度无法计算，请检查暴雨强度公式的参数！"};
-// Before the automatic design: the slopes follow the ground, and the inverts hang from it.
+// Before either pass: the depths hang from the ground, and the automatic slopes follow it.
 inline constexpr MessageSpec GroundMissing{"第%1行没有地面标高(m)，请输入后再计算！"};
 
 // Steps of a row that could not be computed.

@@ -11,12 +11,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
 using Col = StormCol;
+
+// Every row of the pass needs its ground level: the depths and covers are taken from
+// it, and the automatic design's slopes follow it. A row without one would be computed on
+// a ground of 0 m.
+std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
+    std::vector<int> missing;
+    for (int r = 1; r <= rows; ++r)
+        if (!hasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
+    if (missing.empty()) return std::nullopt;
+    return CalcMessage::of(StormMessage::GroundMissing, rowListText(missing));
+}
 
 }  // namespace
 
@@ -155,7 +167,7 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
 }
 
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                       const StormRowStep &row, const StormInputCheck &check) {
+                       const StormRowStep &row) {
     RunResult result;
     const std::vector<int> computed = computedColumns(table);
     CalcSheet::Batch batch(sheet);
@@ -164,7 +176,7 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int 
         std::optional<CalcMessage> input = checkStormFormula(params);
         int rows = 0;
         while (rows < sheet.lastRow() && sheet.number(rows + 1, keyCol) != 0) ++rows;
-        if (!input && check) input = check(sheet, rows);
+        if (!input) input = groundLevelsGiven(sheet, rows);
         if (input) {
             // Results of other parameters must not stand beside these.
             emptyComputedFrom(sheet, computed, 1, 0);

@@ -42,6 +42,9 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 // failures; the panel gets the head ground check of the last row computed (none when
 // no row was).
 
+// Both passes name the rows of the pass without a ground level in one message before
+// the run, and then compute nothing: the depths and covers hang from the ground.
+
 // The manual pass ("计算" of "child51" and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
@@ -50,8 +53,7 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
 
 // The automatic design ("计算" of "child52"): rows from 1 down to the first whose own
-// catchment area reads 0; each row's slope and diameter are chosen. Rows of the pass
-// without a ground level are named in one message, and nothing is computed.
+// catchment area reads 0; each row's slope and diameter are chosen.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 // "删除" of either storm module: empties the data rows' cells, with no question and no undo.

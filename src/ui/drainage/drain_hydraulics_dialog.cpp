@@ -83,7 +83,7 @@ void DrainHydraulicsDialog::buildControls() {
     m_tx[hydraulicsBox::BandMin]->setText(QStringLiteral("0.6"));
     m_tx[hydraulicsBox::BandMax]->setText(QStringLiteral("5"));
     m_tx[kSlope]->setText(QStringLiteral("0.005"));
-    m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(m_material).roughness));
+    m_tx[kRoughness]->setText(drainHydraulicsRoughness(m_material));
 
     m_flow = makeFlowControls(this, m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]);
     m_co[hydraulicsList::Units] = m_flow.units;
@@ -187,7 +187,7 @@ void DrainHydraulicsDialog::onList(int index) {
 
 void DrainHydraulicsDialog::onOption(DrainHydraulicsMaterial material) {
     m_material = material;
-    m_tx[kRoughness]->setText(QString::fromUtf8(drainHydraulicsMaterialOf(material).roughness));
+    m_tx[kRoughness]->setText(drainHydraulicsRoughness(material));
     // The table follows at once, so that no result stands beside another pipe's label.
     run();
 }

@@ -23,6 +23,7 @@ constexpr int kComputed[] = {Col::Ng, Col::Flow, Col::Size, Col::Filling, Col::V
 const QString kPlastic = QStringLiteral("排水塑料管");
 const QString kIron = QStringLiteral("排水铸铁管");
 const QString kConcrete = QStringLiteral("排水混凝土管、钢筋混凝土管");
+const QString kSteel = QStringLiteral("排水钢管");
 const QString kNoVent = QStringLiteral("无通气管");
 const QString kStackVent = QStringLiteral("仅设伸顶通气管");
 const QString kDedicated = QStringLiteral("有专用通气立管或主通气立管");
@@ -196,10 +197,16 @@ private slots:
                                         << "d250";
         QTest::newRow("concrete 0.25 m") << kConcrete << "50"
                                          << "D250";
-        QTest::newRow("cast iron 0.10 m") << kIron << "4.5"
+        // At 0.026 a DN100 carries 4.16 L/s half full in cast iron (n 0.013), 4.51 L/s in
+        // steel (n 0.012).
+        QTest::newRow("cast iron 0.10 m") << kIron << "4.16"
                                           << "DN100";
-        QTest::newRow("cast iron 0.15 m") << kIron << "4.52"
+        QTest::newRow("cast iron 0.15 m") << kIron << "4.17"
                                           << "DN150";
+        QTest::newRow("steel 0.10 m") << kSteel << "4.51"
+                                      << "DN100";
+        QTest::newRow("steel 0.15 m") << kSteel << "4.52"
+                                      << "DN150";
     }
 
     void labelsOfTheMaterial() {

@@ -4,6 +4,7 @@
 
 #include "core/drainage/drain_hydraulics.h"
 #include "core/drainage/drain_hydraulics_tables.h"
+#include "core/hydraulics/drain_materials.h"
 #include "core/hydraulics/part_full_search.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
@@ -79,8 +80,38 @@ private slots:
         for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(grid.rowHidden(r), r > shown);
         // Rows beyond the material keep the concrete labels, hidden.
         if (shown < 16) QCOMPARE(grid.text(16, Col::Size), QStringLiteral("D2600"));
-        QTEST(QString::fromUtf8(drainHydraulicsMaterialOf(m).roughness), "roughness");
+        QTEST(drainHydraulicsRoughness(m), "roughness");
         QTEST(drainHydraulicsMaterialOf(m).roughnessEditable, "editable");
+    }
+
+    // The dialog and the drainage sheets size a pipe of one material on one n, so a
+    // DN100 row of the dialog reads as the sheets' solver fills the same drain. (The
+    // plastic sheets' "d110" is a 0.10 m ladder row, the dialog's a 110 mm pipe: n only.)
+    void sheetsAndDialogAgree_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("cast iron") << int(DrainHydraulicsMaterial::CastIron) << int(DrainMaterial::CastIron) << "DN100";
+        QTest::newRow("steel") << int(DrainHydraulicsMaterial::Steel) << int(DrainMaterial::Steel) << "DN100";
+        QTest::newRow("plastic") << int(DrainHydraulicsMaterial::Plastic) << int(DrainMaterial::Plastic) << "";
+    }
+
+    void sheetsAndDialogAgree() {
+        QFETCH(int, dialog);
+        QFETCH(int, sheet);
+        QFETCH(QString, label);
+        const auto m = static_cast<DrainHydraulicsMaterial>(dialog);
+        const auto material = static_cast<DrainMaterial>(sheet);
+        QCOMPARE(leadingNumber(drainHydraulicsRoughness(m)), manningN(material));
+        if (label.isEmpty()) return;
+        const Table t(m, input(3.72, 0.02, leadingNumber(drainHydraulicsRoughness(m))));
+        int row = 1;
+        while (row < kDrainHydraulicsSizeRows && t.grid.text(row, Col::Size) != label) ++row;
+        QCOMPARE(t.grid.text(row, Col::Size), label);
+        const std::optional<PartFullSection> sized = partFullSearch(0.10, manningN(material), 0.02, 3.72);
+        QVERIFY(sized);
+        QCOMPARE(t.grid.text(row, Col::Filling), zf(roundHalfEven(sized->filling, 3)));
+        QCOMPARE(t.grid.text(row, Col::Velocity), zf(roundHalfEven(sized->velocity, 3)));
     }
 
     void grid() {

@@ -4,6 +4,7 @@
 
 #include "core/hydraulics/drain_materials.h"
 #include "core/hydraulics/horizontal_drain_ladder.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/sheets/number_text.h"
 
 #include <QTest>
@@ -26,10 +27,10 @@ struct LadderCase {
 // clang-format off
 constexpr LadderCase kCases[] = {
     {"plastic at 0.026", 0.009, 0.026, {6.0154, 23.8307, 51.3224, 93.0536, 151.3155}},
-    {"cast iron at 0.026", 0.012, 0.026, {4.5115, 17.8730, 38.4918, 69.7902, 113.4866}},
-    {"steel at 0.026", 0.011, 0.026, {4.9217, 19.4978, 41.9910, 76.1348, 123.8036}},
+    {"cast iron at 0.026", 0.013, 0.026, {4.1645, 16.4982, 35.5309, 64.4218, 104.7569}},
+    {"steel at 0.026", 0.012, 0.026, {4.5115, 17.8730, 38.4918, 69.7902, 113.4866}},
     {"concrete at 0.026", 0.014, 0.026, {3.8670, 15.3197, 32.9930, 59.8202, 97.2742}},
-    {"cast iron at 0.01", 0.012, 0.01, {2.7979, 11.0844, 23.8716, 43.2821, 70.3814}},
+    {"cast iron at 0.01", 0.013, 0.01, {2.5827, 10.2317, 22.0353, 39.9527, 64.9675}},
     {"plastic at 0.003", 0.009, 0.003, {2.0433, 8.0949, 17.4333, 31.6087, 51.3993}},
 };
 // clang-format on
@@ -45,14 +46,38 @@ class TestHorizontalDrainLadder : public QObject {
     Q_OBJECT
 
 private slots:
+    // Manning's n of GB 50015: cast iron 0.013, steel 0.012; concrete and plastic as the
+    // sheets have always taken them.
+    void materials_data() {
+        QTest::addColumn<DrainMaterial>("material");
+        QTest::addColumn<double>("n");
+        QTest::newRow("cast iron") << DrainMaterial::CastIron << 0.013;
+        QTest::newRow("concrete") << DrainMaterial::Concrete << 0.014;
+        QTest::newRow("steel") << DrainMaterial::Steel << 0.012;
+        QTest::newRow("plastic") << DrainMaterial::Plastic << 0.009;
+    }
+
     void materials() {
-        QCOMPARE(manningN(DrainMaterial::CastIron), 0.012);
-        QCOMPARE(manningN(DrainMaterial::Concrete), 0.014);
-        QCOMPARE(manningN(DrainMaterial::Steel), 0.011);
-        QCOMPARE(manningN(DrainMaterial::Plastic), 0.009);
+        QFETCH(DrainMaterial, material);
+        QTEST(manningN(material), "n");
+    }
+
+    void materialTexts() {
         QCOMPARE(drainMaterialFromText(u"排水混凝土管、钢筋混凝土管"), DrainMaterial::Concrete);
         QCOMPARE(drainMaterialFromText(u"排水塑料管"), DrainMaterial::Plastic);
         QVERIFY(!drainMaterialFromText(u"普通钢管、铸铁管"));
+    }
+
+    // The published worked example: a DN100 cast-iron drain at 0.02 carrying 3.72 L/s
+    // runs about half full at about 0.93 m/s. (Just past half full, the sheets' ladder
+    // gives that flow a DN150.)
+    void castIronWorkedExample() {
+        const std::optional<PartFullSection> s = partFullSearch(0.10, manningN(DrainMaterial::CastIron), 0.02, 3.72);
+        QVERIFY(s);
+        QVERIFY2(std::fabs(s->filling - 0.5) < 0.01, qPrintable(QString::number(s->filling)));
+        QVERIFY2(std::fabs(s->velocity - 0.93) < 0.005, qPrintable(QString::number(s->velocity)));
+        QCOMPARE(QString::fromUtf8(sizeHorizontalDrain(3.72, DrainMaterial::CastIron, 0.02)->label),
+                 QStringLiteral("DN150"));
     }
 
     void capacitiesByHand() {

@@ -52,10 +52,10 @@ private slots:
             QCOMPARE(QString::fromUtf8(s.label), labels[static_cast<qsizetype>(k)]);
             const double dj = static_cast<double>(s.dj);
             const double capacity = 3.1415926 / 4 * dj * dj * s.vmax / 1000;
-            QVERIFY2(std::fabs(capacity - s.bound) < 1e-8 * capacity, s.label);
+            QVERIFY2(std::fabs(capacity - s.bound()) < 1e-8 * capacity, s.label);
             QCOMPARE(s.vmax, k < 2 ? 0.8 : k < 5 ? 1.0 : 1.2);
-            QVERIFY(s.bound > previous);
-            previous = s.bound;
+            QVERIFY(s.bound() > previous);
+            previous = s.bound();
             QVERIFY2(s.od > 0, s.label);
             QVERIFY2(s.dc > 0, s.label);
         }
@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("steel 0") << kSteel << p << 0.0 << "DN15";
         QTest::newRow("steel 0.094") << kSteel << p << 0.094 << "DN15";
         QTest::newRow("steel 0.095") << kSteel << p << 0.095 << "DN20";
-        QTest::newRow("steel on the DN125 bound") << kSteel << p << 14.96277724 << "DN125";
+        QTest::newRow("steel on the DN125 bound") << kSteel << p << kHotDnLadder[9].bound() << "DN125";
         QTest::newRow("steel above DN125") << kSteel << p << 14.963 << "DN150";
         QTest::newRow("steel 5 on DN80") << kSteel << e << 5.0 << "DN80";
         QTest::newRow("copper 87.673") << kCopper << p << 87.673 << "DN300";
@@ -86,6 +86,13 @@ private slots:
         QTest::newRow("plastic 82.577, equivalent sheet") << kPlastic << e << 82.577 << "";
         QTest::newRow("plastic 82.577, probability sheet") << kPlastic << p << 82.577 << "De355";
         QTest::newRow("plastic 5 on the equivalent sheet") << kPlastic << e << 5.0 << "De90";
+        // De125 fills its 113.6 mm bore at 1.2 m/s with 12.163 L/s; 14.5 L/s would run at
+        // 1.43 m/s in it and goes to De160.
+        QTest::newRow("plastic 12.162") << kPlastic << p << 12.162 << "De125";
+        QTest::newRow("plastic 12.163") << kPlastic << p << 12.163 << "De160";
+        QTest::newRow("plastic 14.5") << kPlastic << p << 14.5 << "De160";
+        QTest::newRow("plastic 12.162, equivalent sheet") << kPlastic << e << 12.162 << "De125";
+        QTest::newRow("plastic 14.5, equivalent sheet") << kPlastic << e << 14.5 << "De160";
         QTest::newRow("empty material sizes as copper") << QString() << p << 87.673 << "DN300";
     }
 
@@ -119,8 +126,8 @@ private slots:
         QCOMPARE(hazenWilliamsC(m), c);
     }
 
-    // What a label looks up: the loss bore (other than the sizing bore for DN15, DN20 and
-    // De400), the outer diameter and the circumference diameter.
+    // What a label looks up: the loss bore (other than the sizing bore for DN15 and DN20),
+    // the outer diameter and the circumference diameter.
     void lookUp_data() {
         QTest::addColumn<QString>("material");
         QTest::addColumn<HotLadder>("ladder");
@@ -140,9 +147,13 @@ private slots:
             << kPlastic << p << "De20" << 13.5 << 13.5 << 20.0 << 0.02;
         QTest::newRow("De20, equivalent sheet") << kPlastic << e << "De20" << 13.5 << 13.5 << 20.0 << 0.0135;
         QTest::newRow("De25: 25 mm outside") << kPlastic << p << "De25" << 19.5 << 19.5 << 25.0 << 0.025;
-        QTest::newRow("De125: 125 mm outside") << kPlastic << p << "De125" << 127.0 << 127.0 << 125.0 << 0.125;
-        QTest::newRow("De125, equivalent sheet") << kPlastic << e << "De125" << 127.0 << 127.0 << 125.0 << 0.127;
-        QTest::newRow("De400: velocity 376, loss 400") << kPlastic << p << "De400" << 376.0 << 400.0 << 400.0 << 0.4;
+        // De125's bore has De110's bore-to-outside ratio: 125 · 100/110.
+        QTest::newRow("De125: 125 mm outside, 113.6 mm inside")
+            << kPlastic << p << "De125" << double(113.6f) << 113.6 << 125.0 << 0.125;
+        QTest::newRow("De125, equivalent sheet")
+            << kPlastic << e << "De125" << double(113.6f) << 113.6 << 125.0 << 0.1136;
+        QTest::newRow("De400: velocity and loss in its bore")
+            << kPlastic << p << "De400" << 376.0 << 376.0 << 400.0 << 0.4;
     }
 
     void lookUp() {

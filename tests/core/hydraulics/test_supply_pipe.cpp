@@ -59,9 +59,9 @@ private slots:
                 QCOMPARE(QString::fromUtf8(s.label), labels[static_cast<qsizetype>(k)]);
                 const double dj = static_cast<double>(s.dj);
                 const double capacity = 3.1415926 / 4 * dj * dj * s.vmax / 1000;
-                QVERIFY2(std::fabs(capacity - s.bound) < 1e-8 * capacity, s.label);
-                QVERIFY(s.bound > previous);
-                previous = s.bound;
+                QVERIFY2(std::fabs(capacity - s.bound()) < 1e-8 * capacity, s.label);
+                QVERIFY(s.bound() > previous);
+                previous = s.bound();
             }
         }
     }
@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("steel past the printed digits") << steel << 0.1708731855 << "DN20";
         QTest::newRow("steel 0.171") << steel << 0.171 << "DN20";
         QTest::newRow("steel 1.0") << steel << 1.0 << "DN32";
-        QTest::newRow("steel on the DN40 bound") << steel << 1.507964448 << "DN40";
+        QTest::newRow("steel on the DN40 bound") << steel << kDnLadder[4].bound() << "DN40";
         QTest::newRow("steel above DN40 at 1.2 m/s") << steel << 1.508 << "DN50";
         QTest::newRow("steel above DN100: no DN125") << steel << 15.587 << "DN150";
         QTest::newRow("steel 131.510") << steel << 131.510 << "DN300";

@@ -45,7 +45,10 @@ private slots:
         QTest::newRow("DN80") << "DN80" << 795;
         QTest::newRow("De110") << "De110" << 1030;
         QTest::newRow("DN350") << "DN350" << 3500;
-        QTest::newRow("De350") << "De350" << 3500;
+        // HDPE inside its 125 mm and 350 mm: 125 × 4.9 of the drainage series, and 350 with
+        // De315's bore-to-outside ratio 296/315.
+        QTest::newRow("De125") << "De125" << 1152;
+        QTest::newRow("De350") << "De350" << 3289;
         QTest::newRow("DN65, not a size here") << "DN65" << 0;
         QTest::newRow("a number") << "100" << 0;
         QTest::newRow("lower case") << "dn100" << 0;
@@ -100,6 +103,11 @@ private slots:
         QTest::newRow("400, discharge") << RoofSeries::Stainless << 400.0 << 3.0 << "DN300";
         QTest::newRow("HDPE 57.99") << RoofSeries::Hdpe << 57.99 << 1.0 << "-";
         QTest::newRow("HDPE 58") << RoofSeries::Hdpe << 58.0 << 1.0 << "De63";
+        // De110's band ends on De125's 115.2 mm bore.
+        QTest::newRow("HDPE 115.2") << RoofSeries::Hdpe << 115.2 << 1.0 << "De110";
+        QTest::newRow("HDPE 115.21") << RoofSeries::Hdpe << 115.21 << 1.0 << "De125";
+        QTest::newRow("HDPE 115.2, discharge") << RoofSeries::Hdpe << 115.2 << 3.0 << "De125";
+        QTest::newRow("HDPE 115.21, discharge") << RoofSeries::Hdpe << 115.21 << 3.0 << "De160";
         QTest::newRow("HDPE 138.2") << RoofSeries::Hdpe << 138.2 << 1.0 << "De125";
         QTest::newRow("HDPE 296.0005") << RoofSeries::Hdpe << 296.0005 << 2.0 << "De315";
         QTest::newRow("HDPE 159.6, discharge") << RoofSeries::Hdpe << 159.6 << 3.0 << "De225";

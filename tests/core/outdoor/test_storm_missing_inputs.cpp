@@ -1,7 +1,7 @@
 // Storm rows that cannot be computed are named, never silently blank: a manual row
-// whose pipe is not given has no pipe time, which every row below needs; the automatic
-// design takes its slopes and depths from the ground levels, and a row without one
-// would be designed on a ground of 0 m.
+// whose pipe is not given has no pipe time, which every row below needs; both passes
+// take their depths from the ground levels (the automatic design its slopes too), and
+// a row without one would be computed on a ground of 0 m.
 
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
@@ -68,27 +68,46 @@ private slots:
     }
 
     // Rows of the pass without a ground level are named in one message before the run,
-    // and nothing is computed: no design on a ground of 0 m, no result of an earlier run.
-    void automaticWithoutGround_data() {
+    // and nothing is computed: no depth or cover below a ground of 0 m, no automatic
+    // design on it, no result of an earlier run.
+    void withoutGround_data() {
+        QTest::addColumn<int>("sheet");
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("named");
-        QTest::newRow("row 2") << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "2";
-        QTest::newRow("rows 1 and 3, a text")
-            << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << "1、3";
-        // Below the first row without an area the pass does not go.
-        QTest::newRow("below the pass") << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "";
-        QTest::newRow("a level of 0 is a level") << QStringList{"1,2,40,0.5,,,,0", "2,3,40,0.5,,,,0"} << "";
+        QTest::newRow("manual, row 2") << 8
+                                       << QStringList{"1,2,40,0.5,,300,0.003,50", "2,3,40,0.5,,300,0.003,",
+                                                      "3,4,40,0.5,,300,0.003,49.8"}
+                                       << "2";
+        QTest::newRow("manual, rows 1 and 3, a text")
+            << 8 << QStringList{"1,2,40,0.5,,300,0.003,", "2,3,40,0.5,,300,0.003,50", "3,4,40,0.5,,300,0.003,m"}
+            << "1、3";
+        // Below the first row without an end node the manual pass does not go.
+        QTest::newRow("manual, below the pass")
+            << 8 << QStringList{"1,2,40,0.5,,300,0.003,50", "2,,40,0.5,,300,0.003,", "3,4,40,0.5,,300,0.003,"} << "";
+        QTest::newRow("manual, a level of 0 is a level")
+            << 8 << QStringList{"1,2,40,0.5,,300,0.003,0", "2,3,40,0.5,,300,0.003,0"} << "";
+        QTest::newRow("automatic, row 2")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "2";
+        QTest::newRow("automatic, rows 1 and 3, a text")
+            << 9 << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << "1、3";
+        // Below the first row without an area the automatic pass does not go.
+        QTest::newRow("automatic, below the pass")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "";
+        QTest::newRow("automatic, a level of 0 is a level")
+            << 9 << QStringList{"1,2,40,0.5,,,,0", "2,3,40,0.5,,,,0"} << "";
     }
-    void automaticWithoutGround() {
+    void withoutGround() {
+        QFETCH(int, sheet);
         QFETCH(QStringList, segments);
         QFETCH(QString, named);
-        auto sheet = stormSheet(9);
-        fillOldResults(*sheet, kAutomaticComputed, 3);
-        typeStormSegments(*sheet, segments);
-        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
+        const QList<int> &computed = sheet == 8 ? kManualComputed : kAutomaticComputed;
+        auto s = stormSheet(sheet);
+        fillOldResults(*s, computed, 3);
+        typeStormSegments(*s, segments);
+        const RunResult result = sheet == 8 ? runManualStorm(StormParams{}, *s) : runAutomaticStorm(StormParams{}, *s);
         if (named.isEmpty()) {
             QVERIFY(result.messages.empty());
-            QVERIFY(!sheet->isEmpty(1, Col::Cover));
+            QVERIFY(!s->isEmpty(1, Col::Cover));
             return;
         }
         QCOMPARE(result.messages.size(), std::size_t{1});
@@ -99,8 +118,8 @@ private slots:
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QVERIFY(!result.panel.headGround);
         for (int r = 1; r <= 3; ++r) {
-            QVERIFY(computedEmpty(*sheet, kAutomaticComputed, r));
-            QVERIFY(sheet->isEmpty(r, Col::Runoff));
+            QVERIFY(computedEmpty(*s, computed, r));
+            QVERIFY(s->isEmpty(r, Col::Runoff));
         }
     }
 };

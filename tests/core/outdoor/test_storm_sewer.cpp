@@ -182,6 +182,7 @@ private slots:
             sheet->setText(r, Col::Area, QStringLiteral("1"));
             sheet->setText(r, Col::Diameter, QStringLiteral("300"));
             sheet->setText(r, Col::Slope, QStringLiteral("0.003"));
+            sheet->setText(r, Col::Ground, QStringLiteral("0"));
         }
         const RunResult result = runManualStorm(StormParams{}, *sheet);
         QCOMPARE(result.rowsComputed, computed);

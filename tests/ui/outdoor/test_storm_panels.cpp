@@ -171,6 +171,34 @@ private slots:
         QVERIFY(s.isEmpty(1, 10));
     }
 
+    // A row of the line without its ground level: one box names it before the run, which
+    // computes nothing, in both modules and on a click in the manual sheet too.
+    void groundMissing_data() {
+        QTest::addColumn<int>("calculate");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("manual, 计算") << 0 << false;
+        QTest::newRow("manual, a click in the sheet") << 0 << true;
+        QTest::newRow("automatic, 计算") << 2 << false;
+    }
+    void groundMissing() {
+        QFETCH(int, calculate);
+        QFETCH(bool, click);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        const int sheet = calculate == 0 ? 8 : 9;
+        window->selectModule(calculate == 0 ? QStringLiteral("child51") : QStringLiteral("child52"));
+        CalcSheet &s = window->sheet(sheet);
+        typeLine(s, kLine);
+        s.setText(2, 18, QString());
+        if (click)
+            clickCell(*window->sheetView(sheet), 2, 3);
+        else
+            button(*window, calculate)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2行没有地面标高(m)，请输入后再计算！")});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        for (int r = 1; r <= 3; ++r) QVERIFY(s.isEmpty(r, 10));
+    }
+
     void automaticRunsFromTheButton() {
         ScriptedModal modal;
         const auto window = makeMainWindow();

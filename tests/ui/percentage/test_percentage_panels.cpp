@@ -657,7 +657,7 @@ private slots:
         press(*window, "Command8");
         QVERIFY(!box->isVisible());
         QCOMPARE(s.text(1, 7), QStringLiteral("横管"));
-        QCOMPARE(rowTexts(s, 1, 10, 16), (QStringList{"DN100", "0.026", "0.225", "0.757", "2", "0.052", "0.052"}));
+        QCOMPARE(rowTexts(s, 1, 10, 16), (QStringList{"DN100", "0.026", "0.234", "0.715", "2", "0.052", "0.052"}));
         QVERIFY(!QApplication::overrideCursor());
     }
 };
