@@ -22,6 +22,7 @@ using Col = SprinklerCol;
 using Bits = std::uint32_t;
 
 constexpr Bits bit(int col) { return Bits{1} << col; }
+constexpr std::size_t at(int row) { return static_cast<std::size_t>(row); }
 
 // A cell that could not be computed and was left empty. Row 0 with column 0 stands for
 // the nozzle-count box of the water-spray face.
@@ -136,8 +137,8 @@ public:
     RunResult run();
 
 private:
-    bool known(int r, int col) const { return (m_unknown[static_cast<std::size_t>(r)] & bit(col)) == 0; }
-    Bits &unknown(int r) { return m_unknown[static_cast<std::size_t>(r)]; }
+    bool known(int r, int col) const { return (m_unknown[at(r)] & bit(col)) == 0; }
+    Bits &unknown(int r) { return m_unknown[at(r)]; }
     double number(int r, int col) const { return m_sheet.number(r, col); }
     QString text(int r, int col) const { return m_sheet.text(r, col); }
     void write(int r, int col, const QString &t) { m_sheet.setText(r, col, t); }
@@ -149,7 +150,7 @@ private:
     bool chainedStartOnly(int r) const;
     // A row the row check named: none of its cells has a value in this press.
     void name(int r) {
-        m_named[static_cast<std::size_t>(r)] = true;
+        m_named[at(r)] = true;
         unknown(r) = bitsOf(computedCells());
     }
 
@@ -304,7 +305,6 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
 // kept as their cells read, so that the sheet adds up as it shows.
 void SprinklerPress::accumulateFlows() {
     const int last = m_sheet.lastRow();
-    const auto at = [](int r) { return static_cast<std::size_t>(r); };
     m_carrier.assign(at(last + 1), false);
     m_startKey.assign(at(last + 1), QString());
     m_endKey.assign(at(last + 1), QString());
@@ -347,11 +347,11 @@ void SprinklerPress::accumulateFlows() {
 
 // The flow of a row whose feeding segments are all resolved.
 void SprinklerPress::resolveFlow(int r) {
-    SegmentFlow &flow = m_flow[static_cast<std::size_t>(r)];
+    SegmentFlow &flow = m_flow[at(r)];
     // A named row's flow is unknown; a row without its discharge is emptied in pass 3.
-    if (m_named[static_cast<std::size_t>(r)] || !known(r, Col::Discharge)) return;
+    if (m_named[at(r)] || !known(r, Col::Discharge)) return;
     const double discharge = number(r, Col::Discharge);
-    const QString &start = m_startKey[static_cast<std::size_t>(r)];
+    const QString &start = m_startKey[at(r)];
     if (m_leaving.value(start) != r) {
         flow.value = numberCell(discharge).readsAs;
         return;
@@ -360,14 +360,12 @@ void SprinklerPress::resolveFlow(int r) {
     // The row above, when it ends where this segment starts, is the branch this one
     // continues; the other segments ending there are its side branches.
     const int above = r - 1;
-    const bool continues = m_carrier[static_cast<std::size_t>(above)] &&
-                           m_endKey[static_cast<std::size_t>(above)] == start &&
-                           !m_named[static_cast<std::size_t>(above)];
+    const bool continues = m_carrier[at(above)] && m_endKey[at(above)] == start && !m_named[at(above)];
     double inflow = 0;
     QString unknownRow;
     for (int j : m_endingAt.value(start)) {
         if (continues && j == above) continue;
-        const SegmentFlow &side = m_flow[static_cast<std::size_t>(j)];
+        const SegmentFlow &side = m_flow[at(j)];
         if (!side.value) {
             if (unknownRow.isEmpty()) unknownRow = QString::number(j);
             continue;
@@ -377,7 +375,8 @@ void SprinklerPress::resolveFlow(int r) {
     inflow = numberCell(inflow).readsAs;
 
     if (!continues) {
-        if (m_carrier[static_cast<std::size_t>(above)] && m_endKey[static_cast<std::size_t>(above)] == start) {
+        // The row above ends here, but the check named it: its flow is not known.
+        if (m_carrier[at(above)] && m_endKey[at(above)] == start) {
             flow = {std::nullopt, &FireMessage::FlowBeforeUnknown, {}};
             return;
         }
@@ -388,13 +387,12 @@ void SprinklerPress::resolveFlow(int r) {
         flow.value = numberCell(inflow + discharge).readsAs;
         return;
     }
-    m_inflow[static_cast<std::size_t>(above)] = {true, unknownRow.isEmpty() ? std::optional(inflow) : std::nullopt,
-                                                 unknownRow};
+    m_inflow[at(above)] = {true, unknownRow.isEmpty() ? std::optional(inflow) : std::nullopt, unknownRow};
     if (!unknownRow.isEmpty()) {
         flow = {std::nullopt, &FireMessage::InflowBeforeUnknown, {}};
         return;
     }
-    const SegmentFlow &before = m_flow[static_cast<std::size_t>(above)];
+    const SegmentFlow &before = m_flow[at(above)];
     if (!before.value) {
         flow = {std::nullopt, &FireMessage::FlowBeforeUnknown, {}};
         return;
@@ -406,7 +404,7 @@ void SprinklerPress::resolveFlow(int r) {
 // continues.
 RowResult SprinklerPress::pass2Row(int r) {
     write(r, Col::Inflow, QString());
-    const ShownInflow &inflow = m_inflow[static_cast<std::size_t>(r)];
+    const ShownInflow &inflow = m_inflow[at(r)];
     if (!inflow.shown) return std::nullopt;
     if (!inflow.value) return fail(r, Col::Inflow, FireMessage::InflowUnknown, kPass2Columns, inflow.unknownRow);
     if (*inflow.value != 0) writeNumber(r, Col::Inflow, *inflow.value, kUnrounded, NumberForm::Plain);
@@ -423,7 +421,7 @@ RowResult SprinklerPress::pass3Row(int r) {
     }
     write(r, Col::EquivalentLength, QString());
 
-    const SegmentFlow &segment = m_flow[static_cast<std::size_t>(r)];
+    const SegmentFlow &segment = m_flow[at(r)];
     if (!segment.value) return fail(r, Col::Flow, *segment.reason, kPass3Steps, segment.detail);
     const double flow = *segment.value;
     // A flow of 0 leaves the cell empty.
