@@ -32,6 +32,7 @@ inline constexpr MessageSpec SizeBeforeUnknown{"上一行的管径未算出，�
 inline constexpr MessageSpec LossBeforeUnknown{"上一行的累计水损未算出"};
 inline constexpr MessageSpec HeightNotNumber{"高差“%1”不是数字"};
 inline constexpr MessageSpec InflowUnknown{"第%1行的管段流量未算出"};
+inline constexpr MessageSpec FlowInRing{"节点编号首尾相接成环，无法累计管段流量"};
 inline constexpr MessageSpec NozzleFlowNotPositive{"喷头流量不大于0，请检查特性系数和工作压力"};
 
 // The extinguisher dialog's area box.

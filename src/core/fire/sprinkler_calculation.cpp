@@ -3,10 +3,12 @@
 #include "core/fire/fire_messages.h"
 #include "core/fire/sprinkler_formulas.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,7 @@ using Col = SprinklerCol;
 using Bits = std::uint32_t;
 
 constexpr Bits bit(int col) { return Bits{1} << col; }
+constexpr std::size_t at(int row) { return static_cast<std::size_t>(row); }
 
 // A cell that could not be computed and was left empty. Row 0 with column 0 stands for
 // the nozzle-count box of the water-spray face.
@@ -28,6 +31,20 @@ struct SprinklerFailure {
     int col = 0;
     const MessageSpec *reason = nullptr;
     QString detail;  // the text or row number the reason names, if any
+};
+
+// The flow a segment carries over the network, or why it is not known.
+struct SegmentFlow {
+    std::optional<double> value;
+    const MessageSpec *reason = nullptr;  // none when the row's own discharge is unknown
+    QString detail;
+};
+
+// The side branches' flow shown on a row whose end node the segment below leaves from.
+struct ShownInflow {
+    bool shown = false;
+    std::optional<double> value;
+    QString unknownRow;  // the first segment whose flow is not known
 };
 
 // The columns each pass writes, in the order it writes them: the fittings are looked up
@@ -120,8 +137,8 @@ public:
     RunResult run();
 
 private:
-    bool known(int r, int col) const { return (m_unknown[static_cast<std::size_t>(r)] & bit(col)) == 0; }
-    Bits &unknown(int r) { return m_unknown[static_cast<std::size_t>(r)]; }
+    bool known(int r, int col) const { return (m_unknown[at(r)] & bit(col)) == 0; }
+    Bits &unknown(int r) { return m_unknown[at(r)]; }
     double number(int r, int col) const { return m_sheet.number(r, col); }
     QString text(int r, int col) const { return m_sheet.text(r, col); }
     void write(int r, int col, const QString &t) { m_sheet.setText(r, col, t); }
@@ -133,11 +150,14 @@ private:
     bool chainedStartOnly(int r) const;
     // A row the row check named: none of its cells has a value in this press.
     void name(int r) {
-        m_named[static_cast<std::size_t>(r)] = true;
+        m_named[at(r)] = true;
         unknown(r) = bitsOf(computedCells());
     }
 
     RowResult pass1Row(int r);
+    // The flows of pass 3, found before it over the node numbers (see accumulateFlows).
+    void accumulateFlows();
+    void resolveFlow(int r);
     RowResult pass2Row(int r);
     RowResult pass3Row(int r);
     // Pipe sizing to end pressure, shared by passes 1 and 3.
@@ -152,7 +172,15 @@ private:
     std::vector<Bits> m_unknown;
     // Rows the row check named: no segment, nothing computed in any pass.
     std::vector<bool> m_named;
-    std::vector<QString> m_endNodes;
+    // Pass 2: the rows that carry a flow into their end node (segments, and the rows the
+    // check named, whose flow nobody knows), their nodes, and what they feed.
+    std::vector<bool> m_carrier;
+    std::vector<QString> m_startKey;
+    std::vector<QString> m_endKey;
+    QHash<QString, std::vector<int>> m_endingAt;
+    QHash<QString, int> m_leaving;
+    std::vector<SegmentFlow> m_flow;
+    std::vector<ShownInflow> m_inflow;
     int m_lastInputRow = 0;
     CalcMessages m_checks;
     std::vector<SprinklerFailure> m_failures;
@@ -223,7 +251,7 @@ RowResult SprinklerPress::pass1Row(int r) {
     // The flow along a branch: a row whose start node is the end node of the row above
     // carries that row's flow on.
     double flow = number(r, Col::Discharge);
-    if (text(r, Col::Start) == text(r - 1, Col::End)) {
+    if (sameNode(text(r, Col::Start), text(r - 1, Col::End))) {
         if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass1Steps);
         flow = number(r - 1, Col::Flow) + flow;
     }
@@ -269,19 +297,117 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     return std::nullopt;
 }
 
-// The inflow into a row's end node from the segments further down that end there too.
+// Every segment carries its start node's discharge and the flow of every segment that
+// ends at its start node, wherever those rows stand on the sheet: a side branch listed
+// above its junction counts as one listed below it, and so does a side branch of a side
+// branch. Where several segments leave one node, the first of them on the sheet takes
+// the flows. The discharges are those of pass 1, found at its pressures. The flows are
+// kept as their cells read, so that the sheet adds up as it shows.
+void SprinklerPress::accumulateFlows() {
+    const int last = m_sheet.lastRow();
+    m_carrier.assign(at(last + 1), false);
+    m_startKey.assign(at(last + 1), QString());
+    m_endKey.assign(at(last + 1), QString());
+    m_flow.assign(at(last + 1), SegmentFlow{});
+    m_inflow.assign(at(last + 1), ShownInflow{});
+    for (int r = 1; r <= last; ++r) {
+        if (m_sheet.isEmpty(r, Col::End)) continue;
+        const bool segment = !m_named[at(r)] && number(r, Col::Length) != 0;
+        if (!segment && !m_named[at(r)]) continue;
+        m_carrier[at(r)] = true;
+        m_endKey[at(r)] = nodeKey(text(r, Col::End));
+        m_endingAt[m_endKey[at(r)]].push_back(r);
+        if (!segment) continue;
+        m_startKey[at(r)] = nodeKey(text(r, Col::Start));
+        if (!m_leaving.contains(m_startKey[at(r)])) m_leaving.insert(m_startKey[at(r)], r);
+    }
+
+    // Upstream first: a segment leaving a node waits for every segment ending there.
+    std::vector<int> waiting(at(last + 1), 0);
+    std::vector<int> ready;
+    for (int r = last; r >= 1; --r) {
+        if (!m_carrier[at(r)]) continue;
+        if (!m_named[at(r)] && m_leaving.value(m_startKey[at(r)]) == r)
+            waiting[at(r)] = static_cast<int>(m_endingAt.value(m_startKey[at(r)]).size());
+        if (waiting[at(r)] == 0) ready.push_back(r);
+    }
+    std::vector<bool> resolved(at(last + 1), false);
+    while (!ready.empty()) {
+        const int r = ready.back();
+        ready.pop_back();
+        resolveFlow(r);
+        resolved[at(r)] = true;
+        const int fed = m_leaving.value(m_endKey[at(r)]);
+        if (fed > 0 && --waiting[at(fed)] == 0) ready.push_back(fed);
+    }
+    // What is left feeds itself round a ring of node numbers.
+    for (int r = 1; r <= last; ++r)
+        if (m_carrier[at(r)] && !resolved[at(r)]) m_flow[at(r)] = {std::nullopt, &FireMessage::FlowInRing, {}};
+}
+
+// The flow of a row whose feeding segments are all resolved.
+void SprinklerPress::resolveFlow(int r) {
+    SegmentFlow &flow = m_flow[at(r)];
+    // A named row's flow is unknown; a row without its discharge is emptied in pass 3.
+    if (m_named[at(r)] || !known(r, Col::Discharge)) return;
+    const double discharge = number(r, Col::Discharge);
+    const QString &start = m_startKey[at(r)];
+    if (m_leaving.value(start) != r) {
+        flow.value = numberCell(discharge).readsAs;
+        return;
+    }
+
+    // The row above, when it ends where this segment starts, is the branch this one
+    // continues; the other segments ending there are its side branches.
+    const int above = r - 1;
+    const bool continues = m_carrier[at(above)] && m_endKey[at(above)] == start && !m_named[at(above)];
+    double inflow = 0;
+    QString unknownRow;
+    for (int j : m_endingAt.value(start)) {
+        if (continues && j == above) continue;
+        const SegmentFlow &side = m_flow[at(j)];
+        if (!side.value) {
+            if (unknownRow.isEmpty()) unknownRow = QString::number(j);
+            continue;
+        }
+        inflow += *side.value;
+    }
+    inflow = numberCell(inflow).readsAs;
+
+    if (!continues) {
+        // The row above ends here, but the check named it: its flow is not known.
+        if (m_carrier[at(above)] && m_endKey[at(above)] == start) {
+            flow = {std::nullopt, &FireMessage::FlowBeforeUnknown, {}};
+            return;
+        }
+        if (!unknownRow.isEmpty()) {
+            flow = {std::nullopt, &FireMessage::InflowUnknown, unknownRow};
+            return;
+        }
+        flow.value = numberCell(inflow + discharge).readsAs;
+        return;
+    }
+    m_inflow[at(above)] = {true, unknownRow.isEmpty() ? std::optional(inflow) : std::nullopt, unknownRow};
+    if (!unknownRow.isEmpty()) {
+        flow = {std::nullopt, &FireMessage::InflowBeforeUnknown, {}};
+        return;
+    }
+    const SegmentFlow &before = m_flow[at(above)];
+    if (!before.value) {
+        flow = {std::nullopt, &FireMessage::FlowBeforeUnknown, {}};
+        return;
+    }
+    flow.value = numberCell(inflow + *before.value + discharge).readsAs;
+}
+
+// Column 10: the side branches' flow, on the row that the segment leaving its end node
+// continues.
 RowResult SprinklerPress::pass2Row(int r) {
     write(r, Col::Inflow, QString());
-    if (m_named[static_cast<std::size_t>(r)]) return std::nullopt;
-    const QString &end = m_endNodes[static_cast<std::size_t>(r)];
-    double sum = 0;
-    for (int j = r + 1; j <= m_sheet.lastRow(); ++j) {
-        if (m_endNodes[static_cast<std::size_t>(j)] != end) continue;
-        if (!known(j, Col::Flow))
-            return fail(r, Col::Inflow, FireMessage::InflowUnknown, kPass2Columns, QString::number(j));
-        sum += number(j, Col::Flow);
-    }
-    if (sum != 0) writeNumber(r, Col::Inflow, sum, kUnrounded, NumberForm::Plain);
+    const ShownInflow &inflow = m_inflow[at(r)];
+    if (!inflow.shown) return std::nullopt;
+    if (!inflow.value) return fail(r, Col::Inflow, FireMessage::InflowUnknown, kPass2Columns, inflow.unknownRow);
+    if (*inflow.value != 0) writeNumber(r, Col::Inflow, *inflow.value, kUnrounded, NumberForm::Plain);
     return std::nullopt;
 }
 
@@ -295,12 +421,9 @@ RowResult SprinklerPress::pass3Row(int r) {
     }
     write(r, Col::EquivalentLength, QString());
 
-    double flow = number(r, Col::Discharge);
-    if (text(r, Col::Start) == text(r - 1, Col::End)) {
-        if (!known(r - 1, Col::Inflow)) return fail(r, Col::Flow, FireMessage::InflowBeforeUnknown, kPass3Steps);
-        if (!known(r - 1, Col::Flow)) return fail(r, Col::Flow, FireMessage::FlowBeforeUnknown, kPass3Steps);
-        flow = number(r - 1, Col::Inflow) + number(r - 1, Col::Flow) + flow;
-    }
+    const SegmentFlow &segment = m_flow[at(r)];
+    if (!segment.value) return fail(r, Col::Flow, *segment.reason, kPass3Steps, segment.detail);
+    const double flow = *segment.value;
     // A flow of 0 leaves the cell empty.
     if (flow == 0)
         write(r, Col::Flow, QString());
@@ -322,9 +445,7 @@ RunResult SprinklerPress::run() {
         const int last = m_sheet.lastRow();
         m_unknown.assign(static_cast<std::size_t>(last + 1), 0);
         m_named.assign(static_cast<std::size_t>(last + 1), false);
-        m_endNodes.resize(static_cast<std::size_t>(last + 1));
         for (int r = 1; r <= last; ++r) {
-            m_endNodes[static_cast<std::size_t>(r)] = text(r, Col::End);
             for (int c = Col::Start; c <= Col::Height; ++c)
                 if (!m_sheet.isEmpty(r, c)) m_lastInputRow = r;
         }
@@ -335,6 +456,7 @@ RunResult SprinklerPress::run() {
         pass1.clearComputedFirst = true;
         runRows(m_sheet, pass1, [this](int r) { return pass1Row(r); });
 
+        accumulateFlows();
         RowPass pass2;
         pass2.computed = kPass2Columns;
         pass2.endNodeCol = Col::End;

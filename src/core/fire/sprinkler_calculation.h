@@ -3,9 +3,11 @@
 // The hydraulic calculation of sprinkler ("child41", sheet 7) and water-spray ("child42",
 // sheet 13) pipe networks, one segment per row. Pass 1 gives every segment the discharge
 // of its start node's head, the flow along its branch, a size, the velocity, the losses
-// and the pressure at its end node. Pass 2 finds, for every segment, the flow that side
-// branches listed further down bring into its end node. Pass 3 adds those inflows to the
-// flows and sizes every segment again; the discharges of pass 1 stay.
+// and the pressure at its end node. Pass 2 follows the node numbers: every segment
+// carries its discharge and the flow of every segment ending at its start node, wherever
+// the rows stand, and the side branches' share shows in column 10 of the row that the
+// segment continues. Pass 3 writes those flows and sizes every segment again; the
+// discharges of pass 1, at its pressures, stay.
 
 #include "core/fire/sprinkler_sheet.h"
 #include "core/sheets/run_result.h"

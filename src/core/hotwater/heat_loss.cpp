@@ -22,6 +22,15 @@ bool writeBlock(CalcSheet &s, int r, int col, const HotSheetColumns &cols, doubl
     return writeResult(s, r, col, value, decimals, blockForm(cols));
 }
 
+// The temperatures end at a row without a size: when segments below it were sized,
+// the user is told why those have no temperatures, heat loss or circulation flow.
+std::optional<CalcMessage> endedWithoutSize(const CalcSheet &s, const HotSheetColumns &cols, int row) {
+    if (!s.isEmpty(row, cols.size)) return std::nullopt;
+    for (int below = row + 1; below <= s.lastRow(); ++below)
+        if (!s.isEmpty(below, cols.size)) return CalcMessage::of(HotWaterMessage::TemperaturesEndAtRow, row);
+    return std::nullopt;
+}
+
 // Pass 2. Returns its message, if any.
 std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
                                                  SupplyPipeMaterial material) {
@@ -49,7 +58,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         // A row without a size of the series (not sized in this run, or out of range)
         // has no outer diameter and so no heat loss; the temperatures end above it.
         const HotPipeSize *size = findHotSupplyPipe(s.text(r, cols.size), material, cols.ladder);
-        if (!size) break;
+        if (!size) return endedWithoutSize(s, cols, r);
 
         const double tc = s.number(r, cols.startTemp);
         if (!writeBlock(s, r, cols.endTemp, cols, tc + k * s.number(r, cols.surface), 2))
@@ -68,7 +77,8 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         if (!writeBlock(s, r, cols.heatLoss, cols, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
-        if (r == last || s.isEmpty(lengthRow, cols.length)) break;
+        if (r == last) break;
+        if (s.isEmpty(lengthRow, cols.length)) return endedWithoutSize(s, cols, lengthRow);
         s.setText(r + 1, cols.startTemp, s.text(r, cols.endTemp));
     }
     return std::nullopt;
@@ -90,14 +100,12 @@ std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols
 }
 
 // Pass 4: rows from 2 on with neither an end node nor fixture units lose what a run
-// computed into them; what was typed there stays.
+// computed into them and the start node that the sheet chained below the last segment;
+// what else was typed there stays.
 void cleanUp(CalcSheet &s, const HotSheetColumns &cols) {
-    const std::vector<int> computed = computedColumns(cols.table);
-    for (int r = 2; r <= s.lastRow(); ++r) {
-        if (!s.isEmpty(r, cols.end) || !s.isEmpty(r, cols.units)) continue;
-        for (int c : computed)
-            if (c <= cols.cleanUpLast) s.setText(r, c, QString());
-    }
+    std::vector<int> computed = computedColumns(cols.table);
+    std::erase_if(computed, [&cols](int c) { return c > cols.cleanUpLast; });
+    clearUnusedRows(s, computed, cols.end, cols.units);
 }
 
 }  // namespace

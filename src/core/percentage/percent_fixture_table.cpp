@@ -4,6 +4,8 @@
 
 #include "core/percentage/percent_fixture_table.h"
 
+#include <QStringList>
+
 namespace quorvel {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr PercentRow kWaterIndustrialRows[] = {
     {{"无间隔淋浴器", "100", "100", "-", "100", "0.15"}},
     {{"有间隔淋浴器", "80", "60~80", "60~80", "60~100", "0.15"}},
     {{"大便器冲洗水箱", "30", "20", "20", "20", "0.15"}},
-    {{"大便器自闭式冲洗阀", "2", "2", "2", "2", "1.20"}},
+    {{"大便器自闭式冲洗阀", "2", "2", "2", "2", "1.20"}, true},
     {{"小便器自闭式冲洗阀", "10", "10", "10", "10", "0.10"}},
     {{"小便器(槽)自动冲洗水箱", "100", "100", "100", "100", "0.10"}},
     {{"净身盆", "33", "-", "-", "-", "0.10"}},
@@ -123,6 +125,18 @@ PercentCatalog percentCatalog(PercentKind kind, PercentCategory category) {
     if (kind == PercentKind::Drainage && category == PercentCategory::Laboratory)
         return {kDrainageLaboratoryColumns, kDrainageLaboratoryRows};
     return {};
+}
+
+bool percentWaterSummedApart(QStringView name) {
+    static const QStringList names = [] {
+        QStringList out;
+        for (PercentCategory category :
+             {PercentCategory::Industrial, PercentCategory::Kitchen, PercentCategory::Laboratory})
+            for (const PercentRow &row : percentCatalog(PercentKind::Water, category).rows)
+                if (row.summedApart) out << QString::fromUtf8(row.cells[0]);
+        return out;
+    }();
+    return names.contains(name);
 }
 
 std::optional<PercentCategory> percentCategory(PercentKind kind, QStringView text) {

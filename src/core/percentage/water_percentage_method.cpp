@@ -2,6 +2,7 @@
 
 #include "core/hydraulics/supply_pipe.h"
 #include "core/hydraulics/supply_sheet_run.h"
+#include "core/percentage/percent_fixture_table.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
@@ -28,7 +29,8 @@ public:
         if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
         writeResult(s, r, Col::RowFlow, f, 3);
 
-        const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow));
+        const bool flushValve = percentWaterSummedApart(s.text(r, Col::Name));
+        const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow), flushValve);
         if (!std::isfinite(qg)) return outOfRange(Col::Flow);
         writeResult(s, r, Col::Flow, qg, kUnrounded);
         const double q = s.number(r, Col::Flow);
@@ -63,14 +65,20 @@ private:
 
 }  // namespace
 
-double PercentWaterFlow::add(double rowFlow, double ratedFlow) {
-    // The sum goes on as its cell text would read, so it carries no digits a cell could
-    // not show.
-    m_sum = zfCell(m_sum.value_or(0) + rowFlow).readsAs;
-    if (rowFlow > 0 && ratedFlow > m_floor) m_floor = ratedFlow;
+double PercentWaterFlow::add(double rowFlow, double ratedFlow, bool flushValve) {
+    // A sum goes on as its cell text would read, so it carries no digits a cell could not
+    // show.
+    if (flushValve) {
+        m_valveSum = zfCell(m_valveSum + rowFlow).readsAs;
+        m_valveCounted = m_valveCounted || rowFlow > 0;
+    } else {
+        m_sum = zfCell(m_sum + rowFlow).readsAs;
+        if (rowFlow > 0 && ratedFlow > m_floor) m_floor = ratedFlow;
+    }
     // A sum below 0 (a negative flow typed) is shown as it is, for the ladder to refuse.
-    if (*m_sum < 0) return *m_sum;
-    return std::max(*m_sum, m_floor);
+    const double others = m_sum < 0 ? m_sum : std::max(m_sum, m_floor);
+    const double valves = m_valveCounted ? std::max(m_valveSum, kFlushValveColumnFloor) : m_valveSum;
+    return others + valves;
 }
 
 RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {

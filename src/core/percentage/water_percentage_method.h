@@ -10,7 +10,6 @@
 #include "core/sheets/run_result.h"
 
 #include <QString>
-#include <optional>
 
 namespace quorvel {
 
@@ -21,18 +20,26 @@ struct WaterPercentParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combogygs3 管材类型
 };
 
-// The design flow down the sheet: the sum of the rows' own flows (b·n·q0), shown never
-// below the largest rated flow among the fixtures counted so far. A row whose own flow
-// is 0 counts no fixture and sets no floor. The floor only lifts what a row shows; the
-// sum carried down is the rows' own flows alone. A sum below 0 shows as it is.
+// The flush valves of water closets are counted in a column of their own, at least this
+// flow once one of them is counted (GB 50015-2003 3.6.6, note 2).
+inline constexpr double kFlushValveColumnFloor = 1.2;
+
+// The design flow down the sheet: the rows' own flows (b·n·q0) summed in two columns, the
+// flush valves apart from the other fixtures, and the two added. The other fixtures'
+// sum is never below the largest rated flow among them counted so far; the valves' sum
+// never below kFlushValveColumnFloor once one is counted. A row whose own flow is 0
+// counts no fixture and sets no floor. The floors only lift what a row shows; the sums
+// carried down are the rows' own flows alone. A sum below 0 shows as it is.
 class PercentWaterFlow {
 public:
     // The design flow of the next row computed, from its own flow and rated flow.
-    double add(double rowFlow, double ratedFlow);
+    double add(double rowFlow, double ratedFlow, bool flushValve = false);
 
 private:
-    std::optional<double> m_sum;
+    double m_sum = 0;
     double m_floor = 0;
+    double m_valveSum = 0;
+    bool m_valveCounted = false;
 };
 
 // "计算": empties the computed columns of every row, then runs down the data rows of

@@ -185,17 +185,18 @@ private slots:
     // "start,end,length"; every head has K 80.
     void sideBranches_data() {
         QTest::addColumn<QStringList>("segments");
-        // Per row, the rows further down whose pass-1 flows make up its column 10.
+        // Per row, the rows whose flows make up its column 10: the other segments ending
+        // at its end node, when the segment leaving that node continues this row.
         QTest::addColumn<QList<QList<int>>>("inflows");
 
-        // Row 2 ends at node 3, where rows 4 and 5 end too; row 4 takes row 5's flow.
+        // Row 2 ends at node 3, where rows 4 and 5 end too, and row 3 continues it.
         QTest::newRow("two side branches below")
-            << QStringList{"1,2,3", "2,3,3", "3,4,3", "5,3,3", "6,3,3"} << QList<QList<int>>{{}, {4, 5}, {}, {5}, {}};
-        // Listed above the node's row, a side branch adds nothing there.
+            << QStringList{"1,2,3", "2,3,3", "3,4,3", "5,3,3", "6,3,3"} << QList<QList<int>>{{}, {4, 5}, {}, {}, {}};
+        // Listed above the node's row, a side branch counts all the same.
         QTest::newRow("side branch listed above")
-            << QStringList{"5,3,3", "1,2,3", "2,3,3", "3,4,3"} << QList<QList<int>>{{3}, {}, {}, {}};
-        // 1→N, a→N, N→x: the first row holds the flow of a→N; N→x continues a→N only.
-        QTest::newRow("1→N, a→N, N→x") << QStringList{"1,N,3", "a,N,3", "N,x,3"} << QList<QList<int>>{{2}, {}, {}};
+            << QStringList{"5,3,3", "1,2,3", "2,3,3", "3,4,3"} << QList<QList<int>>{{}, {}, {1}, {}};
+        // 1→N, a→N, N→x: N→x continues a→N and takes the flow of 1→N too.
+        QTest::newRow("1→N, a→N, N→x") << QStringList{"1,N,3", "a,N,3", "N,x,3"} << QList<QList<int>>{{}, {1}, {}};
         QTest::newRow("no shared end node") << QStringList{"1,2,3", "2,3,3", "3,4,3"} << QList<QList<int>>{{}, {}, {}};
     }
 
@@ -208,8 +209,6 @@ private slots:
 
         const int rows = static_cast<int>(segments.size());
         for (int r = 1; r <= rows; ++r) {
-            // The side branches' flows as pass 1 left them: none of them continues a row
-            // with an inflow, so pass 3 leaves them as they were.
             double sum = 0;
             for (int j : inflows[r - 1]) sum += sheet->number(j, Col::Flow);
             QCOMPARE(sheet->text(r, Col::Inflow), sum == 0 ? QString() : numberText(sum));
@@ -219,23 +218,99 @@ private slots:
         for (int r = 1; r <= rows; ++r) {
             double q = sheet->number(r, Col::Discharge);
             if (sheet->text(r, Col::Start) == sheet->text(r - 1, Col::End))
-                q += sheet->number(r - 1, Col::Inflow) + sheet->number(r - 1, Col::Flow);
+                q = sheet->number(r - 1, Col::Inflow) + sheet->number(r - 1, Col::Flow) + q;
             QCOMPARE(sheet->text(r, Col::Flow), numberText(q));
         }
     }
 
-    // "N→x" carries its own discharge and the flow of a→N, not that of 1→N: the flows by hand.
-    void inflowReachesOnlyTheRowBelow() {
+    // "N→x" carries its own discharge and the flows of both segments that end at N.
+    void everyFlowIntoANodeGoesOn() {
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, {"1,N,3", "a,N,3", "N,x,3"});
         runSprinklerCalculation(sprinkler(), *sheet);
         // Row 1: 1.333 at 0.10 MPa, 0.12792 at its end. Row 2, a branch of its own:
         // 80·√1.2792/60 = 1.50803 -> 1.508, 0.16364 at its end (3.6 m at 0.009921 MPa/m
-        // after 0.02792). Row 3 continues row 2: 80·√1.6364/60 = 1.70558 -> 1.706, and
-        // 1.508 + 1.706 = 3.214; the 1.508 in row 1's column 10 reaches no row.
-        QCOMPARE(rowTexts(*sheet, 1, Col::Discharge, Col::Inflow), (QStringList{"1.333", "1.333", "1.508"}));
-        QCOMPARE(rowTexts(*sheet, 2, Col::Discharge, Col::Inflow), (QStringList{"1.508", "1.508", ""}));
-        QCOMPARE(rowTexts(*sheet, 3, Col::Discharge, Col::Inflow), (QStringList{"1.706", "3.214", ""}));
+        // after 0.02792). Row 3 continues row 2: 80·√1.6364/60 = 1.70558 -> 1.706; row 1
+        // is row 2's side branch, so 1.333 + 1.508 + 1.706 = 4.547.
+        QCOMPARE(rowTexts(*sheet, 1, Col::Discharge, Col::Inflow), (QStringList{"1.333", "1.333", ""}));
+        QCOMPARE(rowTexts(*sheet, 2, Col::Discharge, Col::Inflow), (QStringList{"1.508", "1.508", "1.333"}));
+        QCOMPARE(rowTexts(*sheet, 3, Col::Discharge, Col::Inflow), (QStringList{"1.706", "4.547", ""}));
+    }
+
+    // One network, main 1→2→3→4→5→6 and side branch 7→8→4, in the rows of the
+    // sheet in several orders: the side branch's flow reaches 4→5 wherever it stands.
+    // Panel of 中危险级Ⅱ级 (K 80, 0.10 MPa) at 2.5 m/s; 3 m of pipe each; nodes 4 and 5
+    // hold no head ("无出流"). Columns 8 to 12: discharge, flow, inflow, size, velocity.
+    //   The discharges are those of pass 1, from the pressure of the row above on the
+    //   sheet, so they follow the order of the rows: listed first, 7→8 and 8→4 take
+    //   1.333 and 1.376 (80·√(10·0.12511)/60), the main 1.491, 1.561 and 1.69.
+    //   Side branch first: 8→4 carries 1.333 + 1.376 = 2.709, the main up to 4
+    //   1.491 + 1.561 + 1.69 = 4.742; 4→5 continues 3→4, whose column 10 shows the
+    //   2.709 of 8→4: 2.709 + 4.742 + 0 = 7.451 L/s. d = √(7.451·0.004/π/2.5)·1000 =
+    //   61.6 mm -> DN65 (dj 67), v = 7.451·0.004/π/0.067² = 2.113 m/s. (The side branch
+    //   left out, 4.742 L/s would take DN50 at 2.233 m/s.)
+    //   Side branch last: 3→4 shows 1.694 + 1.778 = 3.472 of the rows below it, and
+    //   4→5 carries 3.472 + 4.2 = 7.672 L/s, DN65 at 2.176 m/s.
+    //   Side branch between 3→4 and 4→5: 4→5 continues 8→4, whose column 10 shows the
+    //   4.2 of 3→4: 4.2 + 3.209 = 7.409 L/s.
+    //   A side branch 9→10→8 of the side branch, listed on top: 8→4 continues 7→8, which
+    //   shows 10→8's 2.709; 8→4 carries 2.709 + 1.491 + 1.561 = 5.761 into node 4, and
+    //   4→5 carries 5.761 + 5.269 = 11.03 L/s: d = 74.9 mm, DN80, v = 2.222 m/s.
+    //   A side branch 7→8→5 listed before 4→5: 4→5 continues no row but still takes the
+    //   4.2 that ends at its start node; 5→6 continues 4→5, which shows 8→5's 3.209:
+    //   3.209 + 4.2 = 7.409.
+    void branchFlowsWhereverListed_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QList<QStringList>>("expected");
+
+        const QString main45 = QStringLiteral("4,5,3,,无出流");
+        const QString main56 = QStringLiteral("5,6,3,,无出流");
+        QTest::newRow("side branch listed last")
+            << QStringList{"1,2,3", "2,3,3", "3,4,3", main45, main56, "7,8,3", "8,4,3"}
+            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},    {"1.376", "2.709", "", "DN40", "2.156"},
+                                  {"1.491", "4.2", "3.472", "DN50", "1.978"}, {"0", "7.672", "", "DN65", "2.176"},
+                                  {"0", "7.672", "", "DN65", "2.176"},        {"1.694", "1.694", "", "DN32", "1.786"},
+                                  {"1.778", "3.472", "", "DN50", "1.635"}};
+        const QList<QStringList> sideFirst{
+            {"1.333", "1.333", "", "DN32", "1.405"},     {"1.376", "2.709", "", "DN40", "2.156"},
+            {"1.491", "1.491", "", "DN32", "1.572"},     {"1.561", "3.052", "", "DN40", "2.429"},
+            {"1.69", "4.742", "2.709", "DN50", "2.233"}, {"0", "7.451", "", "DN65", "2.113"},
+            {"0", "7.451", "", "DN65", "2.113"}};
+        QTest::newRow("side branch listed first")
+            << QStringList{"7,8,3", "8,4,3", "1,2,3", "2,3,3", "3,4,3", main45, main56} << sideFirst;
+        // Node numbers as people type them: blanks around, full-width digits.
+        QTest::newRow("side branch listed first, typed with blanks and full-width digits")
+            << QStringList{"7,８,3", "８ ,４,3", "1,2,3", "2,3,3", "3,4,3", QStringLiteral(" 4,5,3,,无出流"), main56}
+            << sideFirst;
+        QTest::newRow("side branch between the main's rows")
+            << QStringList{"1,2,3", "2,3,3", "3,4,3", "7,8,3", "8,4,3", main45, main56}
+            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},    {"1.376", "2.709", "", "DN40", "2.156"},
+                                  {"1.491", "4.2", "", "DN50", "1.978"},      {"1.564", "1.564", "", "DN32", "1.649"},
+                                  {"1.645", "3.209", "4.2", "DN50", "1.511"}, {"0", "7.409", "", "DN65", "2.101"},
+                                  {"0", "7.409", "", "DN65", "2.101"}};
+        QTest::newRow("side branch of the side branch")
+            << QStringList{"9,10,3", "10,8,3", "7,8,3", "8,4,3", "1,2,3", "2,3,3", "3,4,3", main45, main56}
+            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},      {"1.376", "2.709", "", "DN40", "2.156"},
+                                  {"1.491", "1.491", "2.709", "DN32", "1.572"}, {"1.561", "5.761", "", "DN65", "1.634"},
+                                  {"1.69", "1.69", "", "DN32", "1.782"},        {"1.768", "3.458", "", "DN50", "1.628"},
+                                  {"1.811", "5.269", "5.761", "DN50", "2.481"}, {"0", "11.03", "", "DN80", "2.222"},
+                                  {"0", "11.03", "", "DN80", "2.222"}};
+        QTest::newRow("segment continuing no row")
+            << QStringList{"1,2,3", "2,3,3", "3,4,3", "7,8,3", "8,5,3", main45, main56}
+            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"}, {"1.376", "2.709", "", "DN40", "2.156"},
+                                  {"1.491", "4.2", "", "DN50", "1.978"},   {"1.564", "1.564", "", "DN32", "1.649"},
+                                  {"1.645", "3.209", "", "DN50", "1.511"}, {"0", "4.2", "3.209", "DN50", "1.978"},
+                                  {"0", "7.409", "", "DN65", "2.101"}};
+    }
+
+    void branchFlowsWhereverListed() {
+        QFETCH(QStringList, segments);
+        QFETCH(QList<QStringList>, expected);
+        auto sheet = sprinklerSheet();
+        typeSegments(*sheet, segments);
+        QCOMPARE(runSprinklerCalculation(sprinkler(QStringLiteral("2.5(m/s)")), *sheet).messages, CalcMessages{});
+        for (qsizetype k = 0; k < expected.size(); ++k)
+            QCOMPARE(rowTexts(*sheet, static_cast<int>(k) + 1, Col::Discharge, Col::Velocity), expected[k]);
     }
 
     // The row check: which rows are named, in which words, and that nothing typed goes.
@@ -378,6 +453,15 @@ private slots:
                    {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "5", "0.03786", "0.06578", "0.16578"},
                    {"", "1.717", "", "", "", "", "", "", "", "", ""},
                    empty};
+        // Segments whose node numbers run round in a ring feed each other: no flow can be
+        // added up. Pass 1 still gives the discharges.
+        QTest::newRow("nodes in a ring")
+            << sprinkler() << QStringList{"1,2,3", "2,1,3"}
+            << Failures{failure(1, Col::Flow, FireMessage::FlowInRing), failure(2, Col::Flow, FireMessage::FlowInRing)}
+            << QStringLiteral(
+                   "以下数据未能算出，已留空：\n第1~2行“管段流量(L/s)”：节点编号首尾相接成环，无法累计管段流量")
+            << QList<QStringList>{{"", "1.333", "", "", "", "", "", "", "", "", ""},
+                                  {"", "1.508", "", "", "", "", "", "", "", "", ""}};
     }
 
     void failures() {

@@ -123,8 +123,9 @@ private slots:
                  (QStringList{"0.7", "50(℃)", "54.65", "52.325", "20", "32.325", "979.72", "0.0065", "0.2", "2"}));
         QCOMPARE(rowTexts(*sheet, 2, E::Insulation, E::Surface),
                  (QStringList{"0.7", "54.65", "60", "57.325", "20", "37.325", "1230.755", "0.0147", "0.23", "2.3"}));
-        // The start node that the sheet chained below the last segment is an input: it stays.
-        QCOMPARE(sheet->text(3, E::Start), QStringLiteral("3"));
+        // The start node that the sheet chained below the last segment goes, as on the
+        // water sheets.
+        QCOMPARE(sheet->text(3, E::Start), QString());
         QCOMPARE(rowTexts(*sheet, 3, E::Ng, E::TotalLoss), QStringList(8, QString()));
     }
 
@@ -242,6 +243,45 @@ private slots:
         }
     }
 
+    // A row without an end node between segments is skipped by the row pass and has no
+    // size: the temperatures end above it, and the sized segments below it get none.
+    // One box names the row, whether the row has a length or not.
+    void rowWithoutSizeIsNamed_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::addColumn<QString>("gapLength");
+        QTest::newRow("probability sheet") << 5 << "10";
+        QTest::newRow("probability sheet, gap without length") << 5 << "";
+        QTest::newRow("equivalent sheet") << 6 << "10";
+        QTest::newRow("equivalent sheet, gap without length") << 6 << "";
+    }
+
+    void rowWithoutSizeIsNamed() {
+        QFETCH(int, sheetIndex);
+        QFETCH(QString, gapLength);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
+        for (int r = 1; r <= 5; ++r) {
+            sheet->setText(r, 1, QString::number(r));
+            if (r != 3) sheet->setText(r, cols.end, QString::number(r + 1));
+            sheet->setText(r, cols.units, QStringLiteral("10"));
+            if (sheetIndex == 5) sheet->setText(r, P::Households, QStringLiteral("10"));
+            sheet->setText(r, cols.length, r == 3 ? gapLength : QStringLiteral("10"));
+        }
+        HotProbabilityParams probability;
+        probability.heat = heatLoss();
+        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
+                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].id, &HotWaterMessage::TemperaturesEndAtRow);
+        QCOMPARE(messages[0].text, QStringLiteral("第3行没有管径，从此行起以下各行的水温、热损失和循环流量均未计算！"));
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(sheet->isEmpty(r, cols.size), r == 3);
+            QCOMPARE(sheet->isEmpty(r, cols.heatLoss), r >= 3);
+            QCOMPARE(sheet->isEmpty(r, cols.circulationFlow), r >= 3);
+        }
+    }
+
     // The hydraulic mode after a heat-loss run writes no temperatures, and with the
     // computed columns emptied first no circulation flow comes from the old losses.
     void hydraulicModeAfterHeatLoss() {
@@ -334,9 +374,10 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
-    // Rows from 2 on with neither an end node nor fixture units lose their computed
-    // columns (the equivalent sheet's up to its running loss); what was typed there
-    // stays, and row 1 is never emptied.
+    // Rows from 2 on with neither an end node nor fixture units lose their start node,
+    // which the sheet chains below the last segment, and their computed columns (the
+    // equivalent sheet's up to its running loss); what else was typed there stays, and
+    // row 1 is never emptied.
     void cleanUp_data() {
         QTest::addColumn<int>("sheetIndex");
         QTest::addColumn<int>("last");
@@ -359,12 +400,11 @@ private slots:
         const std::vector<int> computed = computedColumns(cols.table);
         for (int c = 1; c < sheet->cols(); ++c) {
             const bool isComputed = std::find(computed.begin(), computed.end(), c) != computed.end();
-            const bool emptied = c == cols.end || c == cols.units || (isComputed && c <= last);
+            const bool emptied = c == 1 || c == cols.end || c == cols.units || (isComputed && c <= last);
             QCOMPARE(sheet->text(2, c), emptied ? QString() : QStringLiteral("9"));
         }
-        // Typed input: the start node, households, length, coefficient, ambient temperature.
-        for (int c : {1, cols.length, cols.insulation, cols.ambientTemp})
-            QCOMPARE(sheet->text(2, c), QStringLiteral("9"));
+        // Typed input: households, length, coefficient, ambient temperature.
+        for (int c : {cols.length, cols.insulation, cols.ambientTemp}) QCOMPARE(sheet->text(2, c), QStringLiteral("9"));
         if (sheetIndex == 5) QCOMPARE(sheet->text(2, P::Households), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.end), QStringLiteral("9"));
         QCOMPARE(sheet->text(3, cols.length), QStringLiteral("9"));

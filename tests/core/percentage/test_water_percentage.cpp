@@ -3,6 +3,7 @@
 // run reads of rows it passes over.
 
 #include "core/hydraulics/sizing_messages.h"
+#include "core/percentage/fixture_picking.h"
 #include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
@@ -10,6 +11,7 @@
 #include "core/water/water_sheet_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -87,6 +89,59 @@ private slots:
         QStringList shown;
         for (const auto &[own, rated] : rows) shown << zf(flow.add(own, rated));
         QCOMPARE(shown, expected);
+    }
+
+    // The water closets' flush valves in a column of their own (GB 50015-2003 3.6.6,
+    // note 2): their b·n·q0 summed apart, at least 1.2 L/s once one is counted, added to
+    // the other fixtures' sum with its floor at their largest rated flow. Fixtures as
+    // picked from the industrial catalogue with "公共浴室" (percentages 2, 100, 60~100,
+    // 50 and 10), as "name:count", on steel pipe.
+    //   valves 3:   2 %·3·1.20 = 0.072, their column at 1.2               -> 1.2
+    //   showers 10: 100 %·10·0.15 = 1.5 (floor 0.15): 1.5 + 1.2            -> 2.7
+    //   basins 8:   60 %·8·0.15 = 0.72: 2.22 + 1.2                         -> 3.42
+    //   DN40 ends at 1.508, DN50 at 3.1856 L/s: 3.42 takes DN65.
+    //   valves 60:  2 %·60·1.20 = 1.44, above the floor                     -> 1.44
+    //   hand basins 4: 50 %·4·0.10 = 0.2 (floor 0.1): 0.2 + 1.44            -> 1.64
+    //   urinal valves 5: 10 %·5·0.10 = 0.05, at their rated flow 0.1       -> 0.1
+    //   then one valve: 0.024, its column at 1.2: 0.1 + 1.2                -> 1.3
+    void flushValvesSummedApart_data() {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QStringList>("flows");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("valves, showers, basins")
+            << QStringList{"大便器自闭式冲洗阀:3", "无间隔淋浴器:10", "洗脸盆、盥洗槽水嘴:8"}
+            << QStringList{"1.2", "2.7", "3.42"} << QStringList{"DN40", "DN50", "DN65"};
+        QTest::newRow("valves listed last") << QStringList{"无间隔淋浴器:10", "大便器自闭式冲洗阀:3"}
+                                            << QStringList{"1.5", "2.7"} << QStringList{"DN40", "DN50"};
+        QTest::newRow("valves above 1.2 L/s") << QStringList{"大便器自闭式冲洗阀:60", "洗手盆:4"}
+                                              << QStringList{"1.44", "1.64"} << QStringList{"DN40", "DN50"};
+        QTest::newRow("urinal valves count with the others")
+            << QStringList{"小便器自闭式冲洗阀:5", "大便器自闭式冲洗阀:1"} << QStringList{"0.1", "1.3"}
+            << QStringList{"DN15", "DN40"};
+    }
+
+    void flushValvesSummedApart() {
+        QFETCH(QStringList, picks);
+        QFETCH(QStringList, flows);
+        QFETCH(QStringList, sizes);
+        auto s = setUpSheet(2);
+        const PercentCatalog catalog = percentCatalog(PercentKind::Water, PercentCategory::Industrial);
+        const PickedSubItems items = pickedSubItems(PercentCategory::Industrial, BuildingOptions{1, 0});
+        for (const QString &pick : picks) {
+            const QString name = pick.section(u':', 0, 0);
+            const auto row = std::find_if(catalog.rows.begin(), catalog.rows.end(),
+                                          [&](const PercentRow &r) { return name == QString::fromUtf8(r.cells[0]); });
+            QVERIFY(row != catalog.rows.end());
+            const PickResult picked =
+                pickFixture(*s, {name, QString::fromUtf8(row->cells[static_cast<std::size_t>(items.percent)]),
+                                 QString::fromUtf8(row->cells[static_cast<std::size_t>(items.flow)])});
+            s->setText(picked.row, Col::Count, pick.section(u':', 1, 1));
+        }
+        QVERIFY(run(*s).empty());
+        for (int r = 1; r <= static_cast<int>(picks.size()); ++r) {
+            QCOMPARE(s->text(r, Col::Flow), flows[r - 1]);
+            QCOMPARE(s->text(r, Col::Size), sizes[r - 1]);
+        }
     }
 
     // The two rows of the worked example, on steel pipe.

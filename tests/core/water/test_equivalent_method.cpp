@@ -146,6 +146,42 @@ private slots:
         QVERIFY(!equivalentDesignFlow(-0.5, 2.5));
     }
 
+    // A row that continues the row above carries every fixture of it, so its design flow
+    // is never below that row's (GB 50015-2003 3.6.5, note 1). α 1.5, steel; DN32 ends at
+    // 1.1381, DN40 at 1.508 L/s.
+    //   Ng 6.22: 0.2·6.22 = 1.244 -> DN40
+    //   Ng 6.72: 0.3·√6.72 = 0.7776888 cut to 0.7776, below 1.244 -> 1.244, DN40
+    //   Ng 7.22: 0.3·√7.22 = 0.8061 -> 1.244 still
+    //   Ng 27.22: 0.3·√27.22 = 1.565185 cut to 1.565 -> DN50
+    // A row that starts another branch (its start node is not the end node above) has no
+    // floor from it: 0.7776, DN32.
+    void continuedRowsNeverFlowLess_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QStringList>("flows");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("continuing") << QStringList{"1,2,6.22,3", "2,3,0.5,3", "3,4,0.5,3", "4,5,20,3"}
+                                    << QStringList{"1.244", "1.244", "1.244", "1.565"}
+                                    << QStringList{"DN40", "DN40", "DN40", "DN50"};
+        QTest::newRow("node typed with blanks and full-width digits")
+            << QStringList{"1,２,6.22,3", " 2 ,3,0.5,3"} << QStringList{"1.244", "1.244"}
+            << QStringList{"DN40", "DN40"};
+        QTest::newRow("another branch") << QStringList{"1,2,6.22,3", "5,6,0.5,3"} << QStringList{"1.244", "0.7776"}
+                                        << QStringList{"DN40", "DN32"};
+    }
+
+    void continuedRowsNeverFlowLess() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, flows);
+        QFETCH(QStringList, sizes);
+        auto sheet = setUpSheet(1);
+        typeSegments(*sheet, segments);
+        QCOMPARE(runEquivalentMethod({QStringLiteral("1.5"), kSteel}, *sheet).messages, CalcMessages{});
+        for (int r = 1; r <= static_cast<int>(segments.size()); ++r) {
+            QCOMPARE(sheet->text(r, Col::Flow), flows[r - 1]);
+            QCOMPARE(sheet->text(r, Col::Size), sizes[r - 1]);
+        }
+    }
+
     // A hotel riser by hand, steel (C 100), alpha 2.5:
     //   row  Ng  qg                         size  v = 4000·q/(π·dj²)      i (single)  L   iL      sum
     //   1    2   0.2·2 = 0.4 (2 <= 6.22)    DN25  0.753396 -> "0.75"     0.5676492   4   2.271   2.271
