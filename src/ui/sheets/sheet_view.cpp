@@ -56,7 +56,8 @@ public:
         painter->restore();
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
         if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto *combo = new QComboBox(parent);
@@ -274,7 +275,8 @@ void SheetView::setEditable(bool editable) {
 
 void SheetView::selectRange(int top, int left, int bottom, int right) {
     const QModelIndex a = m_model->indexOfCell(std::max(top, 1), std::max(left, 1));
-    const QModelIndex b = m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
+    const QModelIndex b =
+        m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
     if (!a.isValid() || !b.isValid()) return;
     selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
 }
@@ -497,8 +499,20 @@ void SheetView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent *event) {
-    QTableView::mouseMoveEvent(event);
-    if (m_events) m_events->mouseMove(*this, toGrid(event->position().toPoint()));
+    // A drag that goes on past the last row or column shown selects up to it: the block
+    // stops at the sheet's edge instead of where the pointer was last over a cell.
+    const QPointF pos = event->position();
+    const QPointF edge(std::min<qreal>(pos.x(), horizontalHeader()->length() - horizontalOffset() - 1),
+                       std::min<qreal>(pos.y(), verticalHeader()->length() - verticalOffset() - 1));
+    if ((event->buttons() & Qt::LeftButton) && edge != pos) {
+        const QPointF shift = edge - pos;
+        QMouseEvent clipped(event->type(), edge, event->scenePosition() + shift, event->globalPosition() + shift,
+                            event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+        QTableView::mouseMoveEvent(&clipped);
+    } else {
+        QTableView::mouseMoveEvent(event);
+    }
+    if (m_events) m_events->mouseMove(*this, toGrid(pos.toPoint()));
 }
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -529,6 +543,14 @@ bool SheetView::viewportEvent(QEvent *event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void SheetView::commitEdit() {
+    if (state() != EditingState) return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
