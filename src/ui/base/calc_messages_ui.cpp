@@ -1,5 +1,6 @@
 #include "ui/base/calc_messages_ui.h"
 
+#include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 
 #include <QStringList>
@@ -10,8 +11,10 @@ void showCalcMessages(QWidget *parent, const CalcMessages &messages) {
     for (const CalcMessage &m : messages) modal().message(parent, m.text, m.title);
 }
 
-RunResult runCalculation(QWidget *parent, const std::function<RunResult()> &calculation,
+RunResult runCalculation(MainContext &context, const std::function<RunResult()> &calculation,
                          const QString &failureTitle) {
+    context.commitCellEdits();
+    QWidget *parent = context.window();
     RunResult result;
     {
         WaitCursor wait;

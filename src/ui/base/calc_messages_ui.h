@@ -11,14 +11,18 @@ class QWidget;
 
 namespace quorvel {
 
+class MainContext;
+
 // Shows a calculation's messages in order, each in a box with an OK button.
 void showCalcMessages(QWidget *parent, const CalcMessages &messages);
 
-// Every "计算" and every step a sheet click runs: the calculation (which reads its panel's
-// parameters and works on its sheet) under the hourglass pointer, then what it raised:
-// its boxes in order, each with an OK button, and its row failures together in one box
-// titled `failureTitle`. The result is handed back for the panel's values.
-RunResult runCalculation(QWidget *parent, const std::function<RunResult()> &calculation,
+// Every "计算" and every step a sheet click runs: the cell being edited and an in-place box
+// still over a pipe-state cell are written into their cells, so the run reads what the
+// user sees; then the calculation (which reads its panel's parameters and works on its
+// sheet) under the hourglass pointer, then what it raised: its boxes in order, each with
+// an OK button, and its row failures together in one box titled `failureTitle`. The
+// result is handed back for the panel's values.
+RunResult runCalculation(MainContext &context, const std::function<RunResult()> &calculation,
                          const QString &failureTitle = kProgramTitle);
 
 // The hourglass pointer while a calculation, a save or an opening runs.

@@ -49,8 +49,9 @@ public:
     // A click in the sheet on screen, as the sheets' click handler runs it: its steps,
     // each through runCalculation, its failures in one "错误" box.
     virtual void sheetClick() = 0;
-    // A calculation is about to read the sheets: an in-place box still floating over a
-    // pipe-state cell is written into its cell first, so the run reads what the user sees.
+    // A command or a calculation is about to read the sheets: the cell editor still open
+    // and an in-place box still floating over a pipe-state cell are written into their
+    // cells first, so what is saved, printed or computed is what the user sees.
     virtual void commitCellEdits() = 0;
     // Makes a button the window's default, as the sheets' click makes the module's "计算":
     // Return in a sheet presses it.

@@ -21,10 +21,7 @@ namespace {
 
 const QString kHomeToilets = QStringLiteral("住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间");
 
-// "计算": the "横管" box still floating over a pipe-state cell is written into it first,
-// so the run reads what the user sees.
 void runDrainage(DrainageContext &context) {
-    context.commitCellEdits();
     const auto &c = context.controls();
     DrainEquivalentParams params;
     params.alpha = c.Textps[Textps::Alpha]->text();
@@ -33,8 +30,7 @@ void runDrainage(DrainageContext &context) {
     params.material = c.Combops1[Combops1::Material]->currentText();
     params.stackHeight = c.Combops1[Combops1::Height]->currentText();
     params.enlargedOutlet = c.Checkps->isChecked();
-    runCalculation(context.window(),
-                   [&] { return runDrainEquivalentMethod(params, context.sheet(kDrainEquivalentSheet)); });
+    runCalculation(context, [&] { return runDrainEquivalentMethod(params, context.sheet(kDrainEquivalentSheet)); });
 }
 
 }  // namespace

@@ -49,10 +49,8 @@ void runSprinkler(FireContext &context) {
     params.protectedArea = c.Textzp[Textzp::ProtectedArea]->text();
     params.workingPressure = c.Textzp[Textzp::WorkingPressure]->text();
     params.designIntensity = c.lists.sprayDensity->currentText();
-    // A tick still floating over a pipe-state cell counts.
-    context.commitCellEdits();
-    const RunResult result = runCalculation(
-        context.window(), [&] { return runSprinklerCalculation(params, context.sheet(fireSheet(module))); });
+    const RunResult result =
+        runCalculation(context, [&] { return runSprinklerCalculation(params, context.sheet(fireSheet(module))); });
     if (result.panel.resultText) c.Textzp[Textzp::NozzleCount]->setText(*result.panel.resultText);
 }
 

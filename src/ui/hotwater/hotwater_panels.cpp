@@ -76,8 +76,7 @@ void runHotProbability(HotWaterContext &context) {
     params.material = c.Combors1[Combors1::Material]->currentText();
     params.heat = heatLossParams({c.textrs[textrs::MaxTemp], c.textrs[textrs::MinTemp], c.textrs[textrs::AmbientTemp],
                                   c.textrs[textrs::Insulation], c.textrs[textrs::Thickness], c.gwrsjs});
-    runCalculation(context.window(),
-                   [&] { return runHotProbabilityMethod(params, context.sheet(kHotProbabilitySheet)); });
+    runCalculation(context, [&] { return runHotProbabilityMethod(params, context.sheet(kHotProbabilitySheet)); });
 }
 
 void runHotEquivalent(HotWaterContext &context) {
@@ -87,8 +86,7 @@ void runHotEquivalent(HotWaterContext &context) {
     params.material = c.Combors2[Combors2::Material]->currentText();
     params.heat = heatLossParams({c.rsaz[rsaz::MaxTemp], c.rsaz[rsaz::MinTemp], c.rsaz[rsaz::AmbientTemp],
                                   c.rsaz[rsaz::Insulation], c.rsaz[rsaz::Thickness], c.rsrsjs2});
-    runCalculation(context.window(),
-                   [&] { return runHotEquivalentMethod(params, context.sheet(kHotEquivalentSheet)); });
+    runCalculation(context, [&] { return runHotEquivalentMethod(params, context.sheet(kHotEquivalentSheet)); });
 }
 
 // A box's check: the message (not while a document is put back), then the start text.

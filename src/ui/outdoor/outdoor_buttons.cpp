@@ -105,17 +105,16 @@ bool askDuringRun(OutdoorContext &context, const CalcMessage &question) {
 
 void automaticStormCalculate(OutdoorContext &context) {
     const StormParams params = stormParams(context.controls());
-    const RunResult result = runCalculation(
-        context.window(), [&] { return runAutomaticStorm(params, context.sheet(kAutomaticStormSheet)); });
+    const RunResult result =
+        runCalculation(context, [&] { return runAutomaticStorm(params, context.sheet(kAutomaticStormSheet)); });
     showHeadGroundCheck(context, result.panel.headGround);
 }
 
 // A row's ground far from the head's: the head ground box takes the focus, its text
 // selected, once the boxes are closed.
 void sewageCalculate(OutdoorContext &context) {
-    context.commitCellEdits();
     const SewageParams params = sewageParams(context.controls());
-    const RunResult result = runCalculation(context.window(), [&] {
+    const RunResult result = runCalculation(context, [&] {
         return runSewage(params, context.sheet(kSewageSheet),
                          [&context](const CalcMessage &question) { return askDuringRun(context, question); });
     });
@@ -127,9 +126,8 @@ void sewageCalculate(OutdoorContext &context) {
 }
 
 void roofCalculate(OutdoorContext &context) {
-    context.commitCellEdits();
     const RoofParams params = roofParams(context.controls());
-    runCalculation(context.window(), [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
+    runCalculation(context, [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
 }
 
 }  // namespace

@@ -85,24 +85,21 @@ void placeStripButtons(QFrame *strip, QPushButton *pick, QPushButton *remove, QP
     show->hide();
 }
 
-// The two "计算" buttons. An in-place box still floating over a pipe-state cell (the
-// "横管" box of sheet 4) is written into its cell first, so the run reads what the user sees.
+// The two "计算" buttons.
 void runWaterPercent(PercentageContext &context) {
-    context.commitCellEdits();
     WaterPercentParams params;
     params.material = context.controls().Combogygs3->currentText();
-    runCalculation(context.window(), [&] { return runWaterPercentMethod(params, context.sheet(kPercentWaterSheet)); });
+    runCalculation(context, [&] { return runWaterPercentMethod(params, context.sheet(kPercentWaterSheet)); });
 }
 
 void runDrainPercent(PercentageContext &context) {
-    context.commitCellEdits();
     const auto &c = context.controls();
     DrainPercentParams params;
     params.ventType = c.Combops[Combops::Vent]->currentText();
     params.material = c.Combops[Combops::Material]->currentText();
     params.stackHeight = c.Combops[Combops::Height]->currentText();
     params.enlargedOutlet = c.Check1->isChecked();
-    runCalculation(context.window(), [&] { return runDrainPercentMethod(params, context.sheet(kPercentDrainSheet)); });
+    runCalculation(context, [&] { return runDrainPercentMethod(params, context.sheet(kPercentDrainSheet)); });
 }
 
 }  // namespace

@@ -169,10 +169,11 @@ void SheetBehaviour::sheetClick() {
     const QString key = m_context.moduleKey();
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root or a group
-    QWidget *window = m_context.window();
-    setDefaultButton(window->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
+    setDefaultButton(m_context.window()->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
+    // A module's step and its pipe-state box never meet (the step's run would write the
+    // box placed just before it), so the box comes last.
+    if (const auto step = m_clickSteps.value(key)) runCalculation(m_context, step, QStringLiteral("错误"));
     m_pipeState.place(key);
-    if (const auto step = m_clickSteps.value(key)) runCalculation(window, step, QStringLiteral("错误"));
 }
 
 void SheetBehaviour::setClickStep(const QString &moduleKey, std::function<RunResult()> step) {
@@ -199,6 +200,12 @@ bool SheetBehaviour::pressDefaultButton() {
 }
 
 void SheetBehaviour::commitPipeStateBox() { m_pipeState.commit(); }
+
+void SheetBehaviour::commitEdits() {
+    for (SheetView *view : m_views)
+        if (view) view->commitEdit();
+    m_pipeState.commit();
+}
 
 void SheetBehaviour::gotFocus(SheetView &) { m_pipeState.commit(); }
 

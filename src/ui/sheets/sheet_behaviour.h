@@ -66,8 +66,11 @@ public:
     // Puts a module's clear-all snapshot back; the snapshot, or nullptr when it has none.
     const UndoSnapshot *undo(const QString &moduleKey);
 
-    // The calculate buttons commit a shown pipe-state box before they read the sheet.
+    // A shown pipe-state box is written into its cell and hidden.
     void commitPipeStateBox();
+    // Before a command or a calculation reads the sheets: an open cell editor and a shown
+    // pipe-state box are written into their cells, so what the user sees is what is read.
+    void commitEdits();
 
     // The sheets' click: the module's "计算" becomes the default button (Return in a sheet
     // presses it), the pipe-state box is placed, and the module's own click step runs.

@@ -82,11 +82,12 @@ void SheetBehaviour::clearFrom(SheetView &view) {
     CalcSheet &sheet = view.sheet();
     const QRect selection = view.selectedRange();
     std::optional<CellRange> range;
-    if (m_boundsSheet == sheet.index() && m_boundsSelection == selection) {
+    if (m_boundsSheet == sheet.index() && m_boundsSelection == selection)
         range = clearedRange(m_bounds, sheet.rows(), sheet.cols());
-    } else {
-        // The keyboard or another sheet has moved on since the last mouse selection: the
-        // sheet's own selection is what the user sees marked.
+    if (!range) {
+        // The keyboard or another sheet has moved on since the last mouse selection, or
+        // the drag was released past the sheet's last row or column: the sheet's own
+        // selection, which stops at its edge, is what the user sees marked.
         const SelectionBounds current{
             static_cast<std::int16_t>(selection.top()), static_cast<std::int16_t>(selection.left()),
             static_cast<std::int16_t>(selection.bottom()), static_cast<std::int16_t>(selection.right())};
@@ -121,7 +122,6 @@ void SheetBehaviour::setSheetRows(std::optional<int> sheet, int mode) {
 void SheetBehaviour::appendRow(std::optional<int> sheet) {
     SheetView *v = viewOf(sheet);
     if (!v) return;
-    m_pipeState.commit();
     const Quiet quiet(*this);
     appendSheetRow(v->sheet());
 }
@@ -129,8 +129,6 @@ void SheetBehaviour::appendRow(std::optional<int> sheet) {
 void SheetBehaviour::insertRow(std::optional<int> sheet) {
     SheetView *v = viewOf(sheet);
     if (!v) return;
-    // A ticked box belongs to the row it stands over, before that row moves down.
-    m_pipeState.commit();
     const Quiet quiet(*this);
     const int col = std::max(v->col(), 1);
     const int next = insertSheetRow(v->sheet(), std::max(v->row(), 1));
@@ -141,7 +139,6 @@ void SheetBehaviour::insertRow(std::optional<int> sheet) {
 void SheetBehaviour::deleteRow(std::optional<int> sheet) {
     SheetView *v = viewOf(sheet);
     if (!v) return;
-    m_pipeState.commit();
     const Quiet quiet(*this);
     const int row = std::max(v->row(), 1);
     const int col = std::max(v->col(), 1);

@@ -10,6 +10,9 @@ namespace quorvel {
 
 namespace {
 
+// Texts up to this length are read through whenever their alignment is asked for.
+constexpr qsizetype kLongText = 1000;
+
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A cell text that is a number as a whole ("0.52", "-.5", "1E-3", " 12 "), which the grid
@@ -44,11 +47,13 @@ SheetModel::SheetModel(CalcSheet &sheet, QObject *parent) : QAbstractTableModel(
         beginResetModel();
         m_boldRows.clear();
         m_boldCols.clear();
+        m_longTextNumbers.clear();
     });
     connect(&sheet, &CalcSheet::reset, this, [this] { endResetModel(); });
 
     // Rows that touch the heading row (a sheet growing from nothing) are a reset.
     connect(&sheet, &CalcSheet::rowsAboutToBeInserted, this, [this](int first, int last) {
+        m_longTextNumbers.clear();
         m_resetting = first < 1;
         if (m_resetting)
             beginResetModel();
@@ -63,6 +68,7 @@ SheetModel::SheetModel(CalcSheet &sheet, QObject *parent) : QAbstractTableModel(
         m_resetting = false;
     });
     connect(&sheet, &CalcSheet::rowsAboutToBeRemoved, this, [this](int first, int last) {
+        m_longTextNumbers.clear();
         m_resetting = first < 1;
         if (m_resetting)
             beginResetModel();
@@ -91,25 +97,35 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const {
     const int r = index.row() + 1;
     const int c = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-    case Qt::ToolTipRole:
-        return m_sheet.text(r, c);
-    case Qt::TextAlignmentRole:
-        return static_cast<int>(Qt::AlignVCenter | (isNumberText(m_sheet.text(r, c)) ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::BackgroundRole:
-        if (const auto bg = m_sheet.background(r, c)) return QColor(bg->r, bg->g, bg->b);
-        return {};
-    case Qt::FontRole:
-        if (m_sheet.bold(r, c)) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::ToolTipRole:
+            return m_sheet.text(r, c);
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignVCenter | (isNumberCell(r, c) ? Qt::AlignRight : Qt::AlignLeft));
+        case Qt::BackgroundRole:
+            if (const auto bg = m_sheet.background(r, c)) return QColor(bg->r, bg->g, bg->b);
+            return {};
+        case Qt::FontRole:
+            if (m_sheet.bold(r, c)) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default:
+            return {};
     }
+}
+
+bool SheetModel::isNumberCell(int row, int col) const {
+    const QString text = m_sheet.text(row, col);
+    if (text.size() <= kLongText) return isNumberText(text);
+    const auto key = std::pair(row, col);
+    if (const auto it = m_longTextNumbers.constFind(key); it != m_longTextNumbers.cend()) return *it;
+    const bool number = isNumberText(text);
+    m_longTextNumbers.insert(key, number);
+    return number;
 }
 
 bool SheetModel::setData(const QModelIndex &index, const QVariant &value, int role) {
@@ -163,6 +179,10 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const {
 }
 
 void SheetModel::onCellsChanged(int top, int left, int bottom, int right) {
+    m_longTextNumbers.removeIf([&](const auto &entry) {
+        const auto [row, col] = entry.key();
+        return row >= top && row <= bottom && col >= left && col <= right;
+    });
     if (top == 0) emit headerDataChanged(Qt::Horizontal, std::max(left - 1, 0), std::max(right - 1, 0));
     if (left == 0) emit headerDataChanged(Qt::Vertical, std::max(top - 1, 0), std::max(bottom - 1, 0));
     const int r0 = std::max(top, 1) - 1;

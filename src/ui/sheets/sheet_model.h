@@ -5,7 +5,9 @@
 // row r is sheet row r + 1, model column c is sheet column c + 1.
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
+#include <utility>
 
 namespace quorvel {
 
@@ -36,11 +38,17 @@ public:
 
 private:
     void onCellsChanged(int top, int left, int bottom, int right);
+    // Whether a cell's text is a number as a whole, which the grid sets to the right.
+    bool isNumberCell(int row, int col) const;
 
     CalcSheet &m_sheet;
     bool m_resetting = false;  // a structural change is being mapped to a reset
     QSet<int> m_boldRows;
     QSet<int> m_boldCols;
+    // The answer of isNumberCell for cells of long texts (sheet numbering), so that a cell
+    // of millions of characters is not read through on every paint; a cell's answer goes
+    // when its text changes, all of them when rows come or go.
+    mutable QHash<std::pair<int, int>, bool> m_longTextNumbers;
 };
 
 }  // namespace quorvel

@@ -6,15 +6,19 @@
 #include "ui/sheets/heading_layout.h"
 #include "ui/sheets/sheet_model.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 namespace quorvel {
 
@@ -39,12 +43,82 @@ QList<CodedItem> parseComboList(const QString &list) {
     return items;
 }
 
+// Texts up to this length are drawn and measured as they are: laying them out costs nothing.
+constexpr qsizetype kLongText = 1000;
+
+bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
+
+qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
+    const auto it = std::find_if(text.begin() + from, text.end(), breaksLine);
+    return it == text.end() ? -1 : it - text.begin();
+}
+
+// The part of a long text that a cell shows, as the style draws it from the start of the
+// text: its first lines, as many as the cell is high, and the start of the next when the
+// last of them is whole (the style ends that one with "…" then); a line is cut where it
+// has run well past the cell's width, so that the style cuts it with "…" where it would
+// cut the whole line. Its lines are joined by the style's line break.
+QString shownPart(QStringView text, const QFont &font, const QRect &cell) {
+    const QFontMetrics metrics(font);
+    const int past = cell.width() + 4 * metrics.height();
+    const int lines = std::max(1, cell.height() / std::max(metrics.height(), 1));
+    QString shown;
+    qsizetype start = 0;
+    for (int line = 0;; ++line) {
+        if (line > 0) shown += QChar::LineSeparator;
+        // The line is looked at in doubling pieces until it ends or runs past the cell.
+        for (qsizetype take = 64;; take *= 2) {
+            const QStringView piece = text.mid(start, take);
+            const qsizetype end = lineBreakIn(piece);
+            if (end >= 0 || start + piece.size() >= text.size()) {
+                shown += piece.first(end >= 0 ? end : piece.size());
+                if (end < 0 || line >= lines) return shown;
+                start += end + 1;
+                break;
+            }
+            if (metrics.horizontalAdvance(piece.toString()) > past) {
+                shown += piece;
+                if (line + 1 >= lines) return shown;
+                const qsizetype next = lineBreakIn(text, start + take);
+                if (next < 0) return shown;
+                start = next + 1;
+                break;
+            }
+        }
+    }
+}
+
+// A tooltip wraps a text wider than the screen to the screen's width. Of a long text it
+// is handed only the beginning that fills the screen so: laying out millions of
+// characters would hold the window for seconds.
+QString toolTipPart(const QString &text, const QRect &screen) {
+    if (text.size() <= kLongText) return text;
+    const QFontMetrics metrics(QToolTip::font());
+    const qsizetype perLine = screen.width() / std::max(metrics.averageCharWidth(), 1);
+    const qsizetype lines = screen.height() / std::max(metrics.lineSpacing(), 1);
+    return text.left(std::max<qsizetype>(perLine * lines, kLongText));
+}
+
 class SheetDelegate : public QStyledItemDelegate {
 public:
     explicit SheetDelegate(SheetView *view) : QStyledItemDelegate(view), m_view(view) {}
 
+    // A long text is handed on as it is, its line breaks not yet the style's: paint() takes
+    // from it only what its cell shows, and sizeHint() measures it as the base class would.
+    QString displayText(const QVariant &value, const QLocale &locale) const override {
+        if (value.typeId() == QMetaType::QString)
+            if (QString text = value.toString(); text.size() > kLongText) return text;
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        // As the base class paints, but a long text only as far as the cell shows it: a
+        // cell of millions of characters would otherwise be laid out whole on every paint.
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.text.size() > kLongText) opt.text = shownPart(opt.text, opt.font, opt.rect);
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         if (!m_view->currentCellFrame() || index != m_view->currentIndex()) return;
         // Black frame: 1 pixel left and top, 2 pixels right and bottom.
         const QRect r = option.rect;
@@ -56,9 +130,24 @@ public:
         painter->restore();
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.text.size() > kLongText) opt.text.replace(u'\n', QChar::LineSeparator);
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
-        if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (list.isEmpty()) {
+            QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+            // A cell holds a text of any length (a document may bring millions of
+            // characters); the line edit's own limit of 32767 would cut it when written back.
+            if (auto *line = qobject_cast<QLineEdit *>(editor)) line->setMaxLength(std::numeric_limits<int>::max());
+            return editor;
+        }
         auto *combo = new QComboBox(parent);
         for (const CodedItem &item : parseComboList(list)) combo->addItem(item.name, item.code);
         return combo;
@@ -274,7 +363,8 @@ void SheetView::setEditable(bool editable) {
 
 void SheetView::selectRange(int top, int left, int bottom, int right) {
     const QModelIndex a = m_model->indexOfCell(std::max(top, 1), std::max(left, 1));
-    const QModelIndex b = m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
+    const QModelIndex b =
+        m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
     if (!a.isValid() || !b.isValid()) return;
     selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
 }
@@ -497,8 +587,20 @@ void SheetView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent *event) {
-    QTableView::mouseMoveEvent(event);
-    if (m_events) m_events->mouseMove(*this, toGrid(event->position().toPoint()));
+    // A drag that goes on past the last row or column shown selects up to it: the block
+    // stops at the sheet's edge instead of where the pointer was last over a cell.
+    const QPointF pos = event->position();
+    const QPointF edge(std::min<qreal>(pos.x(), horizontalHeader()->length() - horizontalOffset() - 1),
+                       std::min<qreal>(pos.y(), verticalHeader()->length() - verticalOffset() - 1));
+    if ((event->buttons() & Qt::LeftButton) && edge != pos) {
+        const QPointF shift = edge - pos;
+        QMouseEvent clipped(event->type(), edge, event->scenePosition() + shift, event->globalPosition() + shift,
+                            event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+        QTableView::mouseMoveEvent(&clipped);
+    } else {
+        QTableView::mouseMoveEvent(event);
+    }
+    if (m_events) m_events->mouseMove(*this, toGrid(pos.toPoint()));
 }
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -525,10 +627,18 @@ bool SheetView::viewportEvent(QEvent *event) {
         if (m_toolTip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), m_toolTip, viewport());
+            QToolTip::showText(help->globalPos(), toolTipPart(m_toolTip, screen()->availableGeometry()), viewport());
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void SheetView::commitEdit() {
+    if (state() != EditingState) return;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {

@@ -68,6 +68,9 @@ public:
 
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // Writes the text of an open cell editor into its cell and closes the editor, as
+    // leaving the cell would.
+    void commitEdit();
 
     // The whole grid editable by keyboard and mouse, or not.
     void setEditable(bool editable);

@@ -51,6 +51,9 @@ bool MainWindow::toolAvailable(const QString &tool) const {
 }
 
 void MainWindow::dispatch(const QString &tool) {
+    // A command acts on what the user sees: a cell still being typed into, or a box still
+    // ticked over its cell, is written into the cell first.
+    commitCellEdits();
     const std::optional<int> sheet = currentSheet(moduleKey());
     if (runOwnCommand(tool, sheet)) return;
     for (const auto &subsystem : m_subsystems)

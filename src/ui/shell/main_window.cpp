@@ -235,7 +235,7 @@ void MainWindow::relayoutSheets() { m_sheetArea->relayout(); }
 
 void MainWindow::sheetClick() { m_behaviour->sheetClick(); }
 
-void MainWindow::commitCellEdits() { m_behaviour->commitPipeStateBox(); }
+void MainWindow::commitCellEdits() { m_behaviour->commitEdits(); }
 
 void MainWindow::setDefaultButton(QPushButton *button) { m_behaviour->setDefaultButton(button); }
 
@@ -298,6 +298,8 @@ void MainWindow::setNodeCountSource(std::function<double()> nodeCount) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    // What is still being typed into a cell counts, in the question and in what is saved.
+    commitCellEdits();
     // The save prompt: Cancel, or "是" followed by a cancelled or failed save, keeps the
     // window open with everything as it was.
     if (m_modified && !askToSave()) {

@@ -39,7 +39,7 @@ void runProbability(WaterContext &context) {
     params.hours = c.de[de::Hours]->text();
     params.personsPerHousehold = c.de[de::PersonsPerHousehold]->text();
     params.material = c.combo1[combo1::Material]->currentText();
-    runCalculation(context.window(), [&] { return runProbabilityMethod(params, context.sheet(kProbabilitySheet)); });
+    runCalculation(context, [&] { return runProbabilityMethod(params, context.sheet(kProbabilitySheet)); });
 }
 
 void runEquivalent(WaterContext &context) {
@@ -47,7 +47,7 @@ void runEquivalent(WaterContext &context) {
     EquivalentParams params;
     params.alpha = c.az->text();
     params.material = c.Combo3[Combo3::Material]->currentText();
-    runCalculation(context.window(), [&] { return runEquivalentMethod(params, context.sheet(kEquivalentSheet)); });
+    runCalculation(context, [&] { return runEquivalentMethod(params, context.sheet(kEquivalentSheet)); });
 }
 
 // The velocity lists open the water pipe-hydraulics dialog; when it comes back hidden,

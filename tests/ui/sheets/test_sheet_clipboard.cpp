@@ -179,20 +179,58 @@ private slots:
         QCOMPARE(emptyCells(s, 1, 1, 3, 3), QStringList{QStringLiteral("1.1")});
     }
 
-    void releaseOverNoRowCutsWithoutClearing() {
+    // A block dragged past the last row or column shown is clipped to the sheet: the
+    // release there records -1, and Delete and cut act on the block highlighted.
+    void dragPastTheSheetActsOnWhatIsHighlighted_data() {
+        QTest::addColumn<QString>("past");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QRect>("block");  // x = column, y = row
+        const QRect rows(QPoint(3, 4), QPoint(3, 5)), cols(QPoint(3, 4), QPoint(5, 4)),
+            both(QPoint(3, 4), QPoint(5, 5));
+        for (const char *key : {"Delete", "Ctrl+X"}) {
+            QTest::addRow("past the last row, %s", key) << "row" << key << rows;
+            QTest::addRow("past the last column, %s", key) << "column" << key << cols;
+            QTest::addRow("past both, %s", key) << "both" << key << both;
+        }
+    }
+    void dragPastTheSheetActsOnWhatIsHighlighted() {
+        QFETCH(QString, past);
+        QFETCH(QString, key);
+        QFETCH(QRect, block);
         const auto window = shownMainWindow();
         CalcSheet &s = window->sheet(0);
         SheetView &v = *window->sheetView(0);
-        fillBlock(s, 1, 1, 6, 4);
+        fillBlock(s, 1, 1, 6, 6);
+        // Rows shown "5", and columns after the fifth out of sight: the grid ends there.
         for (int r = 6; r <= 150; ++r) s.setRowHidden(r, true);
-        const QPoint below = cellPoint(v, 5, 3) + QPoint(0, 200);
+        for (int c = 6; c < s.cols(); ++c) s.setColHidden(c, true);
+        const QPoint beyond = cellPoint(v, 5, 5) +
+                              QPoint(past == QLatin1String("row") ? 0 : 300, past == QLatin1String("column") ? 0 : 200);
+        const QPoint release = QPoint(past == QLatin1String("row") ? cellPoint(v, 5, 3).x() : beyond.x(),
+                                      past == QLatin1String("column") ? cellPoint(v, 4, 3).y() : beyond.y());
         QTest::mousePress(v.viewport(), Qt::LeftButton, {}, cellPoint(v, 4, 3));
-        QTest::mouseMove(v.viewport(), below);
-        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, below);
-        QCOMPARE(window->sheetBehaviour().selectionBounds().endRow, -1);
-        QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
-        QVERIFY(!clipboard().text().isEmpty());  // the copy stands
-        QVERIFY(emptyCells(s, 1, 1, 6, 4).isEmpty());
+        QTest::mouseMove(v.viewport(), release);
+        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, release);
+        const SelectionBounds &bounds = window->sheetBehaviour().selectionBounds();
+        QCOMPARE(bounds.endRow, past == QLatin1String("column") ? 4 : -1);
+        QCOMPARE(bounds.endCol, past == QLatin1String("row") ? 3 : -1);
+        QVERIFY(v.highlight());
+        QCOMPARE(v.selectedRange(), block);
+
+        if (key == QLatin1String("Delete"))
+            QTest::keyClick(&v, Qt::Key_Delete);
+        else
+            QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(emptyCells(s, 1, 1, 6, 6), cellNames(block.top(), block.left(), block.bottom(), block.right()));
+        if (key != QLatin1String("Delete")) {
+            QStringList lines;
+            for (int r = block.top(); r <= block.bottom(); ++r) {
+                QStringList cells;
+                for (int c = block.left(); c <= block.right(); ++c) cells << QStringLiteral("%1.%2").arg(r).arg(c);
+                lines << cells.join(u'\t');
+            }
+            QCOMPARE(clipboard().text(), lines.join(u'\n'));
+        }
     }
 
     void keyboardSelectionAfterAMouseSelection() {

@@ -1,6 +1,7 @@
 // The grid on screen over a sheet: the item model passes Qt's model checks, sizes and
 // hidden columns follow the sheet, coded drop-downs store the code, clip text stays
-// inside the sheet.
+// inside the sheet, and a cell of a huge text is drawn, shown as a tooltip and edited
+// without the window laying out all of it.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -10,11 +11,48 @@
 #include "ui/sheets/sheet_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quorvel;
+
+namespace {
+
+// Records the texts that a grid hands the style to draw in its cells.
+class RecordingStyle : public QProxyStyle {
+public:
+    mutable QList<qsizetype> drawnLengths;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+                drawnLengths << item->text.size();
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// `pattern` repeated to `length` characters.
+QString repeated(const QString &pattern, qsizetype length) {
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) text += pattern;
+    text.truncate(length);
+    return text;
+}
+
+QImage cellPicture(SheetView &view, int row, int col) {
+    return view.viewport()->grab(view.visualRect(view.sheetModel()->indexOfCell(row, col))).toImage();
+}
+
+}  // namespace
 
 class TestSheetView : public QObject {
     Q_OBJECT
@@ -100,6 +138,123 @@ private slots:
         const int alignment = model.data(model.indexOfCell(2, 3), Qt::TextAlignmentRole).toInt();
         QCOMPARE(alignment & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(alignment & Qt::AlignVertical_Mask, int(Qt::AlignVCenter));
+    }
+
+    // Whether a long text is a number is remembered for painting, and follows its text.
+    void longTextsAlignAsTheirText() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetModel model(sheet);
+        const QModelIndex cell = model.indexOfCell(2, 3);
+        auto horizontal = [&] { return model.data(cell, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask; };
+        const QString digits = repeated(QStringLiteral("1234567890"), 5000);
+        sheet.setText(2, 3, digits);
+        QCOMPARE(horizontal(), int(Qt::AlignRight));
+        sheet.setText(2, 3, digits + QStringLiteral("m"));
+        QCOMPARE(horizontal(), int(Qt::AlignLeft));
+        sheet.insertRow(1);  // the text moves down a row
+        QCOMPARE(model.data(model.indexOfCell(3, 3), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignLeft));
+        sheet.setText(2, 3, digits);
+        QCOMPARE(horizontal(), int(Qt::AlignRight));
+    }
+
+    // A cell of a huge text hands the style only what the cell can show; the sheet keeps it whole.
+    void hugeCellIsDrawnOnlyAsFarAsItShows() {
+        RecordingStyle style;
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.setStyle(&style);
+        view.resize(900, 400);
+        const QString huge = repeated(QStringLiteral("1234567890"), 300'000);
+        sheet.setText(2, 4, huge);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        style.drawnLengths.clear();
+        view.viewport()->repaint();
+        QVERIFY(!style.drawnLengths.isEmpty());
+        const qsizetype longest = *std::max_element(style.drawnLengths.cbegin(), style.drawnLengths.cend());
+        QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+        QCOMPARE(sheet.text(2, 4), huge);
+    }
+
+    // What a cell of a long text shows is what the whole text would show: the same
+    // characters, cut with "…" at the same place, set to the same side, the same lines.
+    void longTextsLookAsTheWholeTextWould_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rowTwips");
+        const QString words = repeated(QStringLiteral("管段 pipe segment 横管 "), 3000);
+        const QString digits = repeated(QStringLiteral("9876543210"), 5000);
+        QTest::newRow("a number of 5000 digits") << digits << 280;
+        QTest::newRow("words of two scripts") << words << 280;
+        QTest::newRow("a short line, then a long one") << QStringLiteral("DN25\n") + words << 280;
+        QTest::newRow("a long line, then a short one") << words + QStringLiteral("\nDN25") << 280;
+        QTest::newRow("a tall row: short, long, short lines")
+            << QStringLiteral("第一行\n") + words + QStringLiteral("\n第三行\n第四行\n第五行") << 1200;
+        QTest::newRow("a tall row of short lines") << repeated(QStringLiteral("管段1\n"), 2000) << 1200;
+        QTest::newRow("a tall row, the text ends after its lines")
+            << QStringLiteral("一\n二\n") + digits.left(1000) + QStringLiteral("\n") << 1200;
+    }
+    void longTextsLookAsTheWholeTextWould() {
+        QFETCH(QString, text);
+        QFETCH(int, rowTwips);
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        sheet.setRowHeight(2, rowTwips);
+        sheet.setText(2, 4, text);
+        SheetView view(sheet);
+        SheetView whole(sheet);  // the style's own delegate, which lays the whole text out
+        whole.setItemDelegate(new QStyledItemDelegate(&whole));
+        for (SheetView *v : {&view, &whole}) {
+            v->resize(900, 400);
+            v->show();
+            QVERIFY(QTest::qWaitForWindowExposed(v));
+        }
+        QCOMPARE(cellPicture(view, 2, 4), cellPicture(whole, 2, 4));
+    }
+
+    // The editor of a cell takes its whole text and writes all of it back.
+    void editorKeepsTheWholeText() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString text = repeated(QStringLiteral("0.52 "), 40'000);
+        sheet.setText(2, 4, text);
+        view.setCurrentCell(2, 4);
+        view.edit(view.currentIndex());
+        auto *editor = view.findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text().size(), text.size());
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_7);
+        view.setCurrentCell(3, 4);  // commits the editor
+        QCOMPARE(sheet.text(2, 4), text + QStringLiteral("7"));
+    }
+
+    // The tooltip of a huge cell shows its beginning, as much as a screen holds; the
+    // grid's tooltip text stays the whole cell text.
+    void tooltipOfAHugeCellShowsItsBeginning() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString huge = repeated(QStringLiteral("1234567890"), 100'000);
+        for (const QString &text : {QStringLiteral("DN25"), huge}) {
+            view.setGridToolTip(text);
+            const QPoint at(20, 20);
+            QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view.viewport(), &help);
+            QVERIFY(QToolTip::isVisible());
+            QVERIFY(text.startsWith(QToolTip::text()));
+            QCOMPARE(view.gridToolTip(), text);
+        }
+        QVERIFY(QToolTip::text().size() >= 1000);
+        QVERIFY(QToolTip::text().size() < huge.size() / 10);
+        QToolTip::hideText();
     }
 
     void codedDropDownStoresTheCode() {

@@ -1,0 +1,71 @@
+// Painting a document that holds huge cells: a number of 7.3 million digits (what a
+// document member within the reader's 8 MB limit can carry) and a text of a million
+// characters of two scripts, in input columns of the sheet on screen beside ordinary input. A cell draws
+// only what it can show, so the window paints as fast as with ordinary cells.
+//
+// Budget: the whole window painted within one frame (16 ms), its grid alone too; the
+// same window with ordinary cells is printed beside them for comparison.
+
+#include "bench_util.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/water/probability_sheet.h"
+#include "platform/memory_policy.h"
+#include "ui/sheets/sheet_view.h"
+#include "ui/shell/main_window.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+void report(const char *name, double ms, double budgetMs) {
+    quorvel::bench::report(name, ms, budgetMs);
+    QTextStream(stdout) << "  ratio to budget: " << QString::number(ms / budgetMs, 'f', 2) << Qt::endl;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    quorvel::keepFreedMemory();  // as the program does
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    using namespace quorvel;
+
+    MainWindow w;
+    w.setUp();
+    w.resize(1300, 800);
+    w.show();
+    CalcSheet &sheet = w.sheet(0);
+    for (int r = 1; r <= 30; ++r) {
+        sheet.setText(r, 1, QString::number(r));
+        sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, 3, QStringLiteral("2.5"));
+    }
+    SheetView *grid = w.sheetView(0);
+    // The whole window as the screen gets it (grab() paints every widget of it), and the
+    // grid alone, as it repaints after an edit or a scroll.
+    auto window = [&] { (void)w.grab(); };
+    auto gridAlone = [&] { grid->viewport()->repaint(); };
+    QApplication::processEvents();
+    const double plainWindow = bench::medianMs(window, 21);
+    const double plainGrid = bench::medianMs(gridAlone, 21);
+
+    QString digits(7'300'000, u'0');
+    for (qsizetype i = 0; i < digits.size(); ++i) digits[i] = QChar(u'0' + static_cast<char16_t>((i * 7 + 3) % 10));
+    sheet.setText(2, ProbabilityCol::Households, digits);
+    QString words;
+    while (words.size() < 1'000'000) words += QStringLiteral("管段 pipe segment 横管 ");
+    sheet.setText(4, ProbabilityCol::Length, words);
+    QApplication::processEvents();
+    const double hugeWindow = bench::medianMs(window, 21);
+    const double hugeGrid = bench::medianMs(gridAlone, 21);
+
+    QTextStream(stdout) << "with ordinary cells: the window painted in " << QString::number(plainWindow, 'f', 1)
+                        << " ms, the grid in " << QString::number(plainGrid, 'f', 1) << " ms" << Qt::endl;
+    report("the window painted, its sheet holding a 7.3M-digit cell", hugeWindow, 16.0);
+    report("the grid repainted, holding a 7.3M-digit cell", hugeGrid, 16.0);
+    return hugeWindow <= 16.0 && hugeGrid <= 16.0 ? 0 : 1;
+}

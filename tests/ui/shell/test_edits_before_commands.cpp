@@ -1,0 +1,163 @@
+// What the user sees in a cell is what a command reads: a cell editor still open (typed,
+// no Enter) and a "横管" box still ticked over its cell are written into their cells
+// before the document is saved, closed, replaced or exported and before a calculation
+// reads the sheet, whichever way the command was given.
+
+#include "core/sheets/calc_sheet.h"
+#include "core/water/probability_sheet.h"
+#include "support/scripted_modal.h"
+#include "ui/sheets/sheet_test_window.h"
+#include "ui/shell/command_bars.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+// Types into a cell as the user does: the first key opens the cell's editor, the others
+// go into it, and no Enter follows.
+void typeWithoutEnter(SheetView &view, int row, int col, const QString &text) {
+    view.setFocus();
+    view.setCurrentCell(row, col);
+    QTest::keyClick(&view, text.at(0).toLatin1());
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+}
+
+// A cell of a document file, as a fresh window opens it.
+QString savedText(const QString &path, int sheet, int row, int col) {
+    const auto window = makeMainWindow();
+    if (!window->openProject(path)) return QStringLiteral("<not opened>");
+    return window->sheet(sheet).text(row, col);
+}
+
+// Sheet 0 with one segment whose end node (row 1, column 2) is still being typed.
+void typeEndNodeOfASegment(MainWindow &window) {
+    window.selectModule(QStringLiteral("child11"));
+    CalcSheet &s = window.sheet(0);
+    s.setText(1, ProbabilityCol::Start, QStringLiteral("1"));
+    s.setText(1, ProbabilityCol::Units, QStringLiteral("4"));
+    s.setText(1, ProbabilityCol::Households, QStringLiteral("1"));
+    s.setText(1, ProbabilityCol::Length, QStringLiteral("5"));
+    typeWithoutEnter(*window.sheetView(0), 1, ProbabilityCol::End, QStringLiteral("2"));
+}
+
+}  // namespace
+
+class TestEditsBeforeCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    // "保存" of a document that has its file, from the toolbar, the menu or Ctrl+S.
+    void saveKeepsWhatIsBeingEdited_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("edit");
+        for (const char *route : {"toolbar", "menu", "Ctrl+S"})
+            for (const char *edit : {"editor", "横管"})
+                QTest::addRow("%s, %s", route, edit) << QString::fromLatin1(route) << QString::fromUtf8(edit);
+    }
+    void saveKeepsWhatIsBeingEdited() {
+        QFETCH(QString, route);
+        QFETCH(QString, edit);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工程.tvr"));
+        const auto window = shownMainWindow();
+        QVERIFY(window->saveProject(path));
+
+        int sheet = 0, row = 0, col = 0;
+        QString expected;
+        if (edit == QLatin1String("editor")) {
+            window->selectModule(QStringLiteral("child11"));
+            std::tie(sheet, row, col, expected) = std::tuple(0, 3, 3, QStringLiteral("12.5"));
+            typeWithoutEnter(*window->sheetView(sheet), row, col, expected);
+            QVERIFY(window->sheetView(sheet)->isEditing());
+        } else {
+            window->selectModule(QStringLiteral("child21"));
+            std::tie(sheet, row, col, expected) = std::tuple(3, 2, 5, QStringLiteral("横管"));
+            clickCell(*window->sheetView(sheet), row, col);
+            auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));
+            QVERIFY(box->isVisible());
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(box->isChecked());
+        }
+        QCOMPARE(window->sheet(sheet).text(row, col), QString());  // still only on screen
+
+        CommandBars &bars = window->commandBars();
+        if (route == QLatin1String("toolbar"))
+            bars.tool(QStringLiteral("barStandard"), QStringLiteral("miFSave"))->trigger();
+        else if (route == QLatin1String("menu"))
+            bars.tool(QStringLiteral("popFile"), QStringLiteral("miFSave"))->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+        QVERIFY(modal.shown.isEmpty());  // saved in place, without a dialog
+        QCOMPARE(window->sheet(sheet).text(row, col), expected);
+        QVERIFY(!window->isModified());
+        QCOMPARE(savedText(path, sheet, row, col), expected);
+    }
+
+    // The other commands that write, replace or read the sheets.
+    void everyCommandReadsWhatIsBeingEdited_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("另存为") << "saveAs";
+        QTest::newRow("关闭, 是") << "close";
+        QTest::newRow("新建, 是") << "new";
+        QTest::newRow("打开, 是") << "open";
+        QTest::newRow("text export") << "text";
+        QTest::newRow("计算") << "calculate";
+    }
+    void everyCommandReadsWhatIsBeingEdited() {
+        QFETCH(QString, command);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工程.tvr"));
+        const QString other = dir.filePath(QStringLiteral("另一个.tvr"));
+        QVERIFY(makeMainWindow()->saveProject(other));
+        const auto window = shownMainWindow();
+        typeEndNodeOfASegment(*window);
+        QVERIFY(window->sheetView(0)->isEditing());
+
+        if (command == QLatin1String("saveAs")) {
+            modal.fileNames << path;
+            window->commandBars().tool(QStringLiteral("miFSaveAs"))->trigger();
+        } else if (command == QLatin1String("close")) {
+            modal.answers << MessageAnswer::Yes;
+            modal.fileNames << path;
+            QVERIFY(window->close());
+        } else if (command == QLatin1String("new")) {
+            modal.answers << MessageAnswer::Yes;
+            modal.fileNames << path;
+            window->commandBars().tool(QStringLiteral("miFNew"))->trigger();
+            QCOMPARE(window->sheet(0).text(1, ProbabilityCol::End), QString());
+        } else if (command == QLatin1String("open")) {
+            modal.answers << MessageAnswer::Yes;
+            modal.fileNames << path << other;
+            window->commandBars().tool(QStringLiteral("miFOpen"))->trigger();
+            QCOMPARE(window->currentPath(), other);
+        } else if (command == QLatin1String("text")) {
+            const QString text = dir.filePath(QStringLiteral("概率法.txt"));
+            modal.fileNames << text;
+            window->dispatch(QStringLiteral("toword"));
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().startsWith("1\t2\t4\t1\t"));  // row 1 first
+            return;
+        } else {
+            control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
+            QCOMPARE(window->sheet(0).text(1, ProbabilityCol::End), QStringLiteral("2"));
+            QVERIFY(!window->sheet(0).text(1, ProbabilityCol::Flow).isEmpty());  // the row was computed
+            return;
+        }
+        QCOMPARE(savedText(path, 0, 1, ProbabilityCol::End), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestEditsBeforeCommands)
+#include "test_edits_before_commands.moc"
