@@ -11,9 +11,10 @@
 //
 // The storm sheets draw their rows as one chain in row order, down to the first row whose
 // length reads 0. The sewage sheet draws one profile per line of its segments (rows with
-// an end node, in sheet order): a segment that does not start at the end node of the
-// segment above starts a new line, drawn kProfileSpacing units below the one before with
-// its own ruler, table and stations.
+// an end node, in sheet order, down to the first whose length reads 0; rows without an
+// end node are passed over): a segment that does not start at the end node of the segment
+// drawn before it starts a new line, drawn kProfileSpacing units below the one before
+// with its own ruler, table and stations.
 
 #include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_primitives.h"

@@ -95,6 +95,10 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
         int previous = 0;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             if (sheet.isEmpty(r, col.end)) continue;
+            if (sheet.number(r, col.length) == 0) {
+                lines.back().rowAfter = r;
+                break;
+            }
             if (!previous || !sameNode(sheet.text(r, col.start), sheet.text(previous, col.end))) {
                 if (previous) lines.emplace_back();
                 lines.back().firstRow = r;

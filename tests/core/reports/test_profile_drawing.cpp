@@ -474,8 +474,9 @@ private slots:
     }
 
     // The sewage sheet draws one profile per line: a segment that does not start at the
-    // end node of the segment above starts a new one below, from station 0. Node numbers
-    // are compared as a person reads them, and rows that are no segment are passed over.
+    // end node of the segment before it starts a new one below, from station 0. Node
+    // numbers are compared as a person reads them, and rows that are no segment are
+    // passed over.
     void sewageProfilePerLine_data() {
         QTest::addColumn<QStringList>("segments");  // "start,end,length"
         QTest::addColumn<QStringList>("manholes");  // per profile, joined by "|"
@@ -495,6 +496,10 @@ private slots:
                                     << QStringList{"0+0|0+50|0+95|0+105"};
         QTest::newRow("one line") << QStringList{"1,2,50", "2,3,45"} << QStringList{"1|2|3"}
                                   << QStringList{"0+0|0+50|0+95"};
+        // Node numbers filled down the sheet ahead of the data: the drawing ends at the
+        // first segment without a length, as the storm chain does.
+        QTest::newRow("ends at a segment without length") << QStringList{"1,2,50", "2,3,45", "3,4,", "4,5,30", "7,8,30"}
+                                                          << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"};
     }
     void sewageProfilePerLine() {
         QFETCH(QStringList, segments);
