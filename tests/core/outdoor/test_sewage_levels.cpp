@@ -134,6 +134,34 @@ private slots:
         QVERIFY(ruleBroken(*shuffled, p).isEmpty());
     }
 
+    // A tree of 160 segments, three joining at every node, listed leaves first
+    // and then in a shuffled order: the rule holds at every node and the levels agree.
+    void shuffledTree() {
+        QStringList rows;
+        for (int k = 160; k >= 1; --k)
+            rows << QStringLiteral("%1,%2,%3,300,,,,%4").arg(k).arg((k - 1) / 3).arg(30 + k % 25).arg(19.9 - 0.002 * k);
+        const SewageParams p = panel();
+        auto ordered = sewageSheet();
+        ordered->setRows(161);
+        typeSegments(*ordered, rows);
+        QVERIFY(runSewage(p, *ordered, Answers().ask()).failures.empty());
+        // Pipes grow down the tree, so crowns and inverts part at the junctions.
+        QCOMPARE(ordered->text(1, Col::Diameter), QStringLiteral("200"));
+        QCOMPARE(ordered->text(160, Col::Diameter), QStringLiteral("400"));
+        QString broken = ruleBroken(*ordered, p);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+
+        // A fixed shuffle, the same on every run.
+        for (int i = 0; i < rows.size(); ++i) rows.swapItemsAt(i, (i * 7919 + 13) % rows.size());
+        auto shuffled = sewageSheet();
+        shuffled->setRows(161);
+        typeSegments(*shuffled, rows);
+        runSewage(p, *shuffled, Answers().ask());
+        broken = ruleBroken(*shuffled, p);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QCOMPARE(levelsByNodes(*shuffled), levelsByNodes(*ordered));
+    }
+
     // The branch 10→3 is a head of its own: 20 − 1.0 − 0.2 = 18.8, 80 m at 0.004 down
     // to 18.48, 1.12 m below its ground of 19.6 and 0.92 m of cover. 3→4 (D300) leaves
     // crown to crown with 2→3 (D300, 18.295), which lies lower than the crown of the
