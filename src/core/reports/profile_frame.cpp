@@ -24,8 +24,6 @@ constexpr double kTableBottom = -100;
 constexpr double kTableRowLines[] = {-84, -68, -52, -36, -24, -12};
 constexpr int kRulerMetres = 15;
 
-bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
-
 // The lowest whole ten whose ruler holds the level: the ground then stands more than 5 and
 // at most 15 m above the ruler's foot, as the program's bands above 5 m place it.
 // Levels beyond two million kilometres are kept at that, so the base stays a whole number.
@@ -37,7 +35,7 @@ int lowestTenHolding(double level) {
 }  // namespace
 
 ProfileColumns profileColumns(QStringView moduleKey) {
-    if (isSewage(moduleKey))
+    if (profile::isSewage(moduleKey))
         return {SewageCol::Start,  SewageCol::End,  SewageCol::Length,      SewageCol::Diameter,
                 SewageCol::Slope,  SewageCol::Fall, SewageCol::UpperInvert, SewageCol::LowerInvert,
                 SewageCol::Ground, SewageCol::Depth};
@@ -72,7 +70,7 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
     const auto addLength = [&sheet, &col](ProfileLine &line, int r) {
         line.length = static_cast<float>(static_cast<double>(line.length) + sheet.number(r, col.length));
     };
-    if (!isSewage(moduleKey)) {
+    if (!profile::isSewage(moduleKey)) {
         ProfileLine &line = lines.front();
         line.rowAfter = sheet.rows();
         for (int r = 1; r <= sheet.lastRow(); ++r) {

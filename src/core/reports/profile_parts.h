@@ -9,6 +9,9 @@
 
 namespace quorvel::profile {
 
+// The sewage module "child61"; every other key draws a storm sheet.
+inline bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
+
 // Texts standing on end read upwards from their insertion point.
 inline constexpr double kVertical = 90;
 

@@ -5,6 +5,10 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace quorvel::profile {
 
 namespace {
@@ -22,6 +26,8 @@ constexpr double kLengthY = -10;
 // and the lower edge of the length-and-slope row, where its diagonals start.
 constexpr double kNodeLineFoot = -24;
 constexpr double kSlopeRowFoot = -12;
+// Levels closer than this are one level (the cells hold millimetres).
+constexpr double kSameLevel = 1e-9;
 
 // The table row is titled "坡度(%)" while the sheets hold the slope as a ratio: 0.003 is
 // written 0.3. An empty cell stays empty.
@@ -35,6 +41,7 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
 void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
               double startGround) {
     const ProfileColumns col = profileColumns(moduleKey);
+    const bool sewage = isSewage(moduleKey);
     const double base = line.rulerBase;
     auto number = [&sheet](int row, int c) { return sheet.number(row, c); };
     auto groundY = [base](double ground) { return 10 * ground - 10 * base; };
@@ -66,9 +73,22 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
         const double nextDiameter = number(next, col.diameter);
         const double fall = 10 * number(i, col.fall);
 
+        // The sewage levels let the leaving pipe start lower than crown to crown with the pipe
+        // drawn arriving (a pipe from a branch arrives lower), or at its invert (a smaller
+        // pipe leaves): then its own upstream invert says where. The storm chain always
+        // meets crown to crown.
+        std::optional<double> leavingInvert;
+        if (sewage && nextDiameter != 0 && !sheet.isEmpty(next, col.upperInvert)) {
+            const double leaving = number(next, col.upperInvert);
+            const double crownToCrown = number(i, col.lowerInvert) - (nextDiameter - diameter) / 1000;
+            if (std::fabs(leaving - crownToCrown) > kSameLevel) leavingInvert = leaving;
+        }
+
         // The manhole's bottom goes down by the increase in diameter when the leaving pipe
-        // is larger (1 mm is 1/100 of a unit).
-        const double bottom = nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100 : invert;
+        // is larger (1 mm is 1/100 of a unit), or to where the leaving pipe starts.
+        const double bottom = leavingInvert                 ? std::min(invert, 10 * (*leavingInvert - base))
+                              : nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100
+                                                            : invert;
         out.emplace_back(polyline({{x - 2, ground}, {x - 2, bottom}, {x + 2, bottom}, {x + 2, ground}}, 1));
         out.emplace_back(DrawLine{{x, kNodeLineFoot}, {x, ground}});
         out.emplace_back(DrawLine{{x, kSlopeRowFoot}, {upstreamX, 0}});
@@ -90,14 +110,16 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
         out.emplace_back(text(numberText(number(i, col.ground)), {xs, kGroundY}, 4, 0.65, kVertical));
 
         // Invert and depth: of the arriving pipe only, or of the arriving (left) and the
-        // leaving pipe (right) where the diameter changes at the node.
+        // leaving pipe (right) where the diameter changes at the node or the leaving pipe
+        // starts elsewhere.
         const QString arrivingInvert = sheet.text(i, col.lowerInvert);
         const QString arrivingDepth = sheet.text(i, col.depth);
-        if (nextDiameter == diameter) {
+        if (nextDiameter == diameter && !leavingInvert) {
             out.emplace_back(text(arrivingInvert, {xs, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs, kDepthY}, 4, 0.65, kVertical));
         } else if (nextDiameter != 0) {
-            const double leavingDepth = number(i, col.depth) + nextDiameter / 1000 - diameter / 1000;
+            const double leavingDepth = leavingInvert ? number(i, col.ground) - *leavingInvert
+                                                      : number(i, col.depth) + nextDiameter / 1000 - diameter / 1000;
             out.emplace_back(text(arrivingInvert, {xs - 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(sheet.text(next, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 3.2, kDepthY}, 4, 0.65, kVertical));

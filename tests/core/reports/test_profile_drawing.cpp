@@ -367,6 +367,57 @@ private slots:
                                  }));
     }
 
+    // Sewage levels: where the pipe leaving a node does not meet the pipe drawn arriving
+    // crown to crown, the node shows the leaving pipe's own invert and depth, and the
+    // manhole reaches down to the lower of the two. A pipe from a branch not drawn here
+    // arrived lower (the leaving pipe starts 0.275 m below the crown-to-crown level), or
+    // a smaller pipe leaves invert to invert. In the storm chain the same cells keep the
+    // program's depth from the change in diameter.
+    void leavingPipeStartsElsewhere_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("manhole");
+        QTest::addColumn<QStringList>("inverts");
+        QTest::addColumn<QStringList>("depths");
+        const QStringList lowerBranch{"6,3,40,200,0.004,0.16,18.8,18.64,19.7,1.06",
+                                      "3,4,55,300,0.003,0.165,18.365,18.2,19.4,1.2"};
+        const QStringList smallerPipe{"1,2,40,400,0.002,0.08,18.6,18.52,19.8,1.28",
+                                      "2,3,40,300,0.003,0.12,18.52,18.4,19.7,1.3"};
+        const QStringList equalPipes{"6,3,40,300,0.004,0.16,18.8,18.64,19.7,1.06",
+                                     "3,4,55,300,0.003,0.165,18.365,18.2,19.4,1.2"};
+        QTest::newRow("sewage, a branch arrived lower")
+            << "child61" << lowerBranch << "pline 38,97 38,83.65 42,83.65 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.335 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("sewage, equal pipes, a branch arrived lower")
+            << "child61" << equalPipes << "pline 38,97 38,83.65 42,83.65 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.335 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("sewage, smaller pipe invert to invert")
+            << "child61" << smallerPipe << "pline 38,98 38,85.2 42,85.2 42,98 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.52 @39.3,-51.5 h4 w0.65 r90", "text 18.52 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.28 @39.3,-35.5 h4 w0.65 r90", "text 1.28 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("storm, the same cells")
+            << "child51" << lowerBranch << "pline 38,97 38,85.4 42,85.4 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.16 @45.7,-35.5 h4 w0.65 r90"};
+    }
+    void leavingPipeStartsElsewhere() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, line);
+        QFETCH(QString, manhole);
+        QFETCH(QStringList, inverts);
+        QFETCH(QStringList, depths);
+        auto sheet = sheetOf(key);
+        typeLine(*sheet, key, line);
+        const ProfileDrawing drawing = drawProfile(*sheet, key, u"20");
+        QCOMPARE(drawing.lines.size(), std::size_t{1});
+        const NodeView node = nodeOfRow1(drawing);
+        QCOMPARE(node.manhole, manhole);
+        QCOMPARE(node.inverts, inverts);
+        QCOMPARE(node.depths, depths);
+    }
+
     // The last row drawn without a diameter: its invert and depth texts at the node itself,
     // and its pipe a line at the invert.
     void lastRowWithoutDiameter() {
