@@ -45,7 +45,7 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // and Cancel ends the run there. A filling that cannot be found leaves the water
 // levels empty. The panel's head ground check is far when a row's ground level lies
 // more than 10 m from the head's (the first such row; its message is among the boxes),
-// else names the last row whose levels were taken.
+// else names the last row checked.
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
 
 }  // namespace quorvel
