@@ -1,4 +1,4 @@
-// The levels of a sewage network (GB 50014 4.2: pipes meet in a manhole crown to crown,
+// The levels of a sewage network (GB 50014: pipes meet in a manhole crown to crown,
 // and no pipe leaves a manhole above a pipe that arrives there), checked by the node
 // numbers and not by the rows: every head starts at the head's ground less its cover and
 // its diameter, every other segment leaves its start node at the lowest of, for each
