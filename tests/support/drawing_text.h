@@ -110,4 +110,16 @@ inline QStringList describeRead(const QJsonArray &entities) {
     return out;
 }
 
+// The contents of the described texts whose base line stands at y, in drawing order.
+inline QStringList textsAtY(const QStringList &described, double y) {
+    QStringList out;
+    for (const QString &d : described) {
+        if (!d.startsWith(QLatin1String("text "))) continue;
+        const qsizetype at = d.lastIndexOf(QLatin1String(" @"));
+        const QString point = d.mid(at + 2).section(u' ', 0, 0);
+        if (point.section(u',', 1, 1) == drawingNumber(y)) out << d.mid(5, at - 5);
+    }
+    return out;
+}
+
 }  // namespace quorvel::test

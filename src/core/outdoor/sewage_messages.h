@@ -1,7 +1,7 @@
 #pragma once
 
 // The messages of the outdoor sewage calculation: one row each, text and title.
-// "%1" is a row number; in the failures, the rows where a step could not be computed
+// "%1" and "%2" are row numbers; in the failures, the rows where a step could not be computed
 // ("3" or "2、5至7"), whose cells stay empty.
 
 #include "core/sheets/calc_message.h"
@@ -11,6 +11,8 @@ namespace quorvel::SewageMessage {
 inline constexpr MessageSpec FirstRowMissing{"请输入数据再计算!"};
 inline constexpr MessageSpec StartNodeMissing{"请输入%1前节点编号!"};
 inline constexpr MessageSpec DiameterMissing{"请输入%1行管径大小!"};
+// A line of the box above: the rows downstream of that row, whose levels would come from it.
+inline constexpr MessageSpec LevelsAwaitRow{"第%1行的标高取决于第%2行，未计算。"};
 inline constexpr MessageSpec DiameterNegative{"第%1行管径不应小于0！"};
 inline constexpr MessageSpec UnknownMaterial{"请选择管材类型！"};
 // Before the run: node numbers that run in a circle leave no way down the line.
@@ -23,6 +25,7 @@ inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否�
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec AverageFlowNegative{"第%1行平均流量小于0，总变化系数按2.3计，请检查人口数！", "错误"};
 inline constexpr MessageSpec FlowBeyondPipe{"第%1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。", "错误"};
+inline constexpr MessageSpec FlowNegative{"第%1行设计流量小于0，充满度和流速无法求得。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，计算到此为止。", "错误"};
 
 }  // namespace quorvel::SewageMessage

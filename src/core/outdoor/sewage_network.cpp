@@ -2,10 +2,10 @@
 
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 
 #include <QHash>
 #include <QString>
-#include <QStringView>
 #include <algorithm>
 
 namespace quorvel {
@@ -14,145 +14,182 @@ namespace {
 
 using Col = SewageCol;
 
+// The network as a graph of rows and nodes, walked upstream: a row leads to the node it
+// starts at, a node to the rows that end there. Each row has one such edge and each row
+// ends at one node, so the walks grow with the rows, however many pipes meet at a node.
 class Network {
 public:
-    explicit Network(const CalcSheet &sheet) : s(sheet), m_rows(static_cast<std::size_t>(sheet.lastRow() + 1)) {
-        // The rows that end at a node, as a list through the rows; the keys are views of
-        // the sheet's own texts, which stay as they are meanwhile.
-        QHash<QStringView, int> firstEndingAt;
-        firstEndingAt.reserve(s.lastRow());
-        for (int r = s.lastRow(); r >= 1; --r) {
+    explicit Network(const CalcSheet &sheet)
+        : s(sheet), m_rowCount(sheet.lastRow()), m_nextSameEnd(static_cast<std::size_t>(m_rowCount + 1), 0) {
+        const auto rows = static_cast<std::size_t>(m_rowCount + 1);
+        out.startNode.assign(rows, 0);
+        out.endNode.assign(rows, 0);
+        QHash<QString, int> nodeOf;
+        nodeOf.reserve(m_rowCount);
+        m_nodes.emplace_back();  // node 0: none
+        for (int r = 1; r <= m_rowCount; ++r) {
             const QString &end = cellText(r, Col::End);
             if (end.isEmpty()) continue;
             m_segments.push_back(r);
-            int &first = firstEndingAt[QStringView(end)];
-            at(r).nextSameEnd = first;
-            first = r;
+            int &node = nodeOf[nodeKey(end)];
+            if (!node) {
+                node = static_cast<int>(m_nodes.size());
+                m_nodes.emplace_back();
+            }
+            out.endNode[at(r)] = node;
         }
-        std::reverse(m_segments.begin(), m_segments.end());
+        out.nodeCount = static_cast<int>(m_nodes.size()) - 1;
+        // The rows ending at a node, as a list through the rows in sheet order.
+        for (auto it = m_segments.rbegin(); it != m_segments.rend(); ++it) {
+            Node &node = m_nodes[at(out.endNode[at(*it)])];
+            m_nextSameEnd[at(*it)] = node.firstEnding;
+            node.firstEnding = *it;
+        }
         for (int r : m_segments) {
-            const auto it = firstEndingAt.constFind(QStringView(cellText(r, Col::Start)));
-            if (it == firstEndingAt.constEnd()) continue;
-            at(r).firstUpstream = *it;
-            for (int u = *it; u; u = at(u).nextSameEnd) ++at(u).downstream;
+            const auto it = nodeOf.constFind(nodeKey(cellText(r, Col::Start)));
+            if (it == nodeOf.constEnd()) continue;
+            out.startNode[at(r)] = *it;
+            ++m_nodes[at(*it)].leaving;
         }
     }
 
-    SewageUpstreamSums sums() {
-        SewageUpstreamSums out;
-        orderUpstreamFirst(out.circle);
+    SewageNetwork result() && {
+        orderUpstreamFirst();
         if (!out.circle.empty()) {
             std::sort(out.circle.begin(), out.circle.end());
-            return out;
+            SewageNetwork circle;
+            circle.circle = std::move(out.circle);
+            return circle;
         }
-        out.population.assign(m_rows.size(), 0.0);
-        out.concentrated.assign(m_rows.size(), 0.0);
-        for (int r : m_order) {
-            bool shared = false;
-            for (int u = at(r).firstUpstream; u; u = at(u).nextSameEnd)
-                shared = shared || at(u).shared || at(u).downstream > 1;
-            at(r).shared = shared;
-            double population = s.number(r, Col::Population);
-            double concentrated = s.number(r, Col::Concentrated);
-            if (shared) {
-                // Where a line splits, one segment can reach this one along two ways:
-                // what lies upstream is walked, each segment counted once.
-                walkUpstream(r, population, concentrated);
-            } else {
-                for (int u = at(r).firstUpstream; u; u = at(u).nextSameEnd) {
-                    population += out.population[static_cast<std::size_t>(u)];
-                    concentrated += out.concentrated[static_cast<std::size_t>(u)];
-                }
-            }
-            out.population[static_cast<std::size_t>(r)] = population;
-            out.concentrated[static_cast<std::size_t>(r)] = concentrated;
-        }
-        return out;
+        sum();
+        return std::move(out);
     }
 
 private:
-    struct Row {
-        int firstUpstream = 0;  // the first row that ends at this row's start node; 0: none
-        int nextSameEnd = 0;    // the next row that ends at the same node as this one
-        int downstream = 0;     // segments that start at this row's end node
-        bool shared = false;    // some segment upstream may reach this row along two ways
-        // Strongly connected components (Tarjan), to find circles and an order.
-        int index = -1;
-        int low = 0;
-        bool onStack = false;
-        int stamp = 0;
+    struct Node {
+        int firstEnding = 0;  // the first row that ends here; 0: none
+        int leaving = 0;      // segments that start here
+        // What the rows ending here carry, summed once for every row that starts here.
+        bool summed = false;
+        bool shared = false;  // some segment upstream may reach a row starting here along two ways
+        double population = 0;
+        double concentrated = 0;
     };
 
-    Row &at(int r) { return m_rows[static_cast<std::size_t>(r)]; }
+    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
     const QString &cellText(int r, int c) const {
         return s.data().cells[static_cast<std::size_t>(r * s.cols() + c)].text;
     }
-    // Whether row u ends at the start node of row r.
-    bool feeds(int u, int r) {
-        for (int w = at(r).firstUpstream; w; w = at(w).nextSameEnd)
-            if (w == u) return true;
-        return false;
-    }
 
-    // Puts the segments into m_order so that every segment comes after all of its
-    // upstream segments; the rows of circles go into `circle` instead.
-    void orderUpstreamFirst(std::vector<int> &circle) {
+    // Vertices of the graph: rows 1 to m_rowCount, then the nodes after them.
+    int nodeVertex(int node) const { return node ? m_rowCount + node : 0; }
+    int firstUpstream(int v) const {
+        return v <= m_rowCount ? nodeVertex(out.startNode[at(v)]) : m_nodes[at(v - m_rowCount)].firstEnding;
+    }
+    int nextUpstream(int v, int w) const { return v <= m_rowCount ? 0 : m_nextSameEnd[at(w)]; }
+
+    // Puts the segments into `order` so that every segment comes after all of its
+    // upstream segments; the rows of circles go into `circle` instead (Tarjan's strongly
+    // connected components, which come out upstream first).
+    void orderUpstreamFirst() {
         struct Frame {
-            int row;
-            int next;  // the upstream row to visit next; 0: none left
+            int vertex;
+            int next;  // the upstream vertex to visit next; 0: none left
         };
+        const auto vertices = static_cast<std::size_t>(m_rowCount + out.nodeCount + 1);
+        std::vector<int> index(vertices, -1);
+        std::vector<int> low(vertices, 0);
+        std::vector<char> onStack(vertices, 0);
         std::vector<Frame> frames;
         std::vector<int> stack;
         int counter = 0;
         const auto visit = [&](int v) {
-            at(v).index = at(v).low = counter++;
+            index[at(v)] = low[at(v)] = counter++;
             stack.push_back(v);
-            at(v).onStack = true;
-            frames.push_back({v, at(v).firstUpstream});
+            onStack[at(v)] = 1;
+            frames.push_back({v, firstUpstream(v)});
         };
         for (int root : m_segments) {
-            if (at(root).index >= 0) continue;
+            if (index[at(root)] >= 0) continue;
             visit(root);
             while (!frames.empty()) {
                 Frame &f = frames.back();
-                const int v = f.row;
+                const int v = f.vertex;
                 if (f.next) {
                     const int w = f.next;
-                    f.next = at(w).nextSameEnd;
-                    if (at(w).index < 0)
+                    f.next = nextUpstream(v, w);
+                    if (index[at(w)] < 0)
                         visit(w);
-                    else if (at(w).onStack)
-                        at(v).low = std::min(at(v).low, at(w).index);
+                    else if (onStack[at(w)])
+                        low[at(v)] = std::min(low[at(v)], index[at(w)]);
                     continue;
                 }
-                if (at(v).low == at(v).index) {
-                    // The component is the top of the stack down to v.
+                if (low[at(v)] == index[at(v)]) {
+                    // The component is the top of the stack down to v. A row alone is a
+                    // segment in order; more than one vertex is a circle of rows and nodes.
                     std::size_t first = stack.size() - 1;
                     while (stack[first] != v) --first;
-                    const bool loop = first + 1 < stack.size() || feeds(v, v);
+                    const bool loop = first + 1 < stack.size();
                     for (std::size_t k = first; k < stack.size(); ++k) {
-                        at(stack[k]).onStack = false;
-                        (loop ? circle : m_order).push_back(stack[k]);
+                        onStack[at(stack[k])] = 0;
+                        if (stack[k] <= m_rowCount) (loop ? out.circle : out.order).push_back(stack[k]);
                     }
                     stack.resize(first);
                 }
                 frames.pop_back();
-                if (!frames.empty()) at(frames.back().row).low = std::min(at(frames.back().row).low, at(v).low);
+                if (!frames.empty())
+                    low[at(frames.back().vertex)] = std::min(low[at(frames.back().vertex)], low[at(v)]);
             }
+        }
+    }
+
+    void sum() {
+        out.population.assign(at(m_rowCount + 1), 0.0);
+        out.concentrated.assign(at(m_rowCount + 1), 0.0);
+        m_shared.assign(at(m_rowCount + 1), 0);
+        m_stamp.assign(at(m_rowCount + 1), 0);
+        for (int r : out.order) {
+            double population = s.number(r, Col::Population);
+            double concentrated = s.number(r, Col::Concentrated);
+            bool shared = false;
+            if (const int n = out.startNode[at(r)]) {
+                Node &node = m_nodes[at(n)];
+                if (!node.summed) {
+                    node.summed = true;
+                    // Where a line splits, one segment can reach a row below along two ways.
+                    node.shared = node.leaving > 1;
+                    for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)]) {
+                        node.shared = node.shared || m_shared[at(u)];
+                        node.population += out.population[at(u)];
+                        node.concentrated += out.concentrated[at(u)];
+                    }
+                }
+                shared = node.shared;
+                if (shared) {
+                    // What lies upstream is walked, each segment counted once.
+                    walkUpstream(r, population, concentrated);
+                } else {
+                    population += node.population;
+                    concentrated += node.concentrated;
+                }
+            }
+            m_shared[at(r)] = shared;
+            out.population[at(r)] = population;
+            out.concentrated[at(r)] = concentrated;
         }
     }
 
     // Adds the own values of every segment upstream of r, each once, to the sums that
     // hold r's own values.
     void walkUpstream(int r, double &population, double &concentrated) {
-        at(r).stamp = r;
+        m_stamp[at(r)] = r;
         std::vector<int> todo{r};
         while (!todo.empty()) {
             const int v = todo.back();
             todo.pop_back();
-            for (int u = at(v).firstUpstream; u; u = at(u).nextSameEnd) {
-                if (at(u).stamp == r) continue;
-                at(u).stamp = r;
+            for (int u = m_nodes[at(out.startNode[at(v)])].firstEnding; u; u = m_nextSameEnd[at(u)]) {
+                if (m_stamp[at(u)] == r) continue;
+                m_stamp[at(u)] = r;
                 population += s.number(u, Col::Population);
                 concentrated += s.number(u, Col::Concentrated);
                 todo.push_back(u);
@@ -161,13 +198,17 @@ private:
     }
 
     const CalcSheet &s;
-    std::vector<Row> m_rows;
+    int m_rowCount;
+    SewageNetwork out;
+    std::vector<Node> m_nodes;
     std::vector<int> m_segments;
-    std::vector<int> m_order;
+    std::vector<int> m_nextSameEnd;  // by row: the next row that ends at the same node
+    std::vector<char> m_shared;      // by row
+    std::vector<int> m_stamp;        // by row: the row whose walk last met it
 };
 
 }  // namespace
 
-SewageUpstreamSums sewageUpstreamSums(const CalcSheet &sheet) { return Network(sheet).sums(); }
+SewageNetwork sewageNetwork(const CalcSheet &sheet) { return Network(sheet).result(); }
 
 }  // namespace quorvel

@@ -3,7 +3,8 @@
 // The segments of the sewage sheet as a network. A segment (a row with an end node)
 // carries the people and the concentrated flows of everything upstream of it: the rows
 // whose end node is its start node, and theirs in turn, wherever they stand on the
-// sheet, each counted once. Node numbers are compared as texts.
+// sheet, each counted once. Its levels follow from the segments ending at its start
+// node. Node numbers are compared as a person reads them (node_text.h).
 
 #include <vector>
 
@@ -11,18 +12,25 @@ namespace quorvel {
 
 class CalcSheet;
 
-struct SewageUpstreamSums {
+struct SewageNetwork {
     // By row (index 0 unused; 0 for rows that are no segment): the row's own value of
     // the column plus those of all its upstream segments.
     std::vector<double> population;
     std::vector<double> concentrated;
+    // The segments, each after every segment upstream of it.
+    std::vector<int> order;
+    // By row: the node a segment starts at and the node it ends at. Nodes are numbered
+    // 1 to nodeCount over the nodes at which some segment ends; a start node at which
+    // none ends (the head of a line) and a row that is no segment give 0.
+    std::vector<int> startNode;
+    std::vector<int> endNode;
+    int nodeCount = 0;
     // Rows whose node numbers run in a circle (2→3 and 3→2, or 4→4), in sheet order.
-    // When there are any, no sums are given.
+    // When there are any, nothing else is given.
     std::vector<int> circle;
 };
 
-// The upstream sums of every segment of the sewage sheet, with the work growing with
-// the number of rows.
-SewageUpstreamSums sewageUpstreamSums(const CalcSheet &sheet);
+// The network of the sewage sheet, with the work growing with the number of rows.
+SewageNetwork sewageNetwork(const CalcSheet &sheet);
 
 }  // namespace quorvel

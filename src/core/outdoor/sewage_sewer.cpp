@@ -1,6 +1,6 @@
-// The sewage run: the upstream sums of every segment from the node numbers, then each
-// row's flows, pipe and levels in sheet order. Every step reads the texts the steps
-// before it wrote.
+// The sewage run: the network of the segments from the node numbers, then each row's
+// flows and pipe in sheet order, then the levels down the lines, upstream first. Every
+// step reads the texts the steps before it wrote.
 
 #include "core/outdoor/sewage_sewer.h"
 
@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -43,13 +45,14 @@ public:
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
-        m_sums = sewageUpstreamSums(s);
-        if (!m_sums.circle.empty()) {
+        m_net = sewageNetwork(s);
+        if (!m_net.circle.empty()) {
             // Nothing is computed, and no result of an earlier run stays beside these nodes.
             emptyComputedFrom(s, m_computed, 1, 0);
-            result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_sums.circle)));
+            result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_net.circle)));
             return;
         }
+        m_levelDiameter.assign(static_cast<std::size_t>(s.lastRow() + 1), 0.0);
 
         // A row without an end node is no segment; it loses the start node that chaining
         // may have given it.
@@ -65,6 +68,7 @@ public:
             if (!failure || !failure->endsRun) ++result.rowsComputed;
             return failure;
         });
+        levelsDownTheLines(result);
 
         result.messages = std::move(m_messages);
         const bool far = m_headGround && m_headGround->far;
@@ -89,7 +93,7 @@ private:
         if (RowResult failure = flows(r)) return failure;
         const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
         if (!diameter) return m_stopped;
-        return levels(r, *diameter);
+        return groundAndFall(r, *diameter);
     }
 
     // The people and the concentrated flows of the segment and of everything upstream
@@ -97,7 +101,7 @@ private:
     // are never summed.
     RowResult flows(int r) {
         const auto at = static_cast<std::size_t>(r);
-        if (!writeResult(s, r, Col::TotalPopulation, m_sums.population[at], kUnrounded, NumberForm::Plain))
+        if (!writeResult(s, r, Col::TotalPopulation, m_net.population[at], kUnrounded, NumberForm::Plain))
             return outOfRange(r, Col::TotalPopulation);
 
         if (!writeResult(s, r, Col::AverageFlow, sewageAverageFlow(m_quota, s.number(r, Col::TotalPopulation)),
@@ -113,7 +117,7 @@ private:
         if (!writeResult(s, r, Col::SegmentFlow, domestic + s.number(r, Col::Concentrated), kUnrounded,
                          NumberForm::Plain))
             return outOfRange(r, Col::SegmentFlow);
-        if (!writeResult(s, r, Col::TotalFlow, domestic + m_sums.concentrated[at], kUnrounded))
+        if (!writeResult(s, r, Col::TotalFlow, domestic + m_net.concentrated[at], kUnrounded))
             return outOfRange(r, Col::TotalFlow);
         return std::nullopt;
     }
@@ -130,7 +134,7 @@ private:
             writeResult(s, r, Col::Filling, section->filling, 3);
             writeResult(s, r, Col::Velocity, section->velocity, 3);
         } else {
-            m_failures.add(SewageMessage::FlowBeyondPipe, r);
+            m_failures.add(q < 0 ? SewageMessage::FlowNegative : SewageMessage::FlowBeyondPipe, r);
         }
         return pipe.diameter;
     }
@@ -143,7 +147,9 @@ private:
             return std::nullopt;
         }
         if (d == 0) {
-            // A pipe of no size, which has no levels; the message names the row.
+            // A pipe of no size, which has no levels; the message names the row, and the
+            // rows whose levels would come from it once the levels are known.
+            m_diameterMissing.push_back({r, m_messages.size()});
             m_messages.push_back(CalcMessage::of(SewageMessage::DiameterMissing, r));
             return 0.0;
         }
@@ -171,33 +177,100 @@ private:
         return d;
     }
 
-    RowResult levels(int r, double d) {
+    // The ground and the fall of the row, which need nothing of the rows upstream.
+    RowResult groundAndFall(int r, double d) {
         s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
         if (!writeResult(s, r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), kUnrounded))
             return outOfRange(r, Col::Fall);
-        const double ground = s.number(r, Col::Ground);
         // The first row that lies far is the one the panel names.
-        if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, ground, r);
-        // A pipe of no size has no levels, and the row below none to start from.
-        if (d == 0) return std::nullopt;
+        if (!m_headGround || !m_headGround->far)
+            m_headGround = headGroundCheck(m_headGroundLevel, s.number(r, Col::Ground), r);
+        // A pipe of no size has no levels, and the pipes below it none to start from.
+        m_levelDiameter[static_cast<std::size_t>(r)] = d;
+        return std::nullopt;
+    }
 
-        // The crown meets the crown of the row above, whether or not this row continues it.
-        // Below a row that is no segment a line starts again at the head.
-        const bool head = r == 1 || s.isEmpty(r - 1, Col::End);
-        if (!head && s.isEmpty(r - 1, Col::LowerInvert)) return std::nullopt;
-        const double upper = head ? m_headGroundLevel - d / 1000 - m_headCover
-                                  : s.number(r - 1, Col::LowerInvert) - (d - s.number(r - 1, Col::Diameter)) / 1000;
-        if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain))
-            return outOfRange(r, Col::UpperInvert);
+    // What the pipes arriving at a node leave for the pipes leaving it.
+    struct NodeLevels {
+        int lowestCrown = 0;  // the arriving row whose crown lies lowest; 0: none yet
+        double lowestInvert = std::numeric_limits<double>::infinity();
+        // The row without levels that the levels here would come from; 0: none.
+        int missing = 0;
+    };
+
+    // The levels of every segment, upstream first: a pipe leaves a manhole crown to crown
+    // with the lowest pipe arriving there, and never above the invert of any of them, so
+    // a smaller pipe leaves invert to invert. A head starts at the head's ground and
+    // cover. Where the rows stand on the sheet does not matter.
+    void levelsDownTheLines(RunResult &result) {
+        std::vector<NodeLevels> nodes(static_cast<std::size_t>(m_net.nodeCount + 1));
+        const auto node = [&nodes](int n) -> NodeLevels & { return nodes[static_cast<std::size_t>(n)]; };
+        std::vector<std::pair<int, int>> waiting;  // (the row without levels, a row below it)
+        for (int r : m_net.order) {
+            const auto at = static_cast<std::size_t>(r);
+            const NodeLevels *from = m_net.startNode[at] ? &node(m_net.startNode[at]) : nullptr;
+            const double d = m_levelDiameter[at];
+            int missing = 0;
+            if (d == 0) {
+                missing = r;  // no pipe, or the run ended before the row
+            } else if (from && from->missing) {
+                missing = from->missing;
+                waiting.push_back({missing, r});
+            } else if (!levels(r, d, from)) {
+                missing = r;
+                --result.rowsComputed;
+            }
+            NodeLevels &to = node(m_net.endNode[at]);
+            if (missing) {
+                to.missing = to.missing ? std::min(to.missing, missing) : missing;
+            } else {
+                to.lowestInvert = std::min(to.lowestInvert, s.number(r, Col::LowerInvert));
+                if (!to.lowestCrown || crownOf(r) < crownOf(to.lowestCrown)) to.lowestCrown = r;
+            }
+        }
+
+        // The box of a row without a diameter also names the rows below it.
+        std::sort(waiting.begin(), waiting.end());
+        for (const auto &[row, message] : m_diameterMissing) {
+            std::vector<int> below;
+            for (auto it = std::lower_bound(waiting.begin(), waiting.end(), std::pair{row, 0});
+                 it != waiting.end() && it->first == row; ++it)
+                below.push_back(it->second);
+            if (below.empty()) continue;
+            m_messages[message].text +=
+                u'\n' + CalcMessage::of(SewageMessage::LevelsAwaitRow, rowListText(below), row).text;
+        }
+    }
+
+    double crownOf(int r) const { return s.number(r, Col::LowerInvert) + s.number(r, Col::Diameter) / 1000; }
+
+    // The levels of row r, whose pipes upstream (none at a head) all have theirs; false
+    // when a value lies beyond what a double holds.
+    bool levels(int r, double d, const NodeLevels *from) {
+        double upper = m_headGroundLevel - d / 1000 - m_headCover;
+        if (from) {
+            const int crown = from->lowestCrown;
+            upper = std::min(s.number(crown, Col::LowerInvert) - (d - s.number(crown, Col::Diameter)) / 1000,
+                             from->lowestInvert);
+        }
+        const auto failed = [this, r](int c) {
+            m_failures.add(SewageMessage::OutOfRange, r);
+            for (; c <= Col::Cover; ++c) s.setText(r, c, QString());
+            return false;
+        };
+        if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain)) return failed(Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
         const auto rounded = [this, r](int c, double v) { return writeResult(s, r, c, v, 3, NumberForm::Plain); };
-        if (!rounded(Col::LowerInvert, s.number(r, Col::UpperInvert) - fall)) return outOfRange(r, Col::LowerInvert);
-        if (!rounded(Col::UpperWater, d / 1000 * s.number(r, Col::Filling) + s.number(r, Col::UpperInvert)))
-            return outOfRange(r, Col::UpperWater);
-        if (!rounded(Col::LowerWater, s.number(r, Col::UpperWater) - fall)) return outOfRange(r, Col::LowerWater);
-        if (!rounded(Col::Depth, ground - s.number(r, Col::LowerInvert))) return outOfRange(r, Col::Depth);
-        if (!rounded(Col::Cover, s.number(r, Col::Depth) - d / 1000)) return outOfRange(r, Col::Cover);
-        return std::nullopt;
+        if (!rounded(Col::LowerInvert, s.number(r, Col::UpperInvert) - fall)) return failed(Col::LowerInvert);
+        // Without a filling there is no water level to give.
+        if (!s.isEmpty(r, Col::Filling)) {
+            if (!rounded(Col::UpperWater, d / 1000 * s.number(r, Col::Filling) + s.number(r, Col::UpperInvert)))
+                return failed(Col::UpperWater);
+            if (!rounded(Col::LowerWater, s.number(r, Col::UpperWater) - fall)) return failed(Col::LowerWater);
+        }
+        if (!rounded(Col::Depth, s.number(r, Col::Ground) - s.number(r, Col::LowerInvert))) return failed(Col::Depth);
+        if (!rounded(Col::Cover, s.number(r, Col::Depth) - d / 1000)) return failed(Col::Cover);
+        return true;
     }
 
     CalcSheet &s;
@@ -209,7 +282,11 @@ private:
     double m_headGroundLevel;
     double m_headCover;
     std::vector<int> m_computed;
-    SewageUpstreamSums m_sums;
+    SewageNetwork m_net;
+    // By row: the diameter with which the row's levels are taken; 0 for none.
+    std::vector<double> m_levelDiameter;
+    // The rows without a diameter and the index of the box that names each.
+    std::vector<std::pair<int, std::size_t>> m_diameterMissing;
     CalcMessages m_messages;
     RowFailures m_failures;
     RowResult m_stopped;

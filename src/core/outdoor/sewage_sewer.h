@@ -34,15 +34,18 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // the people and the concentrated flows of every segment upstream of it by the node
 // numbers (sewage_network.h), wherever those stand on the sheet; the concentrated-flow
 // column keeps what the user typed, and the pipe is sized on the cumulative design
-// flow. Node numbers that run in a circle are named and nothing is computed. Levels follow the rows: a
-// row's crown meets that of the row above it on the sheet, and row 1 and the row below
-// one that is no segment start at the head's ground and cover. The computed columns of
-// every row are emptied first (in "流量计算" the typed diameters and slopes stay). In
-// "流量计算" a row without a diameter is named and has no levels, nor have the rows
-// below it up to the next head; a row without a slope asks whether to take the
-// standard slope, and Cancel ends the run there. The panel's head ground check is far
-// when a row's ground level lies more than 10 m from the head's (the first such row;
-// its message is among the boxes), else names the last row whose levels were taken.
+// flow. Node numbers that run in a circle are named and nothing is computed. Levels
+// follow the pipes, upstream first: a head starts at the head's ground and cover; any
+// other segment leaves its start node crown to crown with the lowest pipe arriving
+// there, never above the invert of one of them; so the same network in any row order
+// gets the same levels. The computed columns of every row are emptied first (in
+// "流量计算" the typed diameters and slopes stay). In "流量计算" a row without a
+// diameter is named and has no levels, nor have the segments downstream of it, which
+// its box names too; a row without a slope asks whether to take the standard slope,
+// and Cancel ends the run there. A filling that cannot be found leaves the water
+// levels empty. The panel's head ground check is far when a row's ground level lies
+// more than 10 m from the head's (the first such row; its message is among the boxes),
+// else names the last row checked.
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
 
 }  // namespace quorvel

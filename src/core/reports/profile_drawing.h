@@ -7,8 +7,14 @@
 // the end of row k at the sum of the lengths of rows 1 to k; a level L is drawn at
 // y = 10 * (L - rulerBase), ten times the horizontal scale. Left of x = 0 stand the
 // elevation ruler (x -5.5 to -3.5, levels rulerBase to rulerBase + 15) and the title
-// column of the data table; the table fills y 0 to -100 in seven rows. The rows form one
-// chain in row order, down to the first row whose length reads 0.
+// column of the data table; the table fills y 0 to -100 in seven rows.
+//
+// The storm sheets draw their rows as one chain in row order, down to the first row whose
+// length reads 0. The sewage sheet draws one profile per line of its segments (rows with
+// an end node, in sheet order, down to the first whose length reads 0; rows without an
+// end node are passed over): a segment that does not start at the end node of the segment
+// drawn before it starts a new line, drawn kProfileSpacing units below the one before
+// with its own ruler, table and stations.
 
 #include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_primitives.h"
@@ -44,14 +50,31 @@ ProfileColumns profileColumns(QStringView moduleKey);
 // and beyond them.
 int profileRulerBase(double groundLevel);
 
-// The x of the table's right edge: the lengths of rows 1, 2, ... summed in single
-// precision, down to the first that reads 0.
-float profileLength(const CalcSheet &sheet, QStringView moduleKey);
+// How far each profile of a sheet stands below the one before it, in drawing units.
+inline constexpr double kProfileSpacing = 300;
+
+// One profile: the rows drawn, in order, from the manhole at the start node of the first.
+struct ProfileLine {
+    int firstRow = 1;
+    std::vector<int> rows;
+    // The row whose length and diameter are read after the last row drawn; outside the
+    // sheet (kNoRow), it reads as an empty row.
+    int rowAfter = kNoRow;
+    // The row whose downstream ground is the first manhole's; kNoRow: the start ground box.
+    int groundRow = kNoRow;
+    // The x of the table's right edge: the lengths summed in single precision.
+    float length = 0;
+    int rulerBase = 0;
+
+    static constexpr int kNoRow = -1;
+};
+
+// The profiles of the module's sheet; always at least one, which may draw no row.
+std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey);
 
 struct ProfileDrawing {
     std::vector<DrawEntity> entities;  // in drawing order
-    float length = 0;
-    int rulerBase = 0;
+    std::vector<ProfileLine> lines;    // from the top down
 };
 
 // The whole profile: ruler, table frame and titles, then the manholes, pipes, ground line

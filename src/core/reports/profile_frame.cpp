@@ -4,11 +4,15 @@
 #include "core/outdoor/storm_sheet.h"
 #include "core/reports/profile_parts.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace quorvel {
 
@@ -19,8 +23,6 @@ constexpr double kTableBottom = -100;
 // The table's inner horizontal lines, from the bottom up.
 constexpr double kTableRowLines[] = {-84, -68, -52, -36, -24, -12};
 constexpr int kRulerMetres = 15;
-
-bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
 
 // The lowest whole ten whose ruler holds the level: the ground then stands more than 5 and
 // at most 15 m above the ruler's foot, as the program's bands above 5 m place it.
@@ -33,7 +35,7 @@ int lowestTenHolding(double level) {
 }  // namespace
 
 ProfileColumns profileColumns(QStringView moduleKey) {
-    if (isSewage(moduleKey))
+    if (profile::isSewage(moduleKey))
         return {SewageCol::Start,  SewageCol::End,  SewageCol::Length,      SewageCol::Diameter,
                 SewageCol::Slope,  SewageCol::Fall, SewageCol::UpperInvert, SewageCol::LowerInvert,
                 SewageCol::Ground, SewageCol::Depth};
@@ -62,15 +64,54 @@ int profileRulerBase(double v) {
     return lowestTenHolding(v);
 }
 
-float profileLength(const CalcSheet &sheet, QStringView moduleKey) {
-    const int lengthCol = profileColumns(moduleKey).length;
-    float length = 0;
-    for (int r = 1; r <= sheet.lastRow(); ++r) {
-        const double len = sheet.number(r, lengthCol);
-        length = static_cast<float>(static_cast<double>(length) + len);
-        if (len == 0) break;
+std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey) {
+    const ProfileColumns col = profileColumns(moduleKey);
+    std::vector<ProfileLine> lines(1);
+    const auto addLength = [&sheet, &col](ProfileLine &line, int r) {
+        line.length = static_cast<float>(static_cast<double>(line.length) + sheet.number(r, col.length));
+    };
+    if (!profile::isSewage(moduleKey)) {
+        ProfileLine &line = lines.front();
+        line.rowAfter = sheet.rows();
+        for (int r = 1; r <= sheet.lastRow(); ++r) {
+            addLength(line, r);
+            if (sheet.number(r, col.length) == 0) {
+                line.rowAfter = r;
+                break;
+            }
+            line.rows.push_back(r);
+        }
+    } else {
+        // A line that starts where a segment ends takes that segment's ground, the first
+        // in row order.
+        QHash<QString, int> firstEndingAt;
+        for (int r = 1; r <= sheet.lastRow(); ++r)
+            if (!sheet.isEmpty(r, col.end)) {
+                int &first = firstEndingAt[nodeKey(sheet.text(r, col.end))];
+                if (!first) first = r;
+            }
+        int previous = 0;
+        for (int r = 1; r <= sheet.lastRow(); ++r) {
+            if (sheet.isEmpty(r, col.end)) continue;
+            if (sheet.number(r, col.length) == 0) {
+                lines.back().rowAfter = r;
+                break;
+            }
+            if (!previous || !sameNode(sheet.text(r, col.start), sheet.text(previous, col.end))) {
+                if (previous) lines.emplace_back();
+                lines.back().firstRow = r;
+                const int ground = firstEndingAt.value(nodeKey(sheet.text(r, col.start)));
+                lines.back().groundRow = ground ? ground : ProfileLine::kNoRow;
+            }
+            lines.back().rows.push_back(r);
+            addLength(lines.back(), r);
+            previous = r;
+        }
     }
-    return length;
+    for (ProfileLine &line : lines)
+        line.rulerBase =
+            profileRulerBase(sheet.number(line.rows.empty() ? line.firstRow : line.rows.front(), col.ground));
+    return lines;
 }
 
 namespace profile {
@@ -116,9 +157,8 @@ DrawText text(QString content, DrawPoint at, double height, double widthFactor, 
     return t;
 }
 
-void drawFrame(ProfileDrawing &drawing, QStringView moduleKey) {
-    auto &out = drawing.entities;
-    const double right = static_cast<double>(drawing.length);
+void drawFrame(std::vector<DrawEntity> &out, const ProfileLine &line, QStringView moduleKey) {
+    const double right = static_cast<double>(line.length);
 
     // The ruler: one solid bar per metre, alternating between its halves (the lowest on
     // the left), between two edge lines.
@@ -153,17 +193,50 @@ void drawFrame(ProfileDrawing &drawing, QStringView moduleKey) {
 
     // The ruler's labels: the level of each metre mark above its foot.
     for (int i = 1; i <= kRulerMetres; ++i)
-        out.emplace_back(text(numberText(static_cast<float>(drawing.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
+        out.emplace_back(text(numberText(static_cast<float>(line.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
 }
 
 }  // namespace profile
 
+namespace {
+
+void moveDown(DrawPoint &p, double dy) { p.y -= dy; }
+
+// Moves the entities from `first` on down by dy.
+void moveDown(std::vector<DrawEntity> &entities, std::size_t first, double dy) {
+    for (std::size_t k = first; k < entities.size(); ++k) {
+        std::visit(
+            [dy](auto &e) {
+                using T = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<T, DrawLine>) {
+                    moveDown(e.from, dy);
+                    moveDown(e.to, dy);
+                } else if constexpr (std::is_same_v<T, DrawPolyline>) {
+                    for (DrawPoint &p : e.vertices) moveDown(p, dy);
+                } else {
+                    moveDown(e.at, dy);
+                }
+            },
+            entities[k]);
+    }
+}
+
+}  // namespace
+
 ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStringView startGround) {
     ProfileDrawing drawing;
-    drawing.length = profileLength(sheet, moduleKey);
-    drawing.rulerBase = profileRulerBase(sheet.number(1, profileColumns(moduleKey).ground));
-    profile::drawFrame(drawing, moduleKey);
-    profile::drawLine(drawing, sheet, moduleKey, leadingNumber(startGround));
+    drawing.lines = profileLines(sheet, moduleKey);
+    const double startGroundLevel = leadingNumber(startGround);
+    const int groundCol = profileColumns(moduleKey).ground;
+    for (std::size_t k = 0; k < drawing.lines.size(); ++k) {
+        const ProfileLine &line = drawing.lines[k];
+        const std::size_t first = drawing.entities.size();
+        const double ground =
+            line.groundRow == ProfileLine::kNoRow ? startGroundLevel : sheet.number(line.groundRow, groundCol);
+        profile::drawFrame(drawing.entities, line, moduleKey);
+        profile::drawLine(drawing.entities, line, sheet, moduleKey, ground);
+        if (k > 0) moveDown(drawing.entities, first, kProfileSpacing * static_cast<double>(k));
+    }
     return drawing;
 }
 

@@ -9,6 +9,9 @@
 
 namespace quorvel::profile {
 
+// The sewage module "child61"; every other key draws a storm sheet.
+inline bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
+
 // Texts standing on end read upwards from their insertion point.
 inline constexpr double kVertical = 90;
 
@@ -22,7 +25,8 @@ DrawPolyline polyline(std::initializer_list<DrawPoint> vertices, int kind);
 
 DrawText text(QString content, DrawPoint at, double height, double widthFactor, double rotation = 0);
 
-void drawFrame(ProfileDrawing &drawing, QStringView moduleKey);
-void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView moduleKey, double startGround);
+void drawFrame(std::vector<DrawEntity> &out, const ProfileLine &line, QStringView moduleKey);
+void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
+              double startGround);
 
 }  // namespace quorvel::profile

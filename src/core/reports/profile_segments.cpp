@@ -1,9 +1,13 @@
-// The line itself: the start manhole, then per row the manhole at its downstream end, the
-// pipe, the ground line, the row's lines in the table and its values in the table rows.
+// The line itself: the start manhole, then per row drawn the manhole at its downstream end,
+// the pipe, the ground line, the row's lines in the table and its values in the table rows.
 
 #include "core/reports/profile_parts.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace quorvel::profile {
 
@@ -22,6 +26,8 @@ constexpr double kLengthY = -10;
 // and the lower edge of the length-and-slope row, where its diagonals start.
 constexpr double kNodeLineFoot = -24;
 constexpr double kSlopeRowFoot = -12;
+// Levels closer than this are one level (the cells hold millimetres).
+constexpr double kSameLevel = 1e-9;
 
 // The table row is titled "坡度(%)" while the sheets hold the slope as a ratio: 0.003 is
 // written 0.3. An empty cell stays empty.
@@ -32,45 +38,62 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
 
 }  // namespace
 
-void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView moduleKey, double startGround) {
-    auto &out = drawing.entities;
+void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
+              double startGround) {
     const ProfileColumns col = profileColumns(moduleKey);
-    const double base = drawing.rulerBase;
+    const bool sewage = isSewage(moduleKey);
+    const double base = line.rulerBase;
     auto number = [&sheet](int row, int c) { return sheet.number(row, c); };
     auto groundY = [base](double ground) { return 10 * ground - 10 * base; };
+    const int first = line.firstRow;
 
-    // The start manhole, its bottom from row 1's downstream depth raised by its fall.
+    // The start manhole, its bottom from the first row's downstream depth raised by its fall.
     const double startGroundY = groundY(startGround);
-    const double startBottom = 10 * (startGround - number(1, col.depth) - base) + 10 * number(1, col.fall);
+    const double startBottom = 10 * (startGround - number(first, col.depth) - base) + 10 * number(first, col.fall);
     out.emplace_back(polyline({{-2, startGroundY}, {-2, startBottom}, {2, startBottom}, {2, startGroundY}}, 1));
     out.emplace_back(DrawLine{{0, 0}, {0, startGroundY}});
     out.emplace_back(text(QStringLiteral("0+0"), {6.5, kStationY}, 4, 0.6, kVertical));
-    out.emplace_back(text(sheet.text(1, col.start), {2, kManholeNumberY}, 4, 0.7));
+    out.emplace_back(text(sheet.text(first, col.start), {2, kManholeNumberY}, 4, 0.7));
     out.emplace_back(text(numberText(startGround), {6.5, kGroundY}, 4, 0.65, kVertical));
-    out.emplace_back(text(sheet.text(1, col.upperInvert), {6.5, kInvertY}, 4, 0.65, kVertical));
-    out.emplace_back(text(numberText(startGround - number(1, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
+    out.emplace_back(text(sheet.text(first, col.upperInvert), {6.5, kInvertY}, 4, 0.65, kVertical));
+    out.emplace_back(
+        text(numberText(startGround - number(first, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
 
     double x = 0;  // the downstream node of the row
-    const int rows = sheet.rows();
-    for (int i = 1; i < rows; ++i) {
+    double upstreamGround = startGroundY;
+    for (std::size_t k = 0; k < line.rows.size(); ++k) {
+        const int i = line.rows[k];
+        const int next = k + 1 < line.rows.size() ? line.rows[k + 1] : line.rowAfter;
         const double len = number(i, col.length);
-        if (len == 0) break;
         x += len;
         const double upstreamX = x - len;
         const double ground = groundY(number(i, col.ground));
         const double invert = 10 * (number(i, col.ground) - number(i, col.depth) - base);
         const double diameter = number(i, col.diameter);
-        const double nextDiameter = number(i + 1, col.diameter);
+        const double nextDiameter = number(next, col.diameter);
         const double fall = 10 * number(i, col.fall);
 
+        // The sewage levels let the leaving pipe start lower than crown to crown with the pipe
+        // drawn arriving (a pipe from a branch arrives lower), or at its invert (a smaller
+        // pipe leaves): then its own upstream invert says where. The storm chain always
+        // meets crown to crown.
+        std::optional<double> leavingInvert;
+        if (sewage && nextDiameter != 0 && !sheet.isEmpty(next, col.upperInvert)) {
+            const double leaving = number(next, col.upperInvert);
+            const double crownToCrown = number(i, col.lowerInvert) - (nextDiameter - diameter) / 1000;
+            if (std::fabs(leaving - crownToCrown) > kSameLevel) leavingInvert = leaving;
+        }
+
         // The manhole's bottom goes down by the increase in diameter when the leaving pipe
-        // is larger (1 mm is 1/100 of a unit).
-        const double bottom = nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100 : invert;
+        // is larger (1 mm is 1/100 of a unit), or to where the leaving pipe starts.
+        const double bottom = leavingInvert                 ? std::min(invert, 10 * (*leavingInvert - base))
+                              : nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100
+                                                            : invert;
         out.emplace_back(polyline({{x - 2, ground}, {x - 2, bottom}, {x + 2, bottom}, {x + 2, ground}}, 1));
         out.emplace_back(DrawLine{{x, kNodeLineFoot}, {x, ground}});
         out.emplace_back(DrawLine{{x, kSlopeRowFoot}, {upstreamX, 0}});
-        const double upstreamGround = i == 1 ? startGroundY : groundY(number(i - 1, col.ground));
         out.emplace_back(DrawLine{{x, ground}, {upstreamX, upstreamGround}, kColourRed});
+        upstreamGround = ground;
 
         const double crown = invert + diameter / 100;
         DrawPolyline pipe =
@@ -80,23 +103,25 @@ void drawLine(ProfileDrawing &drawing, const CalcSheet &sheet, QStringView modul
         out.emplace_back(std::move(pipe));
 
         // The node's values stand right of its line, except at the last node drawn.
-        const bool last = number(i + 1, col.length) == 0;
+        const bool last = k + 1 == line.rows.size();
         const double xs = last ? x : x + 2.5;
         out.emplace_back(text(QStringLiteral("0+") + numberText(x), {xs, kStationY}, 4, 0.6, kVertical));
         out.emplace_back(text(sheet.text(i, col.end), {xs - 4, kManholeNumberY}, 4, 0.7));
         out.emplace_back(text(numberText(number(i, col.ground)), {xs, kGroundY}, 4, 0.65, kVertical));
 
         // Invert and depth: of the arriving pipe only, or of the arriving (left) and the
-        // leaving pipe (right) where the diameter changes at the node.
+        // leaving pipe (right) where the diameter changes at the node or the leaving pipe
+        // starts elsewhere.
         const QString arrivingInvert = sheet.text(i, col.lowerInvert);
         const QString arrivingDepth = sheet.text(i, col.depth);
-        if (nextDiameter == diameter) {
+        if (nextDiameter == diameter && !leavingInvert) {
             out.emplace_back(text(arrivingInvert, {xs, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs, kDepthY}, 4, 0.65, kVertical));
         } else if (nextDiameter != 0) {
-            const double leavingDepth = number(i, col.depth) + nextDiameter / 1000 - diameter / 1000;
+            const double leavingDepth = leavingInvert ? number(i, col.ground) - *leavingInvert
+                                                      : number(i, col.depth) + nextDiameter / 1000 - diameter / 1000;
             out.emplace_back(text(arrivingInvert, {xs - 3.2, kInvertY}, 4, 0.65, kVertical));
-            out.emplace_back(text(sheet.text(i + 1, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
+            out.emplace_back(text(sheet.text(next, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 3.2, kDepthY}, 4, 0.65, kVertical));
             out.emplace_back(text(numberText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
         } else {

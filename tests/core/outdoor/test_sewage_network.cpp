@@ -49,6 +49,9 @@ private slots:
         QTest::newRow("row above ends elsewhere")
             << QStringList{"1,2,30,100", "3,4,30,200", "2,5,30,300"} << QStringList{"100", "200", "400"};
         QTest::newRow("across a gap") << QStringList{"1,2,30,100", "", "2,3,30,200"} << QStringList{"100", "", "300"};
+        // Node numbers as a person reads them: "2 ", "２" and " 2" are node 2; "02" is not.
+        QTest::newRow("node texts") << QStringList{"1,2 ,30,100", "２,3,30,200", "5, 2,30,50", "02,4,30,10"}
+                                    << QStringList{"100", "350", "50", "10"};
         // Node 2 splits into 2→3 and 2→4, which meet again at 5: 1→2 is counted once.
         QTest::newRow("split and rejoined")
             << QStringList{"1,2,30,100", "2,3,30,100", "2,4,30,100", "3,5,30,100", "4,5,30,100", "5,6,30,100"}
@@ -159,7 +162,7 @@ private slots:
             s->setText(r, Col::Population, QStringLiteral("1"));
             s->setText(r++, Col::Concentrated, QStringLiteral("0.5"));
         }
-        const SewageUpstreamSums sums = sewageUpstreamSums(*s);
+        const SewageNetwork sums = sewageNetwork(*s);
         QVERIFY(sums.circle.empty());
         // M999→M1000 (row 999): 999 rows of 2, and the 99 branches of 6 people and 0.5 L/s
         // that join at M10 to M990.

@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(s->text(150, Col::TotalPopulation), QStringLiteral("100"));
     }
 
-    // Below a row that is no segment the flows start again, and so does the line's
-    // invert, at the head's ground and cover: never from the empty row's level of 0.
+    // A line of its own below a row that is no segment starts at the head's ground and
+    // cover: never from the empty row's level of 0.
     void lineStartsAgainBelowAGap() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,,,49.8", "", "3,4,40,3000,,,,49.8"});
@@ -283,37 +283,42 @@ private slots:
     }
 
     // A flow beyond what the last pipe carries, or below 0, says so; its filling and
-    // velocity stay empty, and the levels of the chosen pipe still follow. Row 2 carries
-    // row 1's flow too.
+    // velocity stay empty and so do its water levels, while the levels of the chosen pipe
+    // still follow. Row 2 carries row 1's flow too.
     void flowOutsideThePipe_data() {
         QTest::addColumn<QString>("flow");
-        QTest::newRow("beyond D2500") << "9000";
-        QTest::newRow("negative") << "-5";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("beyond D2500") << "9000"
+                                      << "第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。";
+        QTest::newRow("negative") << "-5"
+                                  << "第1、2行设计流量小于0，充满度和流速无法求得。";
     }
     void flowOutsideThePipe() {
         QFETCH(QString, flow);
+        QFETCH(QString, message);
         auto s = sewageSheet();
         typeSegments(*s, {QStringLiteral("1,2,40,0,%1").arg(flow), "2,3,40,100"});
         const RunResult result =
             runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("0")), *s, Answers().ask());
         QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::FlowBeyondPipe);
-        QCOMPARE(result.failures.messages()[0].text,
-                 QStringLiteral("第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"));
+        QCOMPARE(result.failures.messages()[0].text, message);
+        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("错误"));
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"2500", "0.0008", "", ""}));
-        QCOMPARE(s->text(1, Col::LowerInvert), QStringLiteral("-3.532"));
+        QCOMPARE(cells(*s, 1, Col::UpperInvert, Col::Cover), (QStringList{"-3.5", "-3.532", "", "", "3.532", "1.032"}));
         QVERIFY(!s->isEmpty(2, Col::Cover));
+        QVERIFY(s->isEmpty(2, Col::UpperWater));
     }
 
     // "流量计算" without a diameter: the row is named, its slope and filling stay as they
     // are, and it has no levels (not those of a pipe of no size, 49 m below a 50 m
-    // head); nor has the row below, whose crown would meet it, up to the next head.
+    // head); nor has the row below it by the pipes, which the same box names. The line
+    // after the gap has a head of its own.
     void diameterMissing() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,,0.003,49.8", "2,3,40,100,,300,0.003,49.7", "", "4,5,40,100,,300,0.003,49.8"});
         const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!"));
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!\n第2行的标高取决于第1行，未计算。"));
         QCOMPARE(cells(*s, 1, Col::Diameter),
                  (QStringList{"", "0.003", "", "", "", "0.12", "49.8", "", "", "", "", "", ""}));
         QCOMPARE(cells(*s, 2, Col::Fall), (QStringList{"0.12", "49.7", "", "", "", "", "", ""}));
@@ -342,7 +347,7 @@ private slots:
         QCOMPARE(s->text(1, Col::AverageFlow), QStringLiteral("-4.514"));
         QCOMPARE(result.failures.messages().size(), std::size_t{2});
         QCOMPARE(result.failures.messages()[0].id, &SewageMessage::AverageFlowNegative);
-        QCOMPARE(result.failures.messages()[1].id, &SewageMessage::FlowBeyondPipe);
+        QCOMPARE(result.failures.messages()[1].id, &SewageMessage::FlowNegative);
     }
 
     void materialAndRoughness() {

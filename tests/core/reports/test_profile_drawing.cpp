@@ -194,11 +194,13 @@ private slots:
     void length() {
         QFETCH(QStringList, lengths);
         QFETCH(float, length);
-        for (const QString key : {"child51", "child61"}) {
+        for (const QString key : {"child51", "child52"}) {
             auto sheet = sheetOf(key);
             for (qsizetype k = 0; k < lengths.size(); ++k)
                 sheet->setText(static_cast<int>(k) + 1, profileColumns(key).length, lengths[k]);
-            QCOMPARE(profileLength(*sheet, key), length);
+            const std::vector<ProfileLine> lines = profileLines(*sheet, key);
+            QCOMPARE(lines.size(), std::size_t{1});
+            QCOMPARE(lines[0].length, length);
         }
     }
 
@@ -206,7 +208,7 @@ private slots:
     void fullSheetLength() {
         auto sheet = sheetOf(QStringLiteral("child52"));
         for (int r = 1; r <= sheet->lastRow(); ++r) sheet->setText(r, StormCol::Length, QStringLiteral("2"));
-        QCOMPARE(profileLength(*sheet, u"child52"), 300.f);
+        QCOMPARE(profileLines(*sheet, u"child52")[0].length, 300.f);
         const ProfileDrawing drawing = drawProfile(*sheet, u"child52", u"0.00m");
         QCOMPARE(describe(drawing).filter(QLatin1String("text 0+")).last(),
                  QStringLiteral("text 0+300 @300,-100 h4 w0.6 r90"));
@@ -217,8 +219,9 @@ private slots:
         auto sheet = sheetOf(QStringLiteral("child51"));
         typeLine(*sheet, QStringLiteral("child51"), {"1,2,20,,,,,,12.3,", "2,3,30,,,,,,12,"});
         const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"12.5");
-        QCOMPARE(drawing.length, 50.f);
-        QCOMPARE(drawing.rulerBase, 0);
+        QCOMPARE(drawing.lines.size(), std::size_t{1});
+        QCOMPARE(drawing.lines[0].length, 50.f);
+        QCOMPARE(drawing.lines[0].rulerBase, 0);
         QStringList expected;
         for (int k = 0; k < 15; ++k) {
             const QString x = k % 2 == 0 ? QStringLiteral("-5") : QStringLiteral("-4");
@@ -292,8 +295,9 @@ private slots:
         auto sheet = sheetOf(key);
         typeLine(*sheet, key, kWorkedLine);
         const ProfileDrawing drawing = drawProfile(*sheet, key, startGround);
-        QCOMPARE(drawing.rulerBase, 10);
-        QCOMPARE(drawing.length, 70.f);
+        QCOMPARE(drawing.lines.size(), std::size_t{1});
+        QCOMPARE(drawing.lines[0].rulerBase, 10);
+        QCOMPARE(drawing.lines[0].length, 70.f);
         QCOMPARE(describe(drawing, kFrameEntities), kWorkedDrawing);
     }
 
@@ -363,6 +367,57 @@ private slots:
                                  }));
     }
 
+    // Sewage levels: where the pipe leaving a node does not meet the pipe drawn arriving
+    // crown to crown, the node shows the leaving pipe's own invert and depth, and the
+    // manhole reaches down to the lower of the two. A pipe from a branch not drawn here
+    // arrived lower (the leaving pipe starts 0.275 m below the crown-to-crown level), or
+    // a smaller pipe leaves invert to invert. In the storm chain the same cells keep the
+    // program's depth from the change in diameter.
+    void leavingPipeStartsElsewhere_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("manhole");
+        QTest::addColumn<QStringList>("inverts");
+        QTest::addColumn<QStringList>("depths");
+        const QStringList lowerBranch{"6,3,40,200,0.004,0.16,18.8,18.64,19.7,1.06",
+                                      "3,4,55,300,0.003,0.165,18.365,18.2,19.4,1.2"};
+        const QStringList smallerPipe{"1,2,40,400,0.002,0.08,18.6,18.52,19.8,1.28",
+                                      "2,3,40,300,0.003,0.12,18.52,18.4,19.7,1.3"};
+        const QStringList equalPipes{"6,3,40,300,0.004,0.16,18.8,18.64,19.7,1.06",
+                                     "3,4,55,300,0.003,0.165,18.365,18.2,19.4,1.2"};
+        QTest::newRow("sewage, a branch arrived lower")
+            << "child61" << lowerBranch << "pline 38,97 38,83.65 42,83.65 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.335 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("sewage, equal pipes, a branch arrived lower")
+            << "child61" << equalPipes << "pline 38,97 38,83.65 42,83.65 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.335 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("sewage, smaller pipe invert to invert")
+            << "child61" << smallerPipe << "pline 38,98 38,85.2 42,85.2 42,98 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.52 @39.3,-51.5 h4 w0.65 r90", "text 18.52 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.28 @39.3,-35.5 h4 w0.65 r90", "text 1.28 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("storm, the same cells")
+            << "child51" << lowerBranch << "pline 38,97 38,85.4 42,85.4 42,97 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.16 @45.7,-35.5 h4 w0.65 r90"};
+    }
+    void leavingPipeStartsElsewhere() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, line);
+        QFETCH(QString, manhole);
+        QFETCH(QStringList, inverts);
+        QFETCH(QStringList, depths);
+        auto sheet = sheetOf(key);
+        typeLine(*sheet, key, line);
+        const ProfileDrawing drawing = drawProfile(*sheet, key, u"20");
+        QCOMPARE(drawing.lines.size(), std::size_t{1});
+        const NodeView node = nodeOfRow1(drawing);
+        QCOMPARE(node.manhole, manhole);
+        QCOMPARE(node.inverts, inverts);
+        QCOMPARE(node.depths, depths);
+    }
+
     // The last row drawn without a diameter: its invert and depth texts at the node itself,
     // and its pipe a line at the invert.
     void lastRowWithoutDiameter() {
@@ -382,8 +437,8 @@ private slots:
         sheet->setText(1, StormCol::Start, QStringLiteral("A"));
         sheet->setText(1, StormCol::Ground, QStringLiteral("3"));
         const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"0.00m");
-        QCOMPARE(drawing.rulerBase, -5);
-        QCOMPARE(drawing.length, 0.f);
+        QCOMPARE(drawing.lines[0].rulerBase, -5);
+        QCOMPARE(drawing.lines[0].length, 0.f);
         QCOMPARE(describe(drawing, kFrameEntities), (QStringList{
                                                         "pline -2,50 -2,50 2,50 2,50 | 0.5 0.5 0.5 0",
                                                         "line 0,0 0,50",
@@ -467,6 +522,81 @@ private slots:
         const QStringList all = describe(drawProfile(*sheet, u"child51", u"5"));
         QCOMPARE(all.filter(QLatin1String(",-80 ")),
                  (QStringList{"text A @2,-80 h4 w0.7 r0", "text B @8.5,-80 h4 w0.7 r0", "text C @16,-80 h4 w0.7 r0"}));
+    }
+
+    // The sewage sheet draws one profile per line: a segment that does not start at the
+    // end node of the segment before it starts a new one below, from station 0. Node
+    // numbers are compared as a person reads them, and rows that are no segment are
+    // passed over.
+    void sewageProfilePerLine_data() {
+        QTest::addColumn<QStringList>("segments");  // "start,end,length"
+        QTest::addColumn<QStringList>("manholes");  // per profile, joined by "|"
+        QTest::addColumn<QStringList>("stations");
+        QTest::newRow("branch listed before the rest of the trunk")
+            << QStringList{"1,2,50", "2,3,45", "6,3,40", "3,4,55", "4,5,60"} << QStringList{"1|2|3", "6|3|4|5"}
+            << QStringList{"0+0|0+50|0+95", "0+0|0+40|0+95|0+155"};
+        QTest::newRow("branch listed last")
+            << QStringList{"1,2,50", "2,3,45", "3,4,55", "4,5,60", "6,3,40"} << QStringList{"1|2|3|4|5", "6|3"}
+            << QStringList{"0+0|0+50|0+95|0+150|0+210", "0+0|0+40"};
+        QTest::newRow("two lines without a blank row")
+            << QStringList{"1,2,50", "2,3,45", "11,12,30", "12,13,20"} << QStringList{"1|2|3", "11|12|13"}
+            << QStringList{"0+0|0+50|0+95", "0+0|0+30|0+50"};
+        QTest::newRow("continued after a blank row")
+            << QStringList{"1,2,50", "", "2,3,45"} << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"};
+        QTest::newRow("node texts") << QStringList{"1,2 ,50", "２,3,45", " 3,4,10"} << QStringList{"1|2 |3|4"}
+                                    << QStringList{"0+0|0+50|0+95|0+105"};
+        QTest::newRow("one line") << QStringList{"1,2,50", "2,3,45"} << QStringList{"1|2|3"}
+                                  << QStringList{"0+0|0+50|0+95"};
+        // Node numbers filled down the sheet ahead of the data: the drawing ends at the
+        // first segment without a length, as the storm chain does.
+        QTest::newRow("ends at a segment without length") << QStringList{"1,2,50", "2,3,45", "3,4,", "4,5,30", "7,8,30"}
+                                                          << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"};
+    }
+    void sewageProfilePerLine() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, manholes);
+        QFETCH(QStringList, stations);
+        auto sheet = sheetOf(QStringLiteral("child61"));
+        QStringList rows;
+        for (const QString &segment : segments) rows << (segment.isEmpty() ? segment : segment + ",300,,,,,20,1.2");
+        typeLine(*sheet, QStringLiteral("child61"), rows);
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"20.5");
+        QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(manholes.size()));
+        const QStringList all = describe(drawing);
+        for (qsizetype p = 0; p < manholes.size(); ++p) {
+            const double dy = -kProfileSpacing * static_cast<double>(p);
+            QCOMPARE(test::textsAtY(all, -80 + dy).join(u'|'), manholes[p]);
+            QCOMPARE(test::textsAtY(all, -100 + dy).join(u'|'), stations[p]);
+            // Each profile has its frame: the ruler's top label and the table's bottom line.
+            QVERIFY(test::textsAtY(all, 147.5 + dy).contains(QStringLiteral("25")));
+            const QString last = stations[p].section(u'|', -1).mid(2);
+            QVERIFY2(all.contains(QStringLiteral("line -50,%1 %2,%1").arg(-100 + dy).arg(last)), qPrintable(last));
+        }
+        QCOMPARE(test::textsAtY(all, -80 - kProfileSpacing * static_cast<double>(manholes.size())), QStringList());
+    }
+
+    // A profile that starts where a segment ends stands on that segment's downstream
+    // ground, with a ruler of its own; one that starts at a head on the start ground box.
+    void groundOfALineStart() {
+        auto sheet = sheetOf(QStringLiteral("child61"));
+        typeLine(*sheet, QStringLiteral("child61"),
+                 {"1,2,50,300,0.003,0.15,19.2,19.05,20.3,1.25", "2,3,45,300,0.003,0.135,19.05,18.915,20.1,1.185",
+                  "6,7,30,300,0.003,0.09,33.2,33.11,34.1,0.99", "3,4,55,300,0.003,0.165,18.915,18.75,19.9,1.15"});
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"20.50(m)");
+        QCOMPARE(drawing.lines.size(), std::size_t{3});
+        QCOMPARE(drawing.lines[0].rulerBase, 10);
+        QCOMPARE(drawing.lines[1].rulerBase, 20);
+        QCOMPARE(drawing.lines[2].rulerBase, 10);
+        QCOMPARE(drawing.lines[2].groundRow, 2);
+        const QStringList all = describe(drawing);
+        QVERIFY(all.contains(QStringLiteral("text 20.5 @6.5,-67 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text 20.5 @6.5,-367 h4 w0.65 r90")));
+        // Node 3 of the third profile: ground 20.1 at y 101, 600 below; its depth 20.1 − 18.915.
+        QVERIFY(all.contains(QStringLiteral("text 20.1 @6.5,-667 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("line 0,-600 0,-499")));
+        QVERIFY(all.contains(QStringLiteral("text 1.185 @6.5,-635.5 h4 w0.65 r90")));
+        QVERIFY(all.contains(QStringLiteral("text 21 @-14,-292.5 h4 w0.6 r0")));
+        QVERIFY(all.contains(QStringLiteral("line 55,-624 55,-501")));
     }
 
     // The columns read sit under the headings the sheets give them.

@@ -4,6 +4,8 @@
 // read back by ezdxf holds every entity of the profile.
 
 #include "core/modules/module_catalog.h"
+#include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/drawing_text.h"
@@ -158,6 +160,57 @@ private slots:
         // The sheet and the panel are only read.
         QCOMPARE(sheet.text(1, profileColumns(key).length), QStringLiteral("30"));
         QCOMPARE(control<QLineEdit>(*window, box)->text(), startGround);
+    }
+
+    // A computed sewage sheet draws one profile per line, each with its stations from 0,
+    // the later ones below the first.
+    void sewageLinesReadBack_data() {
+        QTest::addColumn<QStringList>("segments");  // "start,end,length"
+        QTest::addColumn<QStringList>("manholes");  // per profile, joined by "|"
+        QTest::addColumn<QStringList>("stations");
+        QTest::newRow("branch listed before the rest of the trunk")
+            << QStringList{"1,2,50", "2,3,45", "6,3,40", "3,4,55", "4,5,60"} << QStringList{"1|2|3", "6|3|4|5"}
+            << QStringList{"0+0|0+50|0+95", "0+0|0+40|0+95|0+155"};
+        QTest::newRow("branch listed last")
+            << QStringList{"1,2,50", "2,3,45", "3,4,55", "4,5,60", "6,3,40"} << QStringList{"1|2|3|4|5", "6|3"}
+            << QStringList{"0+0|0+50|0+95|0+150|0+210", "0+0|0+40"};
+    }
+    void sewageLinesReadBack() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, manholes);
+        QFETCH(QStringList, stations);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child61"));
+        CalcSheet &sheet = window->sheet(moduleByKey(QStringLiteral("child61"))->sheet.index);
+        for (int r = 1; r <= segments.size(); ++r) {
+            const QStringList cells = segments[r - 1].split(u',');
+            sheet.setText(r, SewageCol::Start, cells[0]);
+            sheet.setText(r, SewageCol::End, cells[1]);
+            sheet.setText(r, SewageCol::Length, cells[2]);
+            sheet.setText(r, SewageCol::Population, QStringLiteral("1000"));
+            sheet.setText(r, SewageCol::Ground, QStringLiteral("19.8"));
+        }
+        SewageParams params;
+        params.headGround = QStringLiteral("20.00(m)");
+        QVERIFY(runSewage(params, sheet, [](const CalcMessage &) { return true; }).messages.empty());
+        control<QLineEdit>(*window, QStringLiteral("ys_13"))->setText(params.headGround);
+        const QString path = dir.filePath(QStringLiteral("污水.dxf"));
+        modal.fileNames << path;
+
+        profileTool(*window)->trigger();
+
+        const DxfReadBack read = readBackDxf(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.drawing[QLatin1String("auditErrors")].toArray(), QJsonArray());
+        const QStringList found = describeRead(read.drawing[QLatin1String("entities")].toArray());
+        for (qsizetype p = 0; p <= manholes.size(); ++p) {
+            const double dy = -kProfileSpacing * static_cast<double>(p);
+            QCOMPARE(textsAtY(found, -80 + dy).join(u'|'), manholes.value(p));
+            QCOMPARE(textsAtY(found, -100 + dy).join(u'|'), stations.value(p));
+        }
     }
 
     // The default name is the module's in the document's folder, else in the documents folder.
