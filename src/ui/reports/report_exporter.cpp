@@ -10,6 +10,7 @@
 #include "ui/reports/panel_reader.h"
 #include "ui/reports/report_preview.h"
 #include "ui/reports/report_renderer.h"
+#include "ui/sheets/sheet_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,12 @@ QString ReportExporter::nodeText() const {
 ReportModel ReportExporter::currentReport() const {
     const QString key = m_shell.moduleKey();
     const ModuleSummaryLines summary = readModuleSummary(*m_shell.window(), key);
-    return buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    ReportModel report = buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    // Every column as wide as the screen shows it, so a result shown whole prints whole.
+    if (const SheetView *view = m_shell.sheetView(summary.sheet))
+        for (int c = 0; c < report.table.cols; ++c)
+            report.table.colWidths[static_cast<std::size_t>(c)] = view->shownColWidth(c);
+    return report;
 }
 
 ReportPreview &ReportExporter::ensurePreview() {

@@ -56,7 +56,8 @@ public:
         painter->restore();
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
         if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto *combo = new QComboBox(parent);
@@ -274,7 +275,8 @@ void SheetView::setEditable(bool editable) {
 
 void SheetView::selectRange(int top, int left, int bottom, int right) {
     const QModelIndex a = m_model->indexOfCell(std::max(top, 1), std::max(left, 1));
-    const QModelIndex b = m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
+    const QModelIndex b =
+        m_model->indexOfCell(std::min(bottom, m_sheet.lastRow()), std::min(right, m_sheet.cols() - 1));
     if (!a.isValid() || !b.isValid()) return;
     selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
 }
@@ -392,6 +394,14 @@ void SheetView::measureWholeText(int first, int last) {
 
 int SheetView::shownColumnWidth(int col) const {
     return std::max(twipsToPixelsX(this, m_sheet.colWidth(col)), m_wholeTextWidths.value(col));
+}
+
+int SheetView::shownColWidth(int col) const {
+    const int stored = m_sheet.colWidth(col);
+    if (col < 1 || !m_sheet.colShown(col)) return stored;
+    const int widest = m_wholeTextWidths.value(col);
+    if (widest <= twipsToPixelsX(this, stored)) return stored;
+    return static_cast<int>(std::lround(pixelsToTwips(widest, logicalDpiX())));
 }
 
 void SheetView::applyGeometry() {

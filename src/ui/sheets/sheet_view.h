@@ -118,6 +118,10 @@ public:
     void setWholeTextColumns(const std::vector<int> &cols);
     // The width in pixels that the text of a data cell takes in its cell, as drawn.
     int shownTextWidth(int row, int col) const;
+    // The width of a column as the grid shows it, in twips: the sheet's, or more where a
+    // whole-text column needs it for its widest text. A column out of sight keeps the
+    // sheet's width.
+    int shownColWidth(int col) const;
 
     // Re-reads every size and hidden flag from the sheet.
     void applyGeometry();
