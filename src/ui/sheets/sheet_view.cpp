@@ -358,10 +358,20 @@ void SheetView::setColumnComboList(int col, const QString &list) {
 QString SheetView::columnComboList(int col) const { return m_comboLists.value(col); }
 
 void SheetView::setWholeTextColumns(const std::vector<int> &cols) {
-    m_wholeTextWidths.clear();
+    // Only the columns that join are measured; those that leave go back to the sheet's width.
+    QList<int> given;
     for (int c : cols)
-        if (c >= 1) m_wholeTextWidths.insert(c, 0);
-    measureWholeText(1, m_sheet.cols() - 1);
+        if (c >= 1 && !given.contains(c)) given << c;
+    for (const int c : m_wholeTextWidths.keys())
+        if (!given.contains(c)) {
+            m_wholeTextWidths.remove(c);
+            applyColGeometry(c);
+        }
+    for (const int c : given)
+        if (!m_wholeTextWidths.contains(c)) {
+            m_wholeTextWidths.insert(c, 0);
+            measureWholeText(c, c);
+        }
 }
 
 int SheetView::shownTextWidth(int row, int col) const {

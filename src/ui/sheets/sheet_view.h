@@ -112,9 +112,10 @@ public:
     void setGridToolTip(const QString &text) { m_toolTip = text; }
     QString gridToolTip() const { return m_toolTip; }
 
-    // Columns whose texts are always shown whole (a calculation's results): such a column
-    // is shown as wide as its widest data text needs in the grid's font, and never narrower
-    // than the width the sheet gives it. The sheet's stored width stays as it is.
+    // Columns whose texts are always shown whole (a calculation's results, what a picker
+    // fills): such a column is shown as wide as its widest data text needs in the grid's
+    // font, and never narrower than the width the sheet gives it. The sheet's stored width
+    // stays as it is. Giving the same columns again changes nothing.
     void setWholeTextColumns(const std::vector<int> &cols);
     // The width in pixels that the text of a data cell takes in its cell, as drawn.
     int shownTextWidth(int row, int col) const;

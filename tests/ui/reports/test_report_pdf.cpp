@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <sys/resource.h>
 #include <csignal>
@@ -209,6 +210,26 @@ private slots:
         QVERIFY(words.size() >= shownNumbers.size() / 2);
         for (const PdfWord &w : words)
             QVERIFY2(w.height > 0.9 * tallest, qPrintable(QStringLiteral("%1 set smaller").arg(w.text)));
+    }
+
+    // A fixture's name that a pick put into the percentage sheet prints on one line, as
+    // wide as the screen shows it.
+    void pickedNamePrintsWhole() {
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child13"));
+        const QString longest = QStringLiteral("小便器自闭式冲洗阀");
+        auto *list = control<QTreeWidget>(*window, QStringLiteral("ListView1"));
+        const QList<QTreeWidgetItem *> items = list->findItems(longest, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        list->setCurrentItem(items.first());
+        control<QPushButton>(*window, QStringLiteral("gygszjsc1_2"))->click();
+        CalcSheet &sheet = window->sheet(2);
+        QCOMPARE(sheet.text(1, 3), longest);
+        fill(sheet, {"1,1,1", "1,2,2"});
+        const QStringList pages = pdfPages(printReport(*window, dir.filePath(QStringLiteral("picked.pdf"))));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.first().contains(longest), qPrintable(pages.first()));
     }
 
     // 150 pipes: several pages, each with the heading row and its own number, every row
