@@ -69,7 +69,8 @@ const Libzip &libzip() {
 // its functions is missing. Empty when all is there.
 QString libzipMissing() { return libzip().error; }
 
-// The reader's answers fall into a few reasons; the library's own words follow as detail.
+// The reader's answers fall into a few reasons; the library's own words follow as detail
+// only where its answer is none of them.
 const QString kNotADocument = QStringLiteral("不是本程序的工程文档");
 const QString kDamaged = QStringLiteral("工程文档已损坏");
 const QString kTooLarge = QStringLiteral("文件太大");  // as systemFailureReason(EFBIG) says
@@ -79,9 +80,16 @@ QString libzipDetail(const zip_error_t *error) {
     return QString::fromUtf8(libzip().zip_error_strerror(const_cast<zip_error_t *>(error)));
 }
 
-// The reason for a libzip error: the system's for a failed read or write, else what the
-// library's code says about the file.
-QString zipFailureReason(const zip_error_t *error) {
+// Why a libzip call failed: the reason for the user and, where that names no cause of its
+// own, the library's words.
+struct ZipFailure {
+    QString reason;
+    QString detail;
+};
+
+// The system's reason for a failed read or write, else what the library's code says
+// about the file.
+ZipFailure zipFailureOf(const zip_error_t *error) {
     switch (libzip().zip_error_code_zip(error)) {
         case ZIP_ER_NOZIP:
         case ZIP_ER_MULTIDISK:
@@ -89,24 +97,27 @@ QString zipFailureReason(const zip_error_t *error) {
         case ZIP_ER_ENCRNOTSUPP:
         case ZIP_ER_NOPASSWD:
         case ZIP_ER_WRONGPASSWD:
-            return kNotADocument;
+            return {kNotADocument, {}};
         case ZIP_ER_CRC:
         case ZIP_ER_EOF:
         case ZIP_ER_INCONS:
         case ZIP_ER_ZLIB:
         case ZIP_ER_COMPRESSED_DATA:
-            return kDamaged;
+            return {kDamaged, {}};
         case ZIP_ER_MEMORY:
-            return QStringLiteral("内存不足");
+            return {QStringLiteral("内存不足"), {}};
         default:
             break;
     }
     if (libzip().zip_error_system_type(error) == ZIP_ET_SYS)
-        return systemFailureReason(libzip().zip_error_code_system(error));
-    return kDamaged;
+        return {systemFailure(libzip().zip_error_code_system(error)), {}};
+    return {kDamaged, libzipDetail(error)};
 }
 
-QString zipFailure(const zip_error_t *error) { return reasonWithDetail(zipFailureReason(error), libzipDetail(error)); }
+QString zipFailure(const zip_error_t *error) {
+    const ZipFailure failure = zipFailureOf(error);
+    return reasonWithDetail(failure.reason, failure.detail);
+}
 
 struct ArchiveCloser {
     void operator()(zip_t *za) const { libzip().zip_discard(za); }
@@ -120,20 +131,12 @@ using FilePtr = std::unique_ptr<zip_file_t, FileCloser>;
 
 ArchiveReadResult fail(const QString &why) { return {std::nullopt, why}; }
 
-// Why a member could not be read: the reason for the user and the library's words.
-struct MemberFailure {
-    QString reason;
-    QString detail;
-};
-
-MemberFailure memberFailure(const zip_error_t *error) { return {zipFailureReason(error), libzipDetail(error)}; }
-
 // Reads member `index`, whose size was checked against the limits. The data must be
 // exactly the declared size: more or less means a damaged or forged directory.
-std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size, MemberFailure *error) {
+std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size, ZipFailure *error) {
     FilePtr file(libzip().zip_fopen_index(za, index, 0));
     if (!file) {
-        *error = memberFailure(libzip().zip_get_error(za));
+        *error = zipFailureOf(libzip().zip_get_error(za));
         return std::nullopt;
     }
     QByteArray data(size, Qt::Uninitialized);
@@ -141,7 +144,7 @@ std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size,
     while (got < size) {
         const zip_int64_t n = libzip().zip_fread(file.get(), data.data() + got, static_cast<zip_uint64_t>(size - got));
         if (n < 0) {
-            *error = memberFailure(libzip().zip_file_get_error(file.get()));
+            *error = zipFailureOf(libzip().zip_file_get_error(file.get()));
             return std::nullopt;
         }
         if (n == 0) break;
@@ -150,7 +153,7 @@ std::optional<QByteArray> readMember(zip_t *za, zip_uint64_t index, qint64 size,
     char extra = 0;
     const zip_int64_t more = got == size ? libzip().zip_fread(file.get(), &extra, 1) : 0;
     if (more < 0) {
-        *error = memberFailure(libzip().zip_file_get_error(file.get()));
+        *error = zipFailureOf(libzip().zip_file_get_error(file.get()));
         return std::nullopt;
     }
     if (got != size || more != 0) {
@@ -375,8 +378,8 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int openErrno = errno;
-        return failWith(reasonWithDetail(openErrno ? systemFailureReason(openErrno) : QStringLiteral("无法读取文件"),
-                                         file.errorString()));
+        return failWith(openErrno ? systemFailure(openErrno)
+                                  : reasonWithDetail(QStringLiteral("无法读取文件"), file.errorString()));
     }
     const qint64 size = file.size();
     if (size > limits.maxFileSize)
@@ -390,8 +393,8 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
         bytes += file.read(limits.maxFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         const int readErrno = errno;
-        return failWith(reasonWithDetail(readErrno ? systemFailureReason(readErrno) : QStringLiteral("无法读取文件"),
-                                         file.errorString()));
+        return failWith(readErrno ? systemFailure(readErrno)
+                                  : reasonWithDetail(QStringLiteral("无法读取文件"), file.errorString()));
     }
     return bytes;
 }
@@ -511,7 +514,7 @@ ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits 
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         const std::optional<MemberEntry> entry = memberEntry(za.get(), i, limits, total, &why);
         if (!entry) return fail(why);
-        MemberFailure failure;
+        ZipFailure failure;
         std::optional<QByteArray> data = readMember(za.get(), i, entry->size, &failure);
         if (!data)
             return fail(reasonWithDetail(QStringLiteral("%1：成员“%2”无法读取").arg(failure.reason, entry->name),
@@ -541,7 +544,7 @@ bool readArchiveInTurn(const QByteArray &bytes, const ArchiveLimits &limits,
     }
     if (!names(listed)) return false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        MemberFailure failure;
+        ZipFailure failure;
         const std::optional<QByteArray> data = readMember(za.get(), i, entries[i].size, &failure);
         if (!data || !member(static_cast<int>(i), *data)) return false;
     }

@@ -14,21 +14,20 @@ namespace quorvel {
 
 namespace {
 
-// The system's error number of the call that just failed, or the reason that the place
-// itself shows when the call left none.
-QString placeFailureReason(int errorNumber, const QString &path) {
-    if (errorNumber != 0) return systemFailureReason(errorNumber);
+// Why a file could not be opened for writing: by the system's error number where the
+// call left one, else by what the place itself shows, else Qt's own words as the detail.
+QString openFailure(int errorNumber, const QString &path, const QString &detail) {
+    if (errorNumber != 0) return systemFailure(errorNumber);
     if (QFileInfo(path).isDir()) return systemFailureReason(EISDIR);
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists()) return systemFailureReason(ENOENT);
     if (!folder.isDir()) return systemFailureReason(ENOTDIR);
     if (!folder.isWritable()) return systemFailureReason(EACCES);
-    return QStringLiteral("无法写入文件");
+    return reasonWithDetail(QStringLiteral("无法写入文件"), detail);
 }
 
-}  // namespace
-
-QString systemFailureReason(int errorNumber) {
+// The reason of a common failure in words for the user; empty for any other.
+QString commonReason(int errorNumber) {
     switch (errorNumber) {
         case ENOSPC:
         case EDQUOT:
@@ -56,8 +55,22 @@ QString systemFailureReason(int errorNumber) {
         case ETXTBSY:
             return QStringLiteral("文件正被占用");
         default:
-            return QStringLiteral("系统错误");
+            return {};
     }
+}
+
+const QString kSystemError = QStringLiteral("系统错误");
+
+}  // namespace
+
+QString systemFailureReason(int errorNumber) {
+    const QString reason = commonReason(errorNumber);
+    return reason.isEmpty() ? kSystemError : reason;
+}
+
+QString systemFailure(int errorNumber) {
+    const QString reason = commonReason(errorNumber);
+    return reason.isEmpty() ? reasonWithDetail(kSystemError, qt_error_string(errorNumber)) : reason;
 }
 
 QString reasonWithDetail(const QString &reason, const QString &detail) {
@@ -75,22 +88,23 @@ QString fileNameProblem(const QString &path) {
         "无法按原名读写；请先将它改名");
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &bytes) {
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly) {
     if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
-    AtomicFileTarget target(path);
+    AtomicFileTarget target(path, readOnly);
     if (target.temporaryPath().isEmpty()) return target.error();
     // Unbuffered, so that a write the disk cannot take fails here and is reported.
     QFile file(target.temporaryPath());
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int openErrno = errno;
-        return reasonWithDetail(placeFailureReason(openErrno, path), file.errorString());
+        return openFailure(openErrno, path, file.errorString());
     }
     errno = 0;
     const qint64 written = file.write(bytes);
     const int writeErrno = errno;
     if (written != bytes.size() || file.error() != QFileDevice::NoError)
-        return reasonWithDetail(systemFailureReason(writeErrno), qt_error_string(writeErrno ? writeErrno : -1));
+        return writeErrno ? systemFailure(writeErrno)
+                          : reasonWithDetail(QStringLiteral("无法写入文件"), file.errorString());
     file.close();
     return target.commit();
 }
@@ -100,24 +114,6 @@ bool isReadOnlyFile(const QString &path) {
     struct stat st {};
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
-}
-
-QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly) {
-    if (readOnly == ReadOnlyFile::AsTheSystemAllows) return writeFileAtomically(path, bytes);
-    if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return writeFileAtomically(path, bytes);
-    const mode_t mode = st.st_mode & 07777;
-    // The replacement is written only over a file this user may write.
-    if (::access(name.constData(), W_OK) != 0 && ::chmod(name.constData(), mode | S_IWUSR) != 0) {
-        const int chmodErrno = errno;
-        return reasonWithDetail(systemFailureReason(chmodErrno), qt_error_string(chmodErrno));
-    }
-    const QString error = writeFileAtomically(path, bytes);
-    // Replaced or left as it was, the file keeps its permissions.
-    ::chmod(name.constData(), mode);
-    return error;
 }
 
 }  // namespace quorvel

@@ -10,11 +10,6 @@
 
 namespace quorvel {
 
-// Returns an empty text on success, else the reason in words for the user, with the
-// system's own text as its detail. A path that names no file (fileNameProblem) is
-// refused before anything is written.
-QString writeFileAtomically(const QString &path, const QByteArray &bytes);
-
 // Whether `path` is a file that is there and read-only: this user may not write it, or
 // its permissions let nobody write it (the administrator may write any file, but one
 // made read-only is still not to be replaced unasked).
@@ -22,14 +17,17 @@ bool isReadOnlyFile(const QString &path);
 
 // What a write does with a read-only file at its path.
 enum class ReadOnlyFile {
-    AsTheSystemAllows,  // as writeFileAtomically above: replaced where this user may write it
-    Replace,            // the user agreed to replace it: replaced, keeping its permissions
+    AsTheSystemAllows,  // replaced where this user may write it
+    Replace,            // the user agreed to replace it: replaced by its owner (or the administrator)
 };
-// writeFileAtomically, which with ReadOnlyFile::Replace also replaces a read-only file
-// of this user's (its write permission is lifted for the moment), and the new file keeps
-// the old one's permissions. The file of another user stays as it is, with the system's
+
+// Returns an empty text on success, else the reason in words for the user. A path that
+// names no file (fileNameProblem) is refused before anything is written. The new file
+// keeps the old one's permissions. With ReadOnlyFile::Replace a read-only file of this
+// user's is replaced too; the file of another user stays as it is, with the system's
 // refusal as the reason.
-QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly);
+QString writeFileAtomically(const QString &path, const QByteArray &bytes,
+                            ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
 
 // Why `path` cannot be used to read or write a file, in words for the user; empty when
 // it can. A file or folder name whose bytes are not UTF-8 (a GBK name from a Windows
@@ -39,11 +37,15 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOn
 QString fileNameProblem(const QString &path);
 
 // The common reasons of a failed file operation in words for the user, by the
-// system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ... The system's own
-// text is no reason for the user; callers give it only as the detail.
+// system's error number: "磁盘空间不足", "没有访问权限", "文件太大", ...; "系统错误" for any
+// other. The system's own text is no reason for the user.
 QString systemFailureReason(int errorNumber);
+// What the user is told of a failed file operation by the system's error number: a
+// common reason alone, in the user's language; any other ("系统错误") with the system's
+// own text as its detail, the only clue there is then.
+QString systemFailure(int errorNumber);
 // A reason followed by the library's or the system's own text as its detail:
-// "磁盘空间不足（详细信息：No space left on device）"; the reason alone without a detail.
+// "无法生成工作簿（详细信息：…）"; the reason alone without a detail.
 QString reasonWithDetail(const QString &reason, const QString &detail);
 
 }  // namespace quorvel

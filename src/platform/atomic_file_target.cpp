@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,25 +22,31 @@ namespace {
 // the front, which keeps its suffix.
 constexpr qsizetype kKeptNameCharacters = 40;
 
-QString failure(int errorNumber) {
-    return reasonWithDetail(systemFailureReason(errorNumber), qt_error_string(errorNumber));
-}
-
 }  // namespace
 
-AtomicFileTarget::AtomicFileTarget(const QString &target) : m_target(target) {
+AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly) : m_target(target) {
     // A link's target is replaced, not the link, and neither a folder nor a file that may
     // not be written is replaced.
     QFileInfo info(target);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
     m_target = info.filePath();
     if (info.isDir()) {
-        m_error = failure(EISDIR);
+        m_error = systemFailure(EISDIR);
         return;
     }
-    if (info.exists() && !info.isWritable()) {
-        m_error = failure(EACCES);
-        return;
+    const QByteArray name = QFile::encodeName(m_target);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) != 0) {
+        if (readOnly != ReadOnlyFile::Replace) {
+            m_error = systemFailure(EACCES);
+            return;
+        }
+        // Setting its permissions as they are succeeds only for the file's owner and the
+        // administrator: the system's own answer to whether this user may replace it.
+        if (::chmod(name.constData(), st.st_mode & 07777) != 0) {
+            m_error = systemFailure(errno);
+            return;
+        }
     }
     const QDir folder(info.absolutePath());
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -55,11 +62,11 @@ AtomicFileTarget::AtomicFileTarget(const QString &target) : m_target(target) {
             return;
         }
         if (errno != EEXIST) {
-            m_error = failure(errno);
+            m_error = systemFailure(errno);
             return;
         }
     }
-    m_error = failure(EEXIST);
+    m_error = systemFailure(EEXIST);
 }
 
 AtomicFileTarget::~AtomicFileTarget() {
@@ -70,19 +77,21 @@ QString AtomicFileTarget::commit() {
     if (m_temporary.isEmpty()) return m_error;
     const QByteArray from = QFile::encodeName(m_temporary);
     const QByteArray to = QFile::encodeName(m_target);
-    const QFileInfo old(m_target);
-    if (old.exists() && !old.isDir()) QFile::setPermissions(m_temporary, old.permissions());
+    // The old file's permission bits exactly: Qt's permissions of a file add the
+    // writing of the administrator, who may write any file.
+    struct stat old {};
+    if (::stat(to.constData(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(from.constData(), old.st_mode & 07777);
 
     // On disk before it takes the target's place: a write the disk cannot take shows here.
     const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failure(errno);
+    if (fd < 0) return systemFailure(errno);
     if (::fsync(fd) != 0) {
         const int syncErrno = errno;
         ::close(fd);
-        return failure(syncErrno);
+        return systemFailure(syncErrno);
     }
-    if (::close(fd) != 0) return failure(errno);
-    if (std::rename(from.constData(), to.constData()) != 0) return failure(errno);
+    if (::close(fd) != 0) return systemFailure(errno);
+    if (std::rename(from.constData(), to.constData()) != 0) return systemFailure(errno);
     m_committed = true;
     return {};
 }

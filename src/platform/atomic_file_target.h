@@ -5,6 +5,8 @@
 // the target only when the caller has found it complete and it is on disk. Until then, and whenever anything fails, the
 // target stays as it was, and no temporary file is left behind.
 
+#include "platform/atomic_file.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -12,8 +14,10 @@ namespace quorvel {
 class AtomicFileTarget {
 public:
     // Makes the temporary file beside `target`, empty, named after the target with its
-    // suffix (a writer that goes by the suffix writes the same kind of file).
-    explicit AtomicFileTarget(const QString &target);
+    // suffix (a writer that goes by the suffix writes the same kind of file). A target
+    // this user may not write is given up at once, unless the user agreed to replace it
+    // and it is this user's (ReadOnlyFile::Replace).
+    explicit AtomicFileTarget(const QString &target, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
     // Removes the temporary file unless it was put in place.
     ~AtomicFileTarget();
     AtomicFileTarget(const AtomicFileTarget &) = delete;

@@ -333,6 +333,8 @@ QByteArray DxfWriter::bytes() const {
     return out;
 }
 
-QString DxfWriter::save(const QString &path) const { return writeFileAtomically(path, bytes()); }
+QString DxfWriter::save(const QString &path, ReadOnlyFile readOnly) const {
+    return writeFileAtomically(path, bytes(), readOnly);
+}
 
 }  // namespace quorvel

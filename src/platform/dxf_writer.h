@@ -11,6 +11,8 @@
 // entity with a coordinate that is not a finite number, and a text with nothing in it,
 // are left out, so the file always opens.
 
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -46,8 +48,9 @@ public:
     // The whole file.
     QByteArray bytes() const;
     // Writes the file atomically (a temporary file beside the target, renamed over it when
-    // complete). Returns an empty text on success, else the reason, in words for the user.
-    QString save(const QString &path) const;
+    // complete; writeFileAtomically, with what to do with a read-only file there). Returns
+    // an empty text on success, else the reason, in words for the user.
+    QString save(const QString &path, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows) const;
 
 private:
     void include(DxfPoint p);

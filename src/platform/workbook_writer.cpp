@@ -131,7 +131,7 @@ void WorkbookWriter::setApplication(const QString &name, const QString &version)
     m_applicationVersion = version;
 }
 
-QString WorkbookWriter::save(const QString &path) const {
+QString WorkbookWriter::save(const QString &path, ReadOnlyFile readOnly) const {
     const QString failed = QStringLiteral("无法生成工作簿");
     const Xlsxwriter &lib = xlsxwriter();
     if (!lib.error.isEmpty()) return QStringLiteral("%1：%2").arg(failed, lib.error);
@@ -188,7 +188,7 @@ QString WorkbookWriter::save(const QString &path) const {
         if (!named) return reasonWithDetail(failed, error);
         bytes = *named;
     }
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, readOnly);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,8 @@
 // format. Cells are gathered first and the file is made by save(), completely and
 // atomically, so a failed save leaves an older file of that name as it was.
 
+#include "platform/atomic_file.h"
+
 #include <QDate>
 #include <QString>
 #include <utility>
@@ -40,9 +42,10 @@ public:
     // version as "XX.YYYY"; the library's own claim otherwise.
     void setApplication(const QString &name, const QString &version);
 
-    // Writes the workbook: made whole in a temporary folder, then put in place atomically.
-    // Returns an empty text on success, else the reason, in words for the user.
-    QString save(const QString &path) const;
+    // Writes the workbook: made whole in a temporary folder, then put in place atomically
+    // (writeFileAtomically, with what to do with a read-only file there). Returns an empty
+    // text on success, else the reason, in words for the user.
+    QString save(const QString &path, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows) const;
 
 private:
     struct Cell {

@@ -110,14 +110,12 @@ QStringList filesIn(const QString &dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// The user reads the reason in Chinese first; the library's or the system's own words
-// ("Not a zip archive", "Permission denied") come only as the detail after it.
+// The user reads the reason in Chinese, and where the program names the cause, only in
+// Chinese: the library's or the system's own words ("Not a zip archive", "Permission
+// denied") never stand beside it.
 bool givesReason(const QString &error, const QString &reason) {
     if (error != reason && !error.startsWith(reason + u'（') && !error.startsWith(reason + u'：')) return false;
-    const QRegularExpressionMatch english = QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+")).match(error);
-    if (!english.hasMatch()) return true;
-    const qsizetype detail = error.indexOf(QStringLiteral("详细信息："));
-    return detail >= 0 && detail < english.capturedStart();
+    return !QRegularExpression(QStringLiteral("[A-Za-z]+ [A-Za-z]+")).match(error).hasMatch();
 }
 
 }  // namespace

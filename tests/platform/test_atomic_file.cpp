@@ -1,16 +1,20 @@
 // Replacing a read-only file: recognised as read-only by its owner and by the
 // administrator, replaced only when asked to, keeping its permissions; the file of
 // another user stays as it was. As the administrator (as CI runs) the owner's case runs
-// in a child process under the unprivileged user "nobody".
+// in a child process under the unprivileged user "nobody". What the user reads of a
+// failed write: a common cause in Chinese alone.
 
 #include "platform/atomic_file.h"
+#include "support/unprivileged.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
@@ -44,9 +48,12 @@ QStringList ownReadOnlyFile(const QString &folder) {
     const QString path = folder + QStringLiteral("/own-%1.tvr").arg(::geteuid());
     if (!writeWithMode(path, "old", 0444)) return {QStringLiteral("cannot make the file")};
     if (!isReadOnlyFile(path)) failures << QStringLiteral("not seen as read-only");
-    // Unasked, the system keeps the owner from writing it; the administrator it does not.
+    // Unasked, the system keeps the owner from writing it; the administrator it does not,
+    // and the file stays read-only.
     if (::geteuid() != 0 && writeFileAtomically(path, "unasked").isEmpty())
         failures << QStringLiteral("replaced unasked");
+    if (::geteuid() == 0 && modeOf(path) != 0444)
+        failures << QStringLiteral("mode %1 after an unasked write").arg(modeOf(path), 0, 8);
     if (const QString error = writeFileAtomically(path, "new", ReadOnlyFile::Replace); !error.isEmpty())
         failures << QStringLiteral("not replaced: ") + error;
     if (contents(path) != "new") failures << QStringLiteral("holds ") + QString::fromLatin1(contents(path));
@@ -136,6 +143,59 @@ private slots:
         QVERIFY(writeFileAtomically(path, "new", ReadOnlyFile::Replace).isEmpty());
         QCOMPARE(modeOf(path), mode_t{0644});
         QVERIFY(!isReadOnlyFile(dir.path()));  // a folder is no file to replace
+    }
+
+    // A write that fails for a cause the program names says so in Chinese, without the
+    // system's own words beside it.
+    void failedWritesGiveTheirCause_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing folder") << "missing/a.txt"
+                                        << "文件或文件夹不存在";
+        QTest::newRow("under a file") << "plain/a.txt"
+                                      << "路径中有一段不是文件夹";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "这是一个文件夹，不是文件";
+        QTest::newRow("a folder that may not be written") << "locked/a.txt"
+                                                          << "没有访问权限";
+    }
+    void failedWritesGiveTheirCause() {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(writeWithMode(dir.filePath(QStringLiteral("plain")), "x", 0644));
+        const QString path = dir.filePath(place);
+        // 1: the text expected; 3: another, which the child names.
+        const int outcome = quorvel::test::asUnprivilegedUser([&path, &text] {
+            const QString error = writeFileAtomically(path, "new");
+            if (error == text) return 1;
+            qWarning("%s", qPrintable(error));
+            return 3;
+        });
+        QCOMPARE(outcome, 1);
+    }
+
+    // The common causes in Chinese alone; a cause the program has no words for keeps the
+    // system's, as its detail.
+    void failureTexts_data() {
+        QTest::addColumn<int>("errorNumber");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no space") << ENOSPC << "磁盘空间不足";
+        QTest::newRow("read-only file system") << EROFS << "磁盘是只读的，没有写入权限";
+        QTest::newRow("no permission") << EACCES << "没有访问权限";
+        QTest::newRow("not a folder") << ENOTDIR << "路径中有一段不是文件夹";
+        QTest::newRow("no such file or folder") << ENOENT << "文件或文件夹不存在";
+        QTest::newRow("file too large") << EFBIG << "文件太大";
+        QTest::newRow("unknown") << ELOOP << QStringLiteral("系统错误（详细信息：%1）").arg(qt_error_string(ELOOP));
+    }
+    void failureTexts() {
+        QFETCH(int, errorNumber);
+        QFETCH(QString, text);
+        QCOMPARE(systemFailure(errorNumber), text);
     }
 };
 

@@ -9,10 +9,10 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kName = PercentWaterCol::Name;
-constexpr int kPercent = PercentWaterCol::Percent;
-constexpr int kCount = PercentWaterCol::Count;
-constexpr int kFlow = PercentWaterCol::RatedFlow;
+constexpr int kName = kPickedColumns[0];
+constexpr int kPercent = kPickedColumns[1];
+constexpr int kCount = kPickedColumns[2];
+constexpr int kFlow = kPickedColumns[3];
 
 std::span<const ColumnSpec> columnsOf(PercentKind kind) {
     if (kind == PercentKind::Water) return kPercentWaterColumns;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace quorvel {
@@ -22,6 +23,10 @@ static_assert(int{PercentWaterCol::Name} == int{PercentDrainCol::Name} &&
               int{PercentWaterCol::Percent} == int{PercentDrainCol::Percent} &&
               int{PercentWaterCol::Count} == int{PercentDrainCol::Count} &&
               int{PercentWaterCol::RatedFlow} == int{PercentDrainCol::Discharge});
+
+// The columns a pick writes on either sheet: name, percentage, count and flow.
+inline constexpr std::array<int, 4> kPickedColumns{PercentWaterCol::Name, PercentWaterCol::Percent,
+                                                   PercentWaterCol::Count, PercentWaterCol::RatedFlow};
 
 // The sub-items of a catalogue row (numbered from 1, as the list's columns after the
 // name) that a pick copies into the percentage and flow columns.

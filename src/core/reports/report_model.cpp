@@ -2,6 +2,7 @@
 
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 #include "core/sheets/sheet_columns.h"
 
 #include <numeric>
@@ -76,6 +77,11 @@ CellAlign reportCellAlign(int row, int col) {
     if (col == 0) return CellAlign::RightBottom;
     if (row == 0) return CellAlign::LeftBottom;
     return CellAlign::CentreBottom;
+}
+
+CellFit reportCellFit(int col, QStringView text) {
+    if (col == 0) return CellFit::AsItIs;
+    return isNumberText(text) ? CellFit::Shrink : CellFit::Wrap;
 }
 
 double tableScale(double tableWidth, double pageWidth) {

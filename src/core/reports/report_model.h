@@ -45,7 +45,9 @@ enum class CellAlign { CentreBottom, LeftBottom, RightBottom };
 struct ReportTable {
     int rows = 0;
     int cols = 0;
-    std::vector<int> colWidths;   // twips, whether the sheet shows the column or hides it
+    // Twips, whether the sheet shows the column or hides it: the sheet's own widths, which
+    // the printed report replaces by those the screen shows (a result shown whole prints whole).
+    std::vector<int> colWidths;
     std::vector<int> rowHeights;  // twips
     ReportFont font = kSheetFont;
     std::vector<QString> texts;  // row-major, rows * cols
@@ -82,8 +84,13 @@ ReportModel buildReport(const QString &header, const QString &productName, const
 // How a cell is aligned: the row numbers right, the heading row left, the rest centred,
 // all at the bottom; the row-number column wins where both apply.
 CellAlign reportCellAlign(int row, int col);
-// The row numbers do not wrap; every other column does.
-inline bool reportCellWraps(int col) { return col != 0; }
+// How a cell's text is set in its column.
+enum class CellFit {
+    AsItIs,  // on one line at its size: the row numbers
+    Shrink,  // on one line, set smaller until it fits: a number is never broken
+    Wrap,    // on as many lines as it needs, a word too wide for them set smaller
+};
+CellFit reportCellFit(int col, QStringView text);
 
 // Page layout of the table. Widths and heights are in one unit, table units before
 // scaling: a table wider than the page is scaled down to the page's width.

@@ -82,6 +82,19 @@ QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells) {
         .arg(kWorkbookCellLimit);
 }
 
+std::array<int, 4> signatureColumns(const std::vector<int> &colWidths) {
+    const int n = std::max(static_cast<int>(colWidths.size()), 4);
+    const auto shown = [&colWidths](int col) {
+        return col > static_cast<int>(colWidths.size()) || colWidths[static_cast<std::size_t>(col - 1)] > 0;
+    };
+    std::vector<int> cols;
+    for (const bool wanted : {true, false})
+        for (int c = n; c >= 1 && cols.size() < 4; --c)
+            if (shown(c) == wanted) cols.push_back(c);
+    std::sort(cols.begin(), cols.end());
+    return {cols[0], cols[1], cols[2], cols[3]};
+}
+
 int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
     return std::max(reportRowCount(sheet, moduleKey), 1);
 }
@@ -128,10 +141,12 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
             book.cells.push_back({kWorkbookTableFirstRow + r, c + 1, value, r == 0 ? heading : table});
         }
 
-    book.cells.push_back({book.signatureRow, n - 3, QStringLiteral("计算编制："), signature});
-    book.cells.push_back({book.signatureRow, n - 2, WorkbookValue(), signature});
-    book.cells.push_back({book.signatureRow, n - 1, QStringLiteral("日期："), signature});
-    book.cells.push_back({book.signatureRow, n, today, signature});
+    // Where a spreadsheet shows them: the hot-water modes put their last columns out of sight.
+    const std::array<int, 4> sign = signatureColumns(book.colWidths);
+    book.cells.push_back({book.signatureRow, sign[0], QStringLiteral("计算编制："), signature});
+    book.cells.push_back({book.signatureRow, sign[1], WorkbookValue(), signature});
+    book.cells.push_back({book.signatureRow, sign[2], QStringLiteral("日期："), signature});
+    book.cells.push_back({book.signatureRow, sign[3], today, signature});
 
     // A longer text would keep the whole workbook from being written.
     for (WorkbookCell &cell : book.cells)

@@ -89,10 +89,16 @@ struct WorkbookContent {
 // row alone, when no row names one.
 int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
 
+// The worksheet columns of the signature row: the last four that the workbook shows (a
+// column of width 0 is out of sight), left to right, for "计算编制：", the author's place,
+// "日期：" and the date; columns past the sheet's are shown. Where fewer than four are
+// shown, the last columns out of sight make up the four.
+std::array<int, 4> signatureColumns(const std::vector<int> &colWidths);
+
 // The workbook of a module: "系统名称：" and the node's text in A1, the lines in A2 to A4,
-// the table, and "计算编制：", "日期：" and `today` in columns n - 3, n - 1 and n of the row
-// under it (n the sheet's columns, at least 4). Every cell of rows 1 to 4 and of the
-// table is written, so each has its style; the headings wrap in the sheet's widths.
+// the table, and the signature row under it (signatureColumns) with `today`. Every cell
+// of rows 1 to 4 and of the table is written, so each has its style; the headings wrap
+// in the sheet's widths.
 WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
                               QStringView moduleKey, QDate today);
 

@@ -329,6 +329,28 @@ bool hasLeadingNumber(QStringView text) {
     return scanLeadingNumber(text, first).found;
 }
 
+bool isNumberText(QStringView text) {
+    qsizetype i = 0;
+    qsizetype n = text.size();
+    while (i < n && text[i].isSpace()) ++i;
+    while (n > i && text[n - 1].isSpace()) --n;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool digits = false;
+    while (i < n && isDigit(text[i])) ++i, digits = true;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && isDigit(text[i])) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+        if (i == n || !isDigit(text[i])) return false;
+        while (i < n && isDigit(text[i])) ++i;
+    }
+    return i == n;
+}
+
 QString numberText(double value) { return formatNumber(value, 15, false).text; }
 QString numberText(float value) { return formatNumber(static_cast<double>(value), 7, false).text; }
 

@@ -20,6 +20,9 @@ double leadingNumber(QStringView text);
 // Whether the leading-number rule finds a number at the start of the text at all: "0",
 // "5(min)" and "-.5" hold one; "", "-", "." and "DN25" do not.
 bool hasLeadingNumber(QStringView text);
+// Whether a cell text is a number as a whole ("0.52", "-.5", "1E-3", " 12 "), as the grid
+// sets it to the right; "DN25", "60~100" and "5(min)" are text.
+bool isNumberText(QStringView text);
 
 // The plain text of a number: no leading zero before the point (".5", "-.25"), whole
 // numbers without a point, at most 15 significant digits, no blanks or separators.

@@ -136,6 +136,15 @@ void pickFixture(PercentageContext &context, PercentKind kind) {
     item->setCheckState(0, Qt::Checked);
 }
 
+void showPickedColumnsWhole(PercentageContext &context, PercentKind kind) {
+    const Picker p = pickerOf(context.controls(), kind);
+    SheetView *view = context.sheetView(p.sheet);
+    if (!view) return;
+    std::vector<int> cols = computedColumns(sheetColumns(p.sheet));
+    cols.insert(cols.end(), kPickedColumns.begin(), kPickedColumns.end());
+    view->setWholeTextColumns(cols);
+}
+
 void pickerButtonClick(PercentageContext &context, int index) {
     auto &c = context.controls();
     const Picker water = pickerOf(c, PercentKind::Water);

@@ -21,6 +21,10 @@ void fillFixtureList(QTreeWidget *list, PercentKind kind, std::optional<PercentC
 // A sheet without room for it says so and changes nothing.
 void pickFixture(PercentageContext &context, PercentKind kind);
 
+// The columns a pick fills are shown whole on the picker's sheet, as its computed ones:
+// a fixture's name is never cut short.
+void showPickedColumnsWhole(PercentageContext &context, PercentKind kind);
+
 // frmMain.gygszjsc1.Click: the buttons of the water strip (0 to 4) and of the drainage
 // strip (5 to 9); the hot-water strip's buttons (10 to 14) do nothing.
 void pickerButtonClick(PercentageContext &context, int index);

@@ -77,6 +77,7 @@ void PercentageSubsystem::moduleShown(const QString &key) {
     c.ListViewps->setVisible(drain);
     c.Frame7zj->setVisible(false);
     c.ListViewrs->setVisible(false);
+    if (water || drain) showPickedColumnsWhole(m_context, water ? PercentKind::Water : PercentKind::Drainage);
 }
 
 void PercentageSubsystem::undoRestored(const QString &moduleKey, const UndoSnapshot &snapshot) {

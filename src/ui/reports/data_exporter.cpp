@@ -45,9 +45,10 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
         modal().message(window, QStringLiteral("当前节点没有计算表，请先选择一个计算模块。"), kErrorTitle);
         return;
     }
-    const QString path =
+    const ExportTarget target =
         askWhereToSave(window, kWorkbookTitle, defaultExportPath(documentFolder(window), moduleKey, kWorkbookSuffix),
                        kWorkbookFilter, kWorkbookSuffix);
+    const QString &path = target.path;
     if (path.isEmpty()) return;
 
     QString error;
@@ -57,7 +58,7 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
         const ModuleSummaryLines summary = readModuleSummary(*window, moduleKey);
         const WorkbookContent content = buildWorkbook(QString::fromUtf8(spec->treeText), summary.lines,
                                                       m_shell.sheet(sheet), moduleKey, QDate::currentDate());
-        error = saveWorkbook(content, path);
+        error = saveWorkbook(content, path, target.readOnly);
         cut = workbookCutMessage(content.cutCells);
     }
     if (!error.isEmpty()) {
@@ -77,14 +78,15 @@ void DataExporter::exportText(const QString &moduleKey) {
         modal().message(window, QStringLiteral("只有给水、排水和热水模块的计算表可以导出为文本。"), kProgramTitle);
         return;
     }
-    const QString path = askWhereToSave(window, kTextTitle, defaultExportPath(QString(), moduleKey, kTextSuffix),
-                                        kTextFilter, kTextSuffix);
+    const ExportTarget target = askWhereToSave(window, kTextTitle, defaultExportPath(QString(), moduleKey, kTextSuffix),
+                                               kTextFilter, kTextSuffix);
+    const QString &path = target.path;
     if (path.isEmpty()) return;
 
     QString error;
     {
         WaitCursor wait;
-        error = writeFileAtomically(path, textExportBytes(m_shell.sheet(*sheet)));
+        error = writeFileAtomically(path, textExportBytes(m_shell.sheet(*sheet)), target.readOnly);
     }
     if (!error.isEmpty()) {
         modal().message(window, QStringLiteral("无法导出文本“%1”：%2").arg(QDir::toNativeSeparators(path), error),

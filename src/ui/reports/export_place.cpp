@@ -28,16 +28,29 @@ QString defaultExportPath(const QString &folder, const QString &moduleKey, const
     return QDir(place).filePath(name);
 }
 
-QString askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
-                       const QString &suffix) {
+std::optional<ReadOnlyFile> askToReplaceReadOnly(QWidget *window, const QString &path) {
+    if (!isReadOnlyFile(path)) return ReadOnlyFile::AsTheSystemAllows;
+    if (modal().message(window,
+                        QStringLiteral("文件“%1”是只读文件。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+                        QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+        return std::nullopt;
+    return ReadOnlyFile::Replace;
+}
+
+ExportTarget askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
+                            const QString &suffix) {
     QString path = modal().saveFileName(window, title, initialPath, filter);
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
-    path += u'.' + suffix;
-    if (QFileInfo::exists(path) &&
-        modal().message(window, QStringLiteral("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)), title,
-                        MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
-        return {};
-    return path;
+    if (path.isEmpty()) return {};
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += u'.' + suffix;
+        if (QFileInfo::exists(path) &&
+            modal().message(window, QStringLiteral("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)),
+                            title, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+            return {};
+    }
+    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(window, path);
+    if (!readOnly) return {};
+    return {path, *readOnly};
 }
 
 }  // namespace quorvel

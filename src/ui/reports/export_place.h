@@ -1,9 +1,13 @@
 #pragma once
 
-// Where an export is saved: the save dialog with a default place, and the question
-// before replacing a file whose extension the dialog did not add itself.
+// Where an export is saved: the save dialog with a default place, the question before
+// replacing a file whose extension the dialog did not add itself, and the question before
+// replacing a read-only file, which documents ask too.
+
+#include "platform/atomic_file.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -17,10 +21,22 @@ QString documentFolder(const QWidget *window);
 // user's documents folder when `folder` is empty.
 QString defaultExportPath(const QString &folder, const QString &moduleKey, const QString &suffix);
 
+// A read-only file (isReadOnlyFile) at `path` is replaced only when the user says so, as
+// a document is, also by the administrator, who may write any file: what the write then
+// does with it, or nullopt for "否". Any other path needs no question.
+std::optional<ReadOnlyFile> askToReplaceReadOnly(QWidget *window, const QString &path);
+
+// The file an export is written into, and what the write does with a read-only file there.
+struct ExportTarget {
+    QString path;  // empty: the user cancelled
+    ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows;
+};
+
 // The save dialog at `initialPath`: it asks before replacing the file it returns; a name
 // given without extension gets `suffix` here, and is asked about here when that file
-// exists. Empty when the user cancels either.
-QString askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
-                       const QString &suffix);
+// exists; a read-only file is asked about (askToReplaceReadOnly). No path when the user
+// cancels any of them.
+ExportTarget askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
+                            const QString &suffix);
 
 }  // namespace quorvel

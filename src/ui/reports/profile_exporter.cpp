@@ -39,15 +39,16 @@ bool ProfileExporter::acceptsModule(const QString &, const QString &moduleKey) c
 void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) {
     if (!acceptsModule({}, moduleKey) || sheet < 0) return;
     QWidget *window = m_shell.window();
-    const QString path = askWhereToSave(
+    const ExportTarget target = askWhereToSave(
         window, kSaveTitle, defaultExportPath(documentFolder(window), moduleKey, kSuffix), kFilter, kSuffix);
+    const QString &path = target.path;
     if (path.isEmpty()) return;
 
     QString error;
     {
         WaitCursor wait;
         const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGroundText(window, moduleKey));
-        error = profileDxf(drawing).save(path);
+        error = profileDxf(drawing).save(path, target.readOnly);
     }
     if (!error.isEmpty()) {
         modal().message(window, QStringLiteral("无法保存图形“%1”：%2").arg(QDir::toNativeSeparators(path), error),

@@ -6,9 +6,11 @@
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/reports/export_place.h"
 #include "ui/reports/panel_reader.h"
 #include "ui/reports/report_preview.h"
 #include "ui/reports/report_renderer.h"
+#include "ui/sheets/sheet_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,9 +52,10 @@ void renewEngine(QPrinter &printer) {
 }
 
 // The report painted into a temporary file beside `target`, which replaces it only when
-// complete. Empty text on success, else the reason in words for the user.
-QString printToFile(const ReportModel &report, QPrinter &printer, const QString &target) {
-    AtomicFileTarget file(target);
+// complete, a read-only one as `readOnly` says. Empty text on success, else the reason in
+// words for the user.
+QString printToFile(const ReportModel &report, QPrinter &printer, const QString &target, ReadOnlyFile readOnly) {
+    AtomicFileTarget file(target, readOnly);
     if (file.temporaryPath().isEmpty()) return file.error();
     printer.setOutputFileName(file.temporaryPath());
     const bool painted = renderReport(report, printer);
@@ -108,7 +111,12 @@ QString ReportExporter::nodeText() const {
 ReportModel ReportExporter::currentReport() const {
     const QString key = m_shell.moduleKey();
     const ModuleSummaryLines summary = readModuleSummary(*m_shell.window(), key);
-    return buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    ReportModel report = buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    // Every column as wide as the screen shows it, so a result shown whole prints whole.
+    if (const SheetView *view = m_shell.sheetView(summary.sheet))
+        for (int c = 0; c < report.table.cols; ++c)
+            report.table.colWidths[static_cast<std::size_t>(c)] = view->shownColWidth(c);
+    return report;
 }
 
 ReportPreview &ReportExporter::ensurePreview() {
@@ -167,8 +175,10 @@ void ReportExporter::print() {
                         QStringLiteral("错误"));
         return;
     }
+    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(m_shell.window(), file);
+    if (!readOnly) return;
     const bool existed = QFileInfo::exists(file);
-    const QString error = printToFile(report, printer(), file);
+    const QString error = printToFile(report, printer(), file, *readOnly);
     if (error.isEmpty()) return;
     QString text = QStringLiteral("打印失败：无法写入“%1”：%2。").arg(QDir::toNativeSeparators(file), error);
     if (existed) text += QStringLiteral("原来的文件没有改动。");

@@ -24,13 +24,14 @@ constexpr double kRuleWidth = 10;      // half a point
 // How a paragraph's text is broken into lines.
 enum class Breaks {
     None,     // only at its own line breaks
+    Whole,    // nowhere: the text is set smaller until it fits on one line
     Words,    // between words and between Chinese characters
     Heading,  // as the sheets break their headings on screen (headingLines)
 };
 
 // A text laid out in lines of one width, aligned, with its height. A word, or a heading's
-// line, wider than the cell is set smaller until it fits, so a number ("101.5" in a
-// narrow column) is never broken.
+// line, or a whole text that may not break, wider than the cell is set smaller until it
+// fits.
 class Paragraph {
 public:
     Paragraph(const QString &text, const QFont &font, double width, Qt::Alignment align, Breaks breaks)
@@ -79,6 +80,19 @@ private:
     QTextLayout m_layout;
     double m_height = 0;
 };
+
+// The heading row breaks as the screen breaks it.
+Breaks breaksOf(CellFit fit, int row) {
+    switch (fit) {
+        case CellFit::AsItIs:
+            return Breaks::None;
+        case CellFit::Shrink:
+            return Breaks::Whole;
+        case CellFit::Wrap:
+            break;
+    }
+    return row == 0 ? Breaks::Heading : Breaks::Words;
+}
 
 Qt::Alignment alignmentOf(CellAlign align) {
     switch (align) {
@@ -143,7 +157,7 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
             const QString &text = t.text(r, c);
             // A column or row of width or height 0 keeps its text out of sight, as on the sheet.
             if (w <= 0 || h <= 0 || text.isEmpty()) continue;
-            const Breaks breaks = !reportCellWraps(c) ? Breaks::None : r == 0 ? Breaks::Heading : Breaks::Words;
+            const Breaks breaks = breaksOf(reportCellFit(c, text), r);
             auto cell = std::make_unique<Paragraph>(text, cellFont, std::max(w - 2 * kCellPadX, 1.0),
                                                     alignmentOf(reportCellAlign(r, c)), breaks);
             // A heading that needs more lines than its row holds makes the row taller.

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-QString saveWorkbook(const WorkbookContent &content, const QString &path) {
+QString saveWorkbook(const WorkbookContent &content, const QString &path, ReadOnlyFile readOnly) {
     WorkbookWriter writer;
     writer.setApplication(kProgramTitle, QStringLiteral("%1.%2")
                                              .arg(kVersionMajor, 2, 10, QLatin1Char('0'))
@@ -26,7 +26,7 @@ QString saveWorkbook(const WorkbookContent &content, const QString &path) {
             writer.writeBlank(cell.row, cell.col, style);
         }
     }
-    return writer.save(path);
+    return writer.save(path, readOnly);
 }
 
 }  // namespace quorvel

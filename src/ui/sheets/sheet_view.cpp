@@ -446,10 +446,20 @@ void SheetView::setColumnComboList(int col, const QString &list) {
 QString SheetView::columnComboList(int col) const { return m_comboLists.value(col); }
 
 void SheetView::setWholeTextColumns(const std::vector<int> &cols) {
-    m_wholeTextWidths.clear();
+    // Only the columns that join are measured; those that leave go back to the sheet's width.
+    QList<int> given;
     for (int c : cols)
-        if (c >= 1) m_wholeTextWidths.insert(c, 0);
-    measureWholeText(1, m_sheet.cols() - 1);
+        if (c >= 1 && !given.contains(c)) given << c;
+    for (const int c : m_wholeTextWidths.keys())
+        if (!given.contains(c)) {
+            m_wholeTextWidths.remove(c);
+            applyColGeometry(c);
+        }
+    for (const int c : given)
+        if (!m_wholeTextWidths.contains(c)) {
+            m_wholeTextWidths.insert(c, 0);
+            measureWholeText(c, c);
+        }
 }
 
 int SheetView::shownTextWidth(int row, int col) const {
@@ -480,8 +490,16 @@ void SheetView::measureWholeText(int first, int last) {
     }
 }
 
-int SheetView::shownColumnWidth(int col) const {
+int SheetView::sectionWidth(int col) const {
     return std::max(twipsToPixelsX(this, m_sheet.colWidth(col)), m_wholeTextWidths.value(col));
+}
+
+int SheetView::shownColWidth(int col) const {
+    const int stored = m_sheet.colWidth(col);
+    if (col < 1 || !m_sheet.colShown(col)) return stored;
+    const int widest = m_wholeTextWidths.value(col);
+    if (widest <= twipsToPixelsX(this, stored)) return stored;
+    return static_cast<int>(std::lround(pixelsToTwips(widest, logicalDpiX())));
 }
 
 void SheetView::applyGeometry() {
@@ -559,7 +577,7 @@ void SheetView::applyColGeometry(int col) {
     {
         const QScopedValueRollback<bool> applying(m_applying, true);
         setColumnHidden(col - 1, !shown);
-        if (shown) horizontalHeader()->resizeSection(col - 1, shownColumnWidth(col));
+        if (shown) horizontalHeader()->resizeSection(col - 1, sectionWidth(col));
     }
     updateHeadingHeight();
 }

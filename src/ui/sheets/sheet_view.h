@@ -115,12 +115,17 @@ public:
     void setGridToolTip(const QString &text) { m_toolTip = text; }
     QString gridToolTip() const { return m_toolTip; }
 
-    // Columns whose texts are always shown whole (a calculation's results): such a column
-    // is shown as wide as its widest data text needs in the grid's font, and never narrower
-    // than the width the sheet gives it. The sheet's stored width stays as it is.
+    // Columns whose texts are always shown whole (a calculation's results, what a picker
+    // fills): such a column is shown as wide as its widest data text needs in the grid's
+    // font, and never narrower than the width the sheet gives it. The sheet's stored width
+    // stays as it is. Giving the same columns again changes nothing.
     void setWholeTextColumns(const std::vector<int> &cols);
     // The width in pixels that the text of a data cell takes in its cell, as drawn.
     int shownTextWidth(int row, int col) const;
+    // The width of a column as the grid shows it, in twips: the sheet's, or more where a
+    // whole-text column needs it for its widest text. A column out of sight keeps the
+    // sheet's width.
+    int shownColWidth(int col) const;
 
     // Re-reads every size and hidden flag from the sheet.
     void applyGeometry();
@@ -151,7 +156,7 @@ private:
     int headingHeightFor(int col) const;
     QPoint toGrid(const QPoint &viewportPos) const;
     // The section width of a shown column: the sheet's width, or its widest text's.
-    int shownColumnWidth(int col) const;
+    int sectionWidth(int col) const;
     // Measures the widest data text of whole-text columns first..last again and widens them.
     void measureWholeText(int first, int last);
 

@@ -137,7 +137,30 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, align);
         QCOMPARE(int(reportCellAlign(row, col)), align);
-        QCOMPARE(reportCellWraps(col), col != 0);
+    }
+
+    // A number is never broken over two lines; other texts wrap; the row numbers stay as
+    // they are.
+    void cellFit_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fit");
+        QTest::newRow("a row number") << 0 << "12" << int(CellFit::AsItIs);
+        QTest::newRow("a decimal") << 3 << "3.545" << int(CellFit::Shrink);
+        QTest::newRow("a fraction without its zero") << 3 << ".2748893" << int(CellFit::Shrink);
+        QTest::newRow("a negative number") << 3 << "-0.25" << int(CellFit::Shrink);
+        QTest::newRow("a whole number") << 3 << "1753" << int(CellFit::Shrink);
+        QTest::newRow("a pipe size") << 3 << "DN25" << int(CellFit::Wrap);
+        QTest::newRow("a range") << 3 << "60~100" << int(CellFit::Wrap);
+        QTest::newRow("a number with its unit") << 3 << "50(℃)" << int(CellFit::Wrap);
+        QTest::newRow("a fixture's name") << 3 << "小便器自闭式冲洗阀" << int(CellFit::Wrap);
+    }
+
+    void cellFit() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(int, fit);
+        QCOMPARE(int(reportCellFit(col, text)), fit);
     }
 
     void fields_data() {

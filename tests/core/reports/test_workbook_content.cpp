@@ -204,6 +204,44 @@ private slots:
         QCOMPARE(book.colWidths[3], 1500);
     }
 
+    // The signature row stands in the last four columns a spreadsheet shows.
+    void signatureColumns_data() {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("cols");
+        QTest::newRow("every column shown") << QList<int>{500, 990, 990, 990, 990, 990} << QList<int>{3, 4, 5, 6};
+        QTest::newRow("the last three out of sight")
+            << QList<int>{500, 990, 990, 990, 990, 990, 0, 0, 0} << QList<int>{3, 4, 5, 6};
+        QTest::newRow("one out of sight between them")
+            << QList<int>{500, 990, 990, 990, 0, 990, 990} << QList<int>{3, 4, 6, 7};
+        QTest::newRow("fewer columns than four: past the sheet's") << QList<int>{500, 990} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("two shown: two out of sight beside them")
+            << QList<int>{500, 0, 0, 0, 990} << QList<int>{1, 3, 4, 5};
+    }
+    void signatureColumns() {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, cols);
+        const std::vector<int> given(widths.begin(), widths.end());
+        const std::array<int, 4> sign = quorvel::signatureColumns(given);
+        QCOMPARE((QList<int>{sign[0], sign[1], sign[2], sign[3]}), cols);
+    }
+
+    // "当量法→热水计算" in its hydraulic mode puts its heat-loss columns out of sight: the
+    // signature row stands in the last columns shown.
+    void signatureInShownColumns() {
+        const auto sheet = setUpSheet(6);
+        QCOMPARE(sheet->colWidth(21), 0);
+        sheet->setText(1, 2, QStringLiteral("2"));
+        const WorkbookContent book = buildWorkbook(QString(), {}, *sheet, u"child32", QDate(2026, 1, 1));
+        const int row = book.signatureRow;
+        for (const WorkbookCell &cell : book.cells) {
+            if (cell.row != row || std::holds_alternative<std::monostate>(cell.value)) continue;
+            QVERIFY2(book.colWidths[static_cast<std::size_t>(cell.col - 1)] > 0, qPrintable(QString::number(cell.col)));
+        }
+        QCOMPARE(textOf(cellAt(book, row, 9)), QStringLiteral("计算编制："));
+        QCOMPARE(textOf(cellAt(book, row, 11)), QStringLiteral("日期："));
+        QVERIFY(std::holds_alternative<QDate>(cellAt(book, row, 12)->value));
+    }
+
     void cellNames_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");

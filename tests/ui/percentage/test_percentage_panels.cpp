@@ -564,6 +564,35 @@ private slots:
         QCOMPARE(window->sheetView(p.sheet)->x(), strip->geometry().right() + 1);
     }
 
+    // A column a pick fills widens, as a computed one, to show the longest name whole; the
+    // width the sheet keeps is its own.
+    void pickedNamesShowWhole_data() { waterAndDrainage(); }
+
+    void pickedNamesShowWhole() {
+        QFETCH(bool, water);
+        const Strip &p = water ? kWater : kDrain;
+        const auto window = shownMainWindow();
+        window->selectModule(name(p.module));
+        setListText(control<QComboBox>(*window, name(p.category)), water ? kWaterIndustrial : kDrainIndustrial);
+        const QString longest = QStringLiteral("小便器自闭式冲洗阀");
+        QVERIFY(itemNamed(listOf(*window, p), longest));
+        pickByButton(*window, p, longest);
+        const CalcSheet &s = window->sheet(p.sheet);
+        QCOMPARE(s.text(1, 3), longest);
+        SheetView *view = window->sheetView(p.sheet);
+        for (int c = 3; c <= 6; ++c)
+            QVERIFY2(view->columnWidth(c - 1) >= view->shownTextWidth(1, c),
+                     qPrintable(QStringLiteral("column %1: %2 < %3")
+                                    .arg(c)
+                                    .arg(view->columnWidth(c - 1))
+                                    .arg(view->shownTextWidth(1, c))));
+        QCOMPARE(s.colWidth(3), 1500);
+        // Back from another module, as a document puts it there.
+        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(name(p.module));
+        QVERIFY(view->columnWidth(2) >= view->shownTextWidth(1, 3));
+    }
+
     // "新建(N)" hides the water strip's "<-显示": a collapsed list is shown again with its
     // "<-隐藏", never left without either button.
     void newDocumentShowsACollapsedListAgain() {

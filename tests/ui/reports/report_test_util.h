@@ -45,6 +45,31 @@ inline QStringList pdfPages(const QString &path) {
     return pages;
 }
 
+// A word of a PDF page as poppler's pdftotext places it ("-bbox"), in points.
+struct PdfWord {
+    QString text;
+    double height = 0;  // of its box, which follows the size the word is set in
+};
+
+// The words of every page, in the order the PDF draws them.
+inline QList<PdfWord> pdfWords(const QString &path) {
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty()) return {};
+    QProcess p;
+    p.start(reader,
+            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble()});
+    }
+    return words;
+}
+
 // A text without any blank or line break: the PDF's reader breaks and spaces lines its
 // own way.
 inline QString squeezed(const QString &text) {

@@ -197,27 +197,34 @@ private slots:
         QCOMPARE(str(read.cell(11, 3), "value"), QStringLiteral("J7"));
         QCOMPARE(str(read.cell(11, 5), "value"), QStringLiteral("-0"));
 
-        // The signature row under the table, and nothing below it.
+        QHash<int, QJsonObject> columns;
+        for (const QJsonValue &v : read.book[QLatin1String("columns")].toArray()) {
+            const QJsonObject c = v.toObject();
+            for (int k = c[QLatin1String("min")].toInt(); k <= c[QLatin1String("max")].toInt(); ++k) columns[k] = c;
+        }
+
+        // The signature row under the table, in the last four columns a spreadsheet shows
+        // (the hot-water modes put their last columns out of sight), and nothing below it.
         const int sign = e + 5;
-        QCOMPARE(str(read.cell(sign, n - 3), "value"), QStringLiteral("计算编制："));
-        QCOMPARE(str(read.cell(sign, n - 1), "value"), QStringLiteral("日期："));
-        const QJsonObject date = read.cell(sign, n);
+        QList<int> shownCols;
+        for (int c = n; c >= 1 && shownCols.size() < 4; --c)
+            if (!columns.value(c)[QLatin1String("hidden")].toBool()) shownCols.prepend(c);
+        QCOMPARE(shownCols.size(), 4);
+        QCOMPARE(str(read.cell(sign, shownCols[0]), "value"), QStringLiteral("计算编制："));
+        QCOMPARE(str(read.cell(sign, shownCols[2]), "value"), QStringLiteral("日期："));
+        const QJsonObject date = read.cell(sign, shownCols[3]);
         QCOMPARE(str(date, "type"), QStringLiteral("d"));
         const QDate written = QDate::fromString(str(date, "value"), Qt::ISODate);
         QVERIFY(written == before || written == after);
-        for (int c = n - 3; c <= n; ++c) QCOMPARE(read.cell(sign, c)[QLatin1String("size")].toDouble(), 9.0);
-        QVERIFY(read.cell(sign, 1).isEmpty());
+        for (int c : shownCols) QCOMPARE(read.cell(sign, c)[QLatin1String("size")].toDouble(), 9.0);
+        for (int c = 1; c <= n; ++c)
+            if (!shownCols.contains(c)) QVERIFY2(read.cell(sign, c).isEmpty(), qPrintable(QString::number(c)));
         QCOMPARE(read.book[QLatin1String("maxRow")].toInt(), sign);
         QCOMPARE(read.book[QLatin1String("maxCol")].toInt(), n);
 
         // Each column as wide as the sheet's (a spreadsheet's pixels at 96 dots per inch, by
         // ECMA-376's rule for the default font, whose widest digit is 7 pixels), a column out
         // of sight hidden; the headings wrap within them; the workbook names this program.
-        QHash<int, QJsonObject> columns;
-        for (const QJsonValue &v : read.book[QLatin1String("columns")].toArray()) {
-            const QJsonObject c = v.toObject();
-            for (int k = c[QLatin1String("min")].toInt(); k <= c[QLatin1String("max")].toInt(); ++k) columns[k] = c;
-        }
         for (int c = 0; c < n; ++c) {
             const QJsonObject column = columns.value(c + 1);
             QVERIFY2(!column.isEmpty(), qPrintable(QString::number(c)));

@@ -10,13 +10,17 @@
 #include "report_test_util.h"
 #include "support/main_window_fixture.h"
 #include "ui/reports/panel_reader.h"
+#include "ui/sheets/sheet_view.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <sys/resource.h>
 #include <csignal>
@@ -124,6 +128,108 @@ private slots:
             }
         }
         QVERIFY(checked > sheet.cols() + 2 * (rows - 1));  // results, not only what was typed
+    }
+
+    // No number breaks over two lines, and none is set smaller than the numbers beside it:
+    // computed columns narrowed by dragging their headings print as wide as the screen
+    // still shows them, and the hidden working columns of the hot-water probability sheet,
+    // printed at their own width, set a long number smaller rather than break it.
+    void numbersPrintWhole_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("mode");  // the option to select first, if any
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("narrowed");
+        QTest::newRow("child11, computed columns narrowed")
+            << "child11"
+            << "Command1_0"
+            << "" << QStringList{"1,1,1", "1,2,2",    "1,3,4", "1,4,1", "1,14,5", "2,1,2", "2,2,3", "2,3,8",
+                                 "2,4,2", "2,14,3.5", "3,1,3", "3,2,4", "3,3,12", "3,4,3", "3,14,6"}
+            << true;
+        QTest::newRow("child31, heat loss") << "child31"
+                                            << "Commandrs_0"
+                                            << "gwrsjs" << QStringList{"1,1,1", "1,2,2", "1,3,10", "1,4,10", "1,14,4",
+                                                                       "2,1,2", "2,2,3", "2,3,20", "2,4,20", "2,14,6"}
+                                            << false;
+    }
+
+    void numbersPrintWhole() {
+        QFETCH(QString, key);
+        QFETCH(QString, button);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, cells);
+        QFETCH(bool, narrowed);
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(key);
+        const int sheetIndex = moduleByKey(key)->sheet.index;
+        CalcSheet &sheet = window->sheet(sheetIndex);
+        fill(sheet, cells);
+        if (!mode.isEmpty()) control<QRadioButton>(*window, mode)->setChecked(true);
+        {
+            ScriptedModal modal;
+            control<QPushButton>(*window, button)->click();
+            QVERIFY2(modal.messageTexts().isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+        }
+        if (narrowed) {
+            SheetView *view = window->sheetView(sheetIndex);
+            for (int c : computedColumns(sheetColumns(sheetIndex))) {
+                if (!sheet.colShown(c)) continue;
+                view->horizontalHeader()->resizeSection(c - 1, 12);
+                QVERIFY(sheet.colWidth(c) < 300);  // kept by the sheet
+            }
+        }
+        const QString path = printReport(*window, dir.filePath(QStringLiteral("numbers.pdf")));
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+
+        static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]+$"));
+        const int rows = reportRowCount(sheet, key);
+        QStringList shownNumbers;
+        int checked = 0;
+        for (int r = 1; r < rows; ++r)
+            for (int c = 1; c < sheet.cols(); ++c) {
+                const QString text = sheet.text(r, c);
+                if (sheet.colWidth(c) == 0 || !number.match(text).hasMatch()) continue;
+                QVERIFY2(pages.first().contains(text),
+                         qPrintable(QStringLiteral("(%1, %2) %3 broken:\n%4").arg(r).arg(c).arg(text, pages.first())));
+                // Short ones could be the page's number, in the footer's size.
+                if (sheet.colShown(c) && text.size() >= 3) shownNumbers << text;
+                ++checked;
+            }
+        QVERIFY(checked > 2 * (rows - 1));
+
+        // The numbers of the columns on screen are set in one size.
+        double tallest = 0;
+        QList<PdfWord> words;
+        for (const PdfWord &w : pdfWords(path))
+            if (shownNumbers.contains(w.text)) {
+                words << w;
+                tallest = std::max(tallest, w.height);
+            }
+        QVERIFY(words.size() >= shownNumbers.size() / 2);
+        for (const PdfWord &w : words)
+            QVERIFY2(w.height > 0.9 * tallest, qPrintable(QStringLiteral("%1 set smaller").arg(w.text)));
+    }
+
+    // A fixture's name that a pick put into the percentage sheet prints on one line, as
+    // wide as the screen shows it.
+    void pickedNamePrintsWhole() {
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(QStringLiteral("child13"));
+        const QString longest = QStringLiteral("小便器自闭式冲洗阀");
+        auto *list = control<QTreeWidget>(*window, QStringLiteral("ListView1"));
+        const QList<QTreeWidgetItem *> items = list->findItems(longest, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        list->setCurrentItem(items.first());
+        control<QPushButton>(*window, QStringLiteral("gygszjsc1_2"))->click();
+        CalcSheet &sheet = window->sheet(2);
+        QCOMPARE(sheet.text(1, 3), longest);
+        fill(sheet, {"1,1,1", "1,2,2"});
+        const QStringList pages = pdfPages(printReport(*window, dir.filePath(QStringLiteral("picked.pdf"))));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.first().contains(longest), qPrintable(pages.first()));
     }
 
     // 150 pipes: several pages, each with the heading row and its own number, every row
