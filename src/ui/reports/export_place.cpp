@@ -3,6 +3,7 @@
 #include "core/modules/module_catalog.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/base/read_only_question.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,15 +29,6 @@ QString defaultExportPath(const QString &folder, const QString &moduleKey, const
     return QDir(place).filePath(name);
 }
 
-std::optional<ReadOnlyFile> askToReplaceReadOnly(QWidget *window, const QString &path) {
-    if (!isReadOnlyFile(path)) return ReadOnlyFile::AsTheSystemAllows;
-    if (modal().message(window,
-                        QStringLiteral("文件“%1”是只读文件。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
-                        QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
-        return std::nullopt;
-    return ReadOnlyFile::Replace;
-}
-
 ExportTarget askWhereToSave(QWidget *window, const QString &title, const QString &initialPath, const QString &filter,
                             const QString &suffix) {
     QString path = modal().saveFileName(window, title, initialPath, filter);
@@ -48,7 +40,7 @@ ExportTarget askWhereToSave(QWidget *window, const QString &title, const QString
                             title, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
             return {};
     }
-    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(window, path);
+    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(window, path, u"文件");
     if (!readOnly) return {};
     return {path, *readOnly};
 }

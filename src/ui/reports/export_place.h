@@ -21,11 +21,6 @@ QString documentFolder(const QWidget *window);
 // user's documents folder when `folder` is empty.
 QString defaultExportPath(const QString &folder, const QString &moduleKey, const QString &suffix);
 
-// A read-only file (isReadOnlyFile) at `path` is replaced only when the user says so, as
-// a document is, also by the administrator, who may write any file: what the write then
-// does with it, or nullopt for "否". Any other path needs no question.
-std::optional<ReadOnlyFile> askToReplaceReadOnly(QWidget *window, const QString &path);
-
 // The file an export is written into, and what the write does with a read-only file there.
 struct ExportTarget {
     QString path;  // empty: the user cancelled

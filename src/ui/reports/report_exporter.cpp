@@ -6,6 +6,7 @@
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/base/read_only_question.h"
 #include "ui/reports/export_place.h"
 #include "ui/reports/panel_reader.h"
 #include "ui/reports/report_preview.h"
@@ -175,7 +176,7 @@ void ReportExporter::print() {
                         QStringLiteral("错误"));
         return;
     }
-    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(m_shell.window(), file);
+    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(m_shell.window(), file, u"文件");
     if (!readOnly) return;
     const bool existed = QFileInfo::exists(file);
     const QString error = printToFile(report, printer(), file, *readOnly);

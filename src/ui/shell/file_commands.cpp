@@ -11,6 +11,7 @@
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
+#include "ui/base/read_only_question.h"
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/project_file.h"
 #include "ui/sheets/sheet_view.h"
@@ -120,14 +121,8 @@ QString MainWindow::getFileName(const QString &defaultName) {
 bool MainWindow::saveProject(const QString &path) {
     // A read-only document is replaced only when the user says so (the administrator
     // could replace it without a word); "否" saves nothing.
-    ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows;
-    if (isReadOnlyFile(path)) {
-        if (modal().message(this, QStringLiteral("文档“%1”是只读文件。\n要替换它吗？").arg(path),
-                            QStringLiteral("提示"), MessageButtons::YesNo,
-                            MessageIcon::Exclamation) != MessageAnswer::Yes)
-            return false;
-        readOnly = ReadOnlyFile::Replace;
-    }
+    const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(this, path, u"文档");
+    if (!readOnly) return false;
     QString error;
     {
         WaitCursor wait;
@@ -135,7 +130,7 @@ bool MainWindow::saveProject(const QString &path) {
         storeParameters(*this, sheet(kParameterSheet));
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
-        error = saveProjectFile(path, documentSheets(sheets), readOnly);
+        error = saveProjectFile(path, documentSheets(sheets), *readOnly);
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.
