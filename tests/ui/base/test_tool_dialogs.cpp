@@ -7,7 +7,6 @@
 #include "ui/base/modal.h"
 #include "ui/base/tool_dialogs.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -20,32 +19,17 @@ namespace {
 // What the probes' unload() did, in order: the settings each would store.
 QStringList g_unloaded;
 
-class Probe : public QDialog {
+class Probe : public ToolDialog {
 public:
-    explicit Probe(QWidget *owner) : QDialog(owner) {}
-    void showModal() { modal().exec(*this); }
-    void unload() {
-        if (m_unloaded) return;
-        m_unloaded = true;
-        g_unloaded << objectName();
-    }
-    bool isUnloaded() const { return m_unloaded; }
+    Probe(QWidget *owner, const char *name) : ToolDialog(owner, QString::fromUtf8(name), QString()) {}
 
 protected:
-    void closeEvent(QCloseEvent *event) override {
-        unload();
-        event->accept();
-    }
-
-private:
-    bool m_unloaded = false;
+    void storeSettings(ToolSettings &) override { g_unloaded << objectName(); }
 };
 
 template <const char *Name>
-QDialog *makeProbe(QWidget *owner) {
-    auto *d = new Probe(owner);
-    d->setObjectName(QString::fromUtf8(Name));
-    return d;
+ToolDialog *makeProbe(QWidget *owner) {
+    return new Probe(owner, Name);
 }
 
 constexpr char kA[] = "a";
@@ -53,9 +37,9 @@ constexpr char kB[] = "b";
 constexpr char kC[] = "c";
 
 constexpr ToolDialogRow kRows[] = {
-    toolDialogRow<Probe>("miA", kA, &makeProbe<kA>),
-    toolDialogRow<Probe>("miB", kB, &makeProbe<kB>, true),
-    toolDialogRow<Probe>("miC", kC, &makeProbe<kC>),
+    {"miA", kA, &makeProbe<kA>},
+    {"miB", kB, &makeProbe<kB>, true},
+    {"miC", kC, &makeProbe<kC>},
 };
 
 class Owner : public ToolDialogs {
