@@ -1,6 +1,5 @@
 #include "ui/base/tool_dialog.h"
 
-#include "platform/settings_store.h"
 #include "ui/base/modal.h"
 
 #include <QCloseEvent>
@@ -32,9 +31,7 @@ void ToolSettings::put(const QString &section, const QString &key, const QString
     m_entries.append({section, key, value});
 }
 
-void ToolSettings::store() const {
-    for (const Entry &e : m_entries) SettingsStore::setValue(kApplication, e.section, e.key, e.value);
-}
+void ToolSettings::store() const { SettingsStore::setValues(kApplication, m_entries); }
 
 ToolDialog::ToolDialog(QWidget *owner, const QString &form, const QString &caption) : QDialog(owner) {
     setObjectName(form);

@@ -5,6 +5,8 @@
 // for the next use, and its close box unloads it: it stores what it keeps, and its owner
 // deletes it, so that the next use builds a new one.
 
+#include "platform/settings_store.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -15,7 +17,8 @@ namespace quorvel {
 
 // What the tool dialogs keep in the program's settings (application "zotvr"), each in a
 // section of its own ("tool\gsjs"). A dialog reads its values one by one as it loads and
-// gathers them here as it unloads.
+// gathers them here as it unloads; they are stored in one write of the settings file,
+// which a long file would make slow for a dialog that keeps many.
 class ToolSettings {
 public:
     static QString value(const QString &section, const QString &key, const QString &fallback = {});
@@ -25,16 +28,11 @@ public:
     static QString truthText(bool on);
 
     void put(const QString &section, const QString &key, const QString &value);
-    // Stores what was put; nothing when nothing was put.
+    // Stores what was put, in one write; nothing when nothing was put.
     void store() const;
 
 private:
-    struct Entry {
-        QString section;
-        QString key;
-        QString value;
-    };
-    QList<Entry> m_entries;
+    QList<SettingsStore::Entry> m_entries;
 };
 
 class ToolDialog : public QDialog {

@@ -3,6 +3,9 @@
 // deleted by name or when the main window closes, a dialog built ahead of its first use
 // unloaded after the others, and names that are not the table's refused.
 
+#include "platform/settings_file_writes.h"
+#include "platform/settings_store.h"
+#include "support/isolated_settings.h"
 #include "support/scripted_modal.h"
 #include "ui/base/modal.h"
 #include "ui/base/tool_dialogs.h"
@@ -42,6 +45,19 @@ constexpr ToolDialogRow kRows[] = {
     {"miC", kC, &makeProbe<kC>},
 };
 
+// A dialog that keeps many values, in two sections.
+class Keeper : public ToolDialog {
+public:
+    Keeper() : ToolDialog(nullptr, QStringLiteral("keeper"), QString()) {}
+
+protected:
+    void storeSettings(ToolSettings &settings) override {
+        for (int i = 0; i < 50; ++i)
+            settings.put(QStringLiteral("tool\\k"), QStringLiteral("key%1").arg(i), QString::number(i));
+        settings.put(QStringLiteral("tool\\other"), QStringLiteral("key"), QStringLiteral("x"));
+    }
+};
+
 class Owner : public ToolDialogs {
 public:
     explicit Owner(QWidget *owner) : ToolDialogs(owner, kRows) {}
@@ -52,8 +68,32 @@ public:
 class TestToolDialogs : public QObject {
     Q_OBJECT
 
+    test::IsolatedSettings m_settings;
+
 private slots:
     void init() { g_unloaded.clear(); }
+
+    // What a dialog keeps goes into the settings file in one write, however many values
+    // in however many sections, and only at its first unload; a dialog that keeps nothing
+    // writes nothing.
+    void keptInOneWrite() {
+        const QString app = QStringLiteral("zotvr");
+        test::SettingsFileWrites writes(app);
+        Keeper keeper;
+        keeper.unload();
+        QVERIFY(keeper.isUnloaded());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SettingsStore::keys(app, QStringLiteral("tool\\k")).size(), 50);
+        QCOMPARE(SettingsStore::value(app, QStringLiteral("tool\\k"), QStringLiteral("key49")), QStringLiteral("49"));
+        QCOMPARE(SettingsStore::value(app, QStringLiteral("tool\\other"), QStringLiteral("key")), QStringLiteral("x"));
+        keeper.unload();
+        QCOMPARE(writes.count(), 0);
+
+        Probe probe(nullptr, kA);
+        probe.unload();
+        QCOMPARE(g_unloaded, QStringList{"a"});
+        QCOMPARE(writes.count(), 0);
+    }
 
     void namesOfTheTable() {
         ScriptedModal modal;

@@ -7,6 +7,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
+#include "platform/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/drainage/concentrated_flow_dialog.h"
@@ -288,6 +289,29 @@ private slots:
                  QStringLiteral("0.005"));
         QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\jzll"), QStringLiteral("co")),
                  QStringLiteral("食品工业"));
+    }
+
+    // The close box writes the settings file once for a dialog that keeps its inputs, and
+    // not at all for one that keeps none.
+    void closeBoxWritesOnce_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("psdljs") << QStringLiteral("psdljs") << 1;
+        QTest::newRow("pssljs") << QStringLiteral("pssljs") << 1;
+        QTest::newRow("jzll") << QStringLiteral("jzll") << 1;
+        QTest::newRow("hfcjs") << QStringLiteral("hfcjs") << 0;
+    }
+
+    void closeBoxWritesOnce() {
+        QFETCH(QString, form);
+        ScriptedModal modal;
+        QWidget owner;
+        DrainageToolDialogs tools(&owner);
+        modal.onDialog = [](QDialog &d) { d.close(); };
+        quorvel::test::SettingsFileWrites writes(kApp);
+        QVERIFY(tools.show(form));
+        QVERIFY(!tools.dialog(form));
+        QTEST(writes.count(), "writes");
     }
 
     // The septic-tank dialog keeps nothing: after its close box the next opening has the

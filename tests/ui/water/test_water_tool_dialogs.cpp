@@ -6,6 +6,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
+#include "platform/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
@@ -257,6 +258,28 @@ private slots:
         QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\gsjs"), QStringLiteral("grid10")),
                  QStringLiteral("洗脸盆(单阀水嘴)"));
         QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\gssl"), QStringLiteral("tx0")), QStringLiteral("8"));
+    }
+
+    // The close box writes the settings file once for a dialog that keeps its inputs, and
+    // not at all for one that keeps none.
+    void closeBoxWritesOnce_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("setname") << QStringLiteral("setname") << 1;
+        QTest::newRow("gssljs") << QStringLiteral("gssljs") << 1;
+        QTest::newRow("qygjs") << QStringLiteral("qygjs") << 0;
+    }
+
+    void closeBoxWritesOnce() {
+        QFETCH(QString, form);
+        ScriptedModal modal;
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        modal.onDialog = [](QDialog &d) { d.close(); };
+        quorvel::test::SettingsFileWrites writes(kApp);
+        QVERIFY(tools.show(form));
+        QVERIFY(!tools.dialog(form));
+        QTEST(writes.count(), "writes");
     }
 
     void hydraulicsLifecycle() {
