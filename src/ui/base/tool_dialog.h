@@ -17,8 +17,8 @@ namespace quorvel {
 
 // What the tool dialogs keep in the program's settings (application "zotvr"), each in a
 // section of its own ("tool\gsjs"). A dialog reads its values one by one as it loads and
-// gathers them here as it unloads; they are stored in one write of the settings file,
-// which a long file would make slow for a dialog that keeps many.
+// gathers them here as it unloads; they are stored in one write of the settings file, as
+// each write rewrites the whole file.
 class ToolSettings {
 public:
     static QString value(const QString &section, const QString &key, const QString &fallback = {});

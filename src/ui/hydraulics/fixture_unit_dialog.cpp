@@ -2,7 +2,6 @@
 
 #include "ui/base/list_columns.h"
 #include "ui/base/list_control.h"
-#include "ui/base/modal.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
