@@ -7,7 +7,6 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
-#include "platform/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
 #include "ui/drainage/concentrated_flow_dialog.h"
@@ -304,14 +303,9 @@ private slots:
 
     void closeBoxWritesOnce() {
         QFETCH(QString, form);
-        ScriptedModal modal;
         QWidget owner;
         DrainageToolDialogs tools(&owner);
-        modal.onDialog = [](QDialog &d) { d.close(); };
-        quorvel::test::SettingsFileWrites writes(kApp);
-        QVERIFY(tools.show(form));
-        QVERIFY(!tools.dialog(form));
-        QTEST(writes.count(), "writes");
+        QTEST(quorvel::testing::closeBoxWrites(tools, form), "writes");
     }
 
     // The septic-tank dialog keeps nothing: after its close box the next opening has the
