@@ -34,6 +34,16 @@ void SettingsStore::setValue(const QString &application, const QString &section,
     s.settings.setValue(key, value);
 }
 
+void SettingsStore::setValues(const QString &application, const QList<Entry> &entries) {
+    if (entries.isEmpty()) return;
+    Section s(application, {});
+    for (const Entry &e : entries) {
+        if (!e.section.isEmpty()) s.settings.beginGroup(group(e.section));
+        s.settings.setValue(e.key, e.value);
+        if (!e.section.isEmpty()) s.settings.endGroup();
+    }
+}
+
 void SettingsStore::remove(const QString &application, const QString &section, const QString &key) {
     Section s(application, section);
     s.settings.remove(key);

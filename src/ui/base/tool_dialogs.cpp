@@ -1,18 +1,13 @@
 #include "ui/base/tool_dialogs.h"
 
+#include "ui/base/modal.h"
+
 #include <QWidget>
 
 namespace quorvel {
 
 ToolDialogs::ToolDialogs(QWidget *owner, std::span<const ToolDialogRow> rows)
     : QObject(owner), m_owner(owner), m_rows(rows), m_dialogs(rows.size()) {}
-
-void frameToolDialog(QDialog &dialog, const QString &form, const QString &caption) {
-    dialog.setObjectName(form);
-    dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
-}
 
 ToolDialogs::~ToolDialogs() { unloadAll(); }
 
@@ -41,7 +36,7 @@ bool ToolDialogs::runTool(QAnyStringView tool) {
 bool ToolDialogs::show(QAnyStringView form) {
     const std::ptrdiff_t i = indexOf(form);
     if (i < 0) return false;
-    m_rows[static_cast<std::size_t>(i)].showModal(loadDialog(form));
+    modal().exec(loadDialog(form));
     dropIfUnloaded(form);
     return true;
 }
@@ -64,14 +59,14 @@ void ToolDialogs::unloadAll() {
             if (m_rows[i].unloadsLast == last) unloadAt(i);
 }
 
-QDialog *ToolDialogs::dialog(QAnyStringView form) const {
+ToolDialog *ToolDialogs::dialog(QAnyStringView form) const {
     const std::ptrdiff_t i = indexOf(form);
     return i < 0 ? nullptr : m_dialogs[static_cast<std::size_t>(i)].data();
 }
 
-QDialog &ToolDialogs::loadDialog(QAnyStringView form) {
+ToolDialog &ToolDialogs::loadDialog(QAnyStringView form) {
     const auto i = static_cast<std::size_t>(indexOf(form));
-    QPointer<QDialog> &d = m_dialogs.at(i);
+    QPointer<ToolDialog> &d = m_dialogs.at(i);
     if (!d) d = m_rows[i].make(m_owner);
     return *d;
 }
@@ -86,14 +81,14 @@ void ToolDialogs::loadHidden(QAnyStringView form) {
 void ToolDialogs::dropIfUnloaded(QAnyStringView form) {
     const std::ptrdiff_t i = indexOf(form);
     if (i < 0) return;
-    QPointer<QDialog> &d = m_dialogs[static_cast<std::size_t>(i)];
-    if (d && m_rows[static_cast<std::size_t>(i)].isUnloaded(*d)) delete d.data();
+    const QPointer<ToolDialog> &d = m_dialogs[static_cast<std::size_t>(i)];
+    if (d && d->isUnloaded()) delete d.data();
 }
 
 void ToolDialogs::unloadAt(std::size_t i) {
-    QPointer<QDialog> &d = m_dialogs[i];
+    const QPointer<ToolDialog> &d = m_dialogs[i];
     if (!d) return;
-    m_rows[i].unload(*d);
+    d->unload();
     delete d.data();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-// The one owner of a subsystem's tool dialogs. A dialog is built ("loaded") at its first
-// use and shown modally; its own buttons hide it, so that its inputs stay for the next
-// use, and its close box unloads it: its settings are stored and the owner deletes it
-// after the modal call, so that the next use builds a new one. Unloading by name or when
-// the main window closes stores the settings too. A subsystem describes its dialogs in a
-// table of rows and adds the entry points its sheets' cells need.
+// The one owner of a subsystem's tool dialogs (ToolDialog). A dialog is built ("loaded")
+// at its first use and shown modally; once its close box unloaded it, the owner deletes
+// it after the modal call, so that the next use builds a new one. Unloading by name or
+// when the main window closes stores the settings too. A subsystem describes its dialogs
+// in a table of rows and adds the entry points its sheets' cells need.
+
+#include "ui/base/tool_dialog.h"
 
 #include <QAnyStringView>
-#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -21,40 +21,19 @@ namespace quorvel {
 
 class CalcSheet;
 
-// One tool dialog: the tool of the menus that shows it, its form name, how it is built,
-// and its own modal display and unloading (toolDialogRow fills these from its class).
+// One tool dialog: the tool of the menus that shows it, its form name and how it is built.
 struct ToolDialogRow {
     const char *tool;
     const char *form;
-    QDialog *(*make)(QWidget *owner);
-    void (*showModal)(QDialog &dialog);
-    void (*unload)(QDialog &dialog);  // stores its settings and marks it unloaded
-    bool (*isUnloaded)(const QDialog &dialog);
+    ToolDialog *(*make)(QWidget *owner);
     // Built hidden ahead of its first use, it outlives the others: unloaded after them.
     bool unloadsLast = false;
 };
 
 template <typename Dialog>
-QDialog *makeToolDialog(QWidget *owner) {
+ToolDialog *makeToolDialog(QWidget *owner) {
     return new Dialog(owner);
 }
-
-// The row of a dialog class with showModal(), unload() and isUnloaded(), built by `make`.
-template <typename Dialog>
-constexpr ToolDialogRow toolDialogRow(const char *tool, const char *form,
-                                      QDialog *(*make)(QWidget *) = &makeToolDialog<Dialog>, bool unloadsLast = false) {
-    return {tool,
-            form,
-            make,
-            [](QDialog &d) { static_cast<Dialog &>(d).showModal(); },
-            [](QDialog &d) { static_cast<Dialog &>(d).unload(); },
-            [](const QDialog &d) { return static_cast<const Dialog &>(d).isUnloaded(); },
-            unloadsLast};
-}
-
-// A tool dialog's frame: its form name, its caption, a title bar with the close box
-// alone and a size that the user cannot change.
-void frameToolDialog(QDialog &dialog, const QString &form, const QString &caption);
 
 class ToolDialogs : public QObject {
 public:
@@ -82,7 +61,7 @@ public:
     virtual bool fillCell(const QString &form, CalcSheet &sheet, int row, int col);
 
     // The dialog of a form while loaded; nullptr when not.
-    QDialog *dialog(QAnyStringView form) const;
+    ToolDialog *dialog(QAnyStringView form) const;
     template <typename Dialog>
     Dialog *loaded(QAnyStringView form) const {
         return static_cast<Dialog *>(dialog(form));
@@ -107,13 +86,13 @@ public:
 
 private:
     std::ptrdiff_t indexOf(QAnyStringView form) const;
-    QDialog &loadDialog(QAnyStringView form);
+    ToolDialog &loadDialog(QAnyStringView form);
     void dropIfUnloaded(QAnyStringView form);
     void unloadAt(std::size_t i);
 
     QWidget *m_owner;
     std::span<const ToolDialogRow> m_rows;
-    std::vector<QPointer<QDialog>> m_dialogs;  // one a row
+    std::vector<QPointer<ToolDialog>> m_dialogs;  // one a row
 };
 
 }  // namespace quorvel

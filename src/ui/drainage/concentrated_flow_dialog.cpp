@@ -1,13 +1,10 @@
 #include "ui/drainage/concentrated_flow_dialog.h"
 
 #include "core/sheets/number_text.h"
-#include "platform/settings_store.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +19,6 @@ namespace quorvel {
 
 namespace {
 
-const QString kApplication = QStringLiteral("zotvr");
 const QString kSection = QStringLiteral("tool\\jzll");
 const QString kResultKey = QStringLiteral("jzll");
 const QString kIndustryKey = QStringLiteral("co");
@@ -55,8 +51,8 @@ void tint(QLineEdit *box, QPalette::ColorRole role) {
 
 }  // namespace
 
-ConcentratedFlowDialog::ConcentratedFlowDialog(QWidget *owner) : QDialog(owner) {
-    frameToolDialog(*this, QStringLiteral("jzll"), QStringLiteral("排水集中流量计算"));
+ConcentratedFlowDialog::ConcentratedFlowDialog(QWidget *owner)
+    : ToolDialog(owner, QStringLiteral("jzll"), QStringLiteral("排水集中流量计算")) {
     buildControls();
     load();
 }
@@ -138,13 +134,12 @@ void ConcentratedFlowDialog::buildControls() {
 void ConcentratedFlowDialog::load() {
     for (int i = 0; i < FlowBox::Count; ++i) {
         QLineEdit *box = m_ybrs[static_cast<std::size_t>(i)];
-        box->setText(SettingsStore::value(kApplication, kSection, boxKey(i), box->text()));
+        box->setText(ToolSettings::value(kSection, boxKey(i), box->text()));
     }
-    m_jzll->setText(SettingsStore::value(kApplication, kSection, kResultKey, m_jzll->text()));
+    m_jzll->setText(ToolSettings::value(kSection, kResultKey, m_jzll->text()));
     // The industry writes its Kz, whatever was stored for the box. A stored name that the
     // list lacks reads as the default.
-    const QString industry =
-        SettingsStore::value(kApplication, kSection, kIndustryKey, QString::fromUtf8(kDefaultIndustry));
+    const QString industry = ToolSettings::value(kSection, kIndustryKey, QString::fromUtf8(kDefaultIndustry));
     if (!setListText(m_combo1, industry)) setListText(m_combo1, QString::fromUtf8(kDefaultIndustry));
 }
 
@@ -185,27 +180,16 @@ void ConcentratedFlowDialog::finish(ConcentratedFlowReturn result) {
 
 ConcentratedFlowReturn ConcentratedFlowDialog::showModal() {
     m_result = ConcentratedFlowReturn::None;
-    modal().exec(*this);
-    if (isVisible() || m_unloaded) return ConcentratedFlowReturn::None;
-    return m_result;
+    return showUntilHidden() ? m_result : ConcentratedFlowReturn::None;
 }
 
 QString ConcentratedFlowDialog::result() const { return m_jzll->text(); }
 
-void ConcentratedFlowDialog::unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
-    m_result = ConcentratedFlowReturn::None;
+void ConcentratedFlowDialog::storeSettings(ToolSettings &settings) {
     for (int i = 0; i < FlowBox::Count; ++i)
-        SettingsStore::setValue(kApplication, kSection, boxKey(i), m_ybrs[static_cast<std::size_t>(i)]->text());
-    SettingsStore::setValue(kApplication, kSection, kResultKey, m_jzll->text());
-    SettingsStore::setValue(kApplication, kSection, kIndustryKey, m_combo1->currentText());
-}
-
-void ConcentratedFlowDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
+        settings.put(kSection, boxKey(i), m_ybrs[static_cast<std::size_t>(i)]->text());
+    settings.put(kSection, kResultKey, m_jzll->text());
+    settings.put(kSection, kIndustryKey, m_combo1->currentText());
 }
 
 }  // namespace quorvel

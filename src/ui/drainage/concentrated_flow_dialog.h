@@ -7,8 +7,8 @@
 // storing the inputs, and the next use builds a new one from the stored inputs.
 
 #include "core/drainage/concentrated_flow.h"
+#include "ui/base/tool_dialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
@@ -24,7 +24,7 @@ enum class ConcentratedFlowReturn {
     Cancel,  // "取消"
 };
 
-class ConcentratedFlowDialog : public QDialog {
+class ConcentratedFlowDialog : public ToolDialog {
     Q_OBJECT
 
 public:
@@ -38,14 +38,9 @@ public:
     // The boxes "ybrs" as they stand.
     FlowBoxTexts boxTexts() const;
 
-    // Stores the inputs and marks the dialog unloaded; its owner deletes it.
-    void unload();
-    bool isUnloaded() const { return m_unloaded; }
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: the dialog has no cancel key.
-    void reject() override {}
+    // The boxes, the result and the industry.
+    void storeSettings(ToolSettings &settings) override;
 
 private:
     void buildControls();
@@ -56,7 +51,6 @@ private:
     void finish(ConcentratedFlowReturn result);
 
     ConcentratedFlowReturn m_result = ConcentratedFlowReturn::None;
-    bool m_unloaded = false;
 
     std::array<QLineEdit *, FlowBox::Count> m_ybrs{};
     QComboBox *m_combo1 = nullptr;

@@ -3,19 +3,15 @@
 #include "core/sheets/number_text.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/list_control.h"
-#include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/tool_grid.h"
-#include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,17 +56,10 @@ QLineEdit *box(int index, QWidget *parent) {
 
 }  // namespace
 
-DrainHydraulicsDialog::DrainHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    frameToolDialog(*this, QStringLiteral("pssljs"), QStringLiteral("排水水力计算"));
-    m_grid.setObjectName(QStringLiteral("fa"));
+DrainHydraulicsDialog::DrainHydraulicsDialog(QWidget *owner)
+    : ToolGridDialog(owner, QStringLiteral("pssljs"), QStringLiteral("排水水力计算")) {
     buildControls();
     load();
-}
-
-DrainHydraulicsDialog::~DrainHydraulicsDialog() {
-    for (QLineEdit *tx : m_tx) tx->removeEventFilter(this);
-    // The view goes first: it watches the grid, which is a member.
-    delete m_fa;
 }
 
 void DrainHydraulicsDialog::buildControls() {
@@ -125,19 +114,17 @@ void DrainHydraulicsDialog::buildControls() {
     m_cm1->setDefault(true);
     connect(m_cm1, &QPushButton::clicked, this, [this] { hide(); });
 
-    setUpDrainHydraulicsGrid(m_grid);
+    setUpDrainHydraulicsGrid(grid());
     // Room for the frame and a vertical scroll bar.
-    ToolGrid grid = makeToolGrid(
-        m_grid, this, [this] { run(); }, 24);
-    m_fa = grid.view;
-    m_gridEvents = std::move(grid.events);
+    setGridView(makeToolGrid(
+        grid(), this, [this] { run(); }, 24));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_flow.frame, 0, 0);
     layout->addWidget(m_band.frame, 0, 1);
     layout->addLayout(pipeBoxes, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
-    layout->addWidget(m_fa, 1, 0, 3, 3, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(fa(), 1, 0, 3, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_check1, 2, 3, Qt::AlignBottom);
     layout->addWidget(m_cm1, 3, 3, Qt::AlignBottom);
     layout->setRowStretch(1, 1);
@@ -166,7 +153,7 @@ DrainHydraulicsInput DrainHydraulicsDialog::input() const {
 
 void DrainHydraulicsDialog::applyMaterial() {
     const DrainHydraulicsMaterialInfo &m = drainHydraulicsMaterialOf(m_material);
-    fillDrainHydraulicsSizes(m_grid, m_material);
+    fillDrainHydraulicsSizes(grid(), m_material);
     m_tx[kRoughness]->setEnabled(m.roughnessEditable);
     m_roughnessLabel->setEnabled(m.roughnessEditable);
 }
@@ -174,11 +161,11 @@ void DrainHydraulicsDialog::applyMaterial() {
 void DrainHydraulicsDialog::run() {
     WaitCursor wait;
     applyMaterial();
-    recomputeDrainHydraulics(m_grid, input());
+    recomputeDrainHydraulics(grid(), input());
     highlight();
 }
 
-void DrainHydraulicsDialog::highlight() { m_band.paint(m_grid, drainBandArea()); }
+void DrainHydraulicsDialog::highlight() { m_band.paint(grid(), drainBandArea()); }
 
 void DrainHydraulicsDialog::onList(int index) {
     if (index == hydraulicsList::Classes) m_band.takeClass();
@@ -192,19 +179,10 @@ void DrainHydraulicsDialog::onOption(DrainHydraulicsMaterial material) {
     run();
 }
 
-void DrainHydraulicsDialog::showModal() { modal().exec(*this); }
-
-void DrainHydraulicsDialog::unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
+void DrainHydraulicsDialog::storeSettings(ToolSettings &settings) {
+    // Unloading hides the dialog before it stores.
     if (isVisible()) hide();
-    kStored.storeWhileKept(m_check1, m_tx, m_co);
-}
-
-void DrainHydraulicsDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
+    kStored.storeWhileKept(settings, m_check1, m_tx, m_co);
 }
 
 bool DrainHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {

@@ -14,10 +14,9 @@
 #include "core/sheets/calc_sheet.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
+#include "ui/sheets/tool_grid_dialog.h"
 
-#include <QDialog>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -28,34 +27,21 @@ class QRadioButton;
 
 namespace quorvel {
 
-class SheetView;
-class ToolGridEvents;
-
-class DrainHydraulicsDialog : public QDialog {
+class DrainHydraulicsDialog : public ToolGridDialog {
     Q_OBJECT
 
 public:
     explicit DrainHydraulicsDialog(QWidget *owner = nullptr);
-    ~DrainHydraulicsDialog() override;
-
-    // Shows the dialog modally; returns when it was hidden or closed.
-    void showModal();
-
-    // Stores the inputs (while ticked) and marks the dialog unloaded; its owner deletes it.
-    void unload();
-    bool isUnloaded() const { return m_unloaded; }
 
     // The run that a click on the grid starts: the table for the boxes as they stand,
     // then the highlight.
     void run();
 
-    const CalcSheet &grid() const { return m_grid; }
     DrainHydraulicsMaterial material() const { return m_material; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: "退出" is no cancel button.
-    void reject() override {}
+    // The inputs while "保存当前数据退出" is ticked, the tick always.
+    void storeSettings(ToolSettings &settings) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -67,10 +53,7 @@ private:
     void highlight();
     DrainHydraulicsInput input() const;
 
-    CalcSheet m_grid;
-    std::unique_ptr<ToolGridEvents> m_gridEvents;
     DrainHydraulicsMaterial m_material = DrainHydraulicsMaterial::Concrete;
-    bool m_unloaded = false;
 
     std::array<QLineEdit *, 6> m_tx{};
     std::array<QComboBox *, 2> m_co{};  // the flow's units, the band's class list
@@ -80,7 +63,6 @@ private:
     QLabel *m_roughnessLabel = nullptr;
     QCheckBox *m_check1 = nullptr;
     QPushButton *m_cm1 = nullptr;
-    SheetView *m_fa = nullptr;
 };
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "ui/drainage/drain_hydraulics_dialog.h"
 #include "ui/drainage/septic_tank_dialog.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
+#include "ui/hydraulics/fixture_unit_tool.h"
 
 namespace quorvel {
 
@@ -17,12 +18,10 @@ constexpr const char *kConcentratedFlowForm = "jzll";
 constexpr const char *kSepticTankForm = "hfcjs";
 
 constexpr ToolDialogRow kRows[] = {
-    toolDialogRow<FixtureUnitDialog>(
-        "miPSDLJS", kFixtureUnitsForm,
-        [](QWidget *owner) -> QDialog * { return new FixtureUnitDialog(drainFixtureCatalog(), owner); }),
-    toolDialogRow<DrainHydraulicsDialog>("miPSJS", kHydraulicsForm, &makeToolDialog<DrainHydraulicsDialog>, true),
-    toolDialogRow<ConcentratedFlowDialog>("mijzlljs", kConcentratedFlowForm),
-    toolDialogRow<SepticTankDialog>("miHFCJS", kSepticTankForm),
+    {"miPSDLJS", kFixtureUnitsForm, makeFixtureUnitDialog<drainFixtureCatalog>},
+    {"miPSJS", kHydraulicsForm, makeToolDialog<DrainHydraulicsDialog>, true},
+    {"mijzlljs", kConcentratedFlowForm, makeToolDialog<ConcentratedFlowDialog>},
+    {"miHFCJS", kSepticTankForm, makeToolDialog<SepticTankDialog>},
 };
 
 }  // namespace

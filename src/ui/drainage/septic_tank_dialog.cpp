@@ -4,11 +4,9 @@
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/panel_widgets.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,8 +51,8 @@ QRadioButton *option(QWidget *parent, const char *name, const char *caption, boo
 
 }  // namespace
 
-SepticTankDialog::SepticTankDialog(QWidget *owner) : QDialog(owner) {
-    frameToolDialog(*this, QStringLiteral("hfcjs"), QStringLiteral("化粪池计算选型"));
+SepticTankDialog::SepticTankDialog(QWidget *owner)
+    : ToolDialog(owner, QStringLiteral("hfcjs"), QStringLiteral("化粪池计算选型")) {
     buildControls();
 
     setListText(m_combo1, QString::fromUtf8(kDefaultBuildingType));
@@ -263,14 +261,6 @@ void SepticTankDialog::calculate() {
 void SepticTankDialog::showFormula() {
     m_text4->hide();
     m_label8->show();
-}
-
-void SepticTankDialog::showModal() { modal().exec(*this); }
-
-void SepticTankDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
 }
 
 bool SepticTankDialog::eventFilter(QObject *watched, QEvent *event) {

@@ -7,8 +7,7 @@
 // new one with the defaults.
 
 #include "core/drainage/septic_tank.h"
-
-#include <QDialog>
+#include "ui/base/tool_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,25 +19,16 @@ class QRadioButton;
 
 namespace quorvel {
 
-class SepticTankDialog : public QDialog {
+class SepticTankDialog : public ToolDialog {
     Q_OBJECT
 
 public:
     explicit SepticTankDialog(QWidget *owner = nullptr);
 
-    // Shows the dialog modally; returns when it was closed.
-    void showModal();
-
-    void unload() { m_unloaded = true; }
-    bool isUnloaded() const { return m_unloaded; }
-
     // What "计算--->" reads.
     SepticTankInput input() const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: the dialog has no cancel button.
-    void reject() override {}
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -49,8 +39,6 @@ private:
     void onBrick(bool on);
     void calculate();
     void showFormula();
-
-    bool m_unloaded = false;
 
     QComboBox *m_combo1 = nullptr;
     QLineEdit *m_text1 = nullptr;        // 污水定额

@@ -1,17 +1,12 @@
 #include "ui/fire/extinguisher_dialog.h"
 
-#include "platform/settings_store.h"
 #include "ui/base/calc_messages_ui.h"
-#include "ui/base/modal.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/tool_grid.h"
-#include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +20,6 @@ namespace quorvel {
 
 namespace {
 
-const QString kApplication = QStringLiteral("zotvr");
 const QString kSection = QStringLiteral("tool\\mhqjs");
 constexpr const char *kDefaultArea = "1000";
 
@@ -74,21 +68,7 @@ constexpr OptionSpec kBuildingOptions[] = {
     {kUnderground, "地下建筑", nullptr},
 };
 
-// "True"/"False" as written, or a number (0 is false); anything else keeps the default.
-bool readTruth(const QString &text, bool fallback) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok ? n != 0 : fallback;
-}
-
-QString truth(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
-QString stored(const QString &key, const QString &fallback) {
-    return SettingsStore::value(kApplication, kSection, key, fallback);
-}
+QString stored(const QString &key, const QString &fallback) { return ToolSettings::value(kSection, key, fallback); }
 
 // Keys "op10" to "op19" for Op1(0) to Op1(9), "op0" to "op7" for Op(0) to Op(7).
 QString classKey(int i) { return QStringLiteral("op1") + QString::number(i); }
@@ -113,17 +93,10 @@ QGroupBox *optionFrame(QWidget *parent, int frame, const char *caption, const Op
 
 }  // namespace
 
-ExtinguisherDialog::ExtinguisherDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    frameToolDialog(*this, QStringLiteral("mhqjs"), QStringLiteral("灭火器配置计算"));
-    m_grid.setObjectName(QStringLiteral("fa"));
+ExtinguisherDialog::ExtinguisherDialog(QWidget *owner)
+    : ToolGridDialog(owner, QStringLiteral("mhqjs"), QStringLiteral("灭火器配置计算")) {
     buildControls();
     load();
-}
-
-ExtinguisherDialog::~ExtinguisherDialog() {
-    m_tx->removeEventFilter(this);
-    // The view goes first: it watches the grid, which is a member.
-    delete m_fa;
 }
 
 void ExtinguisherDialog::buildControls() {
@@ -169,17 +142,15 @@ void ExtinguisherDialog::buildControls() {
             if (on && !m_loading) onAgentOption();
         });
 
-    setUpExtinguisherGrid(m_grid);
+    setUpExtinguisherGrid(grid());
     // Room for the frame.
-    ToolGrid grid = makeToolGrid(m_grid, this, {}, 6);
-    m_fa = grid.view;
-    m_gridEvents = std::move(grid.events);
+    setGridView(makeToolGrid(grid(), this, {}, 6));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(classFrame, 0, 0);
     layout->addWidget(levelFrame, 0, 1);
     layout->addWidget(correctionFrame, 0, 2);
-    layout->addWidget(m_fa, 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(fa(), 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(agentFrame, 0, 3, 2, 1);
     layout->addWidget(buildingFrame, 2, 3);
     layout->addWidget(m_check1, 3, 3);
@@ -195,7 +166,8 @@ void ExtinguisherDialog::load() {
     // A key that is missing keeps the option as it is; only the options stored as chosen
     // are chosen, in the order the keys are read.
     const auto restore = [](QRadioButton *op, const QString &key) {
-        if (readTruth(stored(key, truth(op->isChecked())), op->isChecked())) op->setChecked(true);
+        if (ToolSettings::readTruth(stored(key, ToolSettings::truthText(op->isChecked())), op->isChecked()))
+            op->setChecked(true);
     };
     for (int i = 0; i < static_cast<int>(m_op.size()); ++i) {
         restore(m_op1[static_cast<std::size_t>(i)], classKey(i));
@@ -203,7 +175,7 @@ void ExtinguisherDialog::load() {
     }
     for (int i = static_cast<int>(m_op.size()); i < static_cast<int>(m_op1.size()); ++i)
         restore(m_op1[static_cast<std::size_t>(i)], classKey(i));
-    m_check1->setChecked(readTruth(stored(QStringLiteral("check"), QStringLiteral("1")), true));
+    m_check1->setChecked(ToolSettings::readTruth(stored(QStringLiteral("check"), QStringLiteral("1")), true));
     m_loading = false;
     onClassOption();
 }
@@ -242,7 +214,7 @@ void ExtinguisherDialog::onClassOption() {
         m_op[static_cast<std::size_t>(Agent::AmmoniumPhosphate)]->setChecked(true);
         m_loading = false;
     }
-    m_grid.setText(0, ExtinguisherCol::Rating, ratingHeading(input().fireClass));
+    grid().setText(0, ExtinguisherCol::Rating, ratingHeading(input().fireClass));
     buildTable();
 }
 
@@ -251,17 +223,17 @@ void ExtinguisherDialog::onAgentOption() { buildTable(); }
 void ExtinguisherDialog::buildTable() {
     const ExtinguisherInput in = input();
     const Agent a = agent();
-    fillExtinguisherTable(m_grid, a, in.fireClass, in.level);
+    fillExtinguisherTable(grid(), a, in.fireClass, in.level);
     // The required rating is the same in every row: one cell over the agent's rows.
-    m_fa->clearSpans();
+    fa()->clearSpans();
     const int rows = static_cast<int>(extinguisherModels(a).size());
-    const QModelIndex top = m_fa->sheetModel()->indexOfCell(1, ExtinguisherCol::Required);
-    if (rows > 1) m_fa->setSpan(top.row(), top.column(), rows, 1);
+    const QModelIndex top = fa()->sheetModel()->indexOfCell(1, ExtinguisherCol::Required);
+    if (rows > 1) fa()->setSpan(top.row(), top.column(), rows, 1);
     compute();
 }
 
 void ExtinguisherDialog::compute() {
-    const CalcMessages messages = computeExtinguisherTable(m_grid, input());
+    const CalcMessages messages = computeExtinguisherTable(grid(), input());
     if (messages.empty()) {
         m_reportedArea.clear();
         return;
@@ -271,28 +243,16 @@ void ExtinguisherDialog::compute() {
     showCalcMessages(this, messages);
 }
 
-void ExtinguisherDialog::showModal() { modal().exec(*this); }
-
-void ExtinguisherDialog::unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
-    const auto put = [](const QString &key, const QString &value) {
-        SettingsStore::setValue(kApplication, kSection, key, value);
-    };
+void ExtinguisherDialog::storeSettings(ToolSettings &settings) {
+    const auto put = [&settings](const QString &key, const QString &value) { settings.put(kSection, key, value); };
     if (m_check1->isChecked()) {
         put(QStringLiteral("tx"), m_tx->text());
         for (int i = 0; i < static_cast<int>(m_op1.size()); ++i)
-            put(classKey(i), truth(m_op1[static_cast<std::size_t>(i)]->isChecked()));
+            put(classKey(i), ToolSettings::truthText(m_op1[static_cast<std::size_t>(i)]->isChecked()));
         for (int i = 0; i < static_cast<int>(m_op.size()); ++i)
-            put(agentKey(i), truth(m_op[static_cast<std::size_t>(i)]->isChecked()));
+            put(agentKey(i), ToolSettings::truthText(m_op[static_cast<std::size_t>(i)]->isChecked()));
     }
     put(QStringLiteral("check"), m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void ExtinguisherDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
 }
 
 bool ExtinguisherDialog::eventFilter(QObject *watched, QEvent *event) {

@@ -8,11 +8,9 @@
 // the next use builds a new one.
 
 #include "core/fire/extinguisher.h"
-#include "core/sheets/calc_sheet.h"
+#include "ui/sheets/tool_grid_dialog.h"
 
-#include <QDialog>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -20,32 +18,19 @@ class QRadioButton;
 
 namespace quorvel {
 
-class SheetView;
-class ToolGridEvents;
-
-class ExtinguisherDialog : public QDialog {
+class ExtinguisherDialog : public ToolGridDialog {
     Q_OBJECT
 
 public:
     explicit ExtinguisherDialog(QWidget *owner = nullptr);
-    ~ExtinguisherDialog() override;
 
-    // Shows the dialog modally; returns when it was closed.
-    void showModal();
-
-    // Stores the inputs (while ticked) and marks the dialog unloaded; its owner deletes it.
-    void unload();
-    bool isUnloaded() const { return m_unloaded; }
-
-    const CalcSheet &grid() const { return m_grid; }
     // What the options select now.
     ExtinguisherInput input() const;
     Agent agent() const;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: the dialog has no cancel button.
-    void reject() override {}
+    // The inputs while "保存当前数据退出" is ticked, the tick always.
+    void storeSettings(ToolSettings &settings) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,9 +43,6 @@ private:
     void buildTable();
     void compute();
 
-    CalcSheet m_grid;
-    std::unique_ptr<ToolGridEvents> m_gridEvents;
-    bool m_unloaded = false;
     bool m_loading = false;
     // The area text already reported as no area, so that one typing is told once.
     QString m_reportedArea;
@@ -69,7 +51,6 @@ private:
     std::array<QRadioButton *, 8> m_op{};
     QLineEdit *m_tx = nullptr;
     QCheckBox *m_check1 = nullptr;
-    SheetView *m_fa = nullptr;
 };
 
 }  // namespace quorvel

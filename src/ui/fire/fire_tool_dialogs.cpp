@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char *kExtinguisherForm = "mhqjs";
 
-constexpr ToolDialogRow kRows[] = {toolDialogRow<ExtinguisherDialog>("mimhqjs", kExtinguisherForm)};
+constexpr ToolDialogRow kRows[] = {{"mimhqjs", kExtinguisherForm, makeToolDialog<ExtinguisherDialog>}};
 
 }  // namespace
 

@@ -14,9 +14,7 @@ namespace {
 constexpr const char *kForm = "rsdljs";
 
 constexpr ToolDialogRow kRows[] = {
-    toolDialogRow<FixtureUnitDialog>(
-        "miRSDLJS", kForm,
-        [](QWidget *owner) -> QDialog * { return new FixtureUnitDialog(hotWaterFixtureCatalog(), owner); }),
+    {"miRSDLJS", kForm, makeFixtureUnitDialog<hotWaterFixtureCatalog>},
 };
 
 // The equivalent sheet takes the units alone: its households column is computed.

@@ -1,16 +1,12 @@
 #include "ui/hydraulics/fixture_unit_dialog.h"
 
-#include "platform/settings_store.h"
 #include "ui/base/list_columns.h"
 #include "ui/base/list_control.h"
-#include "ui/base/modal.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,8 +22,6 @@
 namespace quorvel {
 
 namespace {
-
-const QString kApplication = QStringLiteral("zotvr");
 
 constexpr int kListHeightTwips = 6750;
 constexpr int kListWidthTwips = 7200;
@@ -68,15 +62,14 @@ void setBoxText(QLineEdit *box, int userMax, const QString &text) {
 }  // namespace
 
 FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget *owner)
-    : QDialog(owner), m_catalog(catalog), m_grid(0) {
-    frameToolDialog(*this, QString::fromUtf8(catalog.objectName), QString::fromUtf8(catalog.caption));
-    m_grid.setObjectName(QStringLiteral("fa"));
+    : ToolGridDialog(owner, QString::fromUtf8(catalog.objectName), QString::fromUtf8(catalog.caption)),
+      m_catalog(catalog) {
     buildControls();
 
     loadGrid();
     setListText(m_combo2, QString::fromUtf8(catalog.noPreset));
     m_list->setToolTip(QString::fromUtf8(catalog.listToolTip));
-    m_fa->setGridToolTip(QString::fromUtf8(catalog.gridToolTip));
+    fa()->setGridToolTip(QString::fromUtf8(catalog.gridToolTip));
     m_text2->clear();
     m_text4->clear();
     fillList();
@@ -91,11 +84,6 @@ FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget 
     layout()->activate();
     const int height = m_list->geometry().bottom() + twipsToPixelsY(this, catalog.heightMarginTwips - kTitleTwips);
     setFixedSize(sizeHint().width(), std::max(sizeHint().height(), height));
-}
-
-FixtureUnitDialog::~FixtureUnitDialog() {
-    // The view goes first: it watches the grid, which is a member.
-    delete m_fa;
 }
 
 void FixtureUnitDialog::buildControls() {
@@ -127,17 +115,18 @@ void FixtureUnitDialog::buildControls() {
     connect(m_sc1, &QPushButton::clicked, this, [this] { onDeleteRow(); });
     connect(m_sc2, &QPushButton::clicked, this, [this] { onClear(); });
 
-    setUpFixtureGrid(m_grid, m_catalog);
-    m_fa = new SheetView(m_grid, this);
-    m_fa->setObjectName(QStringLiteral("fa"));
+    setUpFixtureGrid(grid(), m_catalog);
+    auto *view = new SheetView(grid(), this);
+    view->setObjectName(QStringLiteral("fa"));
     ToolGridEvents::Options cosmetics;
     cosmetics.boldRowHeading = false;  // the grid has no row headings
     cosmetics.readOnlyCol = kFixtureName;
-    m_gridEvents = std::make_unique<ToolGridEvents>(cosmetics);
-    m_fa->setEventHandler(m_gridEvents.get());
+    auto events = std::make_unique<ToolGridEvents>(cosmetics);
+    view->setEventHandler(events.get());
+    setGridView({view, std::move(events)});
     const int gridTwips =
         std::accumulate(kFixtureColWidths.begin(), kFixtureColWidths.end(), 0) + kFixtureGridExtraWidth;
-    m_fa->setFixedSize(twipsToPixelsX(m_fa, gridTwips), twipsToPixelsY(m_fa, kListHeightTwips));
+    view->setFixedSize(twipsToPixelsX(view, gridTwips), twipsToPixelsY(view, kListHeightTwips));
 
     m_command1 = makeButton(this, "Command1", "计算");
     m_cancel = makeButton(this, "CancelButton", "取消");
@@ -168,8 +157,8 @@ void FixtureUnitDialog::buildControls() {
     connect(m_cancel, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Cancel); });
     // The ticks and the result boxes follow the grid, whoever changed it, so that the
     // return buttons can hand back the boxes as they stand, a typed text included.
-    connect(&m_grid, &CalcSheet::cellsChanged, this, [this] { gridChanged(); });
-    connect(&m_grid, &CalcSheet::reset, this, [this] { gridChanged(); });
+    connect(&grid(), &CalcSheet::cellsChanged, this, [this] { gridChanged(); });
+    connect(&grid(), &CalcSheet::reset, this, [this] { gridChanged(); });
     // The total is the units box times the multiplier, whichever of the two changed.
     connect(m_text2, &QLineEdit::textChanged, this, [this] { updateTotal(); });
     connect(m_text3, &QLineEdit::textChanged, this, [this] { updateTotal(); });
@@ -192,7 +181,7 @@ void FixtureUnitDialog::buildControls() {
     gridButtons->addWidget(m_sc2);
     gridButtons->addStretch(1);
     top->addLayout(gridButtons, 1, 1);
-    top->addWidget(m_fa, 1, 2);
+    top->addWidget(fa(), 1, 2);
 
     auto *flowRow = new QHBoxLayout;
     flowRow->addWidget(makeLabel(this, "Label6", "配件累计流量"));
@@ -222,10 +211,10 @@ void FixtureUnitDialog::buildControls() {
 
 void FixtureUnitDialog::loadGrid() {
     const QString section = QString::fromUtf8(m_catalog.settingsSection);
-    CalcSheet::Batch batch(m_grid);
+    CalcSheet::Batch batch(grid());
     for (int r = 1; r <= kFixturePickRows; ++r)
         for (int c = kFixtureName; c <= kFixtureFlow; ++c)
-            m_grid.setText(r, c, SettingsStore::value(kApplication, section, fixtureGridKey(r, c - kFixtureName)));
+            grid().setText(r, c, ToolSettings::value(section, fixtureGridKey(r, c - kFixtureName)));
 }
 
 void FixtureUnitDialog::fillList() {
@@ -246,7 +235,7 @@ void FixtureUnitDialog::fillList() {
 
 void FixtureUnitDialog::syncTicks() {
     if (!m_list) return;
-    const QStringList names = fixtureGridNames(m_grid);
+    const QStringList names = fixtureGridNames(grid());
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_list->topLevelItem(i);
         const Qt::CheckState state = names.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked;
@@ -267,23 +256,23 @@ void FixtureUnitDialog::onListDoubleClick(QTreeWidgetItem *item) {
     if (!m_catalog.defaultButtonFromStart) m_command1->setDefault(true);
     // A ticked fitting stands in the grid: drop its first row; otherwise pick it.
     if (item->checkState(0) == Qt::Checked)
-        dropFixture(m_grid, QString::fromUtf8(entry->name));
+        dropFixture(grid(), QString::fromUtf8(entry->name));
     else
-        pickFixture(m_grid, *entry);
+        pickFixture(grid(), *entry);
 }
 
 void FixtureUnitDialog::onPreset() {
     const int i = m_combo2->currentIndex() - 1;  // item 0 is "无"
     if (i < 0 || i >= static_cast<int>(m_catalog.presets.size())) return;
-    applyFixturePreset(m_grid, m_catalog, m_catalog.presets[static_cast<std::size_t>(i)]);
+    applyFixturePreset(grid(), m_catalog, m_catalog.presets[static_cast<std::size_t>(i)]);
 }
 
-void FixtureUnitDialog::onDeleteRow() { deleteFixtureRow(m_grid, m_fa->row(), m_fa->col()); }
+void FixtureUnitDialog::onDeleteRow() { deleteFixtureRow(grid(), fa()->row(), fa()->col()); }
 
-void FixtureUnitDialog::onClear() { setUpFixtureGrid(m_grid, m_catalog); }
+void FixtureUnitDialog::onClear() { setUpFixtureGrid(grid(), m_catalog); }
 
 void FixtureUnitDialog::calculate() {
-    const FixtureUnitTotals totals = computeFixtureUnits(m_grid, m_text3->text());
+    const FixtureUnitTotals totals = computeFixtureUnits(grid(), m_text3->text());
     setBoxText(m_text2, kText2MaxLength, totals.units);
     m_text4->setText(totals.total);
     m_ljll->setText(totals.flow);
@@ -306,9 +295,7 @@ void FixtureUnitDialog::finish(ToolDialogResult result) {
 
 ToolDialogResult FixtureUnitDialog::showModal() {
     m_result = ToolDialogResult::None;
-    modal().exec(*this);
-    if (isVisible() || m_unloaded) return ToolDialogResult::None;
-    return m_result;
+    return showUntilHidden() ? m_result : ToolDialogResult::None;
 }
 
 FixtureUnitReturn FixtureUnitDialog::showForReturn() {
@@ -332,20 +319,12 @@ void FixtureUnitDialog::setTotalReturnEnabled(bool on) {
     for (QWidget *w : std::initializer_list<QWidget *>{m_text3, m_text4, m_check1, m_command2}) w->setEnabled(on);
 }
 
-void FixtureUnitDialog::unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
-    m_result = ToolDialogResult::None;
+void FixtureUnitDialog::storeSettings(ToolSettings &settings) {
+    // Every cell of the rows kept, an empty one too, so a cleared grid stays cleared.
     const QString section = QString::fromUtf8(m_catalog.settingsSection);
     for (int r = 1; r <= kFixturePickRows; ++r)
         for (int c = kFixtureName; c <= kFixtureFlow; ++c)
-            SettingsStore::setValue(kApplication, section, fixtureGridKey(r, c - kFixtureName), m_grid.text(r, c));
-}
-
-void FixtureUnitDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
+            settings.put(section, fixtureGridKey(r, c - kFixtureName), grid().text(r, c));
 }
 
 void FixtureUnitDialog::reject() { finish(ToolDialogResult::Cancel); }

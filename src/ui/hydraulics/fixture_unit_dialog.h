@@ -10,10 +10,9 @@
 #include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/base/tool_dialog_result.h"
+#include "ui/sheets/tool_grid_dialog.h"
 
-#include <QDialog>
 #include <QString>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,9 +24,6 @@ class QTreeWidgetItem;
 
 namespace quorvel {
 
-class SheetView;
-class ToolGridEvents;
-
 // What a fixture-unit dialog hands back, read when the modal call returned.
 struct FixtureUnitReturn {
     ToolDialogResult result = ToolDialogResult::None;
@@ -37,12 +33,11 @@ struct FixtureUnitReturn {
     bool returnMultiplier = false;  // Check1 ticked
 };
 
-class FixtureUnitDialog : public QDialog {
+class FixtureUnitDialog : public ToolGridDialog {
     Q_OBJECT
 
 public:
     explicit FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget *owner = nullptr);
-    ~FixtureUnitDialog() override;
 
     const FixtureUnitCatalog &catalog() const { return m_catalog; }
 
@@ -61,15 +56,9 @@ public:
     // dialog never changes it itself.
     void setTotalReturnEnabled(bool on);
 
-    // Stores the grid and marks the dialog unloaded; its owner deletes it.
-    void unload();
-    bool isUnloaded() const { return m_unloaded; }
-
-    CalcSheet &grid() { return m_grid; }
-    const CalcSheet &grid() const { return m_grid; }
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Rows 1 to 24 of the grid.
+    void storeSettings(ToolSettings &settings) override;
     // Esc: "取消".
     void reject() override;
 
@@ -89,17 +78,13 @@ private:
     const FixtureEntry *entryOf(QTreeWidgetItem *item) const;
 
     const FixtureUnitCatalog &m_catalog;
-    CalcSheet m_grid;
-    std::unique_ptr<ToolGridEvents> m_gridEvents;
     ToolDialogResult m_result = ToolDialogResult::None;
-    bool m_unloaded = false;
 
     QComboBox *m_combo1 = nullptr;
     QTreeWidget *m_list = nullptr;
     QPushButton *m_sc1 = nullptr;
     QPushButton *m_sc2 = nullptr;
     QComboBox *m_combo2 = nullptr;
-    SheetView *m_fa = nullptr;
     QPushButton *m_command1 = nullptr;
     QPushButton *m_cancel = nullptr;
     QLineEdit *m_text2 = nullptr;

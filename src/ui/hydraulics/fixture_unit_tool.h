@@ -13,7 +13,14 @@
 namespace quorvel {
 
 class CalcSheet;
+class ToolDialog;
 class ToolDialogs;
+
+// How a tool-dialog owner builds the fixture-unit dialog over the catalogue of `Catalog`.
+template <const FixtureUnitCatalog &(*Catalog)()>
+ToolDialog *makeFixtureUnitDialog(QWidget *owner) {
+    return new FixtureUnitDialog(Catalog(), owner);
+}
 
 // Shows the dialog of `form` as the last use left it and returns what it hands back.
 FixtureUnitReturn showFixtureUnits(ToolDialogs &tools, QAnyStringView form);

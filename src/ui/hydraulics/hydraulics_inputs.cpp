@@ -1,8 +1,8 @@
 #include "ui/hydraulics/hydraulics_inputs.h"
 
 #include "core/sheets/number_text.h"
-#include "platform/settings_store.h"
 #include "ui/base/list_control.h"
+#include "ui/base/tool_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,6 @@
 namespace quorvel {
 
 namespace {
-
-const QString kApplication = QStringLiteral("zotvr");
 
 constexpr const char *kFlowUnits[] = {"L/s", "m3/h"};
 constexpr const char *kLitresPerSecond = "L/s";
@@ -58,12 +56,11 @@ StoredInputs::StoredInputs(QString section, std::span<const StoredInput> boxKeys
     : m_section(std::move(section)), m_boxKeys(boxKeys), m_listKeys(listKeys), m_keepKey(keepKey) {}
 
 QString StoredInputs::value(const StoredInput &input) const {
-    return SettingsStore::value(kApplication, m_section, QString::fromUtf8(input.key),
-                                QString::fromUtf8(input.fallback));
+    return ToolSettings::value(m_section, QString::fromUtf8(input.key), QString::fromUtf8(input.fallback));
 }
 
-void StoredInputs::store(const StoredInput &input, const QString &value) const {
-    SettingsStore::setValue(kApplication, m_section, QString::fromUtf8(input.key), value);
+void StoredInputs::store(ToolSettings &settings, const StoredInput &input, const QString &value) const {
+    settings.put(m_section, QString::fromUtf8(input.key), value);
 }
 
 void StoredInputs::load(std::span<QLineEdit *const> boxes, std::span<QComboBox *const> lists) const {
@@ -73,13 +70,13 @@ void StoredInputs::load(std::span<QLineEdit *const> boxes, std::span<QComboBox *
             setListText(lists[i], QString::fromUtf8(m_listKeys[i].fallback));
 }
 
-void StoredInputs::storeWhileKept(const QCheckBox *keep, std::span<QLineEdit *const> boxes,
+void StoredInputs::storeWhileKept(ToolSettings &settings, const QCheckBox *keep, std::span<QLineEdit *const> boxes,
                                   std::span<QComboBox *const> lists) const {
     if (keep->isChecked()) {
-        for (std::size_t i = 0; i < m_boxKeys.size(); ++i) store(m_boxKeys[i], boxes[i]->text());
-        for (std::size_t i = 0; i < m_listKeys.size(); ++i) store(m_listKeys[i], lists[i]->currentText());
+        for (std::size_t i = 0; i < m_boxKeys.size(); ++i) store(settings, m_boxKeys[i], boxes[i]->text());
+        for (std::size_t i = 0; i < m_listKeys.size(); ++i) store(settings, m_listKeys[i], lists[i]->currentText());
     }
-    store(m_keepKey, keep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store(settings, m_keepKey, keep->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace quorvel

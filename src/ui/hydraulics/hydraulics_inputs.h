@@ -16,6 +16,8 @@ class QWidget;
 
 namespace quorvel {
 
+class ToolSettings;
+
 // The boxes ("Tx_n") and lists ("Co_n") that both dialogs number alike.
 namespace hydraulicsBox {
 inline constexpr int Flow = 0;
@@ -60,7 +62,7 @@ public:
                  StoredInput keepKey);
 
     QString value(const StoredInput &input) const;
-    void store(const StoredInput &input, const QString &value) const;
+    void store(ToolSettings &settings, const StoredInput &input, const QString &value) const;
     // The stored text of the tick.
     QString keepValue() const { return value(m_keepKey); }
 
@@ -69,7 +71,7 @@ public:
     void load(std::span<QLineEdit *const> boxes, std::span<QComboBox *const> lists) const;
     // Stores the boxes and lists while `keep` is ticked, and the tick itself always ("1"
     // or "0").
-    void storeWhileKept(const QCheckBox *keep, std::span<QLineEdit *const> boxes,
+    void storeWhileKept(ToolSettings &settings, const QCheckBox *keep, std::span<QLineEdit *const> boxes,
                         std::span<QComboBox *const> lists) const;
 
 private:

@@ -2,11 +2,8 @@
 
 #include "core/water/pressure_tank.h"
 #include "ui/base/list_control.h"
-#include "ui/base/modal.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,9 +30,8 @@ QStringList texts(std::span<const char *const> items) {
 
 }  // namespace
 
-PressureTankDialog::PressureTankDialog(QWidget *owner) : QDialog(owner) {
-    frameToolDialog(*this, QStringLiteral("qygjs"), QStringLiteral("气压水罐计算"));
-
+PressureTankDialog::PressureTankDialog(QWidget *owner)
+    : ToolDialog(owner, QStringLiteral("qygjs"), QStringLiteral("气压水罐计算")) {
     QStringList types;
     for (const PressureTankType &t : pressureTankTypes()) types << QString::fromUtf8(t.name);
     auto *frame = new QGroupBox(this);
@@ -95,14 +91,6 @@ void PressureTankDialog::calculate() {
                              m_cb[3]->currentText()});
     m_tx[1]->setText(v.regulating);
     m_tx[2]->setText(v.total);
-}
-
-void PressureTankDialog::showModal() { modal().exec(*this); }
-
-void PressureTankDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
 }
 
 }  // namespace quorvel

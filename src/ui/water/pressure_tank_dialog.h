@@ -5,7 +5,8 @@
 // and results stay for the next display); the close box unloads it, and the next use
 // builds a new one with the load values.
 
-#include <QDialog>
+#include "ui/base/tool_dialog.h"
+
 #include <array>
 
 class QComboBox;
@@ -14,27 +15,15 @@ class QPushButton;
 
 namespace quorvel {
 
-class PressureTankDialog : public QDialog {
+class PressureTankDialog : public ToolDialog {
     Q_OBJECT
 
 public:
     explicit PressureTankDialog(QWidget *owner = nullptr);
 
-    // Shows the dialog modally; returns when it was hidden or closed.
-    void showModal();
-
-    void unload() { m_unloaded = true; }
-    bool isUnloaded() const { return m_unloaded; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: "关  闭" is no cancel button.
-    void reject() override {}
-
 private:
     void calculate();
 
-    bool m_unloaded = false;
     std::array<QComboBox *, 4> m_cb{};
     std::array<QLineEdit *, 3> m_tx{};
     std::array<QPushButton *, 2> m_com{};

@@ -1,18 +1,14 @@
 #include "ui/water/water_hydraulics_dialog.h"
 
 #include "ui/base/list_control.h"
-#include "ui/base/modal.h"
-#include "ui/base/tool_dialogs.h"
 #include "ui/base/twips.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/sheet_view.h"
-#include "ui/sheets/tool_grid.h"
-#include "ui/sheets/tool_grid_events.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -40,16 +36,6 @@ constexpr const char *kFormulaCaptions[] = {"舍维列夫公式", "海登-威廉
 constexpr int kClientWidthTwips = 10815 - 120;
 constexpr int kClientHeightTwips = 8565 - 420;
 
-// "True"/"False" as written, or a number (0 is false); anything else keeps the default.
-bool readTruth(const QString &text, bool fallback) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok ? n != 0 : fallback;
-}
-
 QLineEdit *box(const QString &name, QWidget *parent) {
     auto *b = new QLineEdit(parent);
     b->setObjectName(name);
@@ -59,17 +45,10 @@ QLineEdit *box(const QString &name, QWidget *parent) {
 
 }  // namespace
 
-WaterHydraulicsDialog::WaterHydraulicsDialog(QWidget *owner) : QDialog(owner), m_grid(0) {
-    frameToolDialog(*this, QStringLiteral("gssljs"), QStringLiteral("给水水力计算"));
-    m_grid.setObjectName(QStringLiteral("fa"));
+WaterHydraulicsDialog::WaterHydraulicsDialog(QWidget *owner)
+    : ToolGridDialog(owner, QStringLiteral("gssljs"), QStringLiteral("给水水力计算")) {
     buildControls();
     load();
-}
-
-WaterHydraulicsDialog::~WaterHydraulicsDialog() {
-    for (QLineEdit *tx : m_tx) tx->removeEventFilter(this);
-    // The view goes first: it watches the grid, which is a member.
-    delete m_fa;
 }
 
 void WaterHydraulicsDialog::buildControls() {
@@ -112,19 +91,17 @@ void WaterHydraulicsDialog::buildControls() {
 
     m_check1 = makeKeepInputsTick(this);
 
-    setUpHydraulicsGrid(m_grid);
+    setUpHydraulicsGrid(grid());
     // Room for the frame and a vertical scroll bar.
-    ToolGrid grid = makeToolGrid(
-        m_grid, this, [this] { recompute(); }, 24);
-    m_fa = grid.view;
-    m_gridEvents = std::move(grid.events);
+    setGridView(makeToolGrid(
+        grid(), this, [this] { recompute(); }, 24));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_flow.frame, 0, 0);
     layout->addWidget(m_band.frame, 0, 1);
     layout->addWidget(formulaFrame, 0, 2);
     layout->addWidget(materialFrame, 0, 3, 2, 1);
-    layout->addWidget(m_fa, 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(fa(), 1, 0, 2, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_check1, 2, 3, Qt::AlignBottom);
     layout->setRowStretch(1, 1);
     const QSize hint = layout->sizeHint();
@@ -134,8 +111,8 @@ void WaterHydraulicsDialog::buildControls() {
 
 void WaterHydraulicsDialog::load() {
     kStored.load(m_tx, m_co);
-    const bool shevelev = readTruth(kStored.value(kStoredFormula), true);
-    m_check1->setChecked(readTruth(kStored.keepValue(), true));
+    const bool shevelev = ToolSettings::readTruth(kStored.value(kStoredFormula), true);
+    m_check1->setChecked(ToolSettings::readTruth(kStored.keepValue(), true));
     if (shevelev)
         m_op[kShevelev]->setChecked(true);
     else
@@ -154,11 +131,11 @@ HydraulicsInput WaterHydraulicsDialog::input() const {
     return in;
 }
 
-void WaterHydraulicsDialog::recompute() { recomputeHydraulics(m_grid, input()); }
+void WaterHydraulicsDialog::recompute() { recomputeHydraulics(grid(), input()); }
 
 void WaterHydraulicsDialog::highlight() {
     recompute();
-    m_band.paint(m_grid, waterBandArea());
+    m_band.paint(grid(), waterBandArea());
 }
 
 void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
@@ -176,27 +153,17 @@ void WaterHydraulicsDialog::onOption(int) {
         m_material = m.material;
         m_k = m.waveFactor;
         m_c = m.hazenC;
-        fillHydraulicsTable(m_grid, m.material);
+        fillHydraulicsTable(grid(), m.material);
         break;
     }
     recompute();
     highlight();
 }
 
-void WaterHydraulicsDialog::showModal() { modal().exec(*this); }
-
-void WaterHydraulicsDialog::unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
+void WaterHydraulicsDialog::storeSettings(ToolSettings &settings) {
     if (m_check1->isChecked())
-        kStored.store(kStoredFormula, m_op[kShevelev]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    kStored.storeWhileKept(m_check1, m_tx, m_co);
-}
-
-void WaterHydraulicsDialog::closeEvent(QCloseEvent *event) {
-    unload();
-    event->accept();
-    QDialog::done(QDialog::Rejected);
+        kStored.store(settings, kStoredFormula, ToolSettings::truthText(m_op[kShevelev]->isChecked()));
+    kStored.storeWhileKept(settings, m_check1, m_tx, m_co);
 }
 
 bool WaterHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {

@@ -11,10 +11,9 @@
 #include "core/water/water_hydraulics_tables.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
 #include "ui/hydraulics/velocity_band_controls.h"
+#include "ui/sheets/tool_grid_dialog.h"
 
-#include <QDialog>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -23,32 +22,19 @@ class QRadioButton;
 
 namespace quorvel {
 
-class SheetView;
-class ToolGridEvents;
-
-class WaterHydraulicsDialog : public QDialog {
+class WaterHydraulicsDialog : public ToolGridDialog {
     Q_OBJECT
 
 public:
     explicit WaterHydraulicsDialog(QWidget *owner = nullptr);
-    ~WaterHydraulicsDialog() override;
 
-    // Shows the dialog modally; returns when it was closed.
-    void showModal();
-
-    // Stores the inputs (while ticked) and marks the dialog unloaded; its owner deletes it.
-    void unload();
-    bool isUnloaded() const { return m_unloaded; }
-
-    const CalcSheet &grid() const { return m_grid; }
     HydraulicsMaterial material() const { return m_material; }
     std::int16_t waveFactor() const { return m_k; }
     std::int16_t hazenC() const { return m_c; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    // Esc closes nothing: the dialog has no cancel button.
-    void reject() override {}
+    // The inputs while "保存当前数据退出" is ticked, the tick always.
+    void storeSettings(ToolSettings &settings) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,12 +47,9 @@ private:
     void highlight();
     HydraulicsInput input() const;
 
-    CalcSheet m_grid;
-    std::unique_ptr<ToolGridEvents> m_gridEvents;
     HydraulicsMaterial m_material = HydraulicsMaterial::Steel;
     std::int16_t m_k = 1;
     std::int16_t m_c = 100;
-    bool m_unloaded = false;
 
     std::array<QLineEdit *, 4> m_tx{};
     std::array<QComboBox *, 2> m_co{};  // the flow's units, the band's class list
@@ -74,7 +57,6 @@ private:
     VelocityBandControls m_band;
     std::array<QRadioButton *, 7> m_op{};
     QCheckBox *m_check1 = nullptr;
-    SheetView *m_fa = nullptr;
 };
 
 }  // namespace quorvel

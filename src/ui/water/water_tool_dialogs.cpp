@@ -22,11 +22,9 @@ constexpr const char *kHydraulicsForm = "gssljs";
 constexpr const char *kPressureTankForm = "qygjs";
 
 constexpr ToolDialogRow kRows[] = {
-    toolDialogRow<FixtureUnitDialog>(
-        "miGSDLJS", kFixtureUnitsForm,
-        [](QWidget *owner) -> QDialog * { return new FixtureUnitDialog(waterFixtureCatalog(), owner); }),
-    toolDialogRow<WaterHydraulicsDialog>("miGSJS", kHydraulicsForm),
-    toolDialogRow<PressureTankDialog>("miQYGJS", kPressureTankForm),
+    {"miGSDLJS", kFixtureUnitsForm, makeFixtureUnitDialog<waterFixtureCatalog>},
+    {"miGSJS", kHydraulicsForm, makeToolDialog<WaterHydraulicsDialog>},
+    {"miQYGJS", kPressureTankForm, makeToolDialog<PressureTankDialog>},
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 // deleted by name or when the main window closes, a dialog built ahead of its first use
 // unloaded after the others, and names that are not the table's refused.
 
+#include "platform/settings_file_writes.h"
+#include "platform/settings_store.h"
+#include "support/isolated_settings.h"
 #include "support/scripted_modal.h"
 #include "ui/base/modal.h"
 #include "ui/base/tool_dialogs.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -20,32 +22,17 @@ namespace {
 // What the probes' unload() did, in order: the settings each would store.
 QStringList g_unloaded;
 
-class Probe : public QDialog {
+class Probe : public ToolDialog {
 public:
-    explicit Probe(QWidget *owner) : QDialog(owner) {}
-    void showModal() { modal().exec(*this); }
-    void unload() {
-        if (m_unloaded) return;
-        m_unloaded = true;
-        g_unloaded << objectName();
-    }
-    bool isUnloaded() const { return m_unloaded; }
+    Probe(QWidget *owner, const char *name) : ToolDialog(owner, QString::fromUtf8(name), QString()) {}
 
 protected:
-    void closeEvent(QCloseEvent *event) override {
-        unload();
-        event->accept();
-    }
-
-private:
-    bool m_unloaded = false;
+    void storeSettings(ToolSettings &) override { g_unloaded << objectName(); }
 };
 
 template <const char *Name>
-QDialog *makeProbe(QWidget *owner) {
-    auto *d = new Probe(owner);
-    d->setObjectName(QString::fromUtf8(Name));
-    return d;
+ToolDialog *makeProbe(QWidget *owner) {
+    return new Probe(owner, Name);
 }
 
 constexpr char kA[] = "a";
@@ -53,9 +40,22 @@ constexpr char kB[] = "b";
 constexpr char kC[] = "c";
 
 constexpr ToolDialogRow kRows[] = {
-    toolDialogRow<Probe>("miA", kA, &makeProbe<kA>),
-    toolDialogRow<Probe>("miB", kB, &makeProbe<kB>, true),
-    toolDialogRow<Probe>("miC", kC, &makeProbe<kC>),
+    {"miA", kA, &makeProbe<kA>},
+    {"miB", kB, &makeProbe<kB>, true},
+    {"miC", kC, &makeProbe<kC>},
+};
+
+// A dialog that keeps many values, in two sections.
+class Keeper : public ToolDialog {
+public:
+    Keeper() : ToolDialog(nullptr, QStringLiteral("keeper"), QString()) {}
+
+protected:
+    void storeSettings(ToolSettings &settings) override {
+        for (int i = 0; i < 50; ++i)
+            settings.put(QStringLiteral("tool\\k"), QStringLiteral("key%1").arg(i), QString::number(i));
+        settings.put(QStringLiteral("tool\\other"), QStringLiteral("key"), QStringLiteral("x"));
+    }
 };
 
 class Owner : public ToolDialogs {
@@ -68,8 +68,32 @@ public:
 class TestToolDialogs : public QObject {
     Q_OBJECT
 
+    test::IsolatedSettings m_settings;
+
 private slots:
     void init() { g_unloaded.clear(); }
+
+    // What a dialog keeps goes into the settings file in one write, however many values
+    // in however many sections, and only at its first unload; a dialog that keeps nothing
+    // writes nothing.
+    void keptInOneWrite() {
+        const QString app = QStringLiteral("zotvr");
+        test::SettingsFileWrites writes(app);
+        Keeper keeper;
+        keeper.unload();
+        QVERIFY(keeper.isUnloaded());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SettingsStore::keys(app, QStringLiteral("tool\\k")).size(), 50);
+        QCOMPARE(SettingsStore::value(app, QStringLiteral("tool\\k"), QStringLiteral("key49")), QStringLiteral("49"));
+        QCOMPARE(SettingsStore::value(app, QStringLiteral("tool\\other"), QStringLiteral("key")), QStringLiteral("x"));
+        keeper.unload();
+        QCOMPARE(writes.count(), 0);
+
+        Probe probe(nullptr, kA);
+        probe.unload();
+        QCOMPARE(g_unloaded, QStringList{"a"});
+        QCOMPARE(writes.count(), 0);
+    }
 
     void namesOfTheTable() {
         ScriptedModal modal;

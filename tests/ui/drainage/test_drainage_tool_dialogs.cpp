@@ -290,6 +290,24 @@ private slots:
                  QStringLiteral("食品工业"));
     }
 
+    // The close box writes the settings file once for a dialog that keeps its inputs, and
+    // not at all for one that keeps none.
+    void closeBoxWritesOnce_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("psdljs") << QStringLiteral("psdljs") << 1;
+        QTest::newRow("pssljs") << QStringLiteral("pssljs") << 1;
+        QTest::newRow("jzll") << QStringLiteral("jzll") << 1;
+        QTest::newRow("hfcjs") << QStringLiteral("hfcjs") << 0;
+    }
+
+    void closeBoxWritesOnce() {
+        QFETCH(QString, form);
+        QWidget owner;
+        DrainageToolDialogs tools(&owner);
+        QTEST(quorvel::testing::closeBoxWrites(tools, form), "writes");
+    }
+
     // The septic-tank dialog keeps nothing: after its close box the next opening has the
     // defaults again; hidden, it keeps its inputs.
     void septicTankStartsAfresh() {

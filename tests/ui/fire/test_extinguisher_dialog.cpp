@@ -5,6 +5,7 @@
 
 #include "core/fire/extinguisher.h"
 #include "core/water/water_hydraulics.h"
+#include "platform/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/fire/extinguisher_dialog.h"
 #include "ui/fire/fire_tool_dialogs.h"
@@ -197,6 +198,15 @@ private slots:
         QCOMPARE(t.column(Col::Count).first(), QString());
         t.typeArea(QStringLiteral("100"));
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("7"));  // 0.7·100/10
+    }
+
+    // Its twenty values go into the settings file in one write.
+    void closeWritesOnce() {
+        Dialog t;
+        quorvel::test::SettingsFileWrites writes(kApp);
+        t.d->close();
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SettingsStore::keys(kApp, kSection).size(), 20);
     }
 
     void storedOnUnloadAndRestored() {

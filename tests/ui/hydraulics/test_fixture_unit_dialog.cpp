@@ -6,6 +6,7 @@
 #include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hydraulics/fixture_units.h"
 #include "core/water/water_fixture_catalog.h"
+#include "platform/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/base/heading_lines.h"
 #include "ui/base/list_control.h"
@@ -402,6 +403,32 @@ private slots:
         again.press("sc2");
         again.d->unload();
         QCOMPARE(SettingsStore::value(app, kSection, QStringLiteral("grid10"), QStringLiteral("x")), QString());
+    }
+
+    // Closing stores the whole grid in one write of the settings file, however many cells
+    // it keeps: a long settings file is not written again for every cell. The dialog of
+    // every owner, and once unloaded nothing is written again.
+    void closeWritesSettingsOnce_data() { listReadsWhole_data(); }
+
+    void closeWritesSettingsOnce() {
+        QFETCH(const FixtureUnitCatalog *, catalog);
+        const QString app = QStringLiteral("zotvr");
+        const QString section = QString::fromUtf8(catalog->settingsSection);
+        SettingsStore::setValue(app, QStringLiteral("other"), QStringLiteral("kept"), QStringLiteral("1"));
+        FixtureUnitDialog dialog(*catalog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        setListText(control<QComboBox>(&dialog, "Combo2"), QString::fromUtf8(catalog->presets.front().name));
+        quorvel::test::SettingsFileWrites writes(app);
+        dialog.close();
+        QVERIFY(dialog.isUnloaded());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SettingsStore::keys(app, section).size(), 96);
+        QCOMPARE(SettingsStore::value(app, section, fixtureGridKey(1, 0)),
+                 QString::fromUtf8(catalog->presets.front().rows.front().name));
+        QCOMPARE(SettingsStore::value(app, QStringLiteral("other"), QStringLiteral("kept")), QStringLiteral("1"));
+        dialog.unload();
+        QCOMPARE(writes.count(), 0);
     }
 
     void row25CountsUntilUnload() {

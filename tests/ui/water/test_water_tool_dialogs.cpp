@@ -259,6 +259,23 @@ private slots:
         QCOMPARE(SettingsStore::value(kApp, QStringLiteral("tool\\gssl"), QStringLiteral("tx0")), QStringLiteral("8"));
     }
 
+    // The close box writes the settings file once for a dialog that keeps its inputs, and
+    // not at all for one that keeps none.
+    void closeBoxWritesOnce_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("setname") << QStringLiteral("setname") << 1;
+        QTest::newRow("gssljs") << QStringLiteral("gssljs") << 1;
+        QTest::newRow("qygjs") << QStringLiteral("qygjs") << 0;
+    }
+
+    void closeBoxWritesOnce() {
+        QFETCH(QString, form);
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        QTEST(quorvel::testing::closeBoxWrites(tools, form), "writes");
+    }
+
     void hydraulicsLifecycle() {
         ScriptedModal modal;
         QWidget owner;
