@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("sheet of the wrong shape") << *archiveBytes(wrongShape);
 
         auto absurd = good;
-        absurd[15].bytes = withKey(absurd[15], QStringLiteral("rows"), 2000000000);
+        absurd.back().bytes = withKey(absurd.back(), QStringLiteral("rows"), 2000000000);
         QTest::newRow("absurd row count") << *archiveBytes(absurd);
 
         auto fifteen = good;  // one fewer than the first documents held
