@@ -1,7 +1,7 @@
 // Saving and opening project documents, as the user does: through the main window's own
 // save and open (the panels' values stored and put back, then the window's own events
 // run, which lay out and paint what the open changed, as the event loop does), on a full
-// document whose fifteen sheets hold 150 rows of varied numbers (not a few repeated
+// document whose module sheets hold 150 rows of varied numbers (not a few repeated
 // texts, which compress to a sixth of the size), and through the document routines on
 // sheets of the program's 9,999 rows.
 //
@@ -12,7 +12,6 @@
 #include "bench_util.h"
 #include "core/document/project_document.h"
 #include "core/modules/module_catalog.h"
-#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "platform/memory_policy.h"
@@ -119,10 +118,7 @@ int main(int argc, char *argv[]) {
         owned[static_cast<std::size_t>(k)] = std::make_unique<CalcSheet>(k);
         sheets[static_cast<std::size_t>(k)] = owned[static_cast<std::size_t>(k)].get();
         constSheets[static_cast<std::size_t>(k)] = sheets[static_cast<std::size_t>(k)];
-        if (k == kParameterSheet)
-            owned[static_cast<std::size_t>(k)]->setData(SheetData::blank(15, 15));
-        else
-            setUpSheet(*owned[static_cast<std::size_t>(k)], {});
+        owned[static_cast<std::size_t>(k)]->setData(newDocumentSheet(k));
     }
     fillSheets(sheets, kMaxDataRows);
     const QString path = dir.filePath(QStringLiteral("long.tvr"));

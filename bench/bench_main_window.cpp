@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) {
     MainWindow w;
     w.setUp();
     w.show();
-    for (int s = 0; s < 15; ++s) {
+    for (int s = 0; s < kModuleSheetCount; ++s) {
         CalcSheet &sheet = w.sheet(s);
         for (int r = 1; r < sheet.rows(); ++r)
             for (int c = 1; c < sheet.cols(); ++c) sheet.setText(r, c, QStringLiteral("12.345"));

@@ -1,4 +1,4 @@
-// Setting up all fifteen sheets, as the main window does at start and for "新建(N)".
+// Setting up all module sheets, as the main window does at start and for "新建(N)".
 
 #include "bench_util.h"
 #include "core/modules/module_catalog.h"

@@ -4,6 +4,8 @@
 // a file are only names.
 
 #include "platform/archive.h"
+#include "support/file_size_limit.h"
+#include "support/test_files.h"
 #include "support/unprivileged.h"
 
 #include <zip.h>
@@ -13,12 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <cerrno>
-#include <csignal>
 
 using namespace quorvel;
-using quorvel::test::asUnprivilegedUser;
+using namespace quorvel::test;
 
 Q_DECLARE_METATYPE(quorvel::ArchiveLimits)
 
@@ -48,16 +48,6 @@ std::vector<ArchiveMember> longMembers() {
         members.push_back({QStringLiteral("工程.tvr%1").arg(k), bytes});
     }
     return members;
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // A container made by libzip directly, for methods and flags that the program never
@@ -105,10 +95,6 @@ void setLe32(QByteArray &b, qsizetype at, quint32 v) {
 
 // Where the first member's data starts, after its local header.
 qsizetype firstDataOffset(const QByteArray &zip) { return 30 + le16(zip, 26) + le16(zip, 28); }
-
-QStringList filesIn(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // The user reads the reason in Chinese, and where the program names the cause, only in
 // Chinese: the library's or the system's own words ("Not a zip archive", "Permission
@@ -173,15 +159,8 @@ private slots:
         std::vector<ArchiveMember> big{{QStringLiteral("a.tvr0"), QByteArray()}};
         for (int i = 0; i < 20000; ++i) big[0].bytes += QByteArray::number(i * 7919 % 100003);
 
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString error = writeArchiveFile(path, big);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString error;
+        QVERIFY(underFileSizeLimit(4096, [&] { error = writeArchiveFile(path, big); }));
 
         QVERIFY2(givesReason(error, QStringLiteral("文件太大")), qPrintable(error));
         QCOMPARE(readAll(path), old);

@@ -4,6 +4,7 @@
 // cannot be made.
 
 #include "platform/atomic_file_target.h"
+#include "support/test_files.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -12,25 +13,9 @@
 #include <QTest>
 
 using namespace quorvel;
-using quorvel::test::asUnprivilegedUser;
+using namespace quorvel::test;
 
-namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QStringList filesIn(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestAtomicFileTarget : public QObject {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "platform/dxf_writer.h"
 #include "support/drawing_text.h"
 #include "support/dxf_read_back.h"
+#include "support/file_size_limit.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <limits>
 
 using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 DxfReadBack writeAndRead(const DxfWriter &writer, QTemporaryDir &dir) {
     const QString path = dir.filePath(QStringLiteral("drawing.dxf"));
@@ -189,15 +180,8 @@ private slots:
 
         const QByteArray old = readAll(path);
         writer.addLine({0, 0}, {1, 1});
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString error = writer.save(path);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString error;
+        QVERIFY(underFileSizeLimit(4096, [&] { error = writer.save(path); }));
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.dxf")});

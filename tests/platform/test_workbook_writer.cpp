@@ -3,6 +3,8 @@
 // thin borders on all four sides; the file written whole or not at all.
 
 #include "platform/workbook_writer.h"
+#include "support/file_size_limit.h"
+#include "support/test_files.h"
 #include "support/xlsx_read_back.h"
 
 #include <QDir>
@@ -11,23 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <cmath>
-#include <csignal>
 
 using namespace quorvel;
 using namespace quorvel::test;
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 // The pixels a spreadsheet shows a column of `width` characters in, for the workbook's
 // default font (Calibri 11, whose widest digit is 7 pixels): ECMA-376 part 1, 18.3.1.13.
@@ -153,15 +144,8 @@ private slots:
         QVERIFY(old.startsWith("PK"));
 
         writer.writeNumber(401, 1, 1, {});
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString error = writer.save(path);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString error;
+        QVERIFY(underFileSizeLimit(4096, [&] { error = writer.save(path); }));
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.xlsx")});

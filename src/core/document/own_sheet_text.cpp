@@ -1,8 +1,8 @@
 #include "core/document/own_sheet_text.h"
 
+#include "core/document/document_map.h"
 #include "core/document/shared_texts.h"
 #include "core/document/sheet_member.h"
-#include "core/modules/module_catalog.h"
 
 #include <QChar>
 #include <algorithm>
@@ -173,7 +173,7 @@ public:
         const auto version = integer(1, kSheetFormatVersion);
         if (!version || !literal(",\"sheet\":")) return {};
         const auto sheet = integer(0, kSheetCount - 1);
-        if (!sheet || *sheet != m_sheet || !literal(",\"rows\":")) return {};
+        if (!sheet || *sheet != memberNumber(m_sheet) || !literal(",\"rows\":")) return {};
         const auto rows = integer(0, kMaxSheetRows);
         if (!rows || !literal(",\"cols\":")) return {};
         const auto cols = integer(0, 1000);
@@ -420,7 +420,7 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
     out.put("\",\"version\":");
     out.putInt(kSheetFormatVersion);
     out.put(",\"sheet\":");
-    out.putInt(sheet);
+    out.putInt(memberNumber(sheet));
     out.put(",\"rows\":");
     out.putInt(d.rows);
     out.put(",\"cols\":");

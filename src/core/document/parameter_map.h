@@ -1,8 +1,8 @@
 #pragma once
 
-// The cell map of the parameter sheet (sheet 15): which panel control's value travels
-// in which cell of a project document, and the order in which opening a document puts
-// the values back. The order puts every control after the lists whose change sets it,
+// The cell map of the parameter sheet: which panel control's value travels in which
+// cell of a project document, and the order in which opening a document puts the
+// values back. The order puts every control after the lists whose change sets it,
 // so that after opening each control holds its own stored value.
 
 #include <QString>

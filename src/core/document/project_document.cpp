@@ -2,6 +2,7 @@
 
 #include "core/document/parallel_work.h"
 #include "core/document/sheet_member.h"
+#include "core/modules/sheet_setup.h"
 
 namespace quorvel {
 
@@ -9,6 +10,17 @@ namespace {
 
 // About three sheets of a thousand rows.
 constexpr std::size_t kCellsWorthThreads = 50000;
+
+bool memberCountFits(int members) { return members >= kFirstDocumentMembers && members <= kSheetCount; }
+
+QString memberCountProblem(int members) {
+    if (kFirstDocumentMembers == kSheetCount)
+        return QStringLiteral("工程文档应有 %1 个成员，此文件有 %2 个").arg(kSheetCount).arg(members);
+    return QStringLiteral("工程文档应有 %1 至 %2 个成员，此文件有 %3 个")
+        .arg(kFirstDocumentMembers)
+        .arg(kSheetCount)
+        .arg(members);
+}
 
 QString fileNameOf(const QString &path) {
     // Only "/" separates folders here; a "\" is part of a Linux file name and is
@@ -22,7 +34,7 @@ QString fileNameOf(const QString &path) {
 QString documentMemberName(const QString &fileName, int sheet) {
     QString stem = fileNameOf(fileName);
     stem.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return stem + QString::number(sheet);
+    return stem + QString::number(memberNumber(sheet));
 }
 
 DocumentSheets documentSheets(const ProjectDocument &document) {
@@ -59,14 +71,14 @@ std::vector<DocumentMember> documentMembers(const ProjectDocument &document, con
 std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const QString &fileName) {
     std::vector<DocumentMember> members(kSheetCount);
     std::size_t cells = 0;
+    const auto listed = [&members](int k) -> DocumentMember & {
+        return members[static_cast<std::size_t>(kSheetCount - 1 - memberNumber(k))];
+    };
     for (int k = 0; k < kSheetCount; ++k) {
-        members[static_cast<std::size_t>(kSheetCount - 1 - k)].name = documentMemberName(fileName, k);
+        listed(k).name = documentMemberName(fileName, k);
         cells += sheets[static_cast<std::size_t>(k)]->cells.size();
     }
-    const auto write = [&](int k) {
-        members[static_cast<std::size_t>(kSheetCount - 1 - k)].bytes =
-            sheetToJson(k, *sheets[static_cast<std::size_t>(k)]);
-    };
+    const auto write = [&](int k) { listed(k).bytes = sheetToJson(k, *sheets[static_cast<std::size_t>(k)]); };
     // Long sheets are written at the same time; for short ones starting the threads
     // would cost more than it saves.
     if (cells > kCellsWorthThreads)
@@ -79,7 +91,7 @@ std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const 
 DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &members) {
     const auto fail = [](const QString &why) { return DocumentReadResult{std::nullopt, why}; };
     const auto n = static_cast<int>(members.size());
-    if (n != kSheetCount) return fail(QStringLiteral("工程文档应有 %1 个成员，此文件有 %2 个").arg(kSheetCount).arg(n));
+    if (!memberCountFits(n)) return fail(memberCountProblem(n));
 
     // The stem comes from the member of sheet 0, the last one listed.
     const QString &lastName = members.back().name;
@@ -91,26 +103,41 @@ DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &member
 
     ProjectDocument document;
     for (int i = 0; i < n; ++i) {
-        const int sheet = n - 1 - i;
+        const QString expected = stem + QString::number(n - 1 - i);
         const DocumentMember &m = members[static_cast<std::size_t>(i)];
-        if (m.name != stem + QString::number(sheet))
-            return fail(
-                QStringLiteral("成员名称“%1”与其位置不符（应为“%2”）").arg(m.name, stem + QString::number(sheet)));
+        if (m.name != expected)
+            return fail(QStringLiteral("成员名称“%1”与其位置不符（应为“%2”）").arg(m.name, expected));
+        const int sheet = listedSheet(i, n);
         SheetReadResult r = sheetFromJson(m.bytes, sheet);
         if (!r.data) return fail(QStringLiteral("成员“%1”：%2").arg(m.name, r.error));
         document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
     }
+    completeDocument(document, n);
     return {std::move(document), {}};
 }
 
 bool documentMemberNamesFit(const QStringList &names) {
     const auto n = static_cast<int>(names.size());
-    if (n != kSheetCount || !names.back().endsWith(QLatin1Char('0'))) return false;
+    if (!memberCountFits(n) || !names.back().endsWith(QLatin1Char('0'))) return false;
     const QString stem = names.back().chopped(1);
     if (stem.contains(QLatin1Char('/')) || stem.contains(QLatin1Char('\\'))) return false;
     for (int i = 0; i < n; ++i)
         if (names[i] != stem + QString::number(n - 1 - i)) return false;
     return true;
+}
+
+SheetData newDocumentSheet(int sheet) {
+    if (sheet == kParameterSheet) return SheetData::blank(kParameterSheetSize, kParameterSheetSize);
+    CalcSheet s(sheet);
+    setUpSheet(s, {});
+    return s.data();
+}
+
+void completeDocument(ProjectDocument &document, int members) {
+    for (int number = members; number < kSheetCount; ++number) {
+        const int sheet = sheetOfMember(number);
+        document.sheets[static_cast<std::size_t>(sheet)] = newDocumentSheet(sheet);
+    }
 }
 
 ProjectDocument documentFromSheets(std::span<const CalcSheet *const, kSheetCount> sheets) {

@@ -1,7 +1,7 @@
 #include "core/document/sheet_member.h"
 
+#include "core/document/document_map.h"
 #include "core/document/own_sheet_text.h"
-#include "core/modules/module_catalog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +14,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr int kParameterSheetSize = 15;
 
 // A whole number in [lo, hi] written as a JSON number.
 std::optional<int> intIn(const QJsonValue &v, int lo, int hi) {
@@ -60,7 +58,8 @@ public:
             return fail(QStringLiteral("格式版本缺失或无效"));
         }
         const auto sheet = intIn(m_o.value(QStringLiteral("sheet")), 0, kSheetCount - 1);
-        if (!sheet || *sheet != m_sheet) return fail(QStringLiteral("表号不符，应为第 %1 张表").arg(m_sheet));
+        if (!sheet || *sheet != memberNumber(m_sheet))
+            return fail(QStringLiteral("表号不符，应为第 %1 张表").arg(m_sheet));
         const auto rows = intIn(m_o.value(QStringLiteral("rows")), 0, kMaxSheetRows);
         const auto cols = intIn(m_o.value(QStringLiteral("cols")), 0, 1000);
         if (!rows || !cols) {
@@ -189,7 +188,7 @@ private:
 QString sheetShapeProblem(int sheet, int rows, int cols) {
     if (sheet == kParameterSheet) {
         if (rows == kParameterSheetSize && cols == kParameterSheetSize) return {};
-        return QStringLiteral("参数表应为 15 行 15 列，却有 %1 行 %2 列").arg(rows).arg(cols);
+        return QStringLiteral("参数表应为 %1 行 %1 列，却有 %2 行 %3 列").arg(kParameterSheetSize).arg(rows).arg(cols);
     }
     const auto columns = sheetColumns(sheet);
     if (columns.empty()) return QStringLiteral("没有第 %1 张表").arg(sheet);

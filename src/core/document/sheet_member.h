@@ -16,11 +16,12 @@
 //     "runDefaults": [[col, firstRow, lastRow], ...]       only when a cell holds one
 //   }
 //
-// Backgrounds, bold and the cells that hold a calculation's default (SheetCell) are
-// stored as runs down each column, ordered by column and then row, never overlapping: a
-// computed column is one run instead of 150 cells. Keys that
-// this version does not know are ignored; a format change that older programs must not
-// misread raises the version, and a reader refuses versions newer than its own.
+// "sheet" is the sheet's member number (document_map.h). Backgrounds, bold and the cells
+// that hold a calculation's default (SheetCell) are stored as runs down each column,
+// ordered by column and then row, never overlapping: a computed column is one run
+// instead of 150 cells. Keys that this version does not know are ignored; a format
+// change that older programs must not misread raises the version, and a reader refuses
+// versions newer than its own.
 
 #include "core/sheets/calc_sheet.h"
 
@@ -40,8 +41,9 @@ inline constexpr int kSheetFormatVersion = 1;
 inline constexpr int kMaxSheetRows = kMaxDataRows + 1;
 inline constexpr int kMaxSheetTwips = 65535;  // a row height or column width
 
-// The shape a stored sheet must have: the catalogue's column count for sheets 0 to 14
-// with a heading row and at least one data row, and 15 by 15 for the parameter sheet.
+// The shape a stored sheet must have: the catalogue's column count for a module sheet
+// with a heading row and at least one data row, and kParameterSheetSize rows and
+// columns for the parameter sheet.
 // Empty when the shape fits, else the reason in words.
 QString sheetShapeProblem(int sheet, int rows, int cols);
 

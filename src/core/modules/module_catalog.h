@@ -1,12 +1,10 @@
 #pragma once
 
-// The modules, one row each: the key of its tree node, its group and text in the tree,
-// its sheet (the number beside its column table), its panel and calculate button, its
-// pipe-state column and whether its profile can be drawn. The tree, the sheets' layouts,
-// their set-up and the pipe-state cells are derived from these rows; a new module is a
-// row here.
+// The module catalogue: the rows (module_catalog_rows.h) and what is derived from them:
+// how many sheets there are, the tree, the sheets by number, the current sheet and the
+// pipe-state cells.
 
-#include "core/sheets/sheet_columns.h"
+#include "core/modules/module_catalog_rows.h"
 #include "core/sheets/sheet_numbers.h"
 
 #include <QStringView>
@@ -15,38 +13,40 @@
 
 namespace quorvel {
 
-// A column of a module's sheet whose cells say what kind of segment a row is: a flag
-// (any text counts as set) edited through an in-place check box. Modules sharing a panel
-// share its box.
-struct PipeStateColumn {
-    int column = -1;               // -1: the module has none
-    const char *box = nullptr;      // object name of the check box
-    const char *caption = nullptr;  // UTF-8; the cell's text when the flag is set
-};
+// How many sheets the rows give: each module's sheet, and the second sheet where it has one.
+template <std::size_t N>
+constexpr int sheetCountOf(const ModuleSpec (&rows)[N]) {
+    int count = 0;
+    for (const ModuleSpec &m : rows) count += (m.sheet.index >= 0 ? 1 : 0) + (m.second.index >= 0 ? 1 : 0);
+    return count;
+}
 
-struct ModuleSpec {
-    const char *key;       // tree node key, "child11"
-    const char *group;     // key of its group in the tree; nullptr: no node reaches it
-    const char *treeText;  // UTF-8; the arrow is U+2192
-    SheetSpec sheet;       // the module's sheet ("child71": its node sheet)
-    SheetSpec second;      // "child71" also has its segment sheet; index -1 elsewhere
-    const char *panel;       // object name of the parameter panel
-    const char *calcButton;  // object name of the "计算" button
-    PipeStateColumn pipeState;
-    bool profileDrawing;  // the longitudinal profile ("todwg") can be drawn from its sheet
-};
+// True when every row has its sheet and the rows' sheets are numbered 0 to count - 1,
+// each number once: the window holds its sheets by number, and a document its members.
+template <std::size_t N>
+constexpr bool sheetsNumberedOnce(const ModuleSpec (&rows)[N]) {
+    for (const ModuleSpec &m : rows)
+        if (m.sheet.index < 0) return false;
+    const int count = sheetCountOf(rows);
+    for (int k = 0; k < count; ++k) {
+        int owners = 0;
+        for (const ModuleSpec &m : rows) owners += (m.sheet.index == k ? 1 : 0) + (m.second.index == k ? 1 : 0);
+        if (owners != 1) return false;
+    }
+    return true;
+}
 
-// A group node of the tree, under the root.
-struct TreeGroupSpec {
-    const char *key;   // "child1"
-    const char *text;  // UTF-8
-};
+// The module sheets, each with a grid on screen, numbered 0 to kModuleSheetCount - 1.
+inline constexpr int kModuleSheetCount = sheetCountOf(kModuleRows);
+static_assert(sheetsNumberedOnce(kModuleRows),
+              "the catalogue's sheets must be numbered 0 to kModuleSheetCount - 1, each once");
+// The parameter sheet comes after them: it belongs to no module and holds the panels'
+// parameters in a document (where it stands there: core/document/document_map.h).
+inline constexpr int kParameterSheet = kModuleSheetCount;
+// Every sheet of a document.
+inline constexpr int kSheetCount = kModuleSheetCount + 1;
 
-// The tree's root node.
-inline constexpr TreeGroupSpec kTreeRoot{"a", "原始数据"};
-
-// Every module, in the order the tree shows them within their groups; the first is the
-// one shown at start.
+// Every module, in the order of kModuleRows.
 std::span<const ModuleSpec> moduleCatalog();
 const ModuleSpec *moduleByKey(QStringView key);
 // The groups in the order the tree shows them.
@@ -56,7 +56,7 @@ std::span<const TreeGroupSpec> treeGroups();
 // node: none for the root and the group nodes; "child71" works on its segment sheet.
 std::optional<int> currentSheet(QStringView moduleKey);
 
-// The module sheet `sheet` (0..14) as its module lays it out; index -1 for another.
+// The module sheet `sheet` as its module lays it out; index -1 for another.
 const SheetSpec &sheetSpec(int sheet);
 // Its columns in order; empty for the parameter sheet.
 std::span<const ColumnSpec> sheetColumns(int sheet);

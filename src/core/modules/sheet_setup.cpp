@@ -8,7 +8,7 @@
 namespace quorvel {
 
 int sheetRowCount(int sheet, const SheetSetupInputs &inputs) {
-    if (sheet == kParameterSheet) return kModuleSheetCount;  // one row per module sheet
+    if (sheet == kParameterSheet) return kParameterSheetSize;
     if (sheet < 0 || sheet >= kModuleSheetCount) return kStandardRows;
     const auto given = inputs.dataRows[static_cast<std::size_t>(sheet)];
     // A count typed but not yet confirmed must not build an empty or absurd sheet.

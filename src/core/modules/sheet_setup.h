@@ -4,7 +4,7 @@
 // heights, widths, hidden columns and the grey and tinted backgrounds, all from the
 // catalogue's column tables.
 
-#include "core/sheets/sheet_numbers.h"
+#include "core/modules/module_catalog.h"
 
 #include <array>
 #include <bitset>

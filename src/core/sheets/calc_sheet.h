@@ -69,7 +69,7 @@ class CalcSheet : public QObject {
 public:
     explicit CalcSheet(int index, QObject *parent = nullptr);
 
-    // The sheet's number, 0 to 15 ("fa(index)").
+    // The sheet's number, 0 to kParameterSheet ("fa(index)").
     int index() const { return m_index; }
 
     int rows() const { return m_data.rows; }

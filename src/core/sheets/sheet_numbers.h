@@ -1,14 +1,12 @@
 #pragma once
 
-// How many sheets a document holds, and which of them have a grid on screen.
+// Sizes of sheets that no column table gives. How many sheets there are, and which one
+// is the parameter sheet, is counted from the module catalogue (core/modules/module_catalog.h).
 
 namespace quorvel {
 
-inline constexpr int kSheetCount = 16;
-// Sheets 0 to 14 belong to the modules and have a grid on screen; sheet 15 belongs to no
-// module: it holds the panels' parameters in a document.
-inline constexpr int kModuleSheetCount = 15;
-inline constexpr int kParameterSheet = kModuleSheetCount;
 inline constexpr int kStandardRows = 151;  // the heading row and 150 data rows
+// The parameter sheet's rows and columns: the shape in which every document holds it.
+inline constexpr int kParameterSheetSize = 15;
 
 }  // namespace quorvel

@@ -66,8 +66,8 @@ private:
     QHash<QString, std::vector<QPointer<QObject>>> m_found;
 };
 
-// Empty when the cell lies outside the sheet: a parameter sheet that is not 15 by 15
-// has no value for that control, which is not the same as an empty text.
+// Empty when the cell lies outside the sheet: a parameter sheet of another size has
+// no value for that control, which is not the same as an empty text.
 std::optional<QString> cellText(const SheetData &d, int row, int col) {
     if (row < 0 || col < 0 || row >= d.rows || col >= d.cols) return std::nullopt;
     return d.cells[static_cast<std::size_t>(row * d.cols + col)].text;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The panels' values in and out of the parameter sheet (sheet 15), by the cell map of
+// The panels' values in and out of the parameter sheet, by the cell map of
 // core/document/parameter_map.h. Controls are found by object name under a root widget
 // (the main window), so this works on whatever panels stand there.
 
@@ -15,7 +15,8 @@ namespace quorvel {
 
 // Copies the value of every mapped control found under `root` into its cell and
 // touches no other cell. A control that is missing leaves its cell as it was. The
-// sheet must be the 15 by 15 parameter sheet; writes outside it are lost.
+// sheet must be the parameter sheet of kParameterSheetSize rows and columns; writes
+// outside it are lost.
 void storeParameters(const QWidget &root, CalcSheet &parameterSheet);
 
 // Puts every mapped cell back into its control, in the map's order (the boxes' checks

@@ -115,9 +115,8 @@ QString saveProjectFile(const QString &path, const DocumentSheets &document, Rea
     if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);
-    int sheet = kSheetCount;
     for (DocumentMember &m : documentMembers(document, path)) {
-        --sheet;  // listed newest first: sheet 15 comes first
+        const int sheet = listedSheet(static_cast<int>(members.size()), kSheetCount);
         // Named by its sheet here, which the user knows; the container's own check
         // would name the member.
         if (m.bytes.size() > kDocumentLimits.maxMemberSize)
@@ -141,24 +140,31 @@ DocumentReadResult readProjectBytes(const QByteArray &bytes) {
     // document's texts are never all held at once. A file that this reading does not
     // take whole is read again the full way, which says why it cannot be opened.
     ProjectDocument document;
+    int n = 0;
+    const auto namesFit = [&n](const QStringList &names) {
+        n = static_cast<int>(names.size());
+        return documentMemberNamesFit(names);
+    };
     bool whole = false;
     if (bytes.size() > kBytesWorthAReader) {
         SheetReader reader(document);
-        whole = readArchiveInTurn(
-            bytes, kDocumentLimits, documentMemberNamesFit,
-            [&reader](int i, const QByteArray &text) { return reader.add(kSheetCount - 1 - i, text); });
+        whole = readArchiveInTurn(bytes, kDocumentLimits, namesFit, [&reader, &n](int i, const QByteArray &text) {
+            return reader.add(listedSheet(i, n), text);
+        });
         whole = reader.finish() && whole;
     } else {
-        whole = readArchiveInTurn(bytes, kDocumentLimits, documentMemberNamesFit,
-                                  [&document](int i, const QByteArray &text) {
-                                      const int sheet = kSheetCount - 1 - i;
-                                      SheetReadResult r = sheetFromJson(text, sheet);
-                                      if (!r.data) return false;
-                                      document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
-                                      return true;
-                                  });
+        whole = readArchiveInTurn(bytes, kDocumentLimits, namesFit, [&document, &n](int i, const QByteArray &text) {
+            const int sheet = listedSheet(i, n);
+            SheetReadResult r = sheetFromJson(text, sheet);
+            if (!r.data) return false;
+            document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
+            return true;
+        });
     }
-    if (whole) return {std::move(document), {}};
+    if (whole) {
+        completeDocument(document, n);
+        return {std::move(document), {}};
+    }
     return fromArchive(readArchiveBytes(bytes, kDocumentLimits));
 }
 

@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
         if (!toolAvailable(tool)) m_bars->setToolEnabled(tool, false);
 
     for (int i = 0; i < kSheetCount; ++i) m_sheets[static_cast<std::size_t>(i)] = new CalcSheet(i, this);
-    m_sheets[kParameterSheet]->setData(SheetData::blank(kModuleSheetCount, kModuleSheetCount));
+    m_sheets[kParameterSheet]->setData(SheetData::blank(kParameterSheetSize, kParameterSheetSize));
     m_sheetSetUp[kParameterSheet] = true;
 
     m_splitter = new QSplitter(Qt::Horizontal, this);

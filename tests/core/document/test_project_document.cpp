@@ -74,7 +74,7 @@ ProjectDocument workedDocument() {
     SheetData &p = doc.sheets[kParameterSheet];
     at(p, 0, 0).text = QStringLiteral("5(min)");
     at(p, 10, 8).text = QStringLiteral("True");
-    at(p, 14, 14).text = QStringLiteral("末格");
+    at(p, kParameterSheetSize - 1, kParameterSheetSize - 1).text = QStringLiteral("末格");
     return doc;
 }
 
@@ -85,7 +85,7 @@ std::vector<DocumentMember> membersOf(const ProjectDocument &doc) {
 QJsonObject objectOf(const DocumentMember &m) { return QJsonDocument::fromJson(m.bytes).object(); }
 
 DocumentMember &memberOfSheet(std::vector<DocumentMember> &members, int sheet) {
-    return members[static_cast<std::size_t>(kSheetCount - 1 - sheet)];
+    return members[static_cast<std::size_t>(kSheetCount - 1 - memberNumber(sheet))];
 }
 
 }  // namespace
@@ -120,6 +120,43 @@ private slots:
         QVERIFY(QString::fromUtf8(members.back().bytes).contains(QStringLiteral("前节点编号")));
     }
 
+    // Stored documents hold the module sheets 0 to 14 and the parameter sheet under these
+    // names; a sheet added to the program takes a member after them.
+    void sheetsKeepTheMembersOfTheFirstDocuments_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sheet 0") << 0 << QStringLiteral("a.tvr0");
+        QTest::newRow("sheet 14") << 14 << QStringLiteral("a.tvr14");
+        QTest::newRow("the parameter sheet") << kParameterSheet << QStringLiteral("a.tvr15");
+        for (int sheet = kFirstDocumentMembers - 1; sheet < kModuleSheetCount; ++sheet)
+            QTest::addRow("module sheet %d, added later", sheet) << sheet << QStringLiteral("a.tvr%1").arg(sheet + 1);
+    }
+    void sheetsKeepTheMembersOfTheFirstDocuments() {
+        QFETCH(int, sheet);
+        QFETCH(QString, name);
+        QCOMPARE(documentMemberName(QStringLiteral("a.tvr"), sheet), name);
+        auto members = membersOf(workedDocument());
+        QCOMPARE(memberOfSheet(members, sheet).name, name);
+    }
+
+    // A document written before a sheet was added holds the members of the first
+    // documents only: it opens with each of them in its sheet, and a sheet it does not
+    // hold as a new document has it.
+    void documentOfTheFirstMembersOpens() {
+        const ProjectDocument doc = workedDocument();
+        auto members = membersOf(doc);
+        members.erase(members.begin(), members.end() - kFirstDocumentMembers);
+        const DocumentReadResult back = documentFromMembers(members);
+        QVERIFY2(back.document, qPrintable(back.error));
+        for (int k = 0; k < kSheetCount; ++k) {
+            const bool held = memberNumber(k) < kFirstDocumentMembers;
+            const SheetData &expected = held ? doc.sheets[static_cast<std::size_t>(k)] : newDocumentSheet(k);
+            QVERIFY2(back.document->sheets[static_cast<std::size_t>(k)] == expected,
+                     qPrintable(QStringLiteral("sheet %1").arg(k)));
+        }
+        QVERIFY(documentProblem(*back.document).isEmpty());
+    }
+
     void memberNamesAreNeverPaths_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name3");
@@ -137,7 +174,7 @@ private slots:
         QVERIFY(documentFromMembers(documentMembers(doc, path)).document);
     }
 
-    // The whole document is refused when its members are not the sixteen this program
+    // The whole document is refused when its members are not those this program
     // writes, in their order: never a partial or mixed document.
     void refusesMembersOutOfPlace_data() {
         QTest::addColumn<int>("edit");
@@ -158,7 +195,7 @@ private slots:
                 members.erase(members.begin() + 4);
                 break;
             case 1:
-                members.insert(members.begin(), {QStringLiteral("a.tvr16"), members.front().bytes});
+                members.insert(members.begin(), {QStringLiteral("a.tvr%1").arg(kSheetCount), members.front().bytes});
                 break;
             case 2:
                 members[5] = members[6];
@@ -203,13 +240,13 @@ private slots:
         QTest::newRow("heading row only") << 0 << "rows" << QJsonValue(1);
         QTest::newRow("absurd row count") << 0 << "rows" << QJsonValue(1e9);
         QTest::newRow("negative row count") << 0 << "rows" << QJsonValue(-1);
-        QTest::newRow("parameter sheet 16 rows") << 15 << "rows" << QJsonValue(16);
+        QTest::newRow("parameter sheet 16 rows") << kParameterSheet << "rows" << QJsonValue(kParameterSheetSize + 1);
         QTest::newRow("texts missing") << 5 << "texts" << gone;
         QTest::newRow("texts not rows") << 5 << "texts" << QJsonValue("x");
-        QTest::newRow("texts one row short") << 15 << "texts" << QJsonValue(QJsonArray());
+        QTest::newRow("texts one row short") << kParameterSheet << "texts" << QJsonValue(QJsonArray());
         QTest::newRow("row heights short") << 1 << "rowHeights" << QJsonValue(QJsonArray{280, 280});
         QTest::newRow("row hidden not flags")
-            << 15 << "rowHidden" << QJsonValue(QJsonArray{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+            << kParameterSheet << "rowHidden" << QJsonValue(QJsonArray{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
         QTest::newRow("column widths missing") << 14 << "colWidths" << gone;
         QTest::newRow("negative width") << 14 << "colWidths"
                                         << QJsonValue(QJsonArray{500, -1, 1200, 1200, 1200, 1200, 1200, 1200, 1200,
@@ -296,7 +333,7 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("as written, sheet 3") << 3 << QByteArray() << QByteArray();
         QTest::newRow("as written, sheet 8") << 8 << QByteArray() << QByteArray();
-        QTest::newRow("as written, parameters") << 15 << QByteArray() << QByteArray();
+        QTest::newRow("as written, parameters") << kParameterSheet << QByteArray() << QByteArray();
         QTest::newRow("newer version") << 3 << QByteArray("\"version\":1") << QByteArray("\"version\":2");
         QTest::newRow("version 01") << 3 << QByteArray("\"version\":1") << QByteArray("\"version\":01");
         QTest::newRow("other sheet") << 3 << QByteArray("\"sheet\":3") << QByteArray("\"sheet\":4");
@@ -397,7 +434,7 @@ private slots:
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
-        QTest::newRow("parameter sheet never set up") << 15 << 0 << 0;
+        QTest::newRow("parameter sheet never set up") << kParameterSheet << 0 << 0;
         QTest::newRow("sheet with a column too many") << 7 << 151 << 19;
         QTest::newRow("sheet with no data row") << 0 << 1 << 17;
     }

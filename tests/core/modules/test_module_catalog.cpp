@@ -1,4 +1,4 @@
-// The sixteen sheets as the set-up leaves them, checked as a table, and the module
+// The module sheets as the set-up leaves them, checked as a table, and the module
 // catalogue that ties tree keys to sheets, panels and calculate buttons.
 
 #include "core/modules/module_catalog.h"
@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace quorvel;
 
@@ -30,57 +31,67 @@ private slots:
         QTest::addColumn<Cols>("grey");
         QTest::addColumn<Cols>("tint");
 
-        QTest::newRow("fa(0) probability") << 0 << 151 << 17
-                                           << Headings{{0, "    "},
-                                                       {3, "此管段当量数(Ng)"},
-                                                       {8, "αc"},
-                                                       {13, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"},
-                                                       {16, "管段沿程水损累计(kpa)"}}
-                                           << Headings{{0, "500"}, {1, "990"}, {5, "500"}} << Cols{}
-                                           << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16} << Cols{};
-        QTest::newRow("fa(1) equivalent") << 1 << 151 << 12 << Headings{{6, "管径DN (De)"}, {9, "管段长度 (m)"}}
-                                          << Headings{{11, "990"}} << Cols{} << Cols{4, 5, 6, 7, 8, 10, 11} << Cols{};
-        QTest::newRow("fa(2) water percentage")
-            << 2 << 151 << 15 << Headings{{3, "此段卫生器具名称"}, {7, "累计"}, {13, "管段沿程水损iL(kpa)"}}
-            << Headings{{1, "600"}, {3, "1500"}, {4, "700"}, {7, "0"}, {8, "800"}} << Cols{}
-            << Cols{7, 8, 9, 10, 11, 13, 14} << Cols{};
-        QTest::newRow("fa(3) drainage equivalent")
-            << 3 << 151 << 15 << Headings{{4, "最大器具排水流量L/s"}, {5, "管道状态"}, {14, "累计坡降IL(m)"}}
+        // Each row restates a sheet; a sheet of the catalogue that no row restates gets a
+        // row of its own that fails with its number.
+        QList<int> restated;
+        const auto row = [&restated](const char *name, int sheet) -> QTestData & {
+            restated << sheet;
+            return QTest::newRow(name) << sheet;
+        };
+
+        row("fa(0) probability", 0) << 151 << 17
+                                    << Headings{{0, "    "},
+                                                {3, "此管段当量数(Ng)"},
+                                                {8, "αc"},
+                                                {13, "每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）"},
+                                                {16, "管段沿程水损累计(kpa)"}}
+                                    << Headings{{0, "500"}, {1, "990"}, {5, "500"}} << Cols{}
+                                    << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16} << Cols{};
+        row("fa(1) equivalent", 1) << 151 << 12 << Headings{{6, "管径DN (De)"}, {9, "管段长度 (m)"}}
+                                   << Headings{{11, "990"}} << Cols{} << Cols{4, 5, 6, 7, 8, 10, 11} << Cols{};
+        row("fa(2) water percentage", 2) << 151 << 15
+                                         << Headings{{3, "此段卫生器具名称"}, {7, "累计"}, {13, "管段沿程水损iL(kpa)"}}
+                                         << Headings{{1, "600"}, {3, "1500"}, {4, "700"}, {7, "0"}, {8, "800"}}
+                                         << Cols{} << Cols{7, 8, 9, 10, 11, 13, 14} << Cols{};
+        row("fa(3) drainage equivalent", 3)
+            << 151 << 15 << Headings{{4, "最大器具排水流量L/s"}, {5, "管道状态"}, {14, "累计坡降IL(m)"}}
             << Headings{{14, "990"}} << Cols{} << Cols{6, 7, 8, 10, 11, 13, 14} << Cols{4, 5, 9};
-        QTest::newRow("fa(4) drainage percentage")
-            << 4 << 151 << 17 << Headings{{3, "卫生器具名称"}, {7, "管道状态"}} << Headings{{3, "1500"}, {16, "800"}}
+        row("fa(4) drainage percentage", 4)
+            << 151 << 17 << Headings{{3, "卫生器具名称"}, {7, "管道状态"}} << Headings{{3, "1500"}, {16, "800"}}
             << Cols{} << Cols{8, 9, 10, 12, 13, 15, 16} << Cols{7, 11};
-        QTest::newRow("fa(5) hot-water probability")
-            << 5 << 151 << 27 << Headings{{22, "温     差Δt1(℃)"}, {25, "vvvv"}, {26, "f"}}
+        row("fa(5) hot-water probability", 5)
+            << 151 << 27 << Headings{{22, "温     差Δt1(℃)"}, {25, "vvvv"}, {26, "f"}}
             << Headings{{5, "500"}, {16, "990"}, {17, "0"}, {24, "0"}} << Cols{25, 26}
             << Cols{5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24} << Cols{};
-        QTest::newRow("fa(6) hot-water equivalent")
-            << 6 << 151 << 22 << Headings{{12, "保温系数η"}, {20, "vvvv"}}
-            << Headings{{11, "990"}, {12, "0"}, {21, "0"}} << Cols{20, 21}
-            << Cols{4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << Cols{};
-        QTest::newRow("fa(7) sprinkler") << 7 << 151 << 18 << Headings{{5, "有无出流"}, {17, "后压(MPa)"}}
-                                         << Headings{{17, "990"}} << Cols{}
-                                         << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
-        QTest::newRow("fa(8) manual storm")
-            << 8 << 151 << 21 << Headings{{1, "前端编号"}, {9, "强度(l/s/ha)"}} << Headings{{0, "500"}, {1, "850"}}
-            << Cols{} << Cols{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
-        QTest::newRow("fa(9) automatic storm")
-            << 9 << 151 << 21 << Headings{{11, "管径(mm)"}} << Headings{{20, "850"}} << Cols{}
-            << Cols{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
-        QTest::newRow("fa(10) outdoor sewage")
-            << 10 << 151 << 25 << Headings{{9, "本段集中流量(L/s)"}, {16, "设计管道流量(L/s)"}, {24, "下端覆土(m)"}}
-            << Headings{{16, "0"}, {17, "990"}} << Cols{}
-            << Cols{5, 6, 7, 8, 10, 11, 15, 16, 17, 19, 20, 21, 22, 23, 24} << Cols{12, 13, 14};
-        QTest::newRow("fa(11) network nodes") << 11 << 11 << 7 << Headings{{0, "节点编号"}, {2, "已知水压(mH2O)"}}
-                                              << Headings{{0, "500"}, {1, "817"}} << Cols{} << Cols{4, 5, 6} << Cols{};
-        QTest::newRow("fa(12) network segments") << 12 << 15 << 10 << Headings{{0, "编号"}, {8, "水力坡度 (‰)"}}
-                                                 << Headings{{9, "817"}} << Cols{} << Cols{5, 6, 7, 8, 9} << Cols{};
-        QTest::newRow("fa(13) water spray")
-            << 13 << 151 << 18 << Headings{{4, "喷头流量系数"}} << Headings{{4, "990"}} << Cols{4}
-            << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
-        QTest::newRow("fa(14) roof") << 14 << 151 << 11 << Headings{{4, "管道状态"}, {9, "单位水损失(KPa/m)"}}
-                                     << Headings{{1, "1200"}, {10, "1200"}} << Cols{} << Cols{6, 7, 8, 9, 10}
-                                     << Cols{5};
+        row("fa(6) hot-water equivalent", 6)
+            << 151 << 22 << Headings{{12, "保温系数η"}, {20, "vvvv"}} << Headings{{11, "990"}, {12, "0"}, {21, "0"}}
+            << Cols{20, 21} << Cols{4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << Cols{};
+        row("fa(7) sprinkler", 7) << 151 << 18 << Headings{{5, "有无出流"}, {17, "后压(MPa)"}} << Headings{{17, "990"}}
+                                  << Cols{} << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
+        row("fa(8) manual storm", 8) << 151 << 21 << Headings{{1, "前端编号"}, {9, "强度(l/s/ha)"}}
+                                     << Headings{{0, "500"}, {1, "850"}} << Cols{}
+                                     << Cols{5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
+        row("fa(9) automatic storm", 9) << 151 << 21 << Headings{{11, "管径(mm)"}} << Headings{{20, "850"}} << Cols{}
+                                        << Cols{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20} << Cols{6};
+        row("fa(10) outdoor sewage", 10) << 151 << 25
+                                         << Headings{{9, "本段集中流量(L/s)"},
+                                                     {16, "设计管道流量(L/s)"},
+                                                     {24, "下端覆土(m)"}}
+                                         << Headings{{16, "0"}, {17, "990"}} << Cols{}
+                                         << Cols{5, 6, 7, 8, 10, 11, 15, 16, 17, 19, 20, 21, 22, 23, 24}
+                                         << Cols{12, 13, 14};
+        row("fa(11) network nodes", 11) << 11 << 7 << Headings{{0, "节点编号"}, {2, "已知水压(mH2O)"}}
+                                        << Headings{{0, "500"}, {1, "817"}} << Cols{} << Cols{4, 5, 6} << Cols{};
+        row("fa(12) network segments", 12) << 15 << 10 << Headings{{0, "编号"}, {8, "水力坡度 (‰)"}}
+                                           << Headings{{9, "817"}} << Cols{} << Cols{5, 6, 7, 8, 9} << Cols{};
+        row("fa(13) water spray", 13) << 151 << 18 << Headings{{4, "喷头流量系数"}} << Headings{{4, "990"}} << Cols{4}
+                                      << Cols{8, 9, 10, 11, 12, 13, 14, 15, 16, 17} << Cols{4, 5, 6, 7};
+        row("fa(14) roof", 14) << 151 << 11 << Headings{{4, "管道状态"}, {9, "单位水损失(KPa/m)"}}
+                               << Headings{{1, "1200"}, {10, "1200"}} << Cols{} << Cols{6, 7, 8, 9, 10} << Cols{5};
+        for (int sheet = 0; sheet < kModuleSheetCount; ++sheet)
+            if (!restated.contains(sheet))
+                QTest::addRow("fa(%d) not restated", sheet)
+                    << sheet << -1 << 0 << Headings{} << Headings{} << Cols{} << Cols{} << Cols{};
     }
 
     void layout() {
@@ -92,6 +103,7 @@ private slots:
         QFETCH(Cols, hidden);
         QFETCH(Cols, grey);
         QFETCH(Cols, tint);
+        QVERIFY2(rows >= 0, qPrintable(QStringLiteral("the catalogue's sheet %1 has no row in this table").arg(sheet)));
 
         CalcSheet s(sheet);
         setUpSheet(s, {});
@@ -184,34 +196,44 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
-        QTest::newRow("child11") << "child11" << 0 << "Frame1_0"
-                                 << "Command1_0";
-        QTest::newRow("child12") << "child12" << 1 << "Frame2"
-                                 << "Command2_0";
-        QTest::newRow("child13") << "child13" << 2 << "Framegygs"
-                                 << "Commandgygs";
-        QTest::newRow("child21") << "child21" << 3 << "Frameps1"
-                                 << "Commandps_0";
-        QTest::newRow("child22") << "child22" << 4 << "Frameps"
-                                 << "Command8";
-        QTest::newRow("child31") << "child31" << 5 << "Frame1_1"
-                                 << "Commandrs_0";
-        QTest::newRow("child32") << "child32" << 6 << "Frame6"
-                                 << "Command4";
-        QTest::newRow("child41") << "child41" << 7 << "Frame14"
-                                 << "Commandzp_0";
-        QTest::newRow("child42") << "child42" << 13 << "Frame14"
-                                 << "Commandzp_0";
-        QTest::newRow("child51") << "child51" << 8 << "Frameys_0"
-                                 << "Commandys_0";
-        QTest::newRow("child52") << "child52" << 9 << "Frameys_0"
-                                 << "Commandys_2";
-        QTest::newRow("child61") << "child61" << 10 << "Frameys_1"
-                                 << "Commandys_4";
-        QTest::newRow("child71") << "child71" << 12 << "Frameys_2"
-                                 << "Commandys_5";
-        QTest::newRow("child81") << "child81" << 14 << "Frameys_0"
-                                 << "Commandys_9";
+
+        // As in layout_data: a module that no row restates fails with its key.
+        QStringList restated;
+        const auto row = [&restated](const char *key) -> QTestData & {
+            restated << QString::fromLatin1(key);
+            return QTest::newRow(key) << QString::fromLatin1(key);
+        };
+        row("child11") << 0 << "Frame1_0"
+                       << "Command1_0";
+        row("child12") << 1 << "Frame2"
+                       << "Command2_0";
+        row("child13") << 2 << "Framegygs"
+                       << "Commandgygs";
+        row("child21") << 3 << "Frameps1"
+                       << "Commandps_0";
+        row("child22") << 4 << "Frameps"
+                       << "Command8";
+        row("child31") << 5 << "Frame1_1"
+                       << "Commandrs_0";
+        row("child32") << 6 << "Frame6"
+                       << "Command4";
+        row("child41") << 7 << "Frame14"
+                       << "Commandzp_0";
+        row("child42") << 13 << "Frame14"
+                       << "Commandzp_0";
+        row("child51") << 8 << "Frameys_0"
+                       << "Commandys_0";
+        row("child52") << 9 << "Frameys_0"
+                       << "Commandys_2";
+        row("child61") << 10 << "Frameys_1"
+                       << "Commandys_4";
+        row("child71") << 12 << "Frameys_2"
+                       << "Commandys_5";
+        row("child81") << 14 << "Frameys_0"
+                       << "Commandys_9";
+        for (const ModuleSpec &m : moduleCatalog())
+            if (!restated.contains(QLatin1String(m.key)))
+                QTest::addRow("%s not restated", m.key) << QString::fromLatin1(m.key) << -1 << QString() << QString();
     }
 
     void catalogue() {
@@ -219,6 +241,8 @@ private slots:
         QFETCH(int, current);
         QFETCH(QString, panel);
         QFETCH(QString, button);
+        QVERIFY2(current >= 0,
+                 qPrintable(QStringLiteral("the catalogue's module %1 has no row in this table").arg(key)));
         QCOMPARE(currentSheet(key), std::optional<int>(current));
         const ModuleSpec *m = moduleByKey(key);
         QVERIFY(m);
@@ -239,6 +263,22 @@ private slots:
                                     "child8",  "child81", "child3",  "child31", "child32", "child4",  "child41",
                                     "child42", "child5",  "child51", "child52", "child6",  "child61"}));
         QCOMPARE(moduleCatalog().front().key, "child11");
+    }
+
+    // What the window and the documents rely on, each failure with its reason: every
+    // sheet number below kModuleSheetCount is a module's sheet with its column table,
+    // the set-up takes each once, and the parameter sheet after them is no module's.
+    void sheetsHoldTogether() {
+        for (int sheet = 0; sheet < kModuleSheetCount; ++sheet) {
+            QVERIFY2(sheetSpec(sheet).index == sheet, qPrintable(QStringLiteral("sheet %1 has no module").arg(sheet)));
+            QVERIFY2(!sheetColumns(sheet).empty(), qPrintable(QStringLiteral("sheet %1 has no columns").arg(sheet)));
+        }
+        QList<int> order(sheetSetupOrder().begin(), sheetSetupOrder().end());
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < order.size(); ++i)
+            QVERIFY2(order[i] == i, qPrintable(QStringLiteral("the set-up does not take sheet %1 once").arg(i)));
+        QCOMPARE(kParameterSheet, kModuleSheetCount);
+        QVERIFY2(sheetColumns(kParameterSheet).empty(), "the parameter sheet must belong to no module");
     }
 
     void noSheetForRootAndGroups() {

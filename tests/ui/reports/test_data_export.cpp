@@ -9,8 +9,10 @@
 #include "core/reports/text_export.h"
 #include "core/reports/workbook_content.h"
 #include "core/sheets/calc_sheet.h"
+#include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/test_files.h"
 #include "support/xlsx_read_back.h"
 #include "ui/base/program_info.h"
 #include "ui/reports/panel_reader.h"
@@ -26,9 +28,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include <sys/resource.h>
 #include <cmath>
-#include <csignal>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -79,16 +79,6 @@ private:
     QString m_path;
     Modal *m_next;
 };
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QString str(const QJsonObject &cell, const char *key) { return cell[QLatin1String(key)].toString(); }
 
@@ -490,15 +480,7 @@ private slots:
         const QByteArray old("older text\r\n");
         QVERIFY(writeFile(path, old));
         modal.fileNames << path;
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        window->dispatch(QStringLiteral("toword"));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(underFileSizeLimit(4096, [&] { window->dispatch(QStringLiteral("toword")); }));
         QCOMPARE(modal.messageTexts().size(), 1);
         QVERIFY2(modal.messageTexts()[0].startsWith(
                      QStringLiteral("无法导出文本“%1”：").arg(QDir::toNativeSeparators(path))),

@@ -12,6 +12,7 @@
 #include "support/dxf_read_back.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/test_files.h"
 #include "ui/base/program_info.h"
 #include "ui/reports/profile_exporter.h"
 #include "ui/shell/command_bars.h"
@@ -62,16 +63,6 @@ void typeWorkedLine(CalcSheet &sheet, const QString &key) {
 
 QAction *profileTool(MainWindow &window) {
     return window.commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"));
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
 #include "report_test_util.h"
+#include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
+#include "support/test_files.h"
 #include "ui/reports/panel_reader.h"
 #include "ui/sheets/sheet_view.h"
 
@@ -22,9 +24,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <sys/resource.h>
-#include <csignal>
-
 using namespace quorvel;
 using namespace quorvel::test;
 
@@ -36,15 +35,6 @@ void fill(CalcSheet &sheet, const QStringList &cells) {
         const QStringList parts = cell.split(u',');
         sheet.setText(parts[0].toInt(), parts[1].toInt(), parts.mid(2).join(u','));
     }
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QString printReport(MainWindow &window, const QString &path) {
@@ -319,15 +309,7 @@ private slots:
         {
             ScriptedModal modal;
             answerPrintToPdf(modal, path);
-            rlimit saved{};
-            QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 4096;
-            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-            window->dispatch(QStringLiteral("miprint"));
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
+            QVERIFY(underFileSizeLimit(4096, [&] { window->dispatch(QStringLiteral("miprint")); }));
             QCOMPARE(modal.messageTexts().size(), 1);
             const QString text = modal.messageTexts()[0];
             QVERIFY2(text.startsWith(QStringLiteral("打印失败：无法写入“%1”：").arg(QDir::toNativeSeparators(path))),

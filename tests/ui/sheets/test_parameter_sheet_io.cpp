@@ -64,7 +64,7 @@ struct Window {
         root.setObjectName(QStringLiteral("frmMain"));
         setUpSheet(sewage, {});
         setUpSheet(roof, {});
-        parameters.setData(SheetData::blank(15, 15));
+        parameters.setData(SheetData::blank(kParameterSheetSize, kParameterSheetSize));
 
         // Panels nest inside frames, as on the main window.
         auto *water = new QFrame(&root);
@@ -173,8 +173,8 @@ class TestParameterSheetIo : public QObject {
 private slots:
     void storeWritesTheMappedCellsOnly() {
         Window w;
-        for (int r = 0; r < 15; ++r)
-            for (int c = 0; c < 15; ++c) w.parameters.setText(r, c, QStringLiteral("old"));
+        for (int r = 0; r < kParameterSheetSize; ++r)
+            for (int c = 0; c < kParameterSheetSize; ++c) w.parameters.setText(r, c, QStringLiteral("old"));
         w.get<QCheckBox>("Checkps")->setChecked(true);
         w.box("de_0")->setText(QStringLiteral("5(min)"));
 
@@ -411,13 +411,13 @@ private slots:
         test::control<QCheckBox>(*saved, QStringLiteral("Check1"))->click();
 
         CalcSheet parameters(kParameterSheet);
-        parameters.setData(SheetData::blank(15, 15));
+        parameters.setData(SheetData::blank(kParameterSheetSize, kParameterSheetSize));
         storeParameters(*saved, parameters);
         const auto opened = test::makeMainWindow();
         QCOMPARE(restoreParameters(*opened, parameters.data()), QStringList());
         QVERIFY(modal.shown.isEmpty());
         CalcSheet again(kParameterSheet);
-        again.setData(SheetData::blank(15, 15));
+        again.setData(SheetData::blank(kParameterSheetSize, kParameterSheetSize));
         storeParameters(*opened, again);
         QCOMPARE(again.data(), parameters.data());
         QCOMPARE(cell(again, "ys_23"), QStringLiteral("111"));

@@ -7,7 +7,10 @@
 #include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/archive.h"
+#include "support/main_window_fixture.h"
 #include "support/new_sheet.h"
+#include "support/scripted_modal.h"
+#include "support/test_files.h"
 #include "ui/sheets/project_file.h"
 
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <memory>
 
 using namespace quorvel;
+using namespace quorvel::test;
 
 namespace {
 
@@ -35,16 +39,6 @@ ProjectDocument fullDocument() {
         doc.sheets[static_cast<std::size_t>(k)] = sheet.data();
     }
     return doc;
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // Every sheet at 3,000 rows of varied numbers: a file of some megabytes, which is read
@@ -123,12 +117,12 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("给水 工程.tvr"));
         const ProjectDocument doc = fullDocument();
         QCOMPARE(saveProjectFile(path, doc), QString());
-        // Saving again to the same path leaves sixteen members, not thirty-two.
+        // Saving again to the same path leaves one member a sheet, not two.
         QCOMPARE(saveProjectFile(path, doc), QString());
         const ArchiveReadResult archive = readArchiveFile(path);
         QVERIFY(archive.members);
         QCOMPARE(archive.members->size(), std::size_t(kSheetCount));
-        QCOMPARE(archive.members->front().name, QStringLiteral("给水 工程.tvr15"));
+        QCOMPARE(archive.members->front().name, QStringLiteral("给水 工程.tvr%1").arg(kSheetCount - 1));
         QCOMPARE(archive.members->back().name, QStringLiteral("给水 工程.tvr0"));
 
         const DocumentReadResult loaded = loadProjectFile(path);
@@ -159,11 +153,11 @@ private slots:
         QTest::newRow("sheet of the wrong shape") << *archiveBytes(wrongShape);
 
         auto absurd = good;
-        absurd[15].bytes = withKey(absurd[15], QStringLiteral("rows"), 2000000000);
+        absurd.back().bytes = withKey(absurd.back(), QStringLiteral("rows"), 2000000000);
         QTest::newRow("absurd row count") << *archiveBytes(absurd);
 
-        auto fifteen = good;
-        fifteen.erase(fifteen.begin());
+        auto fifteen = good;  // one fewer than the first documents held
+        fifteen.erase(fifteen.begin(), fifteen.begin() + (kSheetCount - kFirstDocumentMembers + 1));
         QTest::newRow("fifteen members") << *archiveBytes(fifteen);
 
         auto newer = good;
@@ -199,8 +193,7 @@ private slots:
         if (brokenDocument) doc.sheets[kParameterSheet] = SheetData{};  // never set up
         QVERIFY(!saveProjectFile(dir.filePath(relative), doc).isEmpty());
         QCOMPARE(readAll(old), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("a.tvr")});
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
     }
 
     // What the writer writes the reader reads, up to the bounds of a project document;
@@ -236,8 +229,7 @@ private slots:
             QVERIFY(*loaded.document == doc);
         } else {
             QCOMPARE(readAll(path), before);
-            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList{QStringLiteral("a.tvr")});
+            QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
         }
     }
 
@@ -247,9 +239,10 @@ private slots:
         QTest::addColumn<int>("damaged");  // listing index of the damaged member, -1 for none
         QTest::addColumn<QString>("error");
         QTest::newRow("whole") << -1 << QString();
-        QTest::newRow("first member damaged") << 0 << QStringLiteral("成员“a.tvr15”：不是本程序的表格数据");
-        QTest::newRow("a middle member damaged") << 8 << QStringLiteral("成员“a.tvr7”：不是本程序的表格数据");
-        QTest::newRow("last member damaged") << 15 << QStringLiteral("成员“a.tvr0”：不是本程序的表格数据");
+        const QString damaged = QStringLiteral("成员“a.tvr%1”：不是本程序的表格数据");
+        QTest::newRow("first member damaged") << 0 << damaged.arg(kSheetCount - 1);
+        QTest::newRow("a middle member damaged") << 8 << damaged.arg(kSheetCount - 1 - 8);
+        QTest::newRow("last member damaged") << kSheetCount - 1 << damaged.arg(0);
     }
     void longDocumentOpensWholeOrNotAtAll() {
         QFETCH(int, damaged);
@@ -287,6 +280,29 @@ private slots:
         for (std::size_t i = 0; i < again.size(); ++i) {
             QCOMPARE(again[i].name, (*stored.members)[i].name);
             QCOMPARE(again[i].bytes, (*stored.members)[i].bytes);
+        }
+    }
+
+    // A document that the window of an earlier build saved opens in this window without
+    // a word, whatever sheets were added since: saving it again writes the members of the
+    // sheets it holds as they were, after the member of any sheet added since.
+    void storedDocumentOpensInTheWindow() {
+        const QString stored = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/documents/window.tvr");
+        const ArchiveReadResult before = readArchiveFile(stored);
+        QVERIFY2(before.members, qPrintable(before.error));
+        ScriptedModal modal;
+        const auto window = test::makeMainWindow();
+        QVERIFY(window->openProject(stored));
+        QTemporaryDir dir;
+        QVERIFY(window->saveProject(dir.filePath(QStringLiteral("window.tvr"))));
+        QCOMPARE(modal.messageTexts(), QStringList());
+        const ArchiveReadResult again = readArchiveFile(dir.filePath(QStringLiteral("window.tvr")));
+        QVERIFY2(again.members, qPrintable(again.error));
+        QCOMPARE(again.members->size(), std::size_t(kSheetCount));
+        const std::size_t added = again.members->size() - before.members->size();
+        for (std::size_t i = 0; i < before.members->size(); ++i) {
+            QCOMPARE((*again.members)[added + i].name, (*before.members)[i].name);
+            QCOMPARE((*again.members)[added + i].bytes, (*before.members)[i].bytes);
         }
     }
 

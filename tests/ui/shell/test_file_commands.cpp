@@ -94,7 +94,8 @@ private slots:
         const auto b = makeMainWindow();
         QVERIFY(b->openProject(path));
         QVERIFY(modal.shown.isEmpty());
-        for (int i = 0; i < 15; ++i) QVERIFY2(a->sheet(i).data() == b->sheet(i).data(), qPrintable(QString::number(i)));
+        for (int i = 0; i < kModuleSheetCount; ++i)
+            QVERIFY2(a->sheet(i).data() == b->sheet(i).data(), qPrintable(QString::number(i)));
         for (const ParameterCell &cell : parameterCells())
             QCOMPARE(controlValue(*b, cell.control), controlValue(*a, cell.control));
         QCOMPARE(b->sheet(10).text(1, 12), QStringLiteral("300"));
