@@ -1,7 +1,7 @@
 // Several settings stored together: the same file as storing them one by one (saved
 // settings are read by their keys and values), written once however many there are.
 
-#include "platform/settings_file_writes.h"
+#include "support/settings_file_writes.h"
 #include "platform/settings_store.h"
 #include "support/isolated_settings.h"
 

@@ -13,6 +13,9 @@ inline constexpr int kVersionRevision = 0;
 inline const QString kSupportHost = QStringLiteral("www.quorvel.org");
 inline const QString kSupportUrl = QStringLiteral("https://www.quorvel.org/");
 inline const QString kSupportEmail = QStringLiteral("support@quorvel.org");
+// The settings application of the recent-file list and the tool dialogs' inputs; the
+// window placement is kept under kProgramTitle.
+inline const QString kSettingsApp = QStringLiteral("zotvr");
 
 // The window caption while no document file is named.
 inline QString untitledCaption() { return QStringLiteral("QuorvelV1.0    ") + kSupportHost.toUpper(); }

@@ -1,19 +1,14 @@
 #include "ui/base/tool_dialog.h"
 
 #include "ui/base/modal.h"
+#include "ui/base/program_info.h"
 
 #include <QCloseEvent>
 
 namespace quorvel {
 
-namespace {
-
-const QString kApplication = QStringLiteral("zotvr");
-
-}  // namespace
-
 QString ToolSettings::value(const QString &section, const QString &key, const QString &fallback) {
-    return SettingsStore::value(kApplication, section, key, fallback);
+    return SettingsStore::value(kSettingsApp, section, key, fallback);
 }
 
 bool ToolSettings::readTruth(const QString &text, bool fallback) {
@@ -31,7 +26,7 @@ void ToolSettings::put(const QString &section, const QString &key, const QString
     m_entries.append({section, key, value});
 }
 
-void ToolSettings::store() const { SettingsStore::setValues(kApplication, m_entries); }
+void ToolSettings::store() const { SettingsStore::setValues(kSettingsApp, m_entries); }
 
 ToolDialog::ToolDialog(QWidget *owner, const QString &form, const QString &caption) : QDialog(owner) {
     setObjectName(form);

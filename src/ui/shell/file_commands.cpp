@@ -33,7 +33,6 @@ namespace quorvel {
 namespace {
 
 const QString kFilter = QStringLiteral("Tvr Files (*.tvr)");
-const QString kRecentApp = QStringLiteral("zotvr");
 const QString kRecentSection = QStringLiteral("Recent Files");
 
 QString recentKey(int number) { return QStringLiteral("RecentFile%1").arg(number); }
@@ -41,7 +40,7 @@ QString recentKey(int number) { return QStringLiteral("RecentFile%1").arg(number
 QStringList storedRecentFiles() {
     QStringList list;
     for (int k = 1; k <= kRecentFileCount; ++k) {
-        const QString path = SettingsStore::value(kRecentApp, kRecentSection, recentKey(k));
+        const QString path = SettingsStore::value(kSettingsApp, kRecentSection, recentKey(k));
         if (path.isEmpty()) break;
         list << path;
     }
@@ -96,7 +95,7 @@ void MainWindow::saveDocumentAs() {
 void MainWindow::openRecentFile(int number) {
     exitbox();
     if (m_savePromptCancelled == 1) return;
-    const QString path = SettingsStore::value(kRecentApp, kRecentSection, recentKey(number));
+    const QString path = SettingsStore::value(kSettingsApp, kRecentSection, recentKey(number));
     if (!path.isEmpty()) openProject(path);
 }
 
@@ -212,9 +211,11 @@ void MainWindow::getRecentFiles() {
 void MainWindow::updateFileMenu(const QString &path) {
     const QStringList before = storedRecentFiles();
     const QStringList after = addRecentFile(before, path);
-    if (after != before)
-        for (int k = 1; k <= after.size(); ++k)
-            SettingsStore::setValue(kRecentApp, kRecentSection, recentKey(k), after[k - 1]);
+    if (after != before) {
+        QList<SettingsStore::Entry> entries;
+        for (int k = 1; k <= after.size(); ++k) entries.append({kRecentSection, recentKey(k), after[k - 1]});
+        SettingsStore::setValues(kSettingsApp, entries);
+    }
     getRecentFiles();
 }
 

@@ -313,14 +313,14 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MainWindow::storePlacement() {
-    auto store = [](const char *key, double pixels, double dpi) {
-        SettingsStore::setValue(kProgramTitle, QStringLiteral("frmMain"), QString::fromLatin1(key),
-                                QString::number(std::lround(pixelsToTwips(pixels, dpi))));
+    const auto twips = [](double pixels, double dpi) {
+        return QString::number(std::lround(pixelsToTwips(pixels, dpi)));
     };
-    store("Width", width(), logicalDpiX());
-    store("Height", height(), logicalDpiY());
-    store("Top", y(), logicalDpiY());
-    store("Left", x(), logicalDpiX());
+    const QString section = QStringLiteral("frmMain");
+    SettingsStore::setValues(kProgramTitle, {{section, QStringLiteral("Width"), twips(width(), logicalDpiX())},
+                                             {section, QStringLiteral("Height"), twips(height(), logicalDpiY())},
+                                             {section, QStringLiteral("Top"), twips(y(), logicalDpiY())},
+                                             {section, QStringLiteral("Left"), twips(x(), logicalDpiX())}});
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

@@ -3,7 +3,7 @@
 // deleted by name or when the main window closes, a dialog built ahead of its first use
 // unloaded after the others, and names that are not the table's refused.
 
-#include "platform/settings_file_writes.h"
+#include "support/settings_file_writes.h"
 #include "platform/settings_store.h"
 #include "support/isolated_settings.h"
 #include "support/scripted_modal.h"

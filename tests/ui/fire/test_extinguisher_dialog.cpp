@@ -5,7 +5,7 @@
 
 #include "core/fire/extinguisher.h"
 #include "core/water/water_hydraulics.h"
-#include "platform/settings_file_writes.h"
+#include "support/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/fire/extinguisher_dialog.h"
 #include "ui/fire/fire_tool_dialogs.h"

@@ -6,7 +6,7 @@
 #include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hydraulics/fixture_units.h"
 #include "core/water/water_fixture_catalog.h"
-#include "platform/settings_file_writes.h"
+#include "support/settings_file_writes.h"
 #include "support/scripted_modal.h"
 #include "ui/base/heading_lines.h"
 #include "ui/base/list_control.h"

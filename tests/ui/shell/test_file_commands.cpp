@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/settings_file_writes.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
@@ -35,14 +36,14 @@ Q_DECLARE_METATYPE(quorvel::MessageAnswer)
 namespace {
 
 void clearRecentFiles() {
-    for (const QString &key : SettingsStore::keys(QStringLiteral("zotvr"), QStringLiteral("Recent Files")))
-        SettingsStore::remove(QStringLiteral("zotvr"), QStringLiteral("Recent Files"), key);
+    for (const QString &key : SettingsStore::keys(kSettingsApp, QStringLiteral("Recent Files")))
+        SettingsStore::remove(kSettingsApp, QStringLiteral("Recent Files"), key);
 }
 
 QStringList recentFiles() {
     QStringList out;
     for (int k = 1; k <= 4; ++k)
-        out << SettingsStore::value(QStringLiteral("zotvr"), QStringLiteral("Recent Files"),
+        out << SettingsStore::value(kSettingsApp, QStringLiteral("Recent Files"),
                                     QStringLiteral("RecentFile%1").arg(k));
     return out;
 }
@@ -479,7 +480,10 @@ private slots:
         for (int i = 1; i <= 5; ++i) {
             paths << dir.filePath(QStringLiteral("document-number-%1.tvr").arg(i));
             modal.fileNames << paths.last();
+            // The list is stored whole in one write of the settings file.
+            SettingsFileWrites writes(kSettingsApp);
             w->saveDocumentAs();
+            QCOMPARE(writes.count(), 1);
         }
         QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
         for (int k = 1; k <= 4; ++k) {

@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/settings_file_writes.h"
 #include "ui/base/list_control.h"
 #include "ui/base/program_info.h"
 #include "ui/base/twips.h"
@@ -33,7 +34,7 @@ QString textOf(const QWidget &window, const QString &name) {
     return QStringLiteral("<no control %1>").arg(name);
 }
 
-const QStringList kPanels{"Frame1_0", "Frame2", "Framegygs", "Frameps1", "Frameps", "Frame1_1",
+const QStringList kPanels{"Frame1_0", "Frame2", "Framegygs", "Frameps1",  "Frameps",   "Frame1_1",
                           "Frame6",   "Frame7", "Frame14",   "Frameys_0", "Frameys_1", "Frameys_2"};
 
 }  // namespace
@@ -46,28 +47,68 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const QList<QPair<const char *, const char *>> rows{
-            {"Comboys1_0", "江西"}, {"Comboys2_0", "南昌"}, {"ys_0", "1386"}, {"ys_3", "1.4"}, {"ys_1", "0.69"},
-            {"ys_9", "0.64"}, {"ys_28", "626.24(L/s/ha)"}, {"ys_6", "0.013"}, {"ys_23", "140"},
-            {"ys_11", "130(L/人.d)"}, {"ys_12", "1.58"}, {"ys_17", "150"}, {"ys_18", "10"}, {"ys_19", "14"},
+            {"Comboys1_0", "江西"},
+            {"Comboys2_0", "南昌"},
+            {"ys_0", "1386"},
+            {"ys_3", "1.4"},
+            {"ys_1", "0.69"},
+            {"ys_9", "0.64"},
+            {"ys_28", "626.24(L/s/ha)"},
+            {"ys_6", "0.013"},
+            {"ys_23", "140"},
+            {"ys_11", "130(L/人.d)"},
+            {"ys_12", "1.58"},
+            {"ys_17", "150"},
+            {"ys_18", "10"},
+            {"ys_19", "14"},
             {"combo1_1", "DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s"},
-            {"combo1_0", "普通钢管、铸铁管"}, {"de_0", "250"}, {"de_1", "2.8"}, {"de_2", "24"}, {"de_3", "3.5"},
+            {"combo1_0", "普通钢管、铸铁管"},
+            {"de_0", "250"},
+            {"de_1", "2.8"},
+            {"de_2", "24"},
+            {"de_3", "3.5"},
             {"Combo3_0", "DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s"},
-            {"Combo3_1", "集体宿舍、旅馆、招待所、宾馆"}, {"Combo3_2", "普通钢管、铸铁管"}, {"az", "2.5"},
+            {"Combo3_1", "集体宿舍、旅馆、招待所、宾馆"},
+            {"Combo3_2", "普通钢管、铸铁管"},
+            {"az", "2.5"},
             {"Combogygs1", "工业企业生活间、公共浴室、剧院化装间、体育场馆运动员休息室"},
-            {"Combors1_0", "DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s"}, {"textrs_0", "80"},
-            {"textrs_4", "60(℃)"}, {"Combors2_0", "集体宿舍、旅馆、招待所、宾馆"}, {"rsaz_0", "2.5"},
-            {"Combops1_0", "住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"}, {"Combops1_1", "仅设伸顶通气管"},
-            {"Combops1_2", "排水塑料管"}, {"Combops1_3", "≤2米"}, {"Textps_0", "1.50"}, {"Textps_1", "2.0"},
-            {"Combops_0", "工业企业生活间、公共浴室、剧院化妆间、体育场馆运动员休息室"}, {"Combops_2", "排水塑料管"},
-            {"Combo3_3", "5.0(m/s)"}, {"Combo3_5", "中危险级Ⅱ级"}, {"Combo3_4", "8(L/min*m2)"},
-            {"Combo3_6", "160(m2)"}, {"Textzp_0", "0.10(MPa)"}, {"Textzp_1", "80"},
-            {"Combo3_8", "灭火-闪点60～120℃的液体"}, {"Combo3_9", "20(L/min*m2)"}, {"Combo3_7", "0.5(h)"},
-            {"Textzp_2", "0.35(MPa)"}, {"Textzp_3", "32"}, {"Textzp_4", "200"}, {"Textzp_5", "0.35(MPa)"},
-            {"Comboys1_1", "三区有淋浴"}, {"Comboys_1", "钢筋混凝土管"}, {"Comboys2_1", "坡度计算"},
-            {"Comboys2_2", "0.001"}, {"Comboys2_3", "海曾-威廉公式"}, {"Comboys_2", "各种塑料管"},
-            {"Comboys_3", "高密度聚乙烯(HDPE)管"}, {"Comboys_0", "混凝土管、钢筋混凝土管"},
+            {"Combors1_0", "DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s"},
+            {"textrs_0", "80"},
+            {"textrs_4", "60(℃)"},
+            {"Combors2_0", "集体宿舍、旅馆、招待所、宾馆"},
+            {"rsaz_0", "2.5"},
+            {"Combops1_0", "住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"},
+            {"Combops1_1", "仅设伸顶通气管"},
+            {"Combops1_2", "排水塑料管"},
+            {"Combops1_3", "≤2米"},
+            {"Textps_0", "1.50"},
+            {"Textps_1", "2.0"},
+            {"Combops_0", "工业企业生活间、公共浴室、剧院化妆间、体育场馆运动员休息室"},
+            {"Combops_2", "排水塑料管"},
+            {"Combo3_3", "5.0(m/s)"},
+            {"Combo3_5", "中危险级Ⅱ级"},
+            {"Combo3_4", "8(L/min*m2)"},
+            {"Combo3_6", "160(m2)"},
+            {"Textzp_0", "0.10(MPa)"},
+            {"Textzp_1", "80"},
+            {"Combo3_8", "灭火-闪点60～120℃的液体"},
+            {"Combo3_9", "20(L/min*m2)"},
+            {"Combo3_7", "0.5(h)"},
+            {"Textzp_2", "0.35(MPa)"},
+            {"Textzp_3", "32"},
+            {"Textzp_4", "200"},
+            {"Textzp_5", "0.35(MPa)"},
+            {"Comboys1_1", "三区有淋浴"},
+            {"Comboys_1", "钢筋混凝土管"},
+            {"Comboys2_1", "坡度计算"},
+            {"Comboys2_2", "0.001"},
+            {"Comboys2_3", "海曾-威廉公式"},
+            {"Comboys_2", "各种塑料管"},
+            {"Comboys_3", "高密度聚乙烯(HDPE)管"},
+            {"Comboys_0", "混凝土管、钢筋混凝土管"},
         };
-        for (const auto &[name, text] : rows) QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+        for (const auto &[name, text] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
     }
 
     void defaults() {
@@ -82,12 +123,14 @@ private slots:
         const MainWindow &w = *window;
         for (const char *name : {"Combops1_3", "Labelps_0", "Combops_3", "Labelps_11"})
             QVERIFY2(!control(w, QString::fromLatin1(name))->isEnabled(), name);
-        for (const char *name : {"Frame3", "Frame5_0", "Framers31"}) QVERIFY2(!control(w, QString::fromLatin1(name))->isHidden(), name);
+        for (const char *name : {"Frame3", "Frame5_0", "Framers31"})
+            QVERIFY2(!control(w, QString::fromLatin1(name))->isHidden(), name);
         for (const char *name : {"Frame4", "Frame5_1", "Framers32", "gygszjsc1_4"})
             QVERIFY2(control(w, QString::fromLatin1(name))->isHidden(), name);
         QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->topLevelItemCount(), 13);
         QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListViewps"))->topLevelItemCount(), 13);
-        QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->headerItem()->text(5), QStringLiteral("额定流量(L/s)"));
+        QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->headerItem()->text(5),
+                 QStringLiteral("额定流量(L/s)"));
         QCOMPARE(window->sheet(10).colWidth(16), 0);
         QVERIFY(!window->commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled());
         QVERIFY(control<QCheckBox>(w, QStringLiteral("Checkps"))->isChecked());
@@ -358,7 +401,10 @@ private slots:
                                                                     .arg(window->x())
                                                                     .arg(window->y())));
         if (height == QLatin1String("6300")) QCOMPARE(window->height(), twipsToPixelsY(window.get(), 6300));
+        // The placement is stored in one write of the settings file.
+        SettingsFileWrites writes(kProgramTitle);
         QVERIFY(window->close());
+        QCOMPARE(writes.count(), 1);
         const auto twips = [&](const QString &key) {
             return SettingsStore::value(kProgramTitle, section, key).toLongLong();
         };

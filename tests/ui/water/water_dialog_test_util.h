@@ -3,7 +3,7 @@
 // Small helpers of the water dialog tests: finding controls by their object names,
 // starting every test from empty test-mode settings, and counting what a close box writes.
 
-#include "platform/settings_file_writes.h"
+#include "support/settings_file_writes.h"
 #include "platform/settings_store.h"
 #include "support/isolated_settings.h"
 #include "support/scripted_modal.h"
