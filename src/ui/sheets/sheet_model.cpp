@@ -1,42 +1,13 @@
 #include "ui/sheets/sheet_model.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 
 #include <QColor>
 #include <QFont>
 #include <algorithm>
 
 namespace quorvel {
-
-namespace {
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// A cell text that is a number as a whole ("0.52", "-.5", "1E-3", " 12 "), which the grid
-// sets to the right as its general alignment does; "DN25", "60~100" or "5(min)" are text.
-bool isNumberText(const QString &text) {
-    qsizetype i = 0;
-    qsizetype n = text.size();
-    while (i < n && text[i].isSpace()) ++i;
-    while (n > i && text[n - 1].isSpace()) --n;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    bool digits = false;
-    while (i < n && isDigit(text[i])) ++i, digits = true;
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && isDigit(text[i])) ++i, digits = true;
-    }
-    if (!digits) return false;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-        if (i == n || !isDigit(text[i])) return false;
-        while (i < n && isDigit(text[i])) ++i;
-    }
-    return i == n;
-}
-
-}  // namespace
 
 SheetModel::SheetModel(CalcSheet &sheet, QObject *parent) : QAbstractTableModel(parent), m_sheet(sheet) {
     connect(&sheet, &CalcSheet::cellsChanged, this, &SheetModel::onCellsChanged);
@@ -91,24 +62,25 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const {
     const int r = index.row() + 1;
     const int c = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-    case Qt::ToolTipRole:
-        return m_sheet.text(r, c);
-    case Qt::TextAlignmentRole:
-        return static_cast<int>(Qt::AlignVCenter | (isNumberText(m_sheet.text(r, c)) ? Qt::AlignRight : Qt::AlignLeft));
-    case Qt::BackgroundRole:
-        if (const auto bg = m_sheet.background(r, c)) return QColor(bg->r, bg->g, bg->b);
-        return {};
-    case Qt::FontRole:
-        if (m_sheet.bold(r, c)) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::ToolTipRole:
+            return m_sheet.text(r, c);
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignVCenter |
+                                    (isWholeNumber(m_sheet.text(r, c)) ? Qt::AlignRight : Qt::AlignLeft));
+        case Qt::BackgroundRole:
+            if (const auto bg = m_sheet.background(r, c)) return QColor(bg->r, bg->g, bg->b);
+            return {};
+        case Qt::FontRole:
+            if (m_sheet.bold(r, c)) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default:
+            return {};
     }
 }
 
