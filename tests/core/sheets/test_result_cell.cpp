@@ -62,16 +62,11 @@ private slots:
         sheet.setText(2, 2, QStringLiteral("10(m)"));
         QVERIFY(writeRunningSum(sheet, 3, 2, 1, kUnrounded, NumberForm::Plain));
         QCOMPARE(sheet.text(3, 2), QStringLiteral("10"));
-    }
-
-    void sumBeyondADoubleEmptiesTheCell() {
-        CalcSheet sheet(0);
-        sheet.setData(SheetData::blank(3, 3));
-        sheet.setText(1, 2, QStringLiteral("1E308"));
-        sheet.setText(2, 1, QStringLiteral("1E308"));
-        sheet.setText(2, 2, QStringLiteral("old"));
-        QVERIFY(!writeRunningSum(sheet, 2, 2, 1, kUnrounded));
-        QVERIFY(sheet.isEmpty(2, 2));
+        // A sum beyond a double empties the cell.
+        sheet.setText(2, 2, QStringLiteral("1E308"));
+        sheet.setText(3, 1, QStringLiteral("1E308"));
+        QVERIFY(!writeRunningSum(sheet, 3, 2, 1, kUnrounded));
+        QVERIFY(sheet.isEmpty(3, 2));
     }
 };
 
