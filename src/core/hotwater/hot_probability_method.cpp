@@ -10,7 +10,7 @@
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
-#include <cmath>
+#include <optional>
 
 namespace quorvel {
 
