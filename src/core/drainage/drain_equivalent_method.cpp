@@ -10,7 +10,6 @@
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
-#include <cmath>
 #include <optional>
 
 namespace quorvel {
@@ -43,13 +42,8 @@ public:
 
         // A running sum down the rows; the row above counts with whatever it holds, so a
         // skipped row (emptied at the start of the run) restarts it.
-        if (r == 1) {
-            s.setText(r, Col::Ng, s.text(r, Col::Units));
-        } else {
-            const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
-            if (!std::isfinite(sum)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
-            writeResult(s, r, Col::Ng, sum, kUnrounded, NumberForm::Plain);
-        }
+        if (!writeRunningSum(s, r, Col::Ng, Col::Units, kUnrounded, NumberForm::Plain))
+            return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
         const double ng = s.number(r, Col::Ng);
         if (ng < 0) return fail(CalcMessage::of(DrainMessage::NgNegative, r), Col::Flow);
 

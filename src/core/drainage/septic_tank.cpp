@@ -4,9 +4,7 @@
 #include "core/sheets/number_text.h"
 
 #include <QStringList>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace quorvel {
 
@@ -30,26 +28,6 @@ constexpr double kSoilOnlySludge = 0.4;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMetre = QStringLiteral("m");
 const QString kCubicMetre = QStringLiteral("m3");
-
-// A text that is a number as a whole, blanks before and after allowed ("105", " .7 ",
-// "1e3"); a unit behind the number or an empty text is none.
-std::optional<double> wholeNumber(QStringView text) {
-    const QString t = text.trimmed().toString();
-    if (t.isEmpty()) return std::nullopt;
-    std::string s;
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        const bool allowed = (u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' || u == u'+' || u == u'-';
-        if (!allowed) return std::nullopt;
-        s += static_cast<char>(u);
-    }
-    const char *first = s.data();
-    if (*first == '+') ++first;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 QString line(const char *label, const QString &value, const QString &unit = {}) {
     return QString::fromUtf8(label) + value + unit;

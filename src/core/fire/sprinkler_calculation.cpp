@@ -291,7 +291,7 @@ RowResult SprinklerPress::sizeRow(int r, std::span<const int> steps, bool second
     if (!known(r - 1, Col::TotalLoss)) return fail(r, Col::TotalLoss, FireMessage::LossBeforeUnknown, steps);
     writeNumber(r, Col::TotalLoss, number(r, Col::Loss) + number(r - 1, Col::TotalLoss), 5, NumberForm::LeadingZero);
     const QString heightText = text(r, Col::Height);
-    const auto height = strictNumber(heightText);
+    const auto height = wholeNumber(heightText);
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, steps, heightText);
     writeNumber(r, Col::EndPressure, number(r, Col::TotalLoss) + m_p0 + *height / 100, 5, NumberForm::LeadingZero);
     return std::nullopt;

@@ -4,10 +4,7 @@
 #include "core/sheets/number_text.h"
 
 #include <QString>
-#include <charconv>
 #include <cmath>
-#include <string>
-#include <system_error>
 
 namespace quorvel {
 
@@ -22,8 +19,6 @@ const EquivalentLengthRow *equivalentRow(QStringView size) {
         if (size == QLatin1String(row.size)) return &row;
     return nullptr;
 }
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
@@ -84,36 +79,6 @@ const char *equivalentLength(QStringView size, QStringView before) {
 bool equivalentLengthDependsOnBefore(QStringView size) {
     const EquivalentLengthRow *row = equivalentRow(size);
     return row && !row->afterAnything;
-}
-
-std::optional<double> strictNumber(QStringView text) {
-    const QStringView t = text.trimmed();
-    // [+-] digits [. digits] [e [+-] digits], with digits on at least one side of the point.
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
-    qsizetype digits = 0;
-    while (i < n && isDigit(t[i])) ++i, ++digits;
-    if (i < n && t[i] == u'.') {
-        ++i;
-        while (i < n && isDigit(t[i])) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-        ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
-        qsizetype exponentDigits = 0;
-        while (i < n && isDigit(t[i])) ++i, ++exponentDigits;
-        if (exponentDigits == 0) return std::nullopt;
-    }
-    if (i != n) return std::nullopt;
-    std::string ascii = t.toLatin1().toStdString();
-    if (ascii.front() == '+') ascii.erase(0, 1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    // Out of range either way (1E999, 1E-999) is no height anyone meant.
-    if (ec != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace quorvel

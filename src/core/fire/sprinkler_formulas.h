@@ -44,7 +44,4 @@ const char *equivalentLength(QStringView size, QStringView before);
 // Whether the entry for `size` depends on the size before it.
 bool equivalentLengthDependsOnBefore(QStringView size);
 
-// A cell read strictly as a number: the whole text must be one, blanks around it allowed.
-std::optional<double> strictNumber(QStringView text);
-
 }  // namespace quorvel

@@ -79,7 +79,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
         if (r == last) break;
         if (s.isEmpty(lengthRow, cols.length)) return endedWithoutSize(s, cols, lengthRow);
-        s.setText(r + 1, cols.startTemp, s.text(r, cols.endTemp));
+        copyResult(s, r + 1, cols.startTemp, r, cols.endTemp);
     }
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
-#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
@@ -25,9 +24,7 @@ constexpr double kFixtureSumLimit = 6.22;
 
 struct Inputs {
     double alpha;
-    SupplyPipeMaterial material;
-    int c;
-    const HeatLossParams &heat;
+    HotPipeInputs pipe;
 };
 
 RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
@@ -35,36 +32,22 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     // A running sum down the rows; the row above counts with whatever it holds, and an
     // empty fixture-unit cell adds nothing.
-    if (r == 1) {
-        s.setText(r, Col::Ng, s.text(r, Col::Units));
-    } else {
-        const double sum = s.number(r, Col::Units) + s.number(r - 1, Col::Ng);
-        if (!writeResult(s, r, Col::Ng, sum, kUnrounded, NumberForm::Plain))
-            return fail(hotNotFinite(kCols, r, Col::Ng));
-    }
+    if (!writeRunningSum(s, r, Col::Ng, Col::Units, kUnrounded, NumberForm::Plain))
+        return fail(hotNotFinite(kCols, r, Col::Ng));
     const double ng = s.number(r, Col::Ng);
     // No load, or a negative one that has no square root: nothing to size.
     if (!(ng > 0)) return fail(CalcMessage::of(HotWaterMessage::NgNotPositive, r));
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
-    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
+    if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(in.pipe.beyondLadder));
     // A segment carries every fixture of the branch it continues, so its design flow is
     // never below that branch's (GB 50015-2003 3.6.5, note 1).
     if (r > 1 && sameNode(s.text(r, Col::Start), s.text(r - 1, Col::End)) &&
         s.number(r - 1, Col::Flow) > s.number(r, Col::Flow))
         writeResult(s, r, Col::Flow, s.number(r - 1, Col::Flow), 3);
 
-    writeTemperatureDefaults(s, r, kCols, in.heat);
-
-    // The flow cell as written sizes the pipe and gives the velocity and the loss.
-    const double q = s.number(r, Col::Flow);
-    const HotPipeSize *size = selectHotSupplyPipe(q, in.material, kCols.ladder);
-    if (!size) return fail(CalcMessage::of(supplyRangeMessage(in.material, false)));
-    writeHotPipeSize(s, r, kCols, *size, q);
-    writeCircumference(s, r, kCols, in.heat, *size);
-    if (RowResult failure = writeSurface(s, r, kCols, in.heat)) return failure;
-
-    return writeHotPipeLosses(s, r, kCols, hotUnitLoss(in.c, size->lossBore, q));
+    // The flow cell as written gives the loss too.
+    return sizeHotRow(s, r, kCols, in.pipe, s.number(r, Col::Flow));
 }
 
 }  // namespace
@@ -79,10 +62,9 @@ float hotEquivalentDesignFlow(double ng, double alpha) {
 RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
     if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const Inputs in{leadingNumber(params.alpha), material, hazenWilliamsC(material), params.heat};
+    const Inputs in{leadingNumber(params.alpha), hotPipeInputs(params.material, params.heat, false)};
 
-    return runHotSheet(sheet, kCols, params.heat, material, [&](int r) { return computeRow(sheet, r, in); });
+    return runHotSheet(sheet, kCols, in.pipe, [&](int r) { return computeRow(sheet, r, in); });
 }
 
 }  // namespace quorvel

@@ -1,8 +1,8 @@
 #pragma once
 
 // The messages of the hot-water calculations and panels: one row each, text and title.
-// "%1" is the row number where a message has one. A flow beyond the pipe ladder raises
-// the cold-water sheets' message (SizingMessage).
+// "%1" is the row number where a message has one. U0 and a flow beyond the pipe ladder
+// raise the cold-water sheets' messages (SizingMessage).
 
 #include "core/sheets/calc_message.h"
 
@@ -11,10 +11,6 @@ namespace quorvel::HotWaterMessage {
 // Probability method.
 inline constexpr MessageSpec HouseholdsMissing{"请输入用水户数！"};
 inline constexpr MessageSpec NgBelowOne{"当量总数不应小于1！"};
-inline constexpr MessageSpec HoursZero{"第%1行U0无法计算，用水小时数T不应为0！"};
-inline constexpr MessageSpec U0NotPositive{
-    "第%1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"};
-inline constexpr MessageSpec U0Over10000{"U0大于10000，请检查用水户数！"};
 
 // Equivalent method.
 inline constexpr MessageSpec NgNotPositive{"第%1行累计当量总数应大于0，请检查输入的当量数值！"};

@@ -18,6 +18,7 @@ struct HotSheetColumns {
     HotLadder ladder;
     int end;
     int units;
+    int flow;  // the design flow, which sizes the pipe
     // The sized pipe: size, velocity, unit loss, the typed length, segment and running loss.
     int size;
     int velocity;
@@ -52,6 +53,7 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .ladder = HotLadder::Probability,
     .end = HotProbabilityCol::End,
     .units = HotProbabilityCol::Units,
+    .flow = HotProbabilityCol::Flow,
     .size = HotProbabilityCol::Size,
     .velocity = HotProbabilityCol::Velocity,
     .unitLoss = HotProbabilityCol::UnitLoss,
@@ -80,6 +82,7 @@ inline constexpr HotSheetColumns kHotEquivalentLayout{
     .ladder = HotLadder::Equivalent,
     .end = HotEquivalentCol::End,
     .units = HotEquivalentCol::Units,
+    .flow = HotEquivalentCol::Flow,
     .size = HotEquivalentCol::Size,
     .velocity = HotEquivalentCol::Velocity,
     .unitLoss = HotEquivalentCol::UnitLoss,

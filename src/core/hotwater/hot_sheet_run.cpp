@@ -1,6 +1,7 @@
 #include "core/hotwater/hot_sheet_run.h"
 
 #include "core/hotwater/hot_messages.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
@@ -9,8 +10,32 @@
 
 namespace quorvel {
 
-CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &heat,
-                         SupplyPipeMaterial material, const std::function<RowResult(int row)> &row) {
+namespace {
+
+double hotUnitLoss(int hazenWilliamsC, double lossBore, double q) {
+    const double i = hazenWilliamsUnitLoss(hazenWilliamsC, lossBore, q);
+    if (!std::isfinite(i)) return i;
+    return leadingNumber(QStringView(numberText(i)).left(6));
+}
+
+RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, double unitLoss) {
+    const auto fail = [&](int col) { return RowFailure{hotNotFinite(cols, r, col), nothingToEmpty(cols)}; };
+    if (!writeResult(s, r, cols.unitLoss, unitLoss, 3)) return fail(cols.unitLoss);
+    if (!writeResult(s, r, cols.segmentLoss, unitLoss * s.number(r, cols.length), 3)) return fail(cols.segmentLoss);
+    // The row above counts with whatever it holds.
+    if (!writeRunningSum(s, r, cols.totalLoss, cols.segmentLoss, 3)) return fail(cols.totalLoss);
+    return std::nullopt;
+}
+
+}  // namespace
+
+HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, bool dwellings) {
+    const SupplyPipeMaterial m = supplyPipeMaterialFromText(material);
+    return {m, hazenWilliamsC(m), heat, supplyRangeMessage(m, dwellings)};
+}
+
+CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
+                         const std::function<RowResult(int row)> &row) {
     const std::vector<int> computed = computedColumns(cols.table);
     RowPass pass;
     pass.computed = computed;
@@ -19,7 +44,7 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const He
 
     CalcSheet::Batch batch(sheet);
     CalcMessages messages = runRows(sheet, pass, row);
-    for (CalcMessage &m : runHeatLossPasses(sheet, cols, heat, material)) messages.push_back(std::move(m));
+    for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.material)) messages.push_back(std::move(m));
     return messages;
 }
 
@@ -30,30 +55,19 @@ CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col) {
 
 int nothingToEmpty(const HotSheetColumns &cols) { return static_cast<int>(cols.table.size()); }
 
-double hotUnitLoss(int hazenWilliamsC, double lossBore, double q) {
-    const double i = hazenWilliamsUnitLoss(hazenWilliamsC, lossBore, q);
-    if (!std::isfinite(i)) return i;
-    return leadingNumber(QStringView(numberText(i)).left(6));
-}
+RowResult sizeHotRow(CalcSheet &s, int r, const HotSheetColumns &cols, const HotPipeInputs &in, double lossFlow) {
+    writeTemperatureDefaults(s, r, cols, in.heat);
 
-void writeHotPipeSize(CalcSheet &s, int r, const HotSheetColumns &cols, const HotPipeSize &size, double q) {
-    s.setText(r, cols.size, QString::fromUtf8(size.label));
-    writeResult(s, r, cols.velocity, hotPipeVelocity(q, size), 2);
-}
+    // The flow cell as written sizes the pipe and gives the velocity.
+    const double q = s.number(r, cols.flow);
+    const HotPipeSize *size = selectHotSupplyPipe(q, in.material, cols.ladder);
+    if (!size) return RowFailure{CalcMessage::of(in.beyondLadder), nothingToEmpty(cols)};
+    s.setText(r, cols.size, QString::fromUtf8(size->label));
+    writeResult(s, r, cols.velocity, hotPipeVelocity(q, *size), 2);
+    writeCircumference(s, r, cols, in.heat, *size);
+    if (RowResult failure = writeSurface(s, r, cols, in.heat)) return failure;
 
-RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, double unitLoss) {
-    const auto fail = [&](int col) { return RowFailure{hotNotFinite(cols, r, col), nothingToEmpty(cols)}; };
-    if (!writeResult(s, r, cols.unitLoss, unitLoss, 3)) return fail(cols.unitLoss);
-    if (!writeResult(s, r, cols.segmentLoss, unitLoss * s.number(r, cols.length), 3)) return fail(cols.segmentLoss);
-
-    if (r == 1) {
-        s.setText(r, cols.totalLoss, s.text(r, cols.segmentLoss));
-        return std::nullopt;
-    }
-    // The row above counts with whatever it holds.
-    const double total = s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss);
-    if (!writeResult(s, r, cols.totalLoss, total, 3)) return fail(cols.totalLoss);
-    return std::nullopt;
+    return writeHotPipeLosses(s, r, cols, hotUnitLoss(in.c, size->lossBore, lossFlow));
 }
 
 }  // namespace quorvel

@@ -11,6 +11,11 @@ namespace quorvel::SizingMessage {
 // Water pipe ladders.
 // A result beyond every number a double holds; "%2" names it by its column.
 inline constexpr MessageSpec NotComputable{"第%1行的%2超出了可计算的数值范围，请检查输入的数据！"};
+// The probability method's U0, cold and hot water alike.
+inline constexpr MessageSpec HoursZero{"第%1行U0无法计算，用水小时数T不应为0！"};
+inline constexpr MessageSpec U0NotPositive{
+    "第%1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"};
+inline constexpr MessageSpec U0Over10000{"U0大于10000，请检查用水户数！"};
 // Beyond the pipe ladder: plastic pipe warns, the DN materials only remind.
 inline constexpr MessageSpec OutOfRange{"数据输入超出了用水范围，请检查输入的当量数值！", "提示"};
 inline constexpr MessageSpec OutOfRangePlastic{"数据输入超出了用水范围，请检查输入的当量数值！", "警告"};

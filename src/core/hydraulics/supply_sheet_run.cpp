@@ -8,15 +8,28 @@
 
 namespace quorvel {
 
+CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+                           const std::function<RowResult(int row)> &row) {
+    RowPass pass;
+    pass.computed = computed;
+    pass.endNodeCol = endCol;
+    pass.unusedRowKeyCol = unitsCol;
+    pass.clearSkippedRowsFirst = true;
+    return runRows(sheet, pass, row);
+}
+
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings) {
     const bool plastic = material == SupplyPipeMaterial::Plastic;
     if (dwellings) return plastic ? SizingMessage::DwellingOutOfRangePlastic : SizingMessage::DwellingOutOfRange;
     return plastic ? SizingMessage::OutOfRangePlastic : SizingMessage::OutOfRange;
 }
 
+RowFailure notComputable(int r, int col, const char *name) {
+    return RowFailure{CalcMessage::of(SizingMessage::NotComputable, r, QString::fromUtf8(name)), col};
+}
+
 RowResult writeFinite(CalcSheet &s, int r, int col, double value, const char *name, int decimals, NumberForm form) {
-    if (!writeResult(s, r, col, value, decimals, form))
-        return RowFailure{CalcMessage::of(SizingMessage::NotComputable, r, QString::fromUtf8(name)), col};
+    if (!writeResult(s, r, col, value, decimals, form)) return notComputable(r, col, name);
     return std::nullopt;
 }
 
@@ -34,12 +47,9 @@ RowResult writeSupplyPipe(CalcSheet &s, int r, const SupplyPipeColumns &cols, co
     writeSupplyUnitLoss(s, r, cols.unitLoss, i);
     const double segment = static_cast<double>(i) * s.number(r, cols.length);
     if (RowResult f = writeFinite(s, r, cols.segmentLoss, segment, "管段沿程水损", 3)) return f;
-    if (r == 1) {
-        s.setText(r, cols.totalLoss, s.text(r, cols.segmentLoss));
-        return std::nullopt;
-    }
-    const double total = s.number(r - 1, cols.totalLoss) + s.number(r, cols.segmentLoss);
-    return writeFinite(s, r, cols.totalLoss, total, "管段沿程水损累计", 3);
+    if (!writeRunningSum(s, r, cols.totalLoss, cols.segmentLoss, 3))
+        return notComputable(r, cols.totalLoss, "管段沿程水损累计");
+    return std::nullopt;
 }
 
 }  // namespace quorvel

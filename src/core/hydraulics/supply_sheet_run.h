@@ -1,6 +1,7 @@
 #pragma once
 
-// What the two water-supply sheets write alike for a sized pipe.
+// What the two water-supply sheets do alike: the row pass, and what they write for a
+// sized pipe.
 
 #include "core/hydraulics/supply_pipe.h"
 #include "core/sheets/calc_message.h"
@@ -8,14 +9,26 @@
 #include "core/sheets/row_runner.h"
 
 #include <QString>
+#include <functional>
+#include <span>
 
 namespace quorvel {
 
 class CalcSheet;
 
+// The row pass of a water sheet: a row without an end node is skipped, its computed
+// columns emptied first; after the pass the rows from 2 on without an end node or fixture
+// units lose their chained start node and their results.
+CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+                           const std::function<RowResult(int row)> &row);
+
 // The message for a flow beyond the pipe ladder: plastic pipe warns, the DN materials
 // only remind; the dwellings' method names its range.
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings);
+
+// A value beyond every double in a computed cell (an infinite or no number), named by
+// `name`; the row is emptied from its column on.
+RowFailure notComputable(int row, int col, const char *name);
 
 // Writes `value` into a computed cell (see writeResult), or, for a value beyond every
 // double (an infinite or no number), empties the cell and returns the failure that
@@ -38,6 +51,12 @@ struct SupplyPipeColumns {
     int segmentLoss;
     int totalLoss;
 };
+
+// The columns of a sheet whose column enum names them so (Col::Size, ...).
+template <typename Col>
+constexpr SupplyPipeColumns supplyPipeColumns() {
+    return {Col::Size, Col::Velocity, Col::UnitLoss, Col::Length, Col::SegmentLoss, Col::TotalLoss};
+}
 
 // The sized pipe of a row, as both water sheets write it: size, velocity (from the flow
 // q that chose the size), unit loss (from `lossFlow`), then, for the typed length, the

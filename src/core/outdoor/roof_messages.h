@@ -2,7 +2,8 @@
 
 // The messages of the roof siphonic rainwater calculation: one row each, text and
 // title. "%1" is a row number; in the failures, the rows where a step could not be
-// computed ("3" or "2、5至7"), whose cells stay empty.
+// computed ("3" or "2、5至7"), whose cells stay empty. A value beyond any number raises
+// the storm sewers' message (StormMessage::OutOfRange).
 
 #include "core/sheets/calc_message.h"
 
@@ -21,6 +22,5 @@ inline constexpr MessageSpec NoSize{
     "请检查管径DN(De)或管道状态。",
     "错误"};
 inline constexpr MessageSpec FlowNegative{"第%1行累计流量小于0，流速和水损未计算，请检查雨水斗流量。", "错误"};
-inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 
 }  // namespace quorvel::RoofMessage

@@ -8,6 +8,7 @@
 #include "core/outdoor/roof_design.h"
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/storm_messages.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
@@ -72,7 +73,7 @@ private:
         if (state < 2 && s.isEmpty(r, Col::DrainFlow)) s.setText(r, Col::DrainFlow, m_drainFlow);
         if (state >= 2) s.setText(r, Col::DrainFlow, QString());
         const double total = s.number(r - 1, Col::TotalFlow) + s.number(r, Col::DrainFlow);
-        if (!std::isfinite(total)) return lossUnknown(RoofMessage::OutOfRange, r, state);
+        if (!std::isfinite(total)) return lossUnknown(StormMessage::OutOfRange, r, state);
         writeResult(s, r, Col::TotalFlow, total, kUnrounded, NumberForm::Plain);
         const double q = s.number(r, Col::TotalFlow);
 
@@ -88,14 +89,14 @@ private:
 
         const double v = roofVelocity(q, *bore);
         const std::optional<double> i = roofUnitLoss(q, *bore, m_c);
-        if (!std::isfinite(v) || !i || !std::isfinite(*i)) return lossUnknown(RoofMessage::OutOfRange, r, state);
+        if (!std::isfinite(v) || !i || !std::isfinite(*i)) return lossUnknown(StormMessage::OutOfRange, r, state);
         writeResult(s, r, Col::Velocity, v, 3);
         writeResult(s, r, Col::UnitLoss, *i, 3);
         const double unitLoss = s.number(r, Col::UnitLoss);
         if (state == 1) m_suspendedLoss = static_cast<float>(length * unitLoss + static_cast<double>(m_suspendedLoss));
         if (m_lossUnknown) return;
         if (!writeResult(s, r, Col::TotalLoss, length * unitLoss + s.number(r - 1, Col::TotalLoss), 3))
-            return lossUnknown(RoofMessage::OutOfRange, r, state);
+            return lossUnknown(StormMessage::OutOfRange, r, state);
     }
 
     void lossUnknown(const MessageSpec &spec, int r, double state) {

@@ -42,7 +42,7 @@ public:
         if (!std::isfinite(qp)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Flow);
         // The first row computed shows its own flow as written, unless the floor lifts it.
         if (first && !m_flow.lifted())
-            s.setText(r, Col::Flow, s.text(r, Col::RowFlow));
+            copyResult(s, r, Col::Flow, r, Col::RowFlow);
         else
             writeResult(s, r, Col::Flow, qp, kUnrounded);
 

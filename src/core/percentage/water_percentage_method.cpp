@@ -46,7 +46,7 @@ public:
         if (m_totalAbove)
             writeResult(s, r, Col::TotalLoss, *m_totalAbove + s.number(r, Col::SegmentLoss), 3);
         else
-            s.setText(r, Col::TotalLoss, s.text(r, Col::SegmentLoss));
+            copyResult(s, r, Col::TotalLoss, r, Col::SegmentLoss);
         m_totalAbove = s.number(r, Col::TotalLoss);
         return std::nullopt;
     }

@@ -81,7 +81,7 @@ CellAlign reportCellAlign(int row, int col) {
 
 CellFit reportCellFit(int col, QStringView text) {
     if (col == 0) return CellFit::AsItIs;
-    return isNumberText(text) ? CellFit::Shrink : CellFit::Wrap;
+    return isWholeNumber(text) ? CellFit::Shrink : CellFit::Wrap;
 }
 
 double tableScale(double tableWidth, double pageWidth) {

@@ -183,16 +183,22 @@ CellNumber formatNumber(double value, int significant, bool leadingZero) {
 struct NumberScan {
     bool found = false;  // a digit before the exponent
     bool negative = false;
+    const QChar *stop = nullptr;  // just past the number's last character
 };
 
-template <typename Sink>
-NumberScan scanLeadingNumber(QStringView text, Sink &sink) {
+// A leading number skips blanks wherever they stand ("1 000" is 1000); a whole number
+// has none inside it.
+enum class Blanks { Skipped, Kept };
+
+template <Blanks kBlanks, typename Sink>
+NumberScan scanNumber(QStringView text, Sink &sink) {
     NumberScan scan;
     const QChar *p = text.begin();
     const QChar *const end = text.end();
     // Moves past blanks to the next character that counts; false at the end of the text.
     const auto next = [&p, end] {
-        while (p != end && isSkipped(*p)) ++p;
+        if constexpr (kBlanks == Blanks::Skipped)
+            while (p != end && isSkipped(*p)) ++p;
         return p != end;
     };
 
@@ -218,6 +224,7 @@ NumberScan scanLeadingNumber(QStringView text, Sink &sink) {
         }
         ++p;
     } while (next());
+    scan.stop = p;
     if (!scan.found || p == end || (*p != u'E' && *p != u'e')) return scan;
 
     const std::size_t mark = sink.size();
@@ -233,7 +240,20 @@ NumberScan scanLeadingNumber(QStringView text, Sink &sink) {
         sink.put(static_cast<char>(p->unicode()));
     }
     // An exponent without digits ("2E", "2E-") is no exponent.
-    if (!exponentDigits) sink.truncate(mark);
+    if (exponentDigits)
+        scan.stop = p;
+    else
+        sink.truncate(mark);
+    return scan;
+}
+
+// The number that a text is as a whole: blanks before and after it, but none inside and
+// nothing else after it.
+template <typename Sink>
+NumberScan scanWholeNumber(QStringView text, Sink &sink) {
+    const QStringView trimmed = text.trimmed();
+    NumberScan scan = scanNumber<Blanks::Kept>(trimmed, sink);
+    scan.found = scan.found && scan.stop == trimmed.end();
     return scan;
 }
 
@@ -274,6 +294,25 @@ struct FirstDigit {
     void truncate(std::size_t) {}
 };
 
+// Whether the text is a number to its end: every character is scanned, none kept.
+struct NoChars {
+    static constexpr bool kFirstDigitEnough = false;
+    void put(char) {}
+    std::size_t size() const { return 0; }
+    void truncate(std::size_t) {}
+};
+
+// The value of a scanned number; none for one beyond a double either way ("1E999",
+// "1E-999").
+std::optional<double> scannedValue(const NumberScan &scan, const NumberChars &chars) {
+    if (!scan.found) return std::nullopt;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
+    (void)ptr;
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    return scan.negative ? -value : value;
+}
+
 // Rounding through the shortest decimal digits of the value, for the values the quick
 // rounding in roundHalfEven cannot decide.
 double roundHalfEvenByDigits(double value, int decimals) {
@@ -311,44 +350,23 @@ double roundHalfEvenByDigits(double value, int decimals) {
 
 double leadingNumber(QStringView text) {
     NumberChars chars;
-    const NumberScan scan = scanLeadingNumber(text, chars);
-    if (!scan.found) return 0;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Overflow reads as no number; underflow is simply 0.
-        return 0;
-    }
-    if (ec != std::errc() || !std::isfinite(value)) return 0;
-    return scan.negative ? -value : value;
+    // Overflow reads as no number; underflow is simply 0.
+    return scannedValue(scanNumber<Blanks::Skipped>(text, chars), chars).value_or(0);
 }
 
 bool hasLeadingNumber(QStringView text) {
     FirstDigit first;
-    return scanLeadingNumber(text, first).found;
+    return scanNumber<Blanks::Skipped>(text, first).found;
 }
 
-bool isNumberText(QStringView text) {
-    qsizetype i = 0;
-    qsizetype n = text.size();
-    while (i < n && text[i].isSpace()) ++i;
-    while (n > i && text[n - 1].isSpace()) --n;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    bool digits = false;
-    while (i < n && isDigit(text[i])) ++i, digits = true;
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && isDigit(text[i])) ++i, digits = true;
-    }
-    if (!digits) return false;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-        if (i == n || !isDigit(text[i])) return false;
-        while (i < n && isDigit(text[i])) ++i;
-    }
-    return i == n;
+std::optional<double> wholeNumber(QStringView text) {
+    NumberChars chars;
+    return scannedValue(scanWholeNumber(text, chars), chars);
+}
+
+bool isWholeNumber(QStringView text) {
+    NoChars none;
+    return scanWholeNumber(text, none).found;
 }
 
 QString numberText(double value) { return formatNumber(value, 15, false).text; }

@@ -20,9 +20,13 @@ double leadingNumber(QStringView text);
 // Whether the leading-number rule finds a number at the start of the text at all: "0",
 // "5(min)" and "-.5" hold one; "", "-", "." and "DN25" do not.
 bool hasLeadingNumber(QStringView text);
-// Whether a cell text is a number as a whole ("0.52", "-.5", "1E-3", " 12 "), as the grid
-// sets it to the right; "DN25", "60~100" and "5(min)" are text.
-bool isNumberText(QStringView text);
+// The number a text is as a whole, read by the same rule: blanks (any white space)
+// before and after it, but none inside it and nothing else after it. " -.7 ", "105" and
+// "1E3" are numbers; "1.5m", "1 2", "2E", "1,5" and "" are none, and so is a number
+// beyond a double either way ("1E999", "1E-999").
+std::optional<double> wholeNumber(QStringView text);
+// Whether the text is a number as a whole, whatever its size: "1E999" is one.
+bool isWholeNumber(QStringView text);
 
 // The plain text of a number: no leading zero before the point (".5", "-.25"), whole
 // numbers without a point, at most 15 significant digits, no blanks or separators.

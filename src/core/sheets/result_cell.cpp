@@ -38,4 +38,16 @@ bool writeResult(CalcSheet &sheet, int row, int col, float value, int decimals, 
     return write(sheet, row, col, value, decimals, form);
 }
 
+void copyResult(CalcSheet &sheet, int row, int col, int fromRow, int fromCol) {
+    sheet.setNumber(row, col, CellNumber{sheet.text(fromRow, fromCol), sheet.number(fromRow, fromCol)});
+}
+
+bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals, NumberForm form) {
+    if (row == 1) {
+        copyResult(sheet, row, col, row, addendCol);
+        return true;
+    }
+    return writeResult(sheet, row, col, sheet.number(row - 1, col) + sheet.number(row, addendCol), decimals, form);
+}
+
 }  // namespace quorvel

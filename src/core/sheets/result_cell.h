@@ -24,4 +24,13 @@ bool writeResult(CalcSheet &sheet, int row, int col, double value, int decimals,
 bool writeResult(CalcSheet &sheet, int row, int col, float value, int decimals,
                  NumberForm form = NumberForm::LeadingZero);
 
+// Copies a cell's text into a computed cell with the number it reads as, so the copy too
+// is read without parsing it.
+void copyResult(CalcSheet &sheet, int row, int col, int fromRow, int fromCol);
+
+// A running sum down the rows: row 1 copies its own `addendCol`; a later row writes the
+// row above's sum, whatever that cell holds, plus its own `addendCol` (see writeResult).
+bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals,
+                     NumberForm form = NumberForm::LeadingZero);
+
 }  // namespace quorvel

@@ -19,27 +19,18 @@ namespace quorvel {
 namespace {
 
 using Col = EquivalentCol;
-constexpr SupplyPipeColumns kPipeColumns{.size = Col::Size,
-                                         .velocity = Col::Velocity,
-                                         .unitLoss = Col::UnitLoss,
-                                         .length = Col::Length,
-                                         .segmentLoss = Col::SegmentLoss,
-                                         .totalLoss = Col::TotalLoss};
+constexpr SupplyPipeColumns kPipeColumns = supplyPipeColumns<Col>();
 
 RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c) {
     const auto fail = [r](const MessageSpec &spec, int firstUnwritten) {
         return RowFailure{CalcMessage::of(spec, r), firstUnwritten};
     };
 
-    const double units = s.number(r, Col::Units);
-    if (units == 0) return fail(WaterMessage::UnitsMissing, Col::Ng);
+    if (s.number(r, Col::Units) == 0) return fail(WaterMessage::UnitsMissing, Col::Ng);
 
     // A running sum down the rows; the row above counts with whatever it holds.
-    if (r == 1)
-        s.setText(r, Col::Ng, s.text(r, Col::Units));
-    else if (RowResult f = writeFinite(s, r, Col::Ng, units + s.number(r - 1, Col::Ng), "累计当量总数", kUnrounded,
-                                       NumberForm::Plain))
-        return f;
+    if (!writeRunningSum(s, r, Col::Ng, Col::Units, kUnrounded, NumberForm::Plain))
+        return notComputable(r, Col::Ng, "累计当量总数");
     const double ng = s.number(r, Col::Ng);
 
     const std::optional<double> qg = equivalentDesignFlow(ng, alpha);
@@ -81,12 +72,8 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
     const int c = hazenWilliamsC(material);
 
     static const std::vector<int> computed = computedColumns(kEquivalentColumns);
-    RowPass pass;
-    pass.computed = computed;
-    pass.endNodeCol = Col::End;
-    pass.unusedRowKeyCol = Col::Units;
-    pass.clearSkippedRowsFirst = true;
-    return runRows(sheet, pass, [&](int r) { return computeRow(sheet, r, alpha, material, c); });
+    return runSupplyRows(sheet, computed, Col::End, Col::Units,
+                         [&](int r) { return computeRow(sheet, r, alpha, material, c); });
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "ui/sheets/sheet_model.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,32 +13,6 @@ namespace {
 
 // Texts up to this length are read through whenever their alignment is asked for.
 constexpr qsizetype kLongText = 1000;
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// A cell text that is a number as a whole ("0.52", "-.5", "1E-3", " 12 "), which the grid
-// sets to the right as its general alignment does; "DN25", "60~100" or "5(min)" are text.
-bool isNumberText(const QString &text) {
-    qsizetype i = 0;
-    qsizetype n = text.size();
-    while (i < n && text[i].isSpace()) ++i;
-    while (n > i && text[n - 1].isSpace()) --n;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    bool digits = false;
-    while (i < n && isDigit(text[i])) ++i, digits = true;
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && isDigit(text[i])) ++i, digits = true;
-    }
-    if (!digits) return false;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-        if (i == n || !isDigit(text[i])) return false;
-        while (i < n && isDigit(text[i])) ++i;
-    }
-    return i == n;
-}
 
 }  // namespace
 
@@ -120,10 +95,10 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const {
 
 bool SheetModel::isNumberCell(int row, int col) const {
     const QString text = m_sheet.text(row, col);
-    if (text.size() <= kLongText) return isNumberText(text);
+    if (text.size() <= kLongText) return isWholeNumber(text);
     const auto key = std::pair(row, col);
     if (const auto it = m_longTextNumbers.constFind(key); it != m_longTextNumbers.cend()) return *it;
-    const bool number = isNumberText(text);
+    const bool number = isWholeNumber(text);
     m_longTextNumbers.insert(key, number);
     return number;
 }

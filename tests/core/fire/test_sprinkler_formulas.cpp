@@ -251,7 +251,7 @@ private slots:
     void strictHeight() {
         QFETCH(QString, text);
         QFETCH(QVariant, value);
-        const auto h = strictNumber(text);
+        const auto h = wholeNumber(text);
         QCOMPARE(h.has_value(), value.isValid());
         if (h) QCOMPARE(*h, value.toDouble());
     }

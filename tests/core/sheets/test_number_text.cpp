@@ -95,6 +95,52 @@ private slots:
         QCOMPARE(hasLeadingNumber(text), holds);
     }
 
+    // The whole text as one number: what a strict box reads and what the grid sets to the
+    // right. "value" is absent where the text is a number too large or small to hold.
+    void wholeNumberCases_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("whole") << "105" << true << QVariant(105.0);
+        QTest::newRow("blanks around") << "  -1.5 " << true << QVariant(-1.5);
+        QTest::newRow("tab and line feed around") << "\t12\n" << true << QVariant(12.0);
+        QTest::newRow("no-break space around") << QStringLiteral("\u00a07\u00a0") << true << QVariant(7.0);
+        QTest::newRow("no leading zero") << ".25" << true << QVariant(0.25);
+        QTest::newRow("negative fraction") << "-.5" << true << QVariant(-0.5);
+        QTest::newRow("trailing point") << "3." << true << QVariant(3.0);
+        QTest::newRow("plus sign") << "+2" << true << QVariant(2.0);
+        QTest::newRow("exponent") << "1E-3" << true << QVariant(0.001);
+        QTest::newRow("signed exponent") << "2e+3" << true << QVariant(2000.0);
+        QTest::newRow("overflow") << "1E999" << true << QVariant();
+        QTest::newRow("underflow") << "1E-999" << true << QVariant();
+        QTest::newRow("unit") << "1.5m" << false << QVariant();
+        QTest::newRow("unit in brackets") << "5(min)" << false << QVariant();
+        QTest::newRow("size label") << "DN25" << false << QVariant();
+        QTest::newRow("range") << "60~100" << false << QVariant();
+        QTest::newRow("two points") << "1.2.3" << false << QVariant();
+        QTest::newRow("comma") << "1,5" << false << QVariant();
+        QTest::newRow("two numbers") << "1 2" << false << QVariant();
+        QTest::newRow("blank after the sign") << "- 5" << false << QVariant();
+        QTest::newRow("two signs") << "+-5" << false << QVariant();
+        QTest::newRow("exponent without digits") << "2E" << false << QVariant();
+        QTest::newRow("exponent sign only") << "2E-" << false << QVariant();
+        QTest::newRow("sign alone") << "-" << false << QVariant();
+        QTest::newRow("point alone") << "." << false << QVariant();
+        QTest::newRow("blank") << " " << false << QVariant();
+        QTest::newRow("empty") << "" << false << QVariant();
+        QTest::newRow("name") << QStringLiteral("洗脸盆") << false << QVariant();
+    }
+
+    void wholeNumberCases() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QFETCH(QVariant, value);
+        QCOMPARE(isWholeNumber(text), whole);
+        const std::optional<double> read = wholeNumber(text);
+        QCOMPARE(read.has_value(), value.isValid());
+        if (read) QCOMPARE(*read, value.toDouble());
+    }
+
     void numberTextCases_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

@@ -1,0 +1,44 @@
+#include "core/hydraulics/probability_rows.h"
+
+#include "core/hydraulics/probability_flow.h"
+#include "core/hydraulics/sizing_messages.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
+#include "core/sheets/result_cell.h"
+
+namespace quorvel {
+
+ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, QStringView hours,
+                                    QStringView personsPerHousehold) {
+    return {leadingNumber(quota), leadingNumber(peakFactor), leadingNumber(hours), leadingNumber(personsPerHousehold)};
+}
+
+std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityColumns &cols,
+                                        double personsPerHousehold) {
+    const double above = r == 1 ? 0 : s.number(r - 1, cols.persons);
+    const double persons = above + personsPerHousehold * s.number(r, cols.households);
+    if (!writeResult(s, r, cols.persons, persons, kUnrounded, NumberForm::Plain)) return cols.persons;
+    if (!writeRunningSum(s, r, cols.ng, cols.units, kUnrounded, NumberForm::Plain)) return cols.ng;
+    return std::nullopt;
+}
+
+ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &s, int r, const ProbabilityColumns &cols,
+                                                     const ProbabilityInputs &in) {
+    const auto stop = [r](const MessageSpec &spec, int firstUnwritten) {
+        return ProbabilityCoefficients{RowFailure{CalcMessage::of(spec, r), firstUnwritten}};
+    };
+    // U0 and αc have no meaning without hours of use or with no positive U0 (a quota,
+    // peak factor or persons per household of 0 or below, negative households).
+    if (in.hours == 0) return stop(SizingMessage::HoursZero, cols.u0);
+    const double ng = s.number(r, cols.ng);
+    const float u0 = probabilityU0(in.q0, s.number(r, cols.persons), in.kh, ng, in.hours);
+    if (!(u0 > 0)) return stop(SizingMessage::U0NotPositive, cols.u0);
+    const bool u0Written = writeResult(s, r, cols.u0, u0, 3);
+    if (u0 > 10000) return stop(SizingMessage::U0Over10000, u0Written ? cols.alphaC : cols.u0);
+
+    const float alphaC = probabilityAlphaC(u0);
+    writeResult(s, r, cols.alphaC, alphaC, 3);
+    return {std::nullopt, u0, probabilityU(alphaC, ng)};
+}
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the cold-water and hot-water sheets of the probability method compute alike in a
+// row: the running persons and fixture units, then U0, αc and U. Each sheet writes U and
+// the design flow in its own precision.
+
+#include "core/sheets/row_runner.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace quorvel {
+
+class CalcSheet;
+
+// Where a probability sheet keeps the sums and coefficients.
+struct ProbabilityColumns {
+    int units;       // typed: the segment's fixture units
+    int households;  // typed
+    int persons;
+    int ng;
+    int u0;
+    int alphaC;
+};
+
+// The columns of a sheet whose column enum names them so (Col::Units, ...).
+template <typename Col>
+constexpr ProbabilityColumns probabilityColumns() {
+    return {Col::Units, Col::Households, Col::Persons, Col::Ng, Col::U0, Col::AlphaC};
+}
+
+// The panel's boxes, by their leading numbers.
+struct ProbabilityInputs {
+    double q0;  // quota, L per person and day
+    double kh;  // peak factor
+    double hours;
+    double personsPerHousehold;
+};
+ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, QStringView hours,
+                                    QStringView personsPerHousehold);
+
+// The running persons (the row's households times the persons per household, added to
+// the row above's) and then fixture units (see writeRunningSum); the row above counts
+// with whatever it holds. The column whose sum no number holds, its cell emptied, or none.
+std::optional<int> writeProbabilitySums(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
+                                        double personsPerHousehold);
+
+// U0 and αc of a row from its running sums, each written to 3 decimals, and U as a
+// fraction; or the failure, named by the row, with the first column not written.
+struct ProbabilityCoefficients {
+    RowResult failure;
+    float u0 = 0;
+    double u = 0;
+};
+ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
+                                                     const ProbabilityInputs &in);
+
+}  // namespace quorvel
