@@ -68,18 +68,11 @@ void fillSheets(std::span<CalcSheet *const, kSheetCount> sheets, int dataRows) {
     }
 }
 
-void report(const char *name, double ms, double budgetMs) {
-    bench::report(name, ms, budgetMs);
-    QTextStream(stdout) << "  ratio to budget: " << QString::number(ms / budgetMs, 'f', 2) << Qt::endl;
-}
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    quorvel::keepFreedMemory();  // as the program does
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quorvel::bench::prepareWindowBench();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     bool ok = true;
     QTemporaryDir dir;
 
@@ -103,8 +96,8 @@ int main(int argc, char *argv[]) {
         const double repaintMs = bench::medianMs([&] { w.repaint(); });
         QTextStream(stdout) << "full document of varied numbers: " << QFileInfo(path).size() / 1024 << " KiB on disk"
                             << Qt::endl;
-        report("save a full document through the window", saveMs, 16.0);
-        report("open a full document through the window, what it changed painted", openMs, 8.0);
+        bench::report("save a full document through the window", saveMs, 16.0);
+        bench::report("open a full document through the window, what it changed painted", openMs, 8.0);
         QTextStream(stdout) << "  of which a repaint of the whole window alone: " << QString::number(repaintMs, 'f', 1)
                             << " ms" << Qt::endl;
         ok &= saveMs <= 16.0 && openMs <= 8.0;
@@ -142,8 +135,8 @@ int main(int argc, char *argv[]) {
                         << " ms, read in " << QString::number(readJsonMs, 'f', 1) << " ms" << Qt::endl;
     QTextStream(stdout) << "document of 9,999-row sheets: " << QFileInfo(path).size() / 1024 << " KiB on disk"
                         << Qt::endl;
-    report("save 9,999-row sheets", saveMs, 200.0);
-    report("open 9,999-row sheets", openMs, 200.0);
+    bench::report("save 9,999-row sheets", saveMs, 200.0);
+    bench::report("open 9,999-row sheets", openMs, 200.0);
     ok &= saveMs <= 200.0 && openMs <= 200.0;
     return ok ? 0 : 1;
 }

@@ -34,6 +34,5 @@ int main(int argc, char *argv[]) {
 
     constexpr double kFrameMs = 16.0;
     const bool ok = bench::report("drain pipe-hydraulics table, 16 sizes", ms, kFrameMs) && solved;
-    QTextStream(stdout) << "  ratio to the frame: " << QString::number(ms / kFrameMs, 'f', 3) << Qt::endl;
     return ok ? 0 : 1;
 }

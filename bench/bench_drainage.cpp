@@ -44,6 +44,5 @@ int main(int argc, char *argv[]) {
 
     constexpr double kFrameMs = 16.0;
     ok &= bench::report("drainage equivalent method, 150 segments", ms, kFrameMs);
-    QTextStream(stdout) << "  ratio to the frame: " << QString::number(ms / kFrameMs, 'f', 3) << Qt::endl;
     return ok ? 0 : 1;
 }

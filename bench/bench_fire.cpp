@@ -62,7 +62,6 @@ int main(int argc, char *argv[]) {
     clean &= sheet.text(1, Col::Size) == u"DN25" && sheet.text(150, Col::Size) != u"DN25";
 
     const bool ok = bench::report("sprinkler calculation, 150 segments", ms, kBudgetMs);
-    QTextStream(stdout) << "  ratio to budget: " << QString::number(ms / kBudgetMs, 'f', 3)
-                        << (clean ? "" : "  (the network did not compute cleanly)") << Qt::endl;
+    if (!clean) QTextStream(stdout) << "  (the network did not compute cleanly)" << Qt::endl;
     return ok && clean ? 0 : 1;
 }

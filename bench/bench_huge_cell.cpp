@@ -18,20 +18,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-namespace {
-
-void report(const char *name, double ms, double budgetMs) {
-    quorvel::bench::report(name, ms, budgetMs);
-    QTextStream(stdout) << "  ratio to budget: " << QString::number(ms / budgetMs, 'f', 2) << Qt::endl;
-}
-
-}  // namespace
-
 int main(int argc, char *argv[]) {
-    quorvel::keepFreedMemory();  // as the program does
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quorvel::bench::prepareWindowBench();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     using namespace quorvel;
 
     MainWindow w;
@@ -65,7 +54,7 @@ int main(int argc, char *argv[]) {
 
     QTextStream(stdout) << "with ordinary cells: the window painted in " << QString::number(plainWindow, 'f', 1)
                         << " ms, the grid in " << QString::number(plainGrid, 'f', 1) << " ms" << Qt::endl;
-    report("the window painted, its sheet holding a 7.3M-digit cell", hugeWindow, 16.0);
-    report("the grid repainted, holding a 7.3M-digit cell", hugeGrid, 16.0);
+    bench::report("the window painted, its sheet holding a 7.3M-digit cell", hugeWindow, 16.0);
+    bench::report("the grid repainted, holding a 7.3M-digit cell", hugeGrid, 16.0);
     return hugeWindow <= 16.0 && hugeGrid <= 16.0 ? 0 : 1;
 }

@@ -49,10 +49,8 @@ double median(std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    quorvel::keepFreedMemory();  // as the program does
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quorvel::bench::prepareWindowBench();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     using namespace quorvel;
 
     // The two programs started alternately, so that both meet the same load; on a shared

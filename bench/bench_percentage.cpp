@@ -46,8 +46,7 @@ int main(int argc, char *argv[]) {
         });
         ok &= !sheet.text(149, Col::Size).isEmpty() && !sheet.text(149, Col::TotalLoss).isEmpty();
         ok &= bench::report("water percentage method, 150 rows", ms, kFrameMs);
-        QTextStream(stdout) << "  ratio to the frame: " << QString::number(ms / kFrameMs, 'f', 3)
-                            << "  (last design flow " << sheet.text(149, Col::Flow) << " L/s, "
+        QTextStream(stdout) << "  (last design flow " << sheet.text(149, Col::Flow) << " L/s, "
                             << sheet.text(149, Col::Size) << ")" << Qt::endl;
     }
 
@@ -77,8 +76,7 @@ int main(int argc, char *argv[]) {
         });
         ok &= !sheet.text(149, Col::Size).isEmpty() && !sheet.text(149, Col::Filling).isEmpty();
         ok &= bench::report("drainage percentage method, 150 rows", ms, kFrameMs);
-        QTextStream(stdout) << "  ratio to the frame: " << QString::number(ms / kFrameMs, 'f', 3)
-                            << "  (last design flow " << sheet.text(149, Col::Flow) << " L/s, "
+        QTextStream(stdout) << "  (last design flow " << sheet.text(149, Col::Flow) << " L/s, "
                             << sheet.text(149, Col::Size) << ")" << Qt::endl;
     }
     return ok ? 0 : 1;
