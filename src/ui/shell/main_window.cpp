@@ -516,7 +516,7 @@ void MainWindow::showModule(const QString &key) {
     }
 
     forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
-    setProfileTool(spec->profileDrawing);
+    setProfileTool(spec->profileDrawing());
     m_sheetArea->relayout();
 }
 

@@ -79,7 +79,7 @@ private slots:
             const QString key = QString::fromLatin1(spec.key);
             const bool expected =
                 key == QLatin1String("child51") || key == QLatin1String("child52") || key == QLatin1String("child61");
-            QCOMPARE(spec.profileDrawing, expected);
+            QCOMPARE(spec.profileDrawing(), expected);
             QCOMPARE(exporter.acceptsModule(QStringLiteral("todwg"), key), expected);
             if (QString::fromUtf8(spec.treeText).isEmpty()) continue;  // no node carries it
             window->selectModule(key);
