@@ -1,6 +1,7 @@
 // The main window as the user meets it: every control's default after start-up, the
 // module switch for each tree node, and the shared bars' faces.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
@@ -33,7 +34,7 @@ QString textOf(const QWidget &window, const QString &name) {
     return QStringLiteral("<no control %1>").arg(name);
 }
 
-const QStringList kPanels{"Frame1_0", "Frame2", "Framegygs", "Frameps1", "Frameps", "Frame1_1",
+const QStringList kPanels{"Frame1_0", "Frame2", "Framegygs", "Frameps1",  "Frameps",   "Frame1_1",
                           "Frame6",   "Frame7", "Frame14",   "Frameys_0", "Frameys_1", "Frameys_2"};
 
 }  // namespace
@@ -46,28 +47,68 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const QList<QPair<const char *, const char *>> rows{
-            {"Comboys1_0", "江西"}, {"Comboys2_0", "南昌"}, {"ys_0", "1386"}, {"ys_3", "1.4"}, {"ys_1", "0.69"},
-            {"ys_9", "0.64"}, {"ys_28", "626.24(L/s/ha)"}, {"ys_6", "0.013"}, {"ys_23", "140"},
-            {"ys_11", "130(L/人.d)"}, {"ys_12", "1.58"}, {"ys_17", "150"}, {"ys_18", "10"}, {"ys_19", "14"},
+            {"Comboys1_0", "江西"},
+            {"Comboys2_0", "南昌"},
+            {"ys_0", "1386"},
+            {"ys_3", "1.4"},
+            {"ys_1", "0.69"},
+            {"ys_9", "0.64"},
+            {"ys_28", "626.24(L/s/ha)"},
+            {"ys_6", "0.013"},
+            {"ys_23", "140"},
+            {"ys_11", "130(L/人.d)"},
+            {"ys_12", "1.58"},
+            {"ys_17", "150"},
+            {"ys_18", "10"},
+            {"ys_19", "14"},
             {"combo1_1", "DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s"},
-            {"combo1_0", "普通钢管、铸铁管"}, {"de_0", "250"}, {"de_1", "2.8"}, {"de_2", "24"}, {"de_3", "3.5"},
+            {"combo1_0", "普通钢管、铸铁管"},
+            {"de_0", "250"},
+            {"de_1", "2.8"},
+            {"de_2", "24"},
+            {"de_3", "3.5"},
             {"Combo3_0", "DN15-DN20≤1.0m/s DN25-DN40≤1.2m/s DN50-DN70≤1.5m/s DN80-≤1.8m/s"},
-            {"Combo3_1", "集体宿舍、旅馆、招待所、宾馆"}, {"Combo3_2", "普通钢管、铸铁管"}, {"az", "2.5"},
+            {"Combo3_1", "集体宿舍、旅馆、招待所、宾馆"},
+            {"Combo3_2", "普通钢管、铸铁管"},
+            {"az", "2.5"},
             {"Combogygs1", "工业企业生活间、公共浴室、剧院化装间、体育场馆运动员休息室"},
-            {"Combors1_0", "DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s"}, {"textrs_0", "80"},
-            {"textrs_4", "60(℃)"}, {"Combors2_0", "集体宿舍、旅馆、招待所、宾馆"}, {"rsaz_0", "2.5"},
-            {"Combops1_0", "住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"}, {"Combops1_1", "仅设伸顶通气管"},
-            {"Combops1_2", "排水塑料管"}, {"Combops1_3", "≤2米"}, {"Textps_0", "1.50"}, {"Textps_1", "2.0"},
-            {"Combops_0", "工业企业生活间、公共浴室、剧院化妆间、体育场馆运动员休息室"}, {"Combops_2", "排水塑料管"},
-            {"Combo3_3", "5.0(m/s)"}, {"Combo3_5", "中危险级Ⅱ级"}, {"Combo3_4", "8(L/min*m2)"},
-            {"Combo3_6", "160(m2)"}, {"Textzp_0", "0.10(MPa)"}, {"Textzp_1", "80"},
-            {"Combo3_8", "灭火-闪点60～120℃的液体"}, {"Combo3_9", "20(L/min*m2)"}, {"Combo3_7", "0.5(h)"},
-            {"Textzp_2", "0.35(MPa)"}, {"Textzp_3", "32"}, {"Textzp_4", "200"}, {"Textzp_5", "0.35(MPa)"},
-            {"Comboys1_1", "三区有淋浴"}, {"Comboys_1", "钢筋混凝土管"}, {"Comboys2_1", "坡度计算"},
-            {"Comboys2_2", "0.001"}, {"Comboys2_3", "海曾-威廉公式"}, {"Comboys_2", "各种塑料管"},
-            {"Comboys_3", "高密度聚乙烯(HDPE)管"}, {"Comboys_0", "混凝土管、钢筋混凝土管"},
+            {"Combors1_0", "DN15-DN20≤0.80m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s"},
+            {"textrs_0", "80"},
+            {"textrs_4", "60(℃)"},
+            {"Combors2_0", "集体宿舍、旅馆、招待所、宾馆"},
+            {"rsaz_0", "2.5"},
+            {"Combops1_0", "住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"},
+            {"Combops1_1", "仅设伸顶通气管"},
+            {"Combops1_2", "排水塑料管"},
+            {"Combops1_3", "≤2米"},
+            {"Textps_0", "1.50"},
+            {"Textps_1", "2.0"},
+            {"Combops_0", "工业企业生活间、公共浴室、剧院化妆间、体育场馆运动员休息室"},
+            {"Combops_2", "排水塑料管"},
+            {"Combo3_3", "5.0(m/s)"},
+            {"Combo3_5", "中危险级Ⅱ级"},
+            {"Combo3_4", "8(L/min*m2)"},
+            {"Combo3_6", "160(m2)"},
+            {"Textzp_0", "0.10(MPa)"},
+            {"Textzp_1", "80"},
+            {"Combo3_8", "灭火-闪点60～120℃的液体"},
+            {"Combo3_9", "20(L/min*m2)"},
+            {"Combo3_7", "0.5(h)"},
+            {"Textzp_2", "0.35(MPa)"},
+            {"Textzp_3", "32"},
+            {"Textzp_4", "200"},
+            {"Textzp_5", "0.35(MPa)"},
+            {"Comboys1_1", "三区有淋浴"},
+            {"Comboys_1", "钢筋混凝土管"},
+            {"Comboys2_1", "坡度计算"},
+            {"Comboys2_2", "0.001"},
+            {"Comboys2_3", "海曾-威廉公式"},
+            {"Comboys_2", "各种塑料管"},
+            {"Comboys_3", "高密度聚乙烯(HDPE)管"},
+            {"Comboys_0", "混凝土管、钢筋混凝土管"},
         };
-        for (const auto &[name, text] : rows) QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+        for (const auto &[name, text] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
     }
 
     void defaults() {
@@ -82,19 +123,21 @@ private slots:
         const MainWindow &w = *window;
         for (const char *name : {"Combops1_3", "Labelps_0", "Combops_3", "Labelps_11"})
             QVERIFY2(!control(w, QString::fromLatin1(name))->isEnabled(), name);
-        for (const char *name : {"Frame3", "Frame5_0", "Framers31"}) QVERIFY2(!control(w, QString::fromLatin1(name))->isHidden(), name);
+        for (const char *name : {"Frame3", "Frame5_0", "Framers31"})
+            QVERIFY2(!control(w, QString::fromLatin1(name))->isHidden(), name);
         for (const char *name : {"Frame4", "Frame5_1", "Framers32", "gygszjsc1_4"})
             QVERIFY2(control(w, QString::fromLatin1(name))->isHidden(), name);
         QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->topLevelItemCount(), 13);
         QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListViewps"))->topLevelItemCount(), 13);
-        QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->headerItem()->text(5), QStringLiteral("额定流量(L/s)"));
+        QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->headerItem()->text(5),
+                 QStringLiteral("额定流量(L/s)"));
         QCOMPARE(window->sheet(10).colWidth(16), 0);
         QVERIFY(!window->commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled());
         QVERIFY(control<QCheckBox>(w, QStringLiteral("Checkps"))->isChecked());
         QVERIFY(control<QRadioButton>(w, QStringLiteral("gwsljs"))->isChecked());
         QVERIFY(control<QRadioButton>(w, QStringLiteral("yl_1"))->isChecked());
         QVERIFY(!window->isModified());
-        QCOMPARE(window->moduleKey(), QStringLiteral("child11"));
+        QCOMPARE(window->moduleKey(), kProbabilityModule);
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态"));
         QVERIFY(shown(w, QStringLiteral("Frame1_0")) && shown(w, QStringLiteral("fa_0")));
         for (int i = 1; i <= 14; ++i) QVERIFY(!shown(w, QStringLiteral("fa_%1").arg(i)));
@@ -167,18 +210,18 @@ private slots:
             if ((*it)->text(0) == QStringLiteral("水喷雾系统计算")) spray = *it;
         QVERIFY(spray);
         tree->setCurrentItem(spray);
-        QCOMPARE(window->moduleKey(), QStringLiteral("child42"));
+        QCOMPARE(window->moduleKey(), kWaterSprayModule);
         QVERIFY(shown(*window, QStringLiteral("fa_13")));
         QVERIFY(!shown(*window, QStringLiteral("fa_0")));
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  水喷雾系统计算"));
         QTest::keyClick(tree, Qt::Key_Up);
-        QCOMPARE(window->moduleKey(), QStringLiteral("child41"));
+        QCOMPARE(window->moduleKey(), kSprinklerModule);
         QVERIFY(shown(*window, QStringLiteral("fa_7")) && !shown(*window, QStringLiteral("fa_13")));
     }
 
     void rootChangesOnlyTheStatus() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         window->selectModule(QStringLiteral("a"));
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  原始数据"));
         QVERIFY(shown(*window, QStringLiteral("Frameys_0")) && shown(*window, QStringLiteral("fa_8")));
@@ -208,20 +251,20 @@ private slots:
             QCOMPARE(shown(w, QStringLiteral("ys_10")), !f.roof);
         }
         QVERIFY(control(w, QStringLiteral("ys_10"))->isEnabled());  // "child52" last
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         QVERIFY(!control(w, QStringLiteral("ys_10"))->isEnabled());
     }
 
     void sprinklerAndSprayFaces() {
         const auto window = makeMainWindow();
         const MainWindow &w = *window;
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         QCOMPARE(textOf(w, QStringLiteral("Label2_7")), QStringLiteral("防护目的"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_5")), QStringLiteral("设计强度"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_9")), QStringLiteral("持续时间"));
         for (const char *name : {"Combo3_8", "Combo3_9", "Combo3_7", "Textzp_2", "Textzp_3", "Frame1_2"})
             QVERIFY2(shown(w, QString::fromLatin1(name)), name);
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         QCOMPARE(textOf(w, QStringLiteral("Label2_7")), QStringLiteral("危险等级"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_5")), QStringLiteral("喷水强度"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_9")), QStringLiteral("作用面积"));
@@ -266,7 +309,7 @@ private slots:
         check(false);
         control<QPushButton>(*window, hide)->click();
         check(true);
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         window->selectModule(module);
         check(true);
         window->sheet(0).setText(1, 1, QStringLiteral("1"));
@@ -280,10 +323,10 @@ private slots:
 
     void collapsedPickerStaysCollapsed() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         control<QPushButton>(*window, QStringLiteral("gygszjsc1_3"))->click();
-        window->selectModule(QStringLiteral("child12"));
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kEquivalentModule);
+        window->selectModule(kPercentWaterModule);
         QVERIFY(!shown(*window, QStringLiteral("ListView1")));
         QVERIFY(shown(*window, QStringLiteral("gygszjsc1_4")));
     }
