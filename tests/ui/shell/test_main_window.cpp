@@ -1,6 +1,7 @@
 // The main window as the user meets it: every control's default after start-up, the
 // module switch for each tree node, and the shared bars' faces.
 
+#include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/settings_store.h"
@@ -144,6 +145,16 @@ private slots:
         // Placement defaults: 7200 x 6300 twips at left and top 100.
         QCOMPARE(window->width(), twipsToPixelsX(window.get(), 7200));
         QCOMPARE(window->height(), twipsToPixelsY(window.get(), 6300));
+    }
+
+    // One in-place check box for each box that the catalogue's pipe-state columns name,
+    // however many modules share it.
+    void onePipeStateBoxEach() {
+        const auto window = makeStartWindow();
+        QStringList boxes;
+        for (const PipeStateSpec &cell : pipeStateCells())
+            if (!boxes.contains(QLatin1String(cell.box))) boxes << QString::fromLatin1(cell.box);
+        for (const QString &box : boxes) QVERIFY2(window->findChildren<QCheckBox *>(box).size() == 1, qPrintable(box));
     }
 
     void switchModules_data() {
