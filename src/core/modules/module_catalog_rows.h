@@ -95,6 +95,15 @@ inline constexpr ProfileSpec kNoProfile{};
 inline constexpr SummaryRows kNoSummaryRows{};
 inline constexpr SummaryLines kNoSummaryLines{};
 
+// What rows share, or would spell at length, by name. Sprinkler and water spray share
+// their panel's box; the storm modules their panel's start ground level.
+inline constexpr PipeStateColumn kDrainEquivalentState{DrainEquivalentCol::PipeState, "Check4", "横管"};
+inline constexpr PipeStateColumn kPercentDrainState{PercentDrainCol::PipeState, "Check10", "横管"};
+inline constexpr PipeStateColumn kSprinklerState{SprinklerCol::NoOutflow, "Checkzp", "无出流"};
+inline constexpr ProfileSpec kStormProfile{ProfileSheet::Storm, "ys_22"};
+inline constexpr ProfileSpec kSewageProfile{ProfileSheet::Sewage, "ys_13"};
+inline constexpr SummaryRows kRoofSummaryRows{RoofCol::UnitLoss, kRoofSummaryCaptions};
+
 // clang-format off
 // The groups in the order the tree shows them.
 inline constexpr TreeGroupSpec kTreeGroupRows[] = {
@@ -108,7 +117,8 @@ inline constexpr TreeGroupSpec kTreeGroupRows[] = {
 };
 
 // Every module, in the order the tree shows them within their groups; the first is the
-// one shown at start.
+// one shown at start. A row: key, group, tree text, sheet, second sheet; subsystem, panel,
+// "计算" button, pipe-state column, profile, text export, summary rows; the report's lines.
 inline constexpr ModuleSpec kModuleRows[] = {
     {kProbabilityModule.latin1(), "child1", "概率法→给水计算", {kProbabilitySheet, kProbabilityColumns, 990}, kNoSheet,
      "water", "Frame1_0", "Command1_0", kNoState, kNoProfile, true, kNoSummaryRows,
@@ -126,12 +136,12 @@ inline constexpr ModuleSpec kModuleRows[] = {
       "{Label3_1}:{combogygs2}",
       "{Label3_2}:{Combogygs3}"}},
     {kDrainEquivalentModule.latin1(), "child2", "当量法→排水计算", {kDrainEquivalentSheet, kDrainEquivalentColumns, 990}, kNoSheet,
-     "drainage", "Frameps1", "Commandps_0", {DrainEquivalentCol::PipeState, "Check4", "横管"}, kNoProfile, true, kNoSummaryRows,
+     "drainage", "Frameps1", "Commandps_0", kDrainEquivalentState, kNoProfile, true, kNoSummaryRows,
      {"{Labelps_1}:{Combops1_0}; {Labelps_4}:{Textps_0}",
       "{Labelps_2}:{Combops1_1}; {Labelps_0}:{Combops1_3}",
       "{Labelps_3}:{Combops1_2}"}},
     {kPercentDrainModule.latin1(), "child2", "百分比法→排水计算", {kPercentDrainSheet, kPercentDrainColumns, 800}, kNoSheet,
-     "percentage", "Frameps", "Command8", {PercentDrainCol::PipeState, "Check10", "横管"}, kNoProfile, true, kNoSummaryRows,
+     "percentage", "Frameps", "Command8", kPercentDrainState, kNoProfile, true, kNoSummaryRows,
      {"{Labelps_6}:{Combops_0}",
       "{Labelps_8}:{Combops_1}  {Check1?排出管不放大}",
       "{Labelps_9}:{Combops_2}   {Labelps_11}:{Combops_3}"}},
@@ -146,32 +156,32 @@ inline constexpr ModuleSpec kModuleRows[] = {
       "{Label30}:{Combors2_1}; {Labelbwxs2}:{rsaz_4}  {Labelbwhd2}:{rsaz_5}",
       "{Label31}:{Combors2_2}  {labelzgsw2}:{rsaz_1}  {labelzdsw2}:{rsaz_2}  {labelhjwd2}:{rsaz_3}"}},
     {kSprinklerModule.latin1(), "child4", "特性系数→喷淋计算", {kSprinklerSheet, kSprinklerColumns, 990}, kNoSheet,
-     "fire", "Frame14", "Commandzp_0", {SprinklerCol::NoOutflow, "Checkzp", "无出流"}, kNoProfile, false, kNoSummaryRows,
+     "fire", "Frame14", "Commandzp_0", kSprinklerState, kNoProfile, false, kNoSummaryRows,
      {"{Label2_7}:{Combo3_5}  {Label2_6}:{Textzp_1}",
       "{Label2_5}:{Combo3_4}  {Label2_9}:{Combo3_6}",
       "{Label2_4}:{Combo3_3}  {Label2_8}:{Textzp_0}"}},
     {kWaterSprayModule.latin1(), "child4", "水喷雾系统计算", {kWaterSpraySheet, kWaterSprayColumns, 990}, kNoSheet,
-     "fire", "Frame14", "Commandzp_0", {SprinklerCol::NoOutflow, "Checkzp", "无出流"}, kNoProfile, false, kNoSummaryRows,
+     "fire", "Frame14", "Commandzp_0", kSprinklerState, kNoProfile, false, kNoSummaryRows,
      {"{Label2_7}:{Combo3_8}  {Label2_6}:{Textzp_3}",
       "{Label2_5}:{Combo3_9}  {Label2_9}:{Combo3_7}",
       "{Label2_4}:{Combo3_3}  {Label2_8}:{Textzp_2}"}},
     {kManualStormModule.latin1(), "child5", "手动计算→雨水计算", {kManualStormSheet, kManualStormColumns, 850}, kNoSheet,
-     "outdoor", "Frameys_0", "Commandys_0", kNoState, {ProfileSheet::Storm, "ys_22"}, false, kNoSummaryRows,
+     "outdoor", "Frameys_0", "Commandys_0", kNoState, kStormProfile, false, kNoSummaryRows,
      {"{Labelys_0}:{Comboys1_0}  {Labelys_3}:{Comboys2_0}  {Labelys_6}={ys_2}年  {Labelys_7}={ys_4}  {Labelys_9}={ys_21}",
       "{Labelys_1}={ys_0}; {Labelys_2}={ys_1}  {Labelys_4}={ys_3}  {Labelys_8}={ys_5}  {Labelys_10}:{ys_8}m",
       "{Labelys_5}:{Comboys_0}; {Label4_0}:n'={ys_6}  {Labelys_11}={ys_9}  {Labelys_27}:{ys_22}"}},
     {kAutomaticStormModule.latin1(), "child5", "自动计算→雨水计算", {kAutomaticStormSheet, kAutomaticStormColumns, 850}, kNoSheet,
-     "outdoor", "Frameys_0", "Commandys_2", kNoState, {ProfileSheet::Storm, "ys_22"}, false, kNoSummaryRows,
+     "outdoor", "Frameys_0", "Commandys_2", kNoState, kStormProfile, false, kNoSummaryRows,
      {"{Labelys_0}:{Comboys1_0}  {Labelys_3}:{Comboys2_0}  {Labelys_6}={ys_2}年  {Labelys_7}={ys_4}  {Labelys_9}={ys_21}  {Labelys_12}={ys_10}",
       "{Labelys_1}={ys_0}; {Labelys_2}={ys_1}  {Labelys_4}={ys_3}  {Labelys_8}={ys_5}  {Labelys_10}:{ys_8}m",
       "{Labelys_5}:{Comboys_0}; {Label4_0}:n'={ys_6}  {Labelys_11}={ys_9}  {Labelys_27}:{ys_22}"}},
     {kSewageModule.latin1(), "child6", "手动计算→污水计算", {kSewageSheet, kSewageColumns, 990}, kNoSheet,
-     "outdoor", "Frameys_1", "Commandys_4", kNoState, {ProfileSheet::Sewage, "ys_13"}, false, kNoSummaryRows,
+     "outdoor", "Frameys_1", "Commandys_4", kNoState, kSewageProfile, false, kNoSummaryRows,
      {"{Labelys_13}:{Comboys1_1}  {Labelys_16}:{Comboys2_1}  {Labelys_17}:{ys_13}",
       "{Labelys_14}:{ys_11}; {Labelys_15}={ys_12}  {Labelys_19}:{ys_14}",
       "{Labelys_18}:{Comboys_1}"}},
     {kRoofModule.latin1(), "child8", "压力流→雨水计算", {kRoofSheet, kRoofColumns, 1200}, kNoSheet,
-     "outdoor", "Frameys_0", "Commandys_9", kNoState, kNoProfile, false, {RoofCol::UnitLoss, kRoofSummaryCaptions},
+     "outdoor", "Frameys_0", "Commandys_9", kNoState, kNoProfile, false, kRoofSummaryRows,
      {"{Labelys_0}:{Comboys1_0}  {Labelys_3}:{Comboys2_0}  {Labelys_6}={ys_24}年  {Labelys_7}={ys_25}  {Labelys_9}={ys_27}",
       "{Labelys_1}={ys_0}; {Labelys_2}={ys_1}  {Labelys_4}={ys_3}  {Labelys_8}={ys_26}  {Labelys_10}:{ys_28}",
       "{Labelys_5}:{Comboys_3}; {Label4_0}:n={ys_23}  {Labelys_11}={ys_9}"}},
