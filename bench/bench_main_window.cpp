@@ -74,8 +74,10 @@ int main(int argc, char *argv[]) {
         for (int r = 1; r < sheet.rows(); ++r)
             for (int c = 1; c < sheet.cols(); ++c) sheet.setText(r, c, QStringLiteral("12.345"));
     }
-    const QStringList modules{"child11", "child12", "child13", "child21", "child22", "child31", "child32",
-                              "child41", "child42", "child51", "child52", "child61", "child81"};
+    // Every module of the tree.
+    QStringList modules;
+    for (const ModuleSpec &m : moduleCatalog())
+        if (m.group) modules << QString::fromLatin1(m.key);
     // The first visit of each module builds its grid, and its panels unless they were built
     // in the background once the first screen had settled (as they are a few seconds
     // after start-up): the slowest of them, the first paint of the window aside.
@@ -101,7 +103,7 @@ int main(int argc, char *argv[]) {
 
     // The probability method with its grid on screen: every result cell written and
     // the grid repainted, as after a click on "计算".
-    w.selectModule(QStringLiteral("child11"));
+    w.selectModule(kProbabilityModule);
     CalcSheet &dwellings = w.sheet(0);
     setUpSheet(dwellings, {});
     for (int r = 1; r <= 150; ++r) {

@@ -51,8 +51,9 @@ int main(int argc, char *argv[]) {
     ok &= runManualStorm(params, sheet).rowsComputed == 150;
 
     qsizetype bytes = 0;
+    const QString storm(kManualStormModule);
     const double ms = bench::medianMs([&] {
-        const ProfileDrawing drawing = drawProfile(sheet, u"child51", params.headGround);
+        const ProfileDrawing drawing = drawProfile(sheet, storm, params.headGround);
         bytes = profileDxf(drawing).bytes().size();
     });
     ok &= bytes > 0;
@@ -83,8 +84,9 @@ int main(int argc, char *argv[]) {
     sewageParams.headGround = QStringLiteral("80.3");
     ok &= runSewage(sewageParams, sewage, [](const CalcMessage &) { return true; }).rowsComputed == 150;
     std::size_t profiles = 0;
+    const QString sewer(kSewageModule);
     const double sewageMs = bench::medianMs([&] {
-        const ProfileDrawing drawing = drawProfile(sewage, u"child61", sewageParams.headGround);
+        const ProfileDrawing drawing = drawProfile(sewage, sewer, sewageParams.headGround);
         profiles = drawing.lines.size();
         bytes = profileDxf(drawing).bytes().size();
     });

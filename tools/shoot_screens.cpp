@@ -99,7 +99,7 @@ int main(int argc, char *argv[]) {
         save(window, QStringLiteral("%1-%2").arg(++n, 2, 10, QChar(u'0')).arg(QString::fromLatin1(m.key)));
     }
 
-    window.selectModule(QStringLiteral("child11"));
+    window.selectModule(QString::fromLatin1(quorvel::moduleCatalog().front().key));
     settle();
     const auto menus = window.commandBars().menuBar()->actions();
     for (int i = 0; i < menus.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Drainage by the equivalent method (module "child21", sheet 3): the cumulative fixture
+// Drainage by the equivalent method (module kDrainEquivalentModule, sheet 3): the cumulative fixture
 // units and design flow of every segment, then a stack sized from the stack capacity
 // tables, or a horizontal drain from the part-full ladder with its filling, velocity
 // and falls.

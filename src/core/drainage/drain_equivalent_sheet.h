@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 3, the equivalent method of drainage ("child21"): its columns, declared once.
+// Sheet 3, the equivalent method of drainage (kDrainEquivalentModule): its columns, declared once.
 
 #include "core/sheets/sheet_columns.h"
 

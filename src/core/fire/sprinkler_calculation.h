@@ -1,6 +1,6 @@
 #pragma once
 
-// The hydraulic calculation of sprinkler ("child41", sheet 7) and water-spray ("child42",
+// The hydraulic calculation of sprinkler (kSprinklerModule, sheet 7) and water-spray (kWaterSprayModule,
 // sheet 13) pipe networks, one segment per row. Pass 1 gives every segment the discharge
 // of its start node's head, the flow along its branch, a size, the velocity, the losses
 // and the pressure at its end node. Pass 2 follows the node numbers: every segment
@@ -22,7 +22,7 @@ class CalcSheet;
 // The panel Frame14 as the selected module's face shows it; the boxes are read by their
 // leading number here, so the panel passes their texts unchanged.
 struct SprinklerParams {
-    bool waterSpray = false;                             // "child42"; else "child41"
+    bool waterSpray = false;                             // kWaterSprayModule; else kSprinklerModule
     QString velocityLimit = QStringLiteral("5.0(m/s)");  // Combo3(3) 控制流速
     QString endPressure = QStringLiteral("0.10(MPa)");   // 末端压力: Textzp(0), or Textzp(2)
     QString coefficient = QStringLiteral("80");          // 特性系数: Textzp(1), or Textzp(3)

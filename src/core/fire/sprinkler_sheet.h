@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheets 7 (sprinklers, "child41") and 13 (water spray, "child42"): the same columns,
+// Sheets 7 (sprinklers, kSprinklerModule) and 13 (water spray, kWaterSprayModule): the same columns,
 // declared once; the water-spray sheet keeps its head-coefficient column out of sight.
 
 #include "core/sheets/sheet_columns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Hot-water supply of public buildings by the equivalent method (module "child32",
+// Hot-water supply of public buildings by the equivalent method (module kHotEquivalentModule,
 // sheet 6): the cumulative fixture units down the rows, the design flow with the
 // building's α (never below the flow of the row above when the row continues it), the
 // size on the hot-water ladder, the head losses, and in both modes the heat-loss passes

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 6, the equivalent method of hot water ("child32"): its columns, declared once.
+// Sheet 6, the equivalent method of hot water (kHotEquivalentModule): its columns, declared once.
 // The module has no clear-all, so no column is kept for undo. The heat-loss block
 // stays out of sight in the hydraulic mode.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Hot-water supply of dwellings by the probability method (module "child31", sheet 5):
+// Hot-water supply of dwellings by the probability method (module kHotProbabilityModule, sheet 5):
 // the cold method's U0, αc and U from the cumulative persons and fixture units down the
 // rows, a design flow held in single precision, the size on the hot-water ladder, the
 // head losses, and in both modes the heat-loss passes after the rows.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 5, the probability method of hot water ("child31"): its columns, declared once.
+// Sheet 5, the probability method of hot water (kHotProbabilityModule): its columns, declared once.
 // The heat-loss block (insulation coefficient to circulation flow, and the two hidden
 // working columns) stays out of sight in the hydraulic mode.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheets 11 and 12, the looped network ("child71"), which no tree node reaches: its nodes
+// Sheets 11 and 12, the looped network (kLoopModule), which no tree node reaches: its nodes
 // and its segments, one row each, as many as the panel's count boxes ask for.
 
 #include "core/sheets/sheet_columns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The roof siphonic rainwater calculation on sheet 14 ("child81"): the drain flows
+// The roof siphonic rainwater calculation on sheet 14 (kRoofModule): the drain flows
 // summed down the rows, each segment's size (chosen in "系统计算", typed in
 // "系统校核"), velocity, unit and cumulative head loss, and three summary rows under
 // the last calculated row: the total loss of the suspended pipes, the velocity head at

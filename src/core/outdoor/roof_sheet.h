@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 14, the roof siphonic rainwater ("child81"): one pipe segment per row, with its
+// Sheet 14, the roof siphonic rainwater (kRoofModule): one pipe segment per row, with its
 // length and pipe state. The size column is chosen by the calculation in "系统计算"
 // and typed by the user in "系统校核", where the run takes it out of its computed
 // columns. Under the last calculated row stand three summary rows in the unit-loss and

@@ -1,6 +1,6 @@
 #pragma once
 
-// The outdoor sewage sewer on sheet 10 ("child61"): the cumulative population, average
+// The outdoor sewage sewer on sheet 10 (kSewageModule): the cumulative population, average
 // flow, total peak factor and design flows of every segment; in "坡度计算" the diameter
 // and slope from the ladder and the filling and velocity at which the pipe carries the
 // segment's flow; in "流量计算" the standard filling of the typed diameter and the

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 10, the outdoor sewage sewers ("child61"): one pipe segment per row in flow
+// Sheet 10, the outdoor sewage sewers (kSewageModule): one pipe segment per row in flow
 // order. Size, slope and filling are chosen by the calculation in "坡度计算" and typed
 // by the user in "流量计算", where the capacity column shows; the run takes size and
 // slope out of its computed columns in that mode.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Storm sewers on sheets 8 and 9: the manual check of a line whose diameters and slopes
-// the user gives ("child51"), and the automatic design that chooses them ("child52").
+// the user gives (kManualStormModule), and the automatic design that chooses them (kAutomaticStormModule).
 // Both walk the rows in flow order, the row above being the pipe upstream, and fill the
 // areas, times, intensities and flows, full-bore velocities and capacities, falls,
 // invert levels, depths and covers.
@@ -45,14 +45,14 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 // Both passes name the rows of the pass without a ground level in one message before
 // the run, and then compute nothing: the depths and covers hang from the ground.
 
-// The manual pass ("计算" of "child51" and every click in its sheet): rows from 1 down
+// The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
 // time: the rows below it have no time of concentration, intensity or flow, and the
 // row is named among the failures.
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
 
-// The automatic design ("计算" of "child52"): rows from 1 down to the first whose own
+// The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first whose own
 // catchment area reads 0; each row's slope and diameter are chosen.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheets 8 and 9, the manual ("child51") and automatic ("child52") storm sewers: the
+// Sheets 8 and 9, the manual (kManualStormModule) and automatic (kAutomaticStormModule) storm sewers: the
 // same 21 columns, declared once. The automatic module also computes diameter and slope.
 
 #include "core/sheets/sheet_columns.h"

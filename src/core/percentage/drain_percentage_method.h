@@ -1,6 +1,6 @@
 #pragma once
 
-// Drainage by the percentage method (module "child22", sheet 4): each row names one kind
+// Drainage by the percentage method (module kPercentDrainModule, sheet 4): each row names one kind
 // of fixture with its simultaneous discharge percentage, count and discharge; the rows'
 // flows add up down the sheet into the design flow qp, which sizes a stack from the
 // stack capacity tables or a horizontal drain by Manning part-full flow, with its

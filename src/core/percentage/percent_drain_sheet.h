@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 4, the percentage method of drainage ("child22"): its columns, declared once.
+// Sheet 4, the percentage method of drainage (kPercentDrainModule): its columns, declared once.
 
 #include "core/sheets/sheet_columns.h"
 

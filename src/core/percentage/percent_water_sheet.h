@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 2, the percentage method of water supply ("child13"): its columns, declared once.
+// Sheet 2, the percentage method of water supply (kPercentWaterModule): its columns, declared once.
 
 #include "core/sheets/sheet_columns.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Water supply by the percentage method (module "child13", sheet 2): each row names one
+// Water supply by the percentage method (module kPercentWaterModule, sheet 2): each row names one
 // kind of fixture with its simultaneous-use percentage, count and rated flow; the rows'
 // flows add up down the sheet into the design flow, which sizes the pipe on the
 // cold-water ladder with its velocity and Hazen-Williams head losses.

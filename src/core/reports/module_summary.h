@@ -2,7 +2,8 @@
 
 // The three lines that restate a module's design parameters above the copy of its sheet
 // in every report (the printed report, the workbook): pairs of a label's caption and a
-// box's or list's text, as the user set them in the module's panel.
+// box's or list's text, as the user set them in the module's panel. Each module's lines
+// stand in its catalogue row (ModuleSpec::summaryLines); here they are filled in.
 
 #include <QHash>
 #include <QSet>

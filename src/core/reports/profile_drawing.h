@@ -1,7 +1,8 @@
 #pragma once
 
-// The longitudinal profile of an outdoor sewer line ("todwg" of "child51", "child52" and
-// "child61"), computed from the module's sheet as its calculation left it.
+// The longitudinal profile of an outdoor sewer line ("todwg" of the modules whose catalogue
+// row names a profile: the storm and sewage sewers), computed from the module's sheet as
+// its calculation left it.
 //
 // Drawing units: x is metres along the line, the first manhole at x = 0 and the node at
 // the end of row k at the sum of the lengths of rows 1 to k; a level L is drawn at
@@ -41,7 +42,8 @@ struct ProfileColumns {
     int ground;  // at the downstream node
     int depth;   // of the invert at the downstream node
 };
-// "child61" reads the sewage sheet's columns, every other key the storm sheets'.
+// A module drawn from the sewage sheet (ProfileSheet::Sewage) reads its columns, every
+// other key the storm sheets'.
 ProfileColumns profileColumns(QStringView moduleKey);
 
 // The level at the foot of the ruler, in whole metres, chosen from the ground level at the
@@ -79,7 +81,8 @@ struct ProfileDrawing {
 
 // The whole profile: ruler, table frame and titles, then the manholes, pipes, ground line
 // and the table's values. `startGround` is the text of the module's start ground-level box
-// ("始端地面标高(m)" of the storm panel, "起点地面标高" of the sewage panel).
+// (ProfileSpec::startGround: "始端地面标高(m)" of the storm panel, "起点地面标高" of the
+// sewage panel).
 ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStringView startGround);
 
 }  // namespace quorvel

@@ -3,14 +3,18 @@
 // The two halves of the profile: the frame (ruler, table, titles, ruler labels) and the
 // line itself (manholes, pipes, ground line, the table's values), and what they share.
 
+#include "core/modules/module_catalog.h"
 #include "core/reports/profile_drawing.h"
 
 #include <initializer_list>
 
 namespace quorvel::profile {
 
-// The sewage module "child61"; every other key draws a storm sheet.
-inline bool isSewage(QStringView moduleKey) { return moduleKey == u"child61"; }
+// A module whose profile is drawn from the sewage sheet; every other key draws a storm sheet.
+inline bool isSewage(QStringView moduleKey) {
+    const ModuleSpec *m = moduleByKey(moduleKey);
+    return m && m->profile.sheet == ProfileSheet::Sewage;
+}
 
 // Texts standing on end read upwards from their insertion point.
 inline constexpr double kVertical = 90;

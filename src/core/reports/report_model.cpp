@@ -1,6 +1,6 @@
 #include "core/reports/report_model.h"
 
-#include "core/outdoor/roof_sheet.h"
+#include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_columns.h"
@@ -11,18 +11,17 @@ namespace quorvel {
 
 namespace {
 
-// The last row of the roof's summary rows under its pipes, or 0. A run writes them under
-// its last calculated row and leaves those of an earlier, longer run in place further
-// down, so the topmost set is the current one. Rows past the sheet's end are not written.
-int roofSummaryEnd(const CalcSheet &sheet) {
-    const auto caption = [&sheet](int row, std::size_t k) {
-        return sheet.text(row, RoofCol::UnitLoss) == QString::fromUtf8(kRoofSummaryCaptions[k]);
+// The last of a module's summary rows under its pipes, or 0. A run writes them under its
+// last calculated row and leaves those of an earlier, longer run in place further down,
+// so the topmost set is the current one. Rows past the sheet's end are not written.
+int summaryRowsEnd(const CalcSheet &sheet, const SummaryRows &rows) {
+    const auto caption = [&sheet, &rows](int row, std::size_t k) {
+        return sheet.text(row, rows.column) == QString::fromUtf8(rows.captions[k]);
     };
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (!caption(r, 0)) continue;
         int end = r;
-        for (std::size_t k = 1; k < kRoofSummaryCaptions.size() && end < sheet.lastRow() && caption(end + 1, k); ++k)
-            ++end;
+        for (std::size_t k = 1; k < rows.captions.size() && end < sheet.lastRow() && caption(end + 1, k); ++k) ++end;
         return end;
     }
     return 0;
@@ -51,7 +50,8 @@ int reportRowCount(const CalcSheet &sheet, QStringView moduleKey) {
             break;
         }
     }
-    if (moduleKey == QLatin1String("child81")) last = std::max(last, roofSummaryEnd(sheet));
+    if (const ModuleSpec *m = moduleByKey(moduleKey); m && m->summaryRows.column >= 0)
+        last = std::max(last, summaryRowsEnd(sheet, m->summaryRows));
     return last > 0 ? last + 1 : 0;
 }
 

@@ -72,8 +72,8 @@ QString reportFooter(const QString &productName);
 PageFields pageFields(const QString &text, int page);
 
 // The rows of a sheet the report prints: 1 plus the last row whose end node (column 2)
-// is not empty, blanks counting as text; 0 when no row names one. The roof module's
-// report also prints its three summary rows, which name no end node.
+// is not empty, blanks counting as text; 0 when no row names one. A module with summary
+// rows under its pipes (the roof's three) also prints them, though they name no end node.
 int reportRowCount(const CalcSheet &sheet, QStringView moduleKey);
 
 // The report of a module: header (the module's node text), footer, the summary lines and

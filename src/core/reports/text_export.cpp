@@ -7,8 +7,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char *kTextModules[] = {"child11", "child12", "child13", "child21", "child22", "child31", "child32"};
-
 // Characters that a reader takes as the end of a field or of a line.
 bool breaksLine(QChar c) {
     return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
@@ -18,9 +16,9 @@ bool breaksLine(QChar c) {
 }  // namespace
 
 std::optional<int> textExportSheet(QStringView moduleKey) {
-    for (const char *key : kTextModules)
-        if (moduleKey == QLatin1String(key)) return moduleByKey(moduleKey)->sheet.index;
-    return std::nullopt;
+    const ModuleSpec *m = moduleByKey(moduleKey);
+    if (!m || !m->textExport) return std::nullopt;
+    return m->sheet.index;
 }
 
 QString textExportCell(QStringView text) {

@@ -12,8 +12,9 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The sheet the text export writes for a module: sheets 0 to 6 of the water-supply,
-// drainage and hot-water modules ("child11" to "child32"); none for every other key.
+// The sheet the text export writes for a module: its sheet where the catalogue says it is
+// written as text (the water-supply, drainage and hot-water modules); none for every
+// other key.
 std::optional<int> textExportSheet(QStringView moduleKey);
 
 // A cell's text as it goes into a line: every tab and line break (a CR LF pair counts as

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 1, the equivalent method of water supply ("child12"): its columns, declared once.
+// Sheet 1, the equivalent method of water supply (kEquivalentModule): its columns, declared once.
 
 #include "core/sheets/sheet_columns.h"
 

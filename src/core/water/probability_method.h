@@ -1,6 +1,6 @@
 #pragma once
 
-// Cold-water supply of dwellings by the probability method (module "child11", sheet 0):
+// Cold-water supply of dwellings by the probability method (module kProbabilityModule, sheet 0):
 // from the cumulative persons and fixture units down the rows, U0, alpha-c, U and the
 // design flow, then size, velocity and head losses of each segment.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sheet 0, the probability method of water supply ("child11"): its columns, declared once.
+// Sheet 0, the probability method of water supply (kProbabilityModule): its columns, declared once.
 
 #include "core/sheets/sheet_columns.h"
 

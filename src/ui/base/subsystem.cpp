@@ -1,8 +1,16 @@
 #include "ui/base/subsystem.h"
 
+#include "core/modules/module_catalog.h"
 #include "ui/base/tool_dialogs.h"
 
+#include <cstring>
+
 namespace quorvel {
+
+Subsystem::Subsystem(const char *name) {
+    for (const ModuleSpec &m : moduleCatalog())
+        if (std::strcmp(m.subsystem, name) == 0) m_modules << QString::fromLatin1(m.key);
+}
 
 QStringList Subsystem::tools() const {
     const ToolDialogs *owner = toolDialogOwner();

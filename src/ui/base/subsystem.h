@@ -41,8 +41,9 @@ class Subsystem {
 public:
     virtual ~Subsystem() = default;
 
-    // The modules whose panels build() makes ("child11", ...).
-    virtual QStringList modules() const = 0;
+    // The modules whose panels build() makes: the catalogue's rows that name this
+    // subsystem.
+    const QStringList &modules() const { return m_modules; }
 
     // Builds the panels and their controls, each under its program name. The shell
     // calls it once, when one of the modules is first shown or when a document is saved
@@ -82,8 +83,15 @@ public:
     void closing();
 
 protected:
+    // `name`: the subsystem's folder ("water"), by which the catalogue's rows name the
+    // subsystem that serves them.
+    explicit Subsystem(const char *name);
+
     // The owner of the subsystem's tool dialogs; none where it has no tools.
     virtual ToolDialogs *toolDialogOwner() const { return nullptr; }
+
+private:
+    QStringList m_modules;
 };
 
 }  // namespace quorvel

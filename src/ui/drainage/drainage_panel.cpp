@@ -2,6 +2,7 @@
 
 #include "core/drainage/drain_equivalent_method.h"
 #include "core/hydraulics/stack_capacity_table.h"
+#include "core/modules/module_keys.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -83,7 +84,7 @@ void buildDrainagePanel(DrainageContext &context) {
         onListClick(c.Combops1[static_cast<std::size_t>(i)], [&context, i] { combops1Click(context, i); });
     QObject::connect(c.Commandps[Commandps::Calculate], &QPushButton::clicked, p, [&context] { runDrainage(context); });
     QObject::connect(c.Commandps[Commandps::ClearAll], &QPushButton::clicked, p,
-                     [&context] { clearAllAfterAsking(context, QStringLiteral("child21"), kDrainEquivalentSheet); });
+                     [&context] { clearAllAfterAsking(context, kDrainEquivalentModule, kDrainEquivalentSheet); });
 }
 
 void combops1Click(DrainageContext &context, int index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The parameter panel of the drainage equivalent method: Frameps1 ("child21").
+// The parameter panel of the drainage equivalent method: Frameps1.
 
 #include "ui/drainage/drainage_controls.h"
 

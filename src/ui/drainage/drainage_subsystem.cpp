@@ -9,11 +9,9 @@
 namespace quorvel {
 
 DrainageSubsystem::DrainageSubsystem(MainContext &shell)
-    : m_context(shell), m_tools(std::make_unique<DrainageToolDialogs>(m_context.window())) {}
+    : Subsystem("drainage"), m_context(shell), m_tools(std::make_unique<DrainageToolDialogs>(m_context.window())) {}
 
 DrainageSubsystem::~DrainageSubsystem() = default;
-
-QStringList DrainageSubsystem::modules() const { return {QStringLiteral("child21")}; }
 
 void DrainageSubsystem::build(PanelSite &site) {
     // The pipe-hydraulics dialog is loaded on first use, with its stored inputs and its

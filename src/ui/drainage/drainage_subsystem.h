@@ -21,7 +21,6 @@ public:
     DrainageContext &context() { return m_context; }
     DrainageToolDialogs &toolDialogs() { return *m_tools; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
 
 protected:

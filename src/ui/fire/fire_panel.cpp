@@ -3,6 +3,7 @@
 #include "core/fire/fire_presets.h"
 #include "core/fire/sprinkler_calculation.h"
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -21,9 +22,9 @@ namespace quorvel {
 
 namespace {
 
-// The panel acts on the sprinkler module for "child41" and on water spray for any other key.
+// The panel acts on the sprinkler module when it is shown and on water spray for any other key.
 QString fireModule(const FireContext &context) {
-    return context.moduleKey() == QLatin1String("child41") ? QStringLiteral("child41") : QStringLiteral("child42");
+    return context.moduleKey() == kSprinklerModule ? QString(kSprinklerModule) : QString(kWaterSprayModule);
 }
 
 int fireSheet(const QString &module) { return moduleByKey(module)->sheet.index; }
@@ -42,7 +43,7 @@ void runSprinkler(FireContext &context) {
     const auto &c = context.controls();
     const QString module = fireModule(context);
     SprinklerParams params;
-    params.waterSpray = module == QLatin1String("child42");
+    params.waterSpray = module == kWaterSprayModule;
     params.velocityLimit = c.lists.velocityLimit->currentText();
     params.endPressure = c.Textzp[params.waterSpray ? Textzp::SprayEndPressure : Textzp::SprinklerEndPressure]->text();
     params.coefficient = c.Textzp[params.waterSpray ? Textzp::SprayCoefficient : Textzp::SprinklerCoefficient]->text();

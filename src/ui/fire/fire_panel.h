@@ -1,13 +1,11 @@
 #pragma once
 
-// The panel shared by the sprinkler ("child41") and water-spray ("child42") modules:
+// The panel shared by the sprinkler and water-spray modules:
 // Frame14 with the water-spray sub-panel Frame1(2).
 
 #include "ui/fire/fire_controls.h"
 
 namespace quorvel {
-
-
 
 void buildFirePanel(FireContext &context);
 // The fire part of frmMain.Combo3.Click: the presets of a hazard class or a purpose.

@@ -1,5 +1,6 @@
 #include "ui/fire/fire_subsystem.h"
 
+#include "core/modules/module_keys.h"
 #include "ui/fire/extinguisher_dialog.h"
 #include "ui/fire/fire_panel.h"
 #include "ui/fire/fire_tool_dialogs.h"
@@ -10,11 +11,9 @@
 namespace quorvel {
 
 FireSubsystem::FireSubsystem(MainContext &shell, const FireLists &lists)
-    : m_context(shell, lists), m_tools(std::make_unique<FireToolDialogs>(m_context.window())) {}
+    : Subsystem("fire"), m_context(shell, lists), m_tools(std::make_unique<FireToolDialogs>(m_context.window())) {}
 
 FireSubsystem::~FireSubsystem() = default;
-
-QStringList FireSubsystem::modules() const { return {QStringLiteral("child41"), QStringLiteral("child42")}; }
 
 void FireSubsystem::build(PanelSite &site) {
     buildFirePanel(m_context);
@@ -22,8 +21,7 @@ void FireSubsystem::build(PanelSite &site) {
 }
 
 void FireSubsystem::moduleShown(const QString &key) {
-    if (key == QLatin1String("child41") || key == QLatin1String("child42"))
-        setFireLayout(m_context, key == QLatin1String("child42"));
+    if (key == kSprinklerModule || key == kWaterSprayModule) setFireLayout(m_context, key == kWaterSprayModule);
 }
 
 ToolDialogs *FireSubsystem::toolDialogOwner() const { return m_tools.get(); }

@@ -19,7 +19,6 @@ public:
 
     FireContext &context() { return m_context; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
 

@@ -1,4 +1,5 @@
 #include "ui/hotwater/hotwater_panels.h"
+#include "core/modules/module_keys.h"
 #include "ui/base/box_check.h"
 
 #include "core/hotwater/hot_equivalent_method.h"
@@ -237,7 +238,7 @@ void buildHotWaterPanels(HotWaterContext &context) {
     QObject::connect(c.Command4, &QPushButton::clicked, p, [&context] { runHotEquivalent(context); });
     QObject::connect(c.Commandrs[Commandrs::ClearAll], &QPushButton::clicked, p, [&context] {
         // The hidden auxiliary columns 25 and 26 are cleared with the rest.
-        clearAllAfterAsking(context, QStringLiteral("child31"), kHotProbabilitySheet);
+        clearAllAfterAsking(context, kHotProbabilityModule, kHotProbabilitySheet);
     });
 }
 

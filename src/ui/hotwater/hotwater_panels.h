@@ -1,7 +1,6 @@
 #pragma once
 
-// The hot-water panels: Frame1(1) (probability method, "child31") and Frame6
-// (equivalent method, "child32").
+// The hot-water panels: Frame1(1) (probability method) and Frame6 (equivalent method).
 
 #include "core/hydraulics/hot_supply_pipe_table.h"
 

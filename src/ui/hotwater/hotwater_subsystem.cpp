@@ -14,11 +14,9 @@
 namespace quorvel {
 
 HotWaterSubsystem::HotWaterSubsystem(MainContext &shell)
-    : m_context(shell), m_tools(std::make_unique<HotWaterToolDialogs>(m_context.window())) {}
+    : Subsystem("hotwater"), m_context(shell), m_tools(std::make_unique<HotWaterToolDialogs>(m_context.window())) {}
 
 HotWaterSubsystem::~HotWaterSubsystem() = default;
-
-QStringList HotWaterSubsystem::modules() const { return {QStringLiteral("child31"), QStringLiteral("child32")}; }
 
 void HotWaterSubsystem::build(PanelSite &site) {
     buildHotWaterPanels(m_context);

@@ -18,7 +18,6 @@ public:
 
     HotWaterContext &context() { return m_context; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
 

@@ -8,6 +8,7 @@
 // far from it; the roof calculation asks nothing.
 
 #include "core/hydraulics/velocity_band.h"
+#include "core/modules/module_keys.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
@@ -158,10 +159,10 @@ void commandysClick(OutdoorContext &context, int index) {
             sewageCalculate(context);
             break;
         case Commandys::SewageClear:
-            clearAllAfterAsking(context, QStringLiteral("child61"), kSewageSheet);
+            clearAllAfterAsking(context, kSewageModule, kSewageSheet);
             break;
         case Commandys::RoofClear:
-            clearAllAfterAsking(context, QStringLiteral("child81"), kRoofSheet);
+            clearAllAfterAsking(context, kRoofModule, kRoofSheet);
             break;
         case Commandys::RoofCalculate:
             roofCalculate(context);
@@ -179,7 +180,7 @@ void connectOutdoorButtons(OutdoorContext &context) {
         if (button)
             QObject::connect(button, &QPushButton::clicked, button, [&context, i] { commandysClick(context, i); });
     }
-    context.setSheetClickStep(QStringLiteral("child51"), [&context] { return manualStormClick(context); });
+    context.setSheetClickStep(kManualStormModule, [&context] { return manualStormClick(context); });
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "ui/outdoor/outdoor_panels.h"
 
+#include "core/modules/module_keys.h"
 #include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/sewage_mode.h"
 #include "core/outdoor/sewage_quota_table.h"
@@ -235,14 +236,14 @@ void buildOutdoorPanels(OutdoorContext &context) {
     network.buttons(c.Commandys[Commandys::NetworkCalculate], c.Commandys[Commandys::NetworkClear]);
     network.finish();
 
-    setStormRoofLayout(context, QStringLiteral("child51"));
+    setStormRoofLayout(context, kManualStormModule);
     connectOutdoorHandlers(context);
 }
 
 void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey) {
     auto &c = context.controls();
-    const bool roof = moduleKey == QLatin1String("child81");
-    const bool automatic = moduleKey == QLatin1String("child52");
+    const bool roof = moduleKey == kRoofModule;
+    const bool automatic = moduleKey == kAutomaticStormModule;
     for (const FaceLabel &f : kFaceLabels)
         faceLabel(c, f)->setText(QString::fromUtf8(roof ? f.roof : automatic ? f.automatic : f.manual));
     for (const BoxPair &pair : kBoxPairs) {
@@ -260,7 +261,7 @@ void setStormRoofLayout(OutdoorContext &context, const QString &moduleKey) {
     c.yl[yl::Check]->setVisible(roof);
     c.yl[yl::Design]->setVisible(roof);
     // Only the selected module's pair of buttons.
-    const bool manual = moduleKey == QLatin1String("child51");
+    const bool manual = moduleKey == kManualStormModule;
     c.Commandys[Commandys::ManualCalculate]->setVisible(manual);
     c.Commandys[Commandys::ManualClear]->setVisible(manual);
     c.Commandys[Commandys::AutomaticCalculate]->setVisible(automatic);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The outdoor bars: Frameys(0) (storm sewers "child51", "child52" and roof rainwater
-// "child81"), Frameys(1) (outdoor sewage "child61") and Frameys(2) (the looped network,
-// which no tree node shows).
+// The outdoor bars: Frameys(0) (the manual and automatic storm sewers and roof
+// rainwater), Frameys(1) (outdoor sewage) and Frameys(2) (the looped network, which no
+// tree node shows).
 
 #include "core/sheets/run_result.h"
 #include "ui/outdoor/outdoor_controls.h"
@@ -29,7 +29,7 @@ void ylClick(OutdoorContext &context);
 // button's branch, a calculation or a clear, and reports its failures once.
 void connectOutdoorButtons(OutdoorContext &context);
 void commandysClick(OutdoorContext &context, int index);
-// The manual storm pass as the sheets' click step of "child51": a click in any sheet
+// The manual storm pass as the sheets' click step of kManualStormModule: a click in any sheet
 // while that module is selected, and its "计算", run it. It shows the head ground check
 // and hands back the run for the click handler to report.
 RunResult manualStormClick(OutdoorContext &context);

@@ -1,6 +1,7 @@
 #include "ui/outdoor/outdoor_subsystem.h"
 
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/modules/sheet_setup.h"
 #include "core/outdoor/loop_sheet.h"
 #include "core/outdoor/outdoor_boxes.h"
@@ -16,11 +17,6 @@
 
 namespace quorvel {
 
-QStringList OutdoorSubsystem::modules() const {
-    return {QStringLiteral("child51"), QStringLiteral("child52"), QStringLiteral("child61"), QStringLiteral("child81"),
-            QStringLiteral("child71")};
-}
-
 void OutdoorSubsystem::build(PanelSite &site) {
     buildOutdoorPanels(m_context);
     auto &c = m_context.controls();
@@ -30,10 +26,10 @@ void OutdoorSubsystem::build(PanelSite &site) {
 
 void OutdoorSubsystem::moduleShown(const QString &key) {
     auto &c = m_context.controls();
-    if (key == QLatin1String("child51") || key == QLatin1String("child52") || key == QLatin1String("child81"))
+    if (key == kManualStormModule || key == kAutomaticStormModule || key == kRoofModule)
         setStormRoofLayout(m_context, key);
     // The looped network's panel has no calculate or clear buttons of its own.
-    if (key == QLatin1String("child71"))
+    if (key == kLoopModule)
         for (int i : {Commandys::ManualCalculate, Commandys::ManualClear, Commandys::AutomaticCalculate,
                       Commandys::AutomaticClear})
             c.Commandys[static_cast<std::size_t>(i)]->setVisible(false);

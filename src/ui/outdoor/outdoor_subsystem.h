@@ -10,11 +10,10 @@ namespace quorvel {
 
 class OutdoorSubsystem final : public Subsystem {
 public:
-    explicit OutdoorSubsystem(MainContext &shell) : m_context(shell) {}
+    explicit OutdoorSubsystem(MainContext &shell) : Subsystem("outdoor"), m_context(shell) {}
 
     OutdoorContext &context() { return m_context; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;

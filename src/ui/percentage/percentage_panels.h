@@ -1,8 +1,8 @@
 #pragma once
 
 // The percentage-method panels with their fixture pickers: Framegygs with ListView1
-// (water, "child13"), Frameps with ListViewps (drainage, "child22"), and the hot-water
-// picker Frame7 with ListViewrs, which no module shows.
+// (water), Frameps with ListViewps (drainage), and the hot-water picker Frame7 with
+// ListViewrs, which no module shows.
 
 #include "ui/percentage/percentage_controls.h"
 

@@ -26,12 +26,12 @@ struct Picker {
     PercentKind kind;
     QTreeWidget *list;
     int sheet;
-    const char *module;
+    QLatin1String module;
 };
 
 Picker pickerOf(PercentageControls &c, PercentKind kind) {
-    if (kind == PercentKind::Water) return {kind, c.ListView1, kPercentWaterSheet, "child13"};
-    return {kind, c.ListViewps, kPercentDrainSheet, "child22"};
+    if (kind == PercentKind::Water) return {kind, c.ListView1, kPercentWaterSheet, kPercentWaterModule};
+    return {kind, c.ListViewps, kPercentDrainSheet, kPercentDrainModule};
 }
 
 void setCategoryLock(PercentageContext &context, PercentKind kind, bool locked) {
@@ -81,7 +81,7 @@ void removeRow(PercentageContext &context, const Picker &p) {
 void clearAll(PercentageContext &context, const Picker &p) {
     if (!confirmClearAll(context)) return;
     CalcSheet &sheet = context.sheet(p.sheet);
-    context.undoStore().keepBeforeClear(QString::fromLatin1(p.module), sheet, sheetColumns(p.sheet));
+    context.undoStore().keepBeforeClear(p.module, sheet, sheetColumns(p.sheet));
     setCategoryLock(context, p.kind, false);
     for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The two fixture pickers of the percentage method: the list of the building category's
-// fixtures beside sheet 2 (water, "child13") or sheet 4 (drainage, "child22"), and the
+// fixtures beside sheet 2 (water) or sheet 4 (drainage), and the
 // strip of buttons between list and sheet: "选定->" (or a double-click) picks the list's
 // current fixture into the sheet, "<-删除" takes the fixture out of the current row,
 // "清空->" out of every row, "<-隐藏" and "<-显示" collapse and show the list.

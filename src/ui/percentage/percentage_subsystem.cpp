@@ -1,5 +1,6 @@
 #include "ui/percentage/percentage_subsystem.h"
 
+#include "core/modules/module_keys.h"
 #include "core/percentage/percent_drain_sheet.h"
 #include "core/percentage/percent_water_sheet.h"
 #include "core/sheets/undo_snapshot.h"
@@ -36,8 +37,6 @@ private:
 
 }  // namespace
 
-QStringList PercentageSubsystem::modules() const { return {QStringLiteral("child13"), QStringLiteral("child22")}; }
-
 void PercentageSubsystem::build(PanelSite &site) {
     buildPercentagePanels(m_context);
     auto &c = m_context.controls();
@@ -62,14 +61,14 @@ void PercentageSubsystem::listShownAgain(PercentKind kind) {
     const bool water = kind == PercentKind::Water;
     (water ? c.gygszjsc1[gygszjsc1::WaterHide] : c.gygszjsc1[gygszjsc1::DrainHide])->show();
     (water ? c.ListView1 : c.ListViewps)
-        ->setVisible(m_context.moduleKey() == QLatin1String(water ? "child13" : "child22"));
+        ->setVisible(m_context.moduleKey() == (water ? kPercentWaterModule : kPercentDrainModule));
     m_context.relayoutSheets();
 }
 
 void PercentageSubsystem::moduleShown(const QString &key) {
     auto &c = m_context.controls();
-    const bool water = key == QLatin1String("child13");
-    const bool drain = key == QLatin1String("child22");
+    const bool water = key == kPercentWaterModule;
+    const bool drain = key == kPercentDrainModule;
     c.Framegygszj->setVisible(water);
     c.ListView1->setVisible(water && c.gygszjsc1[gygszjsc1::WaterShow]->isHidden());
     c.Framepszj->setVisible(drain);
@@ -82,8 +81,8 @@ void PercentageSubsystem::moduleShown(const QString &key) {
 
 void PercentageSubsystem::undoRestored(const QString &moduleKey, const UndoSnapshot &snapshot) {
     // Fixtures back on a picker's sheet lock its category again, as picking them did.
-    const bool water = moduleKey == QLatin1String("child13");
-    const bool drainage = moduleKey == QLatin1String("child22");
+    const bool water = moduleKey == kPercentWaterModule;
+    const bool drainage = moduleKey == kPercentDrainModule;
     if (!water && !drainage) return;
     // Both sheets keep the fixture's name in the same column.
     for (std::size_t i = 0; i < snapshot.columns.size() && i < snapshot.texts.size(); ++i) {

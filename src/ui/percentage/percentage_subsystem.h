@@ -11,11 +11,10 @@ namespace quorvel {
 
 class PercentageSubsystem final : public Subsystem {
 public:
-    explicit PercentageSubsystem(MainContext &shell) : m_context(shell) {}
+    explicit PercentageSubsystem(MainContext &shell) : Subsystem("percentage"), m_context(shell) {}
 
     PercentageContext &context() { return m_context; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
     void undoRestored(const QString &moduleKey, const UndoSnapshot &snapshot) override;

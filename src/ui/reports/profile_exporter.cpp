@@ -23,9 +23,9 @@ const QString kFilter = QStringLiteral("DXF 图形 (*.dxf)");
 const QString kSuffix = QStringLiteral("dxf");
 
 // The start ground-level box of the module's panel.
-QString startGroundText(QWidget *window, const QString &moduleKey) {
-    const QString box = moduleKey == QLatin1String("child61") ? QStringLiteral("ys_13") : QStringLiteral("ys_22");
-    const auto *edit = window ? window->findChild<QLineEdit *>(box) : nullptr;
+QString startGroundText(QWidget *window, const ModuleSpec &module) {
+    const auto *edit =
+        window ? window->findChild<QLineEdit *>(QString::fromLatin1(module.profile.startGround)) : nullptr;
     return edit ? edit->text() : QString();
 }
 
@@ -33,11 +33,12 @@ QString startGroundText(QWidget *window, const QString &moduleKey) {
 
 bool ProfileExporter::acceptsModule(const QString &, const QString &moduleKey) const {
     const ModuleSpec *spec = moduleByKey(moduleKey);
-    return spec && spec->profileDrawing;
+    return spec && spec->profileDrawing();
 }
 
 void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) {
     if (!acceptsModule({}, moduleKey) || sheet < 0) return;
+    const ModuleSpec &module = *moduleByKey(moduleKey);
     QWidget *window = m_shell.window();
     const ExportTarget target = askWhereToSave(
         window, kSaveTitle, defaultExportPath(documentFolder(window), moduleKey, kSuffix), kFilter, kSuffix);
@@ -47,7 +48,7 @@ void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) 
     QString error;
     {
         WaitCursor wait;
-        const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGroundText(window, moduleKey));
+        const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGroundText(window, module));
         error = profileDxf(drawing).save(path, target.readOnly);
     }
     if (!error.isEmpty()) {

@@ -132,10 +132,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     sheetView(startSheet())->show();
 
     // One in-place box per pipe-state column; sprinkler and water spray share theirs.
-    std::size_t boxes = 0;
     for (const PipeStateSpec &cell : pipeStateCells())
         if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
-            m_pipeStateBoxes.at(boxes++) = makePipeStateBox(cell.box, cell.caption, m_sheetArea);
+            m_pipeStateBoxes.push_back(makePipeStateBox(cell.box, cell.caption, m_sheetArea));
 
     watchForChanges();  // the sheets; each subsystem's panels when they are built
 
@@ -516,7 +515,7 @@ void MainWindow::showModule(const QString &key) {
     }
 
     forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
-    setProfileTool(spec->profileDrawing);
+    setProfileTool(spec->profileDrawing());
     m_sheetArea->relayout();
 }
 

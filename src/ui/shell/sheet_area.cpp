@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -46,8 +47,13 @@ void SheetArea::relayout() {
     const int h = height();
     auto px = [this](int twips) { return twipsToPixelsX(this, twips); };
 
-    for (int i : {0, 1, 3, 5, 6, 7, 8, 9, 10, 13, 14})
-        if (SheetView *v = m_sheets[static_cast<std::size_t>(i)]) v->setGeometry(0, 0, w, h);
+    // A sheet fills the area, unless a picker stands beside it or its module shows two.
+    for (const ModuleSpec &m : moduleCatalog()) {
+        if (m.second.index >= 0) continue;
+        const bool picked = std::any_of(m_pickers.begin(), m_pickers.end(),
+                                        [&m](const Picker &p) { return p.list && p.sheet == m.sheet.index; });
+        if (SheetView *v = m_sheets[static_cast<std::size_t>(m.sheet.index)]; v && !picked) v->setGeometry(0, 0, w, h);
+    }
 
     const int inset = twipsToPixelsY(this, kPickerInset);
     for (const Picker &p : m_pickers) {
@@ -72,12 +78,16 @@ void SheetArea::relayout() {
             }
     }
 
-    // The looped network's node and segment sheets side by side.
+    // A module's two sheets side by side (the looped network's nodes and segments).
     const double n = m_nodeCount ? m_nodeCount() : 0;
-    if (SheetView *nodes = m_sheets[11]) nodes->setGeometry(0, 0, std::max(w / 2 - px(n > 29 ? 900 : 1100), 0), h);
-    if (SheetView *segs = m_sheets[12]) {
-        const int left = w / 2 - px(n > 29 ? 850 : 1080);
-        segs->setGeometry(left, 0, std::max(w - left, 0), h);
+    for (const ModuleSpec &m : moduleCatalog()) {
+        if (m.second.index < 0) continue;
+        if (SheetView *first = m_sheets[static_cast<std::size_t>(m.sheet.index)])
+            first->setGeometry(0, 0, std::max(w / 2 - px(n > 29 ? 900 : 1100), 0), h);
+        if (SheetView *second = m_sheets[static_cast<std::size_t>(m.second.index)]) {
+            const int left = w / 2 - px(n > 29 ? 850 : 1080);
+            second->setGeometry(left, 0, std::max(w - left, 0), h);
+        }
     }
 }
 

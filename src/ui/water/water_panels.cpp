@@ -1,6 +1,7 @@
 #include "ui/water/water_panels.h"
 
 #include "core/hydraulics/building_alpha_table.h"
+#include "core/modules/module_keys.h"
 #include "core/water/equivalent_method.h"
 #include "core/water/equivalent_sheet.h"
 #include "core/water/probability_method.h"
@@ -122,9 +123,9 @@ void buildWaterPanels(WaterContext &context) {
                      [&context] { runProbability(context); });
     QObject::connect(c.Command2[Command2::Calculate], &QPushButton::clicked, p, [&context] { runEquivalent(context); });
     QObject::connect(c.Command1[Command1::ClearAll], &QPushButton::clicked, p,
-                     [&context] { clearAllAfterAsking(context, QStringLiteral("child11"), kProbabilitySheet); });
+                     [&context] { clearAllAfterAsking(context, kProbabilityModule, kProbabilitySheet); });
     QObject::connect(c.Command2[Command2::ClearAll], &QPushButton::clicked, p,
-                     [&context] { clearAllAfterAsking(context, QStringLiteral("child12"), kEquivalentSheet); });
+                     [&context] { clearAllAfterAsking(context, kEquivalentModule, kEquivalentSheet); });
 }
 
 void combo1Click(WaterContext &context, const QString &text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The parameter panels of the water-supply modules: Frame1(0) (probability method,
-// "child11") and Frame2 (equivalent method, "child12").
+// The parameter panels of the water-supply modules: Frame1(0) (probability method) and
+// Frame2 (equivalent method).
 
 #include "core/hydraulics/supply_pipe_table.h"
 

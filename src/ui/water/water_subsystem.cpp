@@ -8,11 +8,9 @@
 namespace quorvel {
 
 WaterSubsystem::WaterSubsystem(MainContext &shell)
-    : m_context(shell), m_tools(std::make_unique<WaterToolDialogs>(m_context.window())) {}
+    : Subsystem("water"), m_context(shell), m_tools(std::make_unique<WaterToolDialogs>(m_context.window())) {}
 
 WaterSubsystem::~WaterSubsystem() = default;
-
-QStringList WaterSubsystem::modules() const { return {QStringLiteral("child11"), QStringLiteral("child12")}; }
 
 void WaterSubsystem::build(PanelSite &site) {
     buildWaterPanels(m_context);

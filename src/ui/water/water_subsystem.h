@@ -20,7 +20,6 @@ public:
     WaterContext &context() { return m_context; }
     WaterToolDialogs &toolDialogs() { return *m_tools; }
 
-    QStringList modules() const override;
     void build(PanelSite &site) override;
 
 protected:

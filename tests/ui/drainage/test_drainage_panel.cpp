@@ -2,6 +2,7 @@
 // floating "横管" box into its cell first, fills sheet 3 and shows the messages;
 // "全部删除" asks first and keeps the inputs for undo only on OK.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "support/scripted_modal.h"
@@ -113,7 +114,7 @@ private slots:
     void pipeStateBoxCommitsFirst() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         CalcSheet &s = window->sheet(3);
         typeSegment(s, 1, {"1", "2", "3"});
         typeSegment(s, 2, {"2", "3", "2", "横管", "0.01"});
@@ -151,12 +152,12 @@ private slots:
         clear->click();
         QCOMPARE(modal.messageTexts().last(), QStringLiteral("是否删除所有数据?"));
         QCOMPARE(s.text(1, 8), QStringLiteral("d110"));
-        QVERIFY(!window->undoStore().find(QStringLiteral("child21")));
+        QVERIFY(!window->undoStore().find(kDrainEquivalentModule));
 
         modal.answers << MessageAnswer::Ok;
         clear->click();
         for (int c = 1; c <= 14; ++c) QCOMPARE(s.text(1, c), QString());
-        const UndoSnapshot *snap = window->undoStore().find(QStringLiteral("child21"));
+        const UndoSnapshot *snap = window->undoStore().find(kDrainEquivalentModule);
         QVERIFY(snap);
         snap->restore(s);
         QCOMPARE(rowTexts(s, 1, 1, 14),

@@ -3,6 +3,7 @@
 // per module, and the presets of the hazard classes and protection purposes.
 
 #include "core/fire/fire_presets.h"
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
@@ -43,7 +44,7 @@ private slots:
     void sprinklerRunsFromTheButton() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         auto *calculate = control<QPushButton>(*window, QStringLiteral("Commandzp_0"));
         QVERIFY(calculate->isEnabled());
         auto *count = control<QLineEdit>(*window, QStringLiteral("Textzp_6"));
@@ -69,7 +70,7 @@ private slots:
     void waterSprayRunsOnItsOwnSheet() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         auto *calculate = control<QPushButton>(*window, QStringLiteral("Commandzp_0"));
         // The estimate stands even when there is nothing to compute.
         calculate->click();
@@ -88,7 +89,7 @@ private slots:
     void failuresReachTheUser() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         CalcSheet &s = window->sheet(7);
         typeTwoHeads(s);
         s.setText(1, 6, QStringLiteral("1.5m"));
@@ -110,7 +111,7 @@ private slots:
     void pipeStateBoxIsCommittedFirst() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         CalcSheet &s = window->sheet(7);
         typeTwoHeads(s);
         clickCell(*window->sheetView(7), 2, 5);
@@ -133,7 +134,7 @@ private slots:
         CalcSheet &sprinklers = window->sheet(7);
         CalcSheet &spray = window->sheet(13);
 
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         typeTwoHeads(sprinklers);
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
         const QStringList sprinklerRow = inputs(sprinklers, 1);
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(sprinklers.text(2, 17), QString());
 
         // Water spray's undo before its own clear: nothing to put back.
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         spray.setText(1, 1, QStringLiteral("A"));
         spray.setText(1, 2, QStringLiteral("B"));
         spray.setText(1, 3, QStringLiteral("7"));
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(spray.text(1, 1), QString());
 
         // A cancelled clear keeps sheet and snapshot.
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         sprinklers.setText(5, 1, QStringLiteral("x"));
         modal.answers << MessageAnswer::Cancel;
         clear->click();
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(sprinklers.text(1, 8), QString());  // results come back with the next calculation
         QCOMPARE(spray.text(1, 1), QString());
 
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         window->dispatch(QStringLiteral("miEUndo"));
         QCOMPARE(inputs(spray, 1), (QStringList{"A", "B", "7", "", "", "", ""}));
         QCOMPARE(sprinklers.text(1, 1), QStringLiteral("1"));
@@ -275,8 +276,8 @@ private slots:
             expected[q.element - 3] = QString::fromUtf8(q.item);
             QCOMPARE(fields(), expected);
         }
-        window->selectModule(QStringLiteral("child42"));
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kWaterSprayModule);
+        window->selectModule(kSprinklerModule);
         QCOMPARE(fields(), expected);
     }
 };

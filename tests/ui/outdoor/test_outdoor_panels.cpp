@@ -2,6 +2,7 @@
 // the roof intensity follows them, the sewage standard and average flow give the peak
 // factor, the materials their coefficients, and the sewage mode asks before it clears.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "support/main_window_fixture.h"
@@ -106,7 +107,7 @@ private slots:
         QFETCH(bool, noteStays);
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         setListText(control<QComboBox>(*window, QStringLiteral("Comboys2_0")), QStringLiteral("庐山"));
         const QString note = window->statusPanelText(2);
         QVERIFY(note.startsWith(QStringLiteral("未收录该城市的暴雨强度公式参数")));
@@ -127,7 +128,7 @@ private slots:
     void roofIntensityFollowsItsBoxes() {
         const auto window = makeMainWindow();
         QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));  // 南昌, P 5, t 5
-        window->selectModule(QStringLiteral("child81"));
+        window->selectModule(kRoofModule);
         typeAndLeave(*window, 24, QStringLiteral("1"));
         typeAndLeave(*window, 25, QStringLiteral("10(min)"));
         QCOMPARE(box(*window, 28), QStringLiteral("291.974(L/s/ha)"));
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, kz);
         ScriptedModal modal;
         static const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         typeAndLeave(*window, 11, flow);
         QCOMPARE(box(*window, 12), kz);
         QVERIFY(modal.shown.isEmpty());
@@ -169,7 +170,7 @@ private slots:
     void zeroFlowIsRefusedWhenLeavingTheBox() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         QLineEdit *flow = control<QLineEdit>(*window, QStringLiteral("ys_11"));
         flow->setFocus();
         flow->selectAll();
@@ -268,11 +269,11 @@ private slots:
         const auto window = makeMainWindow();
         // The storm "删除" empties at once, without a question, and keeps nothing.
         window->sheet(8).setText(4, 20, QStringLiteral("1.2"));
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         control<QPushButton>(*window, QStringLiteral("Commandys_1"))->click();
         QCOMPARE(window->sheet(8).text(4, 20), QString());
         QVERIFY(modal.shown.isEmpty());
-        QVERIFY(!window->undoStore().find(QStringLiteral("child51")));
+        QVERIFY(!window->undoStore().find(kManualStormModule));
         // The sewage "全部删除" asks and keeps its inputs for undo on OK.
         window->sheet(10).setText(2, 18, QStringLiteral("12.5"));
         window->sheet(10).setText(2, 19, QStringLiteral("11"));
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
         QCOMPARE(window->sheet(10).text(2, 18), QString());
         QCOMPARE(window->sheet(10).text(2, 19), QString());
-        QVERIFY(window->undoStore().find(QStringLiteral("child61")));
+        QVERIFY(window->undoStore().find(kSewageModule));
     }
 
     void roofOptionsColourTheSizeColumn() {

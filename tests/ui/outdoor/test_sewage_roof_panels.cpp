@@ -4,6 +4,7 @@
 // once and gets the focus; failures come in one box per press; "全部删除" / "删除" and
 // undo bring the inputs back; each press leaves the other modules' sheets alone.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
@@ -78,7 +79,7 @@ private slots:
     void sewageFromTheButton() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         box(*window, 13)->setText(QStringLiteral("50.00(m)"));
         CalcSheet &s = window->sheet(10);
         typeSewage(s, kSewageLine);
@@ -102,7 +103,7 @@ private slots:
     void sewagePanelValues() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         box(*window, 13)->setText(QStringLiteral("50"));
         setListText(list(*window, "Comboys1_1"), QStringLiteral("一区无淋浴"));  // 80 L/person/d
         setListText(list(*window, "Comboys_1"), QStringLiteral("各种塑料管、玻璃钢管"));
@@ -121,7 +122,7 @@ private slots:
     void sewageSlopeQuestion() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         box(*window, 13)->setText(QStringLiteral("50"));
         setListText(list(*window, "Comboys2_1"), QStringLiteral("流量计算"));
         QCOMPARE(window->sheet(10).colWidth(16), 990);
@@ -150,7 +151,7 @@ private slots:
     void sewageHeadGroundCheck() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         typeSewage(window->sheet(10), kSewageLine);
         window->sheetView(10)->setFocus();
         button(*window, 4)->click();
@@ -166,7 +167,7 @@ private slots:
     void sewageFailuresOncePerPress() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         box(*window, 13)->setText(QStringLiteral("0"));
         typeSewage(window->sheet(10), {"1,2,40,0,9000", "2,3,40,0,-5", "3,4,40,100"});
         button(*window, 4)->click();
@@ -178,7 +179,7 @@ private slots:
     void sewageFirstRowMissing() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         typeSewage(window->sheet(10), {"", "2,3,40,100"});
         button(*window, 4)->click();
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("请输入数据再计算!")});
@@ -190,7 +191,7 @@ private slots:
     void roofFromTheButton() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child81"));
+        window->selectModule(kRoofModule);
         setListText(list(*window, "Comboys_3"), QStringLiteral("不锈钢(SS)管"));
         QCOMPARE(box(*window, 23)->text(), QStringLiteral("130"));
         CalcSheet &s = window->sheet(14);
@@ -214,7 +215,7 @@ private slots:
     void roofCheckMode() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child81"));
+        window->selectModule(kRoofModule);
         control<QRadioButton>(*window, QStringLiteral("yl_0"))->setChecked(true);
         setListText(list(*window, "Comboys_3"), QStringLiteral("不锈钢(SS)管"));
         CalcSheet &s = window->sheet(14);

@@ -3,6 +3,7 @@
 // box per press, the head ground check tints its box and leaves the focus in the sheet,
 // and "删除" empties a sheet at once.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
@@ -58,7 +59,7 @@ private slots:
     void manualRunsFromTheButton() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         box(*window, 2)->setText(QStringLiteral("2"));
         box(*window, 22)->setText(QStringLiteral("50.00"));
         CalcSheet &s = window->sheet(8);
@@ -79,7 +80,7 @@ private slots:
     void clickInTheSheetRecomputes() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         CalcSheet &s = window->sheet(8);
         typeLine(s, kLine);
         SheetView &view = *window->sheetView(8);
@@ -105,7 +106,7 @@ private slots:
         QVERIFY(view.hasFocus());
 
         // The automatic module's sheet is computed by its button only.
-        window->selectModule(QStringLiteral("child52"));
+        window->selectModule(kAutomaticStormModule);
         typeLine(window->sheet(9), kLine);
         clickCell(*window->sheetView(9), 1, 1);
         QVERIFY(window->sheet(9).isEmpty(1, 10));
@@ -161,7 +162,7 @@ private slots:
         QFETCH(QString, text);
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(calculate == 0 ? QStringLiteral("child51") : QStringLiteral("child52"));
+        window->selectModule(calculate == 0 ? kManualStormModule : kAutomaticStormModule);
         box(*window, ys)->setText(value);
         CalcSheet &s = window->sheet(calculate == 0 ? 8 : 9);
         typeLine(s, kLine);
@@ -186,7 +187,7 @@ private slots:
         ScriptedModal modal;
         const auto window = shownMainWindow();
         const int sheet = calculate == 0 ? 8 : 9;
-        window->selectModule(calculate == 0 ? QStringLiteral("child51") : QStringLiteral("child52"));
+        window->selectModule(calculate == 0 ? kManualStormModule : kAutomaticStormModule);
         CalcSheet &s = window->sheet(sheet);
         typeLine(s, kLine);
         s.setText(2, 18, QString());
@@ -202,7 +203,7 @@ private slots:
     void automaticRunsFromTheButton() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child52"));
+        window->selectModule(kAutomaticStormModule);
         box(*window, 2)->setText(QStringLiteral("2"));
         box(*window, 22)->setText(QStringLiteral("50.00"));
         CalcSheet &s = window->sheet(9);
@@ -236,7 +237,7 @@ private slots:
     void manualFullSheetNeverGrows() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         box(*window, 22)->setText(QStringLiteral("50"));
         CalcSheet &s = window->sheet(8);
         QStringList rows;

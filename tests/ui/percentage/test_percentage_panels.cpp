@@ -2,6 +2,7 @@
 // picks by "选定->" and by double-click with the category lock, the strips' "<-删除",
 // "清空->" with undo, "<-隐藏" and "<-显示", and both "计算" buttons.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
@@ -303,7 +304,7 @@ private slots:
     // percentage of the option chosen then.
     void waterLaboratoryOptionsStayFree() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         setListText(control<QComboBox>(*window, QStringLiteral("Combogygs1")), kLaboratory);
         pickByButton(*window, kWater, QStringLiteral("单联化验水嘴"));
         QVERIFY(!enabled(*window, QStringLiteral("Combogygs1")));
@@ -510,7 +511,7 @@ private slots:
 
         // A resize and a switch to another module and back keep it collapsed.
         window->resize(1200, 760);
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         window->selectModule(name(p.module));
         QVERIFY(shown(*window, name(p.show)));
         QCOMPARE(view->x(), strip->width());
@@ -588,7 +589,7 @@ private slots:
                                     .arg(view->shownTextWidth(1, c))));
         QCOMPARE(s.colWidth(3), 1500);
         // Back from another module, as a document puts it there.
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         window->selectModule(name(p.module));
         QVERIFY(view->columnWidth(2) >= view->shownTextWidth(1, 3));
     }
@@ -598,11 +599,11 @@ private slots:
     void newDocumentShowsACollapsedListAgain() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         press(*window, kWater.hide);
         window->setModified(false);
         window->dispatch(QStringLiteral("miFNew"));
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         QVERIFY(shown(*window, name(kWater.hide)));
         QVERIFY(!shown(*window, name(kWater.show)));
         QVERIFY(shown(*window, name(kWater.list)));
@@ -618,7 +619,7 @@ private slots:
     void waterCalculation() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         CalcSheet &s = window->sheet(2);
         const QStringList rows[] = {{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}};
         for (int r = 1; r <= 2; ++r) {
@@ -653,7 +654,7 @@ private slots:
     void drainageCalculation() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child22"));
+        window->selectModule(kPercentDrainModule);
         check(*window, QStringLiteral("Optionps_3"));
         pickByButton(*window, kDrain, QStringLiteral("浴盆"));  // 1.00 L/s at 50 % in public baths
         CalcSheet &s = window->sheet(4);

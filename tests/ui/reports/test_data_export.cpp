@@ -6,6 +6,7 @@
 // module without a sheet for it and a file that cannot be written.
 
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/reports/text_export.h"
 #include "core/reports/workbook_content.h"
 #include "core/sheets/calc_sheet.h"
@@ -249,7 +250,7 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         CalcSheet &sheet = window->sheet(1);
         sheet.setText(1, 1, QStringLiteral("J1"));
         sheet.setText(1, 2, QStringLiteral("J2"));
@@ -281,7 +282,7 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         CalcSheet &sheet = window->sheet(1);
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             sheet.setText(r, 1, QStringLiteral("J%1").arg(r));
@@ -307,7 +308,7 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         const QString name = QStringLiteral("手动计算→污水计算.xlsx");
 
         window->dispatch(QStringLiteral("toexcel"));
@@ -341,7 +342,7 @@ private slots:
         const QByteArray old("an older workbook");
         QVERIFY(writeFile(target, old));
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         modal.fileNames << dir.filePath(QStringLiteral("b"));
         modal.answers << answer;
 
@@ -360,7 +361,7 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         const QString path = dir.filePath(QStringLiteral("missing/c.xlsx"));
         modal.fileNames << path;
         window->dispatch(QStringLiteral("toexcel"));
@@ -457,7 +458,7 @@ private slots:
         ScriptedModal modal;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         CalcSheet &calc = window->sheet(0);
         for (int r = 1; r <= calc.lastRow(); ++r) {
             calc.setText(r, 1, QStringLiteral("节点%1").arg(r));

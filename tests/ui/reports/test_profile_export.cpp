@@ -4,6 +4,7 @@
 // read back by ezdxf holds every entity of the profile.
 
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_drawing.h"
@@ -77,9 +78,8 @@ private slots:
         const ProfileExporter exporter(*window);
         for (const ModuleSpec &spec : moduleCatalog()) {
             const QString key = QString::fromLatin1(spec.key);
-            const bool expected =
-                key == QLatin1String("child51") || key == QLatin1String("child52") || key == QLatin1String("child61");
-            QCOMPARE(spec.profileDrawing, expected);
+            const bool expected = key == kManualStormModule || key == kAutomaticStormModule || key == kSewageModule;
+            QCOMPARE(spec.profileDrawing(), expected);
             QCOMPARE(exporter.acceptsModule(QStringLiteral("todwg"), key), expected);
             if (QString::fromUtf8(spec.treeText).isEmpty()) continue;  // no node carries it
             window->selectModule(key);
@@ -145,9 +145,8 @@ private slots:
         QVERIFY(found.contains(QStringLiteral("text 坡度(%) @-20,-6 h4 w0.7 r0")));
         QVERIFY(found.contains(QStringLiteral("text 0.3 @15.5,-6 h4 w0.7 r0")));
         QVERIFY(found.contains(QStringLiteral("text 0.2 @53,-6 h4 w0.7 r0")));
-        QVERIFY(found.contains(key == QLatin1String("child61")
-                                   ? QStringLiteral("text 污水检查井号 @-42,-79 h7 w0.7 r0")
-                                   : QStringLiteral("text 雨水检查井号 @-42,-79 h7 w0.7 r0")));
+        QVERIFY(found.contains(key == kSewageModule ? QStringLiteral("text 污水检查井号 @-42,-79 h7 w0.7 r0")
+                                                    : QStringLiteral("text 雨水检查井号 @-42,-79 h7 w0.7 r0")));
         // The sheet and the panel are only read.
         QCOMPARE(sheet.text(1, profileColumns(key).length), QStringLiteral("30"));
         QCOMPARE(control<QLineEdit>(*window, box)->text(), startGround);
@@ -174,8 +173,8 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
-        CalcSheet &sheet = window->sheet(moduleByKey(QStringLiteral("child61"))->sheet.index);
+        window->selectModule(kSewageModule);
+        CalcSheet &sheet = window->sheet(kSewageSheet);
         for (int r = 1; r <= segments.size(); ++r) {
             const QStringList cells = segments[r - 1].split(u',');
             sheet.setText(r, SewageCol::Start, cells[0]);
@@ -264,7 +263,7 @@ private slots:
         const QByteArray old("an older drawing");
         if (exists) QVERIFY(writeFile(target, old));
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child52"));
+        window->selectModule(kAutomaticStormModule);
         modal.fileNames << dir.filePath(typed);
         modal.answers = answers;
 
@@ -289,7 +288,7 @@ private slots:
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         const QString path = dir.filePath(QStringLiteral("missing/c.dxf"));
         modal.fileNames << path;
 

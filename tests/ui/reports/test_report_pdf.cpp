@@ -5,6 +5,7 @@
 // onto the page whole.
 
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/reports/report_model.h"
 #include "core/sheets/calc_sheet.h"
 #include "report_test_util.h"
@@ -207,7 +208,7 @@ private slots:
     void pickedNamePrintsWhole() {
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         const QString longest = QStringLiteral("小便器自闭式冲洗阀");
         auto *list = control<QTreeWidget>(*window, QStringLiteral("ListView1"));
         const QList<QTreeWidgetItem *> items = list->findItems(longest, Qt::MatchExactly);
@@ -270,7 +271,7 @@ private slots:
     void wideSheetIsScaledOntoThePage() {
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child31"));
+        window->selectModule(kHotProbabilityModule);
         CalcSheet &sheet = window->sheet(5);
         fill(sheet, {"1,1,R1", "1,2,R2", "1,25,0.75"});
         ReportModel model = buildReport(QString(), QString(), {}, sheet, u"child31");

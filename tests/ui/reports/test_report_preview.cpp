@@ -5,6 +5,7 @@
 // it; the summary lines read the module's own panel.
 
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/reports/module_summary.h"
 #include "core/sheets/calc_sheet.h"
 #include "report_test_util.h"
@@ -97,14 +98,14 @@ private slots:
     // The captions the module switch gives the shared panels, and the check box.
     void linesFollowThePanel() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         QCOMPARE(readModuleSummary(*window, u"child51").lines[0],
                  QStringLiteral("城市省份:江西  城市名称:南昌  重现期 P=1年  集流时间t1=10(min)  默认径流系数ψ=0.85"));
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         QVERIFY(readModuleSummary(*window, u"child42").lines[0].startsWith(QStringLiteral("防护目的:")));
-        window->selectModule(QStringLiteral("child81"));
+        window->selectModule(kRoofModule);
         QVERIFY(readModuleSummary(*window, u"child81").lines[2].contains(QStringLiteral("海曾系数:n=")));
-        window->selectModule(QStringLiteral("child22"));
+        window->selectModule(kPercentDrainModule);
         auto *check = control<QCheckBox>(*window, QStringLiteral("Check1"));
         check->setChecked(false);
         QVERIFY(readModuleSummary(*window, u"child22").lines[1].endsWith(QStringLiteral("  排出管不放大")));
@@ -114,7 +115,7 @@ private slots:
 
     void previewCoversTheWorkingArea() {
         const auto window = shownWindow();
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         window->sheet(1).setText(3, 2, QStringLiteral("E3"));
         window->dispatch(QStringLiteral("miprintp"));
 
@@ -325,7 +326,7 @@ private slots:
         window->dispatch(QStringLiteral("miprint"));
         QVERIFY(squeezed(pdfPages(afterPreview).value(0)).contains(QStringLiteral("P1")));
 
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         const QString other = dir.filePath(QStringLiteral("other.pdf"));
         answerPrintToPdf(modal, other);
         window->dispatch(QStringLiteral("miprint"));

@@ -3,6 +3,7 @@
 // mouse selection and its highlight, the pipe-state boxes and the roof's coded list, and
 // the module's "计算" as the button that Return in a sheet presses.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/run_result.h"
@@ -173,7 +174,7 @@ private slots:
 
     void otherModulesLeaveTheColumnEditable() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         window->sheetView(2)->setCurrentCell(1, 3);
         QVERIFY(window->sheetView(2)->isEditable());
     }
@@ -195,7 +196,7 @@ private slots:
 
     void sewageConcentratedFlowHint() {
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child61"));
+        window->selectModule(kSewageModule);
         SheetView &v = *window->sheetView(10);
         const QString hint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
         window->sheet(10).setText(2, 4, QStringLiteral("120"));
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(v.highlight());
 
         // The bounds belong to the window, not to a module.
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         QCOMPARE(b.selectionBounds(), (SelectionBounds{4, 3, -1, 3}));
     }
 
@@ -296,7 +297,7 @@ private slots:
 
     void boxFloatsOverThePipeStateCell() {
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         SheetView &v = *window->sheetView(3);
         auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));
         clickCell(v, 2, 5);
@@ -390,7 +391,7 @@ private slots:
 
     void hiddenBoxWritesNothing() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child22"));
+        window->selectModule(kPercentDrainModule);
         CalcSheet &s = window->sheet(4);
         s.setText(2, 7, QStringLiteral("横管"));
         SheetView &v = *window->sheetView(4);
@@ -403,11 +404,11 @@ private slots:
 
     void switchingModulesHidesTheBoxUnwritten() {
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         clickCell(*window->sheetView(7), 2, 5);
         auto *box = control<QCheckBox>(*window, QStringLiteral("Checkzp"));
         box->setChecked(true);
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         QVERIFY(!box->isVisible());
         window->sheetView(13)->setFocus();
         window->sheetBehaviour().commitPipeStateBox();
@@ -432,7 +433,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, code);
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child81"));
+        window->selectModule(kRoofModule);
         SheetView &v = *window->sheetView(14);
         const QModelIndex cell = v.sheetModel()->indexOfCell(2, 4);
         v.setCurrentIndex(cell);
@@ -468,7 +469,7 @@ private slots:
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("请输入第一行数据！")});
 
         // Another module shows: its sheet's Return cannot reach a button no longer shown.
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         SheetView &v1 = *window->sheetView(1);
         v1.setFocus();
         QTest::keyClick(&v1, Qt::Key_Return);
@@ -495,9 +496,9 @@ private slots:
     void failingClickStepIsReported() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         int runs = 0;
-        window->sheetBehaviour().setClickStep(QStringLiteral("child51"), [&runs] {
+        window->sheetBehaviour().setClickStep(kManualStormModule, [&runs] {
             ++runs;
             RunResult result;
             result.failures.add(kBoom, 1);
@@ -515,9 +516,9 @@ private slots:
     void clickStepReportsItsRun() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         bool raise = true;
-        window->sheetBehaviour().setClickStep(QStringLiteral("child51"), [&raise] {
+        window->sheetBehaviour().setClickStep(kManualStormModule, [&raise] {
             RunResult result;
             if (!raise) return result;
             result.messages.push_back(CalcMessage::of(kBox));

@@ -1,6 +1,7 @@
 // The clipboard of the sheets as the user reaches it: through the Edit tools, the keys
 // and the pop-up; Delete and cut on the recorded selection; nothing with the root selected.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/sheet_test_window.h"
@@ -319,7 +320,7 @@ private slots:
 
     void editToolsActOnTheCurrentSheet() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         fillBlock(window->sheet(13), 1, 1, 2, 2);
         fillBlock(window->sheet(7), 1, 1, 2, 2);
         window->sheetView(13)->selectRange(1, 1, 2, 2);
@@ -334,7 +335,7 @@ private slots:
     void popupActsOnTheSheetShown() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         CalcSheet &s = window->sheet(3);
         SheetView &v = *window->sheetView(3);
         fillBlock(s, 1, 3, 3, 5);
@@ -365,7 +366,7 @@ private slots:
     void rootSelectedToolsEditNothing() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         SheetView &v = *window->sheetView(3);
         fillBlock(window->sheet(3), 1, 1, 3, 3);
         fillBlock(window->sheet(0), 1, 1, 3, 3);
@@ -416,7 +417,7 @@ private slots:
         QFETCH(QString, cell33);
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         SheetView &v = *window->sheetView(3);
         CalcSheet &s = window->sheet(3);
         fillBlock(s, 1, 1, 4, 4);

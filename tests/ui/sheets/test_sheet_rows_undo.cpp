@@ -1,6 +1,7 @@
 // The row commands with their questions and the undo of each module's clear-all, as the
 // menus and the panels' buttons run them in the main window.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/sheet_test_window.h"
@@ -34,7 +35,7 @@ private slots:
         QCOMPARE(s.text(4, 1), QString());
 
         modal.inputs << QStringLiteral("2.5");
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         window->dispatch(QStringLiteral("miZdtc"));
         CalcSheet &s1 = window->sheet(1);
         QCOMPARE(QStringList({s1.text(3, 1), s1.text(3, 2), s1.text(4, 1)}), QStringList({"3", "4", ""}));
@@ -125,7 +126,7 @@ private slots:
 
     void shownBoxBelongsToItsRowBeforeAnInsert() {
         const auto window = shownMainWindow();
-        window->selectModule(QStringLiteral("child21"));
+        window->selectModule(kDrainEquivalentModule);
         clickCell(*window->sheetView(3), 3, 5);
         auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));
         QVERIFY(box->isVisible());
@@ -218,7 +219,7 @@ private slots:
         ScriptedModal modal;
         const auto window = makeMainWindow();
         for (const char *module : {"child13", "child22"}) {
-            const bool water = module == QLatin1String("child13");
+            const bool water = module == kPercentWaterModule;
             window->selectModule(QString::fromLatin1(module));
             CalcSheet &s = window->sheet(water ? 2 : 4);
             s.setText(1, 3, QStringLiteral("洗脸盆"));
@@ -241,7 +242,7 @@ private slots:
     void undoWithoutFixturesLeavesThePickerUnlocked() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         window->sheet(2).setText(2, 3, QStringLiteral("洗脸盆"));  // row 1 holds none
         modal.answers << MessageAnswer::Ok;
         control<QPushButton>(*window, QStringLiteral("gygszjsc1_1"))->click();
@@ -257,17 +258,17 @@ private slots:
         window->sheet(7).setText(1, 3, QStringLiteral("sprinkler"));
         window->sheet(13).setText(1, 3, QStringLiteral("spray"));
 
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         modal.answers << MessageAnswer::Ok;
         clear->click();
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         window->dispatch(QStringLiteral("miEUndo"));
         QCOMPARE(window->sheet(13).text(1, 3), QStringLiteral("spray"));
         QCOMPARE(window->sheet(7).text(1, 3), QString());
 
         modal.answers << MessageAnswer::Ok;
         clear->click();
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         window->dispatch(QStringLiteral("miEUndo"));
         QCOMPARE(window->sheet(7).text(1, 3), QStringLiteral("sprinkler"));
         QCOMPARE(window->sheet(13).text(1, 3), QString());
@@ -296,7 +297,7 @@ private slots:
         modal.answers << MessageAnswer::Ok;
         control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
         window->setUp();  // what "新建(N)" runs on the window
-        window->selectModule(QStringLiteral("child11"));
+        window->selectModule(kProbabilityModule);
         window->dispatch(QStringLiteral("miEUndo"));
         QCOMPARE(s.text(1, 1), QString());
     }

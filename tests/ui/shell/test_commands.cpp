@@ -1,14 +1,15 @@
 // The menus and the toolbar: every tool reaches its command or stays disabled until
 // it has one; the bar switches; the layout's clamps; the about box.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "ui/base/program_info.h"
 #include "ui/base/twips.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
-#include "ui/base/program_info.h"
 #include "ui/shell/window_layout.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(window->toolAvailable(QStringLiteral("toexcel")));
         QVERIFY(!window->toolAvailable(QStringLiteral("no such tool")));
         // The profile drawing follows the module.
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         QVERIFY(window->profileModuleSelected());
         QCOMPARE(bars.tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(),
                  window->toolAvailable(QStringLiteral("todwg")));

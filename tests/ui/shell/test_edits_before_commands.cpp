@@ -3,6 +3,7 @@
 // before the document is saved, closed, replaced or exported and before a calculation
 // reads the sheet, whichever way the command was given.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/probability_sheet.h"
 #include "support/scripted_modal.h"
@@ -39,7 +40,7 @@ QString savedText(const QString &path, int sheet, int row, int col) {
 
 // Sheet 0 with one segment whose end node (row 1, column 2) is still being typed.
 void typeEndNodeOfASegment(MainWindow &window) {
-    window.selectModule(QStringLiteral("child11"));
+    window.selectModule(kProbabilityModule);
     CalcSheet &s = window.sheet(0);
     s.setText(1, ProbabilityCol::Start, QStringLiteral("1"));
     s.setText(1, ProbabilityCol::Units, QStringLiteral("4"));
@@ -74,12 +75,12 @@ private slots:
         int sheet = 0, row = 0, col = 0;
         QString expected;
         if (edit == QLatin1String("editor")) {
-            window->selectModule(QStringLiteral("child11"));
+            window->selectModule(kProbabilityModule);
             std::tie(sheet, row, col, expected) = std::tuple(0, 3, 3, QStringLiteral("12.5"));
             typeWithoutEnter(*window->sheetView(sheet), row, col, expected);
             QVERIFY(window->sheetView(sheet)->isEditing());
         } else {
-            window->selectModule(QStringLiteral("child21"));
+            window->selectModule(kDrainEquivalentModule);
             std::tie(sheet, row, col, expected) = std::tuple(3, 2, 5, QStringLiteral("横管"));
             clickCell(*window->sheetView(sheet), row, col);
             auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));

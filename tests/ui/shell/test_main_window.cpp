@@ -1,6 +1,8 @@
 // The main window as the user meets it: every control's default after start-up, the
 // module switch for each tree node, and the shared bars' faces.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
@@ -137,13 +139,23 @@ private slots:
         QVERIFY(control<QRadioButton>(w, QStringLiteral("gwsljs"))->isChecked());
         QVERIFY(control<QRadioButton>(w, QStringLiteral("yl_1"))->isChecked());
         QVERIFY(!window->isModified());
-        QCOMPARE(window->moduleKey(), QStringLiteral("child11"));
+        QCOMPARE(window->moduleKey(), kProbabilityModule);
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态"));
         QVERIFY(shown(w, QStringLiteral("Frame1_0")) && shown(w, QStringLiteral("fa_0")));
         for (int i = 1; i <= 14; ++i) QVERIFY(!shown(w, QStringLiteral("fa_%1").arg(i)));
         // Placement defaults: 7200 x 6300 twips at left and top 100.
         QCOMPARE(window->width(), twipsToPixelsX(window.get(), 7200));
         QCOMPARE(window->height(), twipsToPixelsY(window.get(), 6300));
+    }
+
+    // One in-place check box for each box that the catalogue's pipe-state columns name,
+    // however many modules share it.
+    void onePipeStateBoxEach() {
+        const auto window = makeStartWindow();
+        QStringList boxes;
+        for (const PipeStateSpec &cell : pipeStateCells())
+            if (!boxes.contains(QLatin1String(cell.box))) boxes << QString::fromLatin1(cell.box);
+        for (const QString &box : boxes) QVERIFY2(window->findChildren<QCheckBox *>(box).size() == 1, qPrintable(box));
     }
 
     void switchModules_data() {
@@ -210,18 +222,18 @@ private slots:
             if ((*it)->text(0) == QStringLiteral("水喷雾系统计算")) spray = *it;
         QVERIFY(spray);
         tree->setCurrentItem(spray);
-        QCOMPARE(window->moduleKey(), QStringLiteral("child42"));
+        QCOMPARE(window->moduleKey(), kWaterSprayModule);
         QVERIFY(shown(*window, QStringLiteral("fa_13")));
         QVERIFY(!shown(*window, QStringLiteral("fa_0")));
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  水喷雾系统计算"));
         QTest::keyClick(tree, Qt::Key_Up);
-        QCOMPARE(window->moduleKey(), QStringLiteral("child41"));
+        QCOMPARE(window->moduleKey(), kSprinklerModule);
         QVERIFY(shown(*window, QStringLiteral("fa_7")) && !shown(*window, QStringLiteral("fa_13")));
     }
 
     void rootChangesOnlyTheStatus() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         window->selectModule(QStringLiteral("a"));
         QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  原始数据"));
         QVERIFY(shown(*window, QStringLiteral("Frameys_0")) && shown(*window, QStringLiteral("fa_8")));
@@ -251,20 +263,20 @@ private slots:
             QCOMPARE(shown(w, QStringLiteral("ys_10")), !f.roof);
         }
         QVERIFY(control(w, QStringLiteral("ys_10"))->isEnabled());  // "child52" last
-        window->selectModule(QStringLiteral("child51"));
+        window->selectModule(kManualStormModule);
         QVERIFY(!control(w, QStringLiteral("ys_10"))->isEnabled());
     }
 
     void sprinklerAndSprayFaces() {
         const auto window = makeMainWindow();
         const MainWindow &w = *window;
-        window->selectModule(QStringLiteral("child42"));
+        window->selectModule(kWaterSprayModule);
         QCOMPARE(textOf(w, QStringLiteral("Label2_7")), QStringLiteral("防护目的"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_5")), QStringLiteral("设计强度"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_9")), QStringLiteral("持续时间"));
         for (const char *name : {"Combo3_8", "Combo3_9", "Combo3_7", "Textzp_2", "Textzp_3", "Frame1_2"})
             QVERIFY2(shown(w, QString::fromLatin1(name)), name);
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         QCOMPARE(textOf(w, QStringLiteral("Label2_7")), QStringLiteral("危险等级"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_5")), QStringLiteral("喷水强度"));
         QCOMPARE(textOf(w, QStringLiteral("Label2_9")), QStringLiteral("作用面积"));
@@ -309,7 +321,7 @@ private slots:
         check(false);
         control<QPushButton>(*window, hide)->click();
         check(true);
-        window->selectModule(QStringLiteral("child12"));
+        window->selectModule(kEquivalentModule);
         window->selectModule(module);
         check(true);
         window->sheet(0).setText(1, 1, QStringLiteral("1"));
@@ -323,10 +335,10 @@ private slots:
 
     void collapsedPickerStaysCollapsed() {
         const auto window = makeMainWindow();
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kPercentWaterModule);
         control<QPushButton>(*window, QStringLiteral("gygszjsc1_3"))->click();
-        window->selectModule(QStringLiteral("child12"));
-        window->selectModule(QStringLiteral("child13"));
+        window->selectModule(kEquivalentModule);
+        window->selectModule(kPercentWaterModule);
         QVERIFY(!shown(*window, QStringLiteral("ListView1")));
         QVERIFY(shown(*window, QStringLiteral("gygszjsc1_4")));
     }

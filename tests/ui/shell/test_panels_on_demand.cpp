@@ -6,6 +6,7 @@
 #include "core/document/parameter_map.h"
 #include "core/document/project_document.h"
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(!shown(*window, QStringLiteral("Frame2")));  // the same subsystem's other panel
         for (const char *panel : {"Frameps1", "Framegygs", "Frame6", "Frame14", "Frameys_0"})
             QVERIFY2(!control(*window, QString::fromLatin1(panel)), panel);
-        window->selectModule(QStringLiteral("child41"));
+        window->selectModule(kSprinklerModule);
         QVERIFY(shown(*window, QStringLiteral("Frame14")));
         QVERIFY(!window->isModified());
     }

@@ -2,6 +2,7 @@
 // calculation's messages, "全部删除" asks first and keeps the inputs for undo only
 // when the user answers OK.
 
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "core/water/equivalent_sheet.h"
@@ -39,7 +40,8 @@ private slots:
         QCOMPARE(s.text(1, Col::TotalLoss), QStringLiteral("3.059"));
 
         // The panel's values are what the calculation reads: plastic pipe sizes as De.
-        setListText(control<QComboBox>(*window, QStringLiteral("combo1_0")), QStringLiteral("各种塑料管、内衬(涂)塑管"));
+        setListText(control<QComboBox>(*window, QStringLiteral("combo1_0")),
+                    QStringLiteral("各种塑料管、内衬(涂)塑管"));
         control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
         QVERIFY(s.text(1, Col::Size).startsWith(QStringLiteral("De")));
     }
@@ -65,7 +67,8 @@ private slots:
         QCOMPARE(s.text(1, Col::Flow), QStringLiteral("1.581"));  // 0.2 · 2.5 · √10
         setListText(control<QComboBox>(*window, QStringLiteral("Combo3_1")), QStringLiteral("幼儿园、托儿所、养老院"));
         control<QPushButton>(*window, QStringLiteral("Command2_0"))->click();
-        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
+        QCOMPARE(s.text(1, Col::Flow),
+                 QStringLiteral("0.7589"));  // 0.2 · 1.2 · √10, cut to five characters of ".758947"
     }
 
     void velocityListsOpenTheHydraulicsDialog() {
@@ -95,13 +98,13 @@ private slots:
         clear->click();
         QCOMPARE(modal.messageTexts().last(), QStringLiteral("是否删除所有数据?"));
         QCOMPARE(s.text(2, Col::Start), QStringLiteral("7"));
-        QVERIFY(!window->undoStore().find(QStringLiteral("child11")));
+        QVERIFY(!window->undoStore().find(kProbabilityModule));
 
         modal.answers << MessageAnswer::Ok;
         clear->click();
         QCOMPARE(s.text(2, Col::Start), QString());
         QCOMPARE(s.text(2, Col::Flow), QString());
-        const UndoSnapshot *snap = window->undoStore().find(QStringLiteral("child11"));
+        const UndoSnapshot *snap = window->undoStore().find(kProbabilityModule);
         QVERIFY(snap);
         snap->restore(s);
         QCOMPARE(s.text(2, Col::Start), QStringLiteral("7"));
@@ -112,7 +115,7 @@ private slots:
         s.setText(2, Col::Start, QStringLiteral("8"));
         modal.answers << MessageAnswer::Cancel;
         clear->click();
-        QCOMPARE(window->undoStore().find(QStringLiteral("child11"))->texts[0][1], QStringLiteral("7"));
+        QCOMPARE(window->undoStore().find(kProbabilityModule)->texts[0][1], QStringLiteral("7"));
     }
 };
 
