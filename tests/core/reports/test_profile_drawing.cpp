@@ -8,6 +8,7 @@
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/drawing_text.h"
+#include "support/sewage_profile_cases.h"
 
 #include <QTest>
 #include <memory>
@@ -529,15 +530,8 @@ private slots:
     // numbers are compared as a person reads them, and rows that are no segment are
     // passed over.
     void sewageProfilePerLine_data() {
-        QTest::addColumn<QStringList>("segments");  // "start,end,length"
-        QTest::addColumn<QStringList>("manholes");  // per profile, joined by "|"
-        QTest::addColumn<QStringList>("stations");
-        QTest::newRow("branch listed before the rest of the trunk")
-            << QStringList{"1,2,50", "2,3,45", "6,3,40", "3,4,55", "4,5,60"} << QStringList{"1|2|3", "6|3|4|5"}
-            << QStringList{"0+0|0+50|0+95", "0+0|0+40|0+95|0+155"};
-        QTest::newRow("branch listed last")
-            << QStringList{"1,2,50", "2,3,45", "3,4,55", "4,5,60", "6,3,40"} << QStringList{"1|2|3|4|5", "6|3"}
-            << QStringList{"0+0|0+50|0+95|0+150|0+210", "0+0|0+40"};
+        test::addSewageLineColumns();
+        test::addSewageBranchRows();
         QTest::newRow("two lines without a blank row")
             << QStringList{"1,2,50", "2,3,45", "11,12,30", "12,13,20"} << QStringList{"1|2|3", "11|12|13"}
             << QStringList{"0+0|0+50|0+95", "0+0|0+30|0+50"};

@@ -14,6 +14,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "support/test_files.h"
+#include "support/url_catcher.h"
 #include "support/xlsx_read_back.h"
 #include "ui/base/program_info.h"
 #include "ui/reports/panel_reader.h"
@@ -33,19 +34,6 @@
 
 using namespace quorvel;
 using namespace quorvel::test;
-
-// Receives the files the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 namespace {
 

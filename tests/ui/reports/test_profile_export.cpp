@@ -13,7 +13,9 @@
 #include "support/dxf_read_back.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/sewage_profile_cases.h"
 #include "support/test_files.h"
+#include "support/url_catcher.h"
 #include "ui/base/program_info.h"
 #include "ui/reports/profile_exporter.h"
 #include "ui/shell/command_bars.h"
@@ -31,19 +33,6 @@
 
 using namespace quorvel;
 using namespace quorvel::test;
-
-// Receives the files the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 namespace {
 
@@ -155,15 +144,8 @@ private slots:
     // A computed sewage sheet draws one profile per line, each with its stations from 0,
     // the later ones below the first.
     void sewageLinesReadBack_data() {
-        QTest::addColumn<QStringList>("segments");  // "start,end,length"
-        QTest::addColumn<QStringList>("manholes");  // per profile, joined by "|"
-        QTest::addColumn<QStringList>("stations");
-        QTest::newRow("branch listed before the rest of the trunk")
-            << QStringList{"1,2,50", "2,3,45", "6,3,40", "3,4,55", "4,5,60"} << QStringList{"1|2|3", "6|3|4|5"}
-            << QStringList{"0+0|0+50|0+95", "0+0|0+40|0+95|0+155"};
-        QTest::newRow("branch listed last")
-            << QStringList{"1,2,50", "2,3,45", "3,4,55", "4,5,60", "6,3,40"} << QStringList{"1|2|3|4|5", "6|3"}
-            << QStringList{"0+0|0+50|0+95|0+150|0+210", "0+0|0+40"};
+        addSewageLineColumns();
+        addSewageBranchRows();
     }
     void sewageLinesReadBack() {
         QFETCH(QStringList, segments);

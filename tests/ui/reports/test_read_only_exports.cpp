@@ -7,6 +7,7 @@
 #include "report_test_util.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/url_catcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -21,19 +22,6 @@
 
 using namespace quorvel;
 using namespace quorvel::test;
-
-// Receives the files the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 namespace {
 

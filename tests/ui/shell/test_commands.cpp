@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "support/url_catcher.h"
 #include "ui/base/program_info.h"
 #include "ui/base/twips.h"
 #include "ui/shell/about_box.h"
@@ -26,17 +27,6 @@
 
 using namespace quorvel;
 using namespace quorvel::test;
-
-// Receives the addresses the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -72,9 +62,7 @@ private slots:
     // Each tool that has a command, and what shows that it ran.
     void toolsReachTheirCommands() {
         ScriptedModal modal;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        UrlCatcher catcher({QStringLiteral("https"), QStringLiteral("file")});
         const auto window = makeMainWindow();
         CommandBars &bars = window->commandBars();
 
@@ -133,8 +121,6 @@ private slots:
         bars.tool(QStringLiteral("miFExit"))->trigger();
         QCOMPARE(modal.messageTexts().last(), QStringLiteral("您是否希望保存此更改?"));
         QVERIFY(!window->isVisible());
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     // The bars' own pop-up (a right-click on the menu bar or the toolbar) names the
