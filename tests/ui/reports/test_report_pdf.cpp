@@ -38,6 +38,18 @@ void fill(CalcSheet &sheet, const QStringList &cells) {
     }
 }
 
+// Types `cells` into the module's sheet and computes them by `button` (in `mode` where
+// one is named): the boxes the calculation showed.
+QStringList calculate(MainWindow &window, const QString &key, const QString &button, const QStringList &cells,
+                      const QString &mode = {}) {
+    window.selectModule(key);
+    fill(window.sheet(moduleByKey(key)->sheet.index), cells);
+    if (!mode.isEmpty()) control<QRadioButton>(window, mode)->setChecked(true);
+    ScriptedModal modal;
+    control<QPushButton>(window, button)->click();
+    return modal.messageTexts();
+}
+
 QString printReport(MainWindow &window, const QString &path) {
     ScriptedModal modal;
     answerPrintToPdf(modal, path);
@@ -84,15 +96,10 @@ private slots:
         QFETCH(QStringList, cells);
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(key);
+        const QStringList messages = calculate(*window, key, button, cells);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         const int sheetIndex = moduleByKey(key)->sheet.index;
         CalcSheet &sheet = window->sheet(sheetIndex);
-        fill(sheet, cells);
-        {
-            ScriptedModal modal;
-            control<QPushButton>(*window, button)->click();
-            QVERIFY2(modal.messageTexts().isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
-        }
         const QStringList pages = pdfPages(printReport(*window, dir.filePath(QStringLiteral("report.pdf"))));
         QCOMPARE(pages.size(), 1);
         const QString page = squeezed(pages.first());
@@ -152,16 +159,10 @@ private slots:
         QFETCH(bool, narrowed);
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        window->selectModule(key);
+        const QStringList messages = calculate(*window, key, button, cells, mode);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         const int sheetIndex = moduleByKey(key)->sheet.index;
         CalcSheet &sheet = window->sheet(sheetIndex);
-        fill(sheet, cells);
-        if (!mode.isEmpty()) control<QRadioButton>(*window, mode)->setChecked(true);
-        {
-            ScriptedModal modal;
-            control<QPushButton>(*window, button)->click();
-            QVERIFY2(modal.messageTexts().isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
-        }
         if (narrowed) {
             SheetView *view = window->sheetView(sheetIndex);
             for (int c : computedColumns(sheetColumns(sheetIndex))) {
