@@ -73,7 +73,7 @@ QString libzipMissing() { return libzip().error; }
 // only where its answer is none of them.
 const QString kNotADocument = QStringLiteral("不是本程序的工程文档");
 const QString kDamaged = QStringLiteral("工程文档已损坏");
-const QString kTooLarge = QStringLiteral("文件太大");  // as systemFailureReason(EFBIG) says
+const QString kTooLarge = QStringLiteral("文件太大");  // as systemFailure(EFBIG) says
 
 QString libzipDetail(const zip_error_t *error) {
     // zip_error_strerror formats into the error itself, so it wants a mutable one.
@@ -370,9 +370,9 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
     };
     if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return failWith(problem);
     const QFileInfo info(path);
-    if (!info.exists()) return failWith(systemFailureReason(ENOENT));
+    if (!info.exists()) return failWith(systemFailure(ENOENT));
     // A folder, a device or a pipe is no document; a pipe would also block the read.
-    if (info.isDir()) return failWith(systemFailureReason(EISDIR));
+    if (info.isDir()) return failWith(systemFailure(EISDIR));
     if (!info.isFile()) return failWith(kNotADocument);
     QFile file(path);
     errno = 0;

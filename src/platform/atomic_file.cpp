@@ -18,11 +18,11 @@ namespace {
 // call left one, else by what the place itself shows, else Qt's own words as the detail.
 QString openFailure(int errorNumber, const QString &path, const QString &detail) {
     if (errorNumber != 0) return systemFailure(errorNumber);
-    if (QFileInfo(path).isDir()) return systemFailureReason(EISDIR);
+    if (QFileInfo(path).isDir()) return systemFailure(EISDIR);
     const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists()) return systemFailureReason(ENOENT);
-    if (!folder.isDir()) return systemFailureReason(ENOTDIR);
-    if (!folder.isWritable()) return systemFailureReason(EACCES);
+    if (!folder.exists()) return systemFailure(ENOENT);
+    if (!folder.isDir()) return systemFailure(ENOTDIR);
+    if (!folder.isWritable()) return systemFailure(EACCES);
     return reasonWithDetail(QStringLiteral("无法写入文件"), detail);
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_sheet_run.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -40,11 +40,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
     if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(in.pipe.beyondLadder));
-    // A segment carries every fixture of the branch it continues, so its design flow is
-    // never below that branch's (GB 50015-2003 3.6.5, note 1).
-    if (r > 1 && sameNode(s.text(r, Col::Start), s.text(r - 1, Col::End)) &&
-        s.number(r - 1, Col::Flow) > s.number(r, Col::Flow))
-        writeResult(s, r, Col::Flow, s.number(r - 1, Col::Flow), 3);
+    keepContinuedFlow(s, r, Col::Start, Col::End, Col::Flow);
 
     // The flow cell as written gives the loss too.
     return sizeHotRow(s, r, kCols, in.pipe, s.number(r, Col::Flow));

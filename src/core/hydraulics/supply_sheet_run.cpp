@@ -2,6 +2,7 @@
 #include "core/hydraulics/sizing_messages.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 
 #include <cmath>
@@ -22,6 +23,11 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     const bool plastic = material == SupplyPipeMaterial::Plastic;
     if (dwellings) return plastic ? SizingMessage::DwellingOutOfRangePlastic : SizingMessage::DwellingOutOfRange;
     return plastic ? SizingMessage::OutOfRangePlastic : SizingMessage::OutOfRange;
+}
+
+void keepContinuedFlow(CalcSheet &s, int r, int startCol, int endCol, int flowCol) {
+    if (r > 1 && sameNode(s.text(r, startCol), s.text(r - 1, endCol)) && s.number(r - 1, flowCol) > s.number(r, flowCol))
+        copyResult(s, r, flowCol, r - 1, flowCol);
 }
 
 RowFailure notComputable(int r, int col, const char *name) {

@@ -3,14 +3,12 @@
 #include "core/hydraulics/supply_pipe.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,13 +35,8 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     if (!qg) return fail(WaterMessage::NgNegative, Col::Flow);
     // A flow that the five-character cut cannot hold is beyond every pipe.
     if (!std::isfinite(*qg)) return fail(supplyRangeMessage(material, false), Col::Flow);
-    // A segment carries every fixture of the branch it continues, so its design flow is
-    // never below that branch's (GB 50015-2003 3.6.5, note 1): more fixtures never size a
-    // smaller pipe.
-    double flow = *qg;
-    if (r > 1 && sameNode(s.text(r, Col::Start), s.text(r - 1, Col::End)))
-        flow = std::max(flow, s.number(r - 1, Col::Flow));
-    writeResult(s, r, Col::Flow, flow, kUnrounded);
+    writeResult(s, r, Col::Flow, *qg, kUnrounded);
+    keepContinuedFlow(s, r, Col::Start, Col::End, Col::Flow);
 
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);

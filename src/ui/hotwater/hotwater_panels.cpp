@@ -1,6 +1,4 @@
 #include "ui/hotwater/hotwater_panels.h"
-#include "core/modules/module_keys.h"
-#include "ui/base/box_check.h"
 
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_equivalent_sheet.h"
@@ -8,8 +6,10 @@
 #include "core/hotwater/hot_probability_method.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/hydraulics/building_alpha_table.h"
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "ui/base/box_check.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"

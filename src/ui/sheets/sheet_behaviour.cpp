@@ -199,8 +199,6 @@ bool SheetBehaviour::pressDefaultButton() {
     return true;
 }
 
-void SheetBehaviour::commitPipeStateBox() { m_pipeState.commit(); }
-
 void SheetBehaviour::commitEdits() {
     for (SheetView *view : m_views)
         if (view) view->commitEdit();

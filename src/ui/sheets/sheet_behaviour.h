@@ -66,8 +66,6 @@ public:
     // Puts a module's clear-all snapshot back; the snapshot, or nullptr when it has none.
     const UndoSnapshot *undo(const QString &moduleKey);
 
-    // A shown pipe-state box is written into its cell and hidden.
-    void commitPipeStateBox();
     // Before a command or a calculation reads the sheets: an open cell editor and a shown
     // pipe-state box are written into their cells, so what the user sees is what is read.
     void commitEdits();

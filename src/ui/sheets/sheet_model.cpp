@@ -9,13 +9,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// Texts up to this length are read through whenever their alignment is asked for.
-constexpr qsizetype kLongText = 1000;
-
-}  // namespace
-
 SheetModel::SheetModel(CalcSheet &sheet, QObject *parent) : QAbstractTableModel(parent), m_sheet(sheet) {
     connect(&sheet, &CalcSheet::cellsChanged, this, &SheetModel::onCellsChanged);
     connect(&sheet, &CalcSheet::aboutToReset, this, [this] {
@@ -95,7 +88,7 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const {
 
 bool SheetModel::isNumberCell(int row, int col) const {
     const QString text = m_sheet.text(row, col);
-    if (text.size() <= kLongText) return isWholeNumber(text);
+    if (text.size() <= kLongCellText) return isWholeNumber(text);
     const auto key = std::pair(row, col);
     if (const auto it = m_longTextNumbers.constFind(key); it != m_longTextNumbers.cend()) return *it;
     const bool number = isWholeNumber(text);

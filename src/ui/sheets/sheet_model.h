@@ -11,6 +11,10 @@
 
 namespace quorvel {
 
+// A cell text longer than this is a long text: the grid neither lays it out whole to paint
+// it nor reads it through on every paint. Shorter texts cost nothing to handle whole.
+inline constexpr qsizetype kLongCellText = 1000;
+
 class CalcSheet;
 
 class SheetModel : public QAbstractTableModel {

@@ -43,9 +43,6 @@ QList<CodedItem> parseComboList(const QString &list) {
     return items;
 }
 
-// Texts up to this length are drawn and measured as they are: laying them out costs nothing.
-constexpr qsizetype kLongText = 1000;
-
 bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
 
 qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
@@ -92,11 +89,11 @@ QString shownPart(QStringView text, const QFont &font, const QRect &cell) {
 // is handed only the beginning that fills the screen so: laying out millions of
 // characters would hold the window for seconds.
 QString toolTipPart(const QString &text, const QRect &screen) {
-    if (text.size() <= kLongText) return text;
+    if (text.size() <= kLongCellText) return text;
     const QFontMetrics metrics(QToolTip::font());
     const qsizetype perLine = screen.width() / std::max(metrics.averageCharWidth(), 1);
     const qsizetype lines = screen.height() / std::max(metrics.lineSpacing(), 1);
-    return text.left(std::max<qsizetype>(perLine * lines, kLongText));
+    return text.left(std::max<qsizetype>(perLine * lines, kLongCellText));
 }
 
 class SheetDelegate : public QStyledItemDelegate {
@@ -107,7 +104,7 @@ public:
     // from it only what its cell shows, and sizeHint() measures it as the base class would.
     QString displayText(const QVariant &value, const QLocale &locale) const override {
         if (value.typeId() == QMetaType::QString)
-            if (QString text = value.toString(); text.size() > kLongText) return text;
+            if (QString text = value.toString(); text.size() > kLongCellText) return text;
         return QStyledItemDelegate::displayText(value, locale);
     }
 
@@ -116,7 +113,7 @@ public:
         // cell of millions of characters would otherwise be laid out whole on every paint.
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (opt.text.size() > kLongText) opt.text = shownPart(opt.text, opt.font, opt.rect);
+        if (opt.text.size() > kLongCellText) opt.text = shownPart(opt.text, opt.font, opt.rect);
         QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         if (!m_view->currentCellFrame() || index != m_view->currentIndex()) return;
@@ -133,7 +130,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (opt.text.size() > kLongText) opt.text.replace(u'\n', QChar::LineSeparator);
+        if (opt.text.size() > kLongCellText) opt.text.replace(u'\n', QChar::LineSeparator);
         QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
         return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
     }

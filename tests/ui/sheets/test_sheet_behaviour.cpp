@@ -383,7 +383,7 @@ private slots:
             control<QLineEdit>(*window, QStringLiteral("ys_0"))->setFocus();  // somewhere else first
             v.setFocus();
         } else {
-            window->sheetBehaviour().commitPipeStateBox();
+            window->sheetBehaviour().commitEdits();
         }
         QCOMPARE(s.text(3, col), after);
         QVERIFY(!b->isVisible());
@@ -397,7 +397,7 @@ private slots:
         SheetView &v = *window->sheetView(4);
         v.setCurrentCell(1, 7);
         for (int r = 2; r <= 4; ++r) v.setCurrentCell(r, 7);  // the arrows through the column
-        window->sheetBehaviour().commitPipeStateBox();
+        window->sheetBehaviour().commitEdits();
         QCOMPARE(s.text(2, 7), QStringLiteral("横管"));
         QCOMPARE(s.text(3, 7), QString());
     }
@@ -411,7 +411,7 @@ private slots:
         window->selectModule(kWaterSprayModule);
         QVERIFY(!box->isVisible());
         window->sheetView(13)->setFocus();
-        window->sheetBehaviour().commitPipeStateBox();
+        window->sheetBehaviour().commitEdits();
         QCOMPARE(window->sheet(7).text(2, 5), QString());
         QCOMPARE(window->sheet(13).text(2, 5), QString());
     }
