@@ -45,4 +45,9 @@ private:
 
 using CalcMessages = std::vector<CalcMessage>;
 
+// A cell's text as a box quotes it: a text longer than a box shows comfortably keeps its
+// beginning and ends in "…", so a pasted page of digits neither floods the box nor holds
+// the run while the box is laid out.
+QString quotedCellText(const QString &text);
+
 }  // namespace quorvel

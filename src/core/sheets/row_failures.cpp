@@ -21,15 +21,16 @@ CalcMessages RowFailures::messages() const {
 }
 
 QString rowListText(std::span<const int> rows) {
+    // Runs named before a long list is cut short.
+    constexpr qsizetype kListedRuns = 10;
     QStringList parts;
     for (std::size_t i = 0; i < rows.size();) {
         std::size_t j = i;
         while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
-        if (j - i >= 2) {
-            parts << QStringLiteral("%1至%2").arg(rows[i]).arg(rows[j]);
-        } else {
-            for (std::size_t k = i; k <= j; ++k) parts << QString::number(rows[k]);
-        }
+        if (j - i < 2) j = i;  // two neighbours are named apart: "4、5"
+        if (parts.size() == kListedRuns)
+            return parts.join(QStringLiteral("、")) + QStringLiteral("…等%1").arg(rows.size());
+        parts << (j > i ? QStringLiteral("%1至%2").arg(rows[i]).arg(rows[j]) : QString::number(rows[i]));
         i = j + 1;
     }
     return parts.join(QStringLiteral("、"));

@@ -25,7 +25,9 @@ private:
     std::vector<std::pair<const MessageSpec *, std::vector<int>>> m_failures;
 };
 
-// Row numbers as a message names them: "3", "2、5至7".
+// Row numbers as a message names them: "3", "2、5至7". A long list, which a box could
+// not show, names its first runs and the count: "2、4、6…等3084" (one box for a whole
+// sheet of faulty rows, never one per row).
 QString rowListText(std::span<const int> rows);
 
 }  // namespace quorvel

@@ -23,6 +23,14 @@ private slots:
         QTest::newRow("full-width digit") << QString::fromUtf8("２") << "2" << true;
         QTest::newRow("full-width letters") << QString::fromUtf8("Ｊ１") << "J1" << true;
         QTest::newRow("full-width sign") << QString::fromUtf8("Ｗ－３") << "W-3" << true;
+        QTest::newRow("zero-width space after") << QString::fromUtf8("2\u200B") << "2" << true;
+        QTest::newRow("right-to-left mark after") << QString::fromUtf8("2\u200F") << "2" << true;
+        QTest::newRow("word joiner before") << QString::fromUtf8("\u20602") << "2" << true;
+        QTest::newRow("byte order mark and blank") << QString::fromUtf8("\uFEFF 2 ") << "2" << true;
+        QTest::newRow("format character inside") << QString::fromUtf8("J\u200D1") << "J1" << true;
+        QTest::newRow("format character beyond the basic plane")
+            << QString::fromUtf8("2\U000E0001") << "2" << true;
+        QTest::newRow("format character between blanks") << QString::fromUtf8(" \u200B２ ") << "2" << true;
         QTest::newRow("leading zero counts") << "02"
                                              << "2" << false;
         QTest::newRow("case counts") << "J1"

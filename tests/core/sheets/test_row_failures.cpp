@@ -1,0 +1,83 @@
+// How boxes name rows and quote cells: runs of rows as ranges, a sheet's worth of rows
+// cut to a line with its count, a huge cell text cut to its beginning.
+
+#include "core/sheets/calc_message.h"
+#include "core/sheets/row_failures.h"
+
+#include <QTest>
+#include <vector>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+std::vector<int> everyOther(int first, int count) {
+    std::vector<int> rows;
+    for (int k = 0; k < count; ++k) rows.push_back(first + 2 * k);
+    return rows;
+}
+std::vector<int> fromTo(int first, int last) {
+    std::vector<int> rows;
+    for (int r = first; r <= last; ++r) rows.push_back(r);
+    return rows;
+}
+}  // namespace
+
+class TestRowFailures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowList_data() {
+        QTest::addColumn<std::vector<int>>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << std::vector<int>{3} << QStringLiteral("3");
+        QTest::newRow("two neighbours apart") << std::vector<int>{4, 5} << QStringLiteral("4、5");
+        QTest::newRow("a run and a row") << std::vector<int>{2, 5, 6, 7} << QStringLiteral("2、5至7");
+        QTest::newRow("ten runs named whole") << everyOther(2, 10) << QStringLiteral("2、4、6、8、10、12、14、16、18、20");
+        QTest::newRow("a sheet of faulty rows") << everyOther(2, 3084)
+                                                << QStringLiteral("2、4、6、8、10、12、14、16、18、20…等3084");
+        QTest::newRow("runs counted by their rows")
+            << [] {
+                   std::vector<int> rows;
+                   for (int k = 0; k < 12; ++k)
+                       for (int r : fromTo(10 * k + 1, 10 * k + 3)) rows.push_back(r);
+                   return rows;
+               }()
+            << QStringLiteral("1至3、11至13、21至23、31至33、41至43、51至53、61至63、71至73、81至83、91至93…等36");
+        QTest::newRow("one long run") << fromTo(1, 9999) << QStringLiteral("1至9999");
+    }
+    void rowList() {
+        QFETCH(std::vector<int>, rows);
+        QFETCH(QString, text);
+        QCOMPARE(rowListText(rows), text);
+    }
+
+    void failuresGatherRowsPerMessage() {
+        static constexpr MessageSpec kNoLength{"请输入第%1行的管道长度!"};
+        RowFailures failures;
+        for (int row : everyOther(1, 3000)) failures.add(kNoLength, row);
+        const CalcMessages boxes = failures.messages();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.front().text, QStringLiteral("请输入第1、3、5、7、9、11、13、15、17、19…等3000行的管道长度!"));
+    }
+
+    void quotedCellText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("short kept") << QStringLiteral("2.5m") << QStringLiteral("2.5m");
+        QTest::newRow("forty kept") << QString(40, u'9') << QString(40, u'9');
+        QTest::newRow("a million cut") << QString(1000000, u'9') << QString(40, u'9') + QStringLiteral("…");
+        QTest::newRow("no half character")
+            << QString(39, u'a') + QString::fromUtf8("\U0001F600") + QStringLiteral("b")
+            << QString(39, u'a') + QStringLiteral("…");
+    }
+    void quotedCellText() {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(quorvel::quotedCellText(text), quoted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRowFailures)
+#include "test_row_failures.moc"
