@@ -300,7 +300,7 @@ RunResult SprinklerPress::run() {
         const int last = m_sheet.lastRow();
         m_roles.assign(at(last + 1), RowRole::None);
         m_unknown.assign(at(last + 1), 0);
-        for (int r = 1; r <= last; ++r) {
+        for (int r = last; r >= 1 && m_lastInputRow == 0; --r) {
             for (int c = Col::Start; c <= Col::Height; ++c)
                 if (!m_sheet.isEmpty(r, c)) m_lastInputRow = r;
         }

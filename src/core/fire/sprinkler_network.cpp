@@ -21,6 +21,8 @@ SprinklerNetwork::SprinklerNetwork(const CalcSheet &sheet, std::span<const RowRo
     // A blank node number names no node: a segment without a start node is a head of its
     // own, one without an end node an outlet of its own.
     QHash<QString, int> index;
+    index.reserve(static_cast<qsizetype>(roles.size()));
+    m_nodes.reserve(roles.size());
     auto node = [&](int row, int col) {
         const QString key = nodeKey(sheet.text(row, col));
         if (key.isEmpty()) return -1;
