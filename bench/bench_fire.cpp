@@ -1,7 +1,11 @@
 // The sprinkler calculation on a full sheet: fifteen branch lines of eight heads, each
 // led to the main through a riser nipple without a head and carried on along the main,
 // 150 segments in all, with lengths, coefficients and heights that vary from row to row.
-// Every run starts from the typed inputs; its three passes write every result cell.
+// Every run starts from the typed inputs and writes every result cell.
+//
+// The same tree grown to 9,999 segments and typed outlet first (every segment above the
+// segments that feed it) is computed in time linear in the rows: its budget is the
+// 150-segment tree's time, typed the same way, scaled by the rows and doubled for slack.
 
 #include "bench_util.h"
 #include "core/fire/sprinkler_calculation.h"
@@ -12,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -19,26 +24,55 @@ using namespace quorvel;
 using Col = SprinklerCol;
 
 constexpr double kBudgetMs = 16.0;
+constexpr int kFullSheet = 150;
+constexpr int kLongSheet = 9999;
 
-void typeNetwork(CalcSheet &sheet) {
-    for (int r = 1; r <= 150; ++r) {
-        const int group = (r - 1) / 10;
-        const int step = (r - 1) % 10;
-        const QString main = QStringLiteral("M%1").arg(group);
-        QString start = QStringLiteral("%1.%2").arg(group).arg(step + 1);
-        QString end = QStringLiteral("%1.%2").arg(group).arg(step + 2);
-        if (step == 8) end = main;  // the nipple down to the main
-        if (step == 9) {
-            start = main;
-            end = QStringLiteral("M%1").arg(group + 1);
-        }
-        sheet.setText(r, Col::Start, start);
-        sheet.setText(r, Col::End, end);
-        sheet.setText(r, Col::Length, QString::number(2.8 + 0.35 * (r % 7)));
-        sheet.setText(r, Col::Coefficient, r % 3 == 0 ? QStringLiteral("115") : QStringLiteral("80"));
-        if (step >= 8) sheet.setText(r, Col::NoOutflow, QStringLiteral("无出流"));
-        sheet.setText(r, Col::Height, r % 5 == 0 ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
+// Segment k (1-based) of the tree, in row `row`.
+void typeSegment(CalcSheet &sheet, int row, int k) {
+    const int group = (k - 1) / 10;
+    const int step = (k - 1) % 10;
+    const QString main = QStringLiteral("M%1").arg(group);
+    QString start = QStringLiteral("%1.%2").arg(group).arg(step + 1);
+    QString end = QStringLiteral("%1.%2").arg(group).arg(step + 2);
+    if (step == 8) end = main;  // the nipple down to the main
+    if (step == 9) {
+        start = main;
+        end = QStringLiteral("M%1").arg(group + 1);
     }
+    sheet.setText(row, Col::Start, start);
+    sheet.setText(row, Col::End, end);
+    sheet.setText(row, Col::Length, QString::number(2.8 + 0.35 * (k % 7)));
+    sheet.setText(row, Col::Coefficient, k % 3 == 0 ? QStringLiteral("115") : QStringLiteral("80"));
+    if (step >= 8) sheet.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
+    sheet.setText(row, Col::Height, k % 5 == 0 ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
+}
+
+// The tree of `segments` rows, in flow order or outlet first.
+SheetData typedTree(int segments, bool outletFirst) {
+    CalcSheet typed(kSprinklerSheet);
+    setUpSheet(typed, {});
+    typed.setRows(std::max(typed.rows(), segments + 1));
+    for (int k = 1; k <= segments; ++k) typeSegment(typed, outletFirst ? segments + 1 - k : k, k);
+    return typed.data();
+}
+
+// The median time of a run on the typed tree; `clean` stays true when the run raised no
+// box, every segment has its end pressure, and the pipes run from DN25 at the first head
+// up to the main's.
+double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31) {
+    const SheetData typed = typedTree(segments, outletFirst);
+    const SprinklerParams params;
+    CalcSheet sheet(kSprinklerSheet);
+    const double ms = bench::medianMs(
+        [&] {
+            sheet.setData(typed);
+            clean &= runSprinklerCalculation(params, sheet).messages.empty();
+        },
+        runs);
+    for (int r = 1; r <= segments; ++r) clean &= !sheet.isEmpty(r, Col::EndPressure);
+    clean &= sheet.text(outletFirst ? segments : 1, Col::Size) == u"DN25";
+    clean &= sheet.text(outletFirst ? 1 : segments, Col::Size) != u"DN25";
+    return ms;
 }
 
 }  // namespace
@@ -46,22 +80,16 @@ void typeNetwork(CalcSheet &sheet) {
 int main(int argc, char *argv[]) {
     quorvel::keepFreedMemory();  // as the program does
     QCoreApplication app(argc, argv);
-    CalcSheet typed(kSprinklerSheet);
-    setUpSheet(typed, {});
-    typeNetwork(typed);
-    const SprinklerParams params;
 
-    CalcSheet sheet(kSprinklerSheet);
     bool clean = true;
-    const double ms = bench::medianMs([&] {
-        sheet.setData(typed.data());
-        clean &= runSprinklerCalculation(params, sheet).messages.empty();
-    });
-    // Not a row without results, and pipes from DN25 up to the main's.
-    for (int r = 1; r <= 150; ++r) clean &= !sheet.isEmpty(r, Col::EndPressure);
-    clean &= sheet.text(1, Col::Size) == u"DN25" && sheet.text(150, Col::Size) != u"DN25";
+    const double full = timeRuns(kFullSheet, false, clean);
+    const double fullOutletFirst = timeRuns(kFullSheet, true, clean);
+    const double longOutletFirst = timeRuns(kLongSheet, true, clean, 11);
+    const double linearBudget = 2.0 * fullOutletFirst * kLongSheet / kFullSheet;
 
-    const bool ok = bench::report("sprinkler calculation, 150 segments", ms, kBudgetMs);
-    if (!clean) QTextStream(stdout) << "  (the network did not compute cleanly)" << Qt::endl;
+    bool ok = bench::report("sprinkler calculation, 150 segments", full, kBudgetMs);
+    ok &= bench::report("sprinkler calculation, 9,999 segments outlet first (linear in the rows)", longOutletFirst,
+                        linearBudget);
+    if (!clean) QTextStream(stdout) << "  (a network did not compute cleanly)" << Qt::endl;
     return ok && clean ? 0 : 1;
 }

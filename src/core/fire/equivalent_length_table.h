@@ -1,20 +1,20 @@
 #pragma once
 
 // The equivalent length of the fittings of a sprinkler segment, by its own size and the
-// size of the row before it (the heading "管径DN" for the first row). The texts are what
-// the first sizing pass writes, character for character; nullptr: no entry.
+// size of the segment it continues (the heading "管径DN" at a head), as the table prints
+// it; the sheet shows the number. nullptr: no entry.
 
 #include <array>
 
 namespace quorvel {
 
-// The sizes of the row before that the table knows, in column order.
+// The sizes before that the table knows, in column order.
 inline constexpr std::array<const char *, 9> kEquivalentLengthBefore{"管径DN", "DN25", "DN32",  "DN40", "DN50",
                                                                      "DN65",   "DN80", "DN100", "DN150"};
 
 struct EquivalentLengthRow {
     const char *size;
-    // A size whose fittings do not depend on the row before: its text after any label.
+    // A size whose fittings do not depend on the size before: its text after any label.
     const char *afterAnything;
     std::array<const char *, kEquivalentLengthBefore.size()> after;
 };

@@ -1,13 +1,11 @@
 #pragma once
 
-// The hydraulic calculation of sprinkler (kSprinklerModule, sheet 7) and water-spray (kWaterSprayModule,
-// sheet 13) pipe networks, one segment per row. Pass 1 gives every segment the discharge
-// of its start node's head, the flow along its branch, a size, the velocity, the losses
-// and the pressure at its end node. Pass 2 follows the node numbers: every segment
-// carries its discharge and the flow of every segment ending at its start node, wherever
-// the rows stand, and the side branches' share shows in column 10 of the row that the
-// segment continues. Pass 3 writes those flows and sizes every segment again; the
-// discharges of pass 1, at its pressures, stay.
+// The hydraulic calculation of sprinkler (kSprinklerModule, sheet 7) and water-spray
+// (kWaterSprayModule, sheet 13) pipe networks, one segment per row, computed by their node
+// numbers in whatever order the rows stand: every segment once, after the segments that
+// end at its start node, so that a head discharges at the pressure of its own node and
+// side branches join at the pressure of the branch they meet (see SprinklerNetwork for
+// the shape of network this computes).
 
 #include "core/fire/sprinkler_sheet.h"
 #include "core/sheets/run_result.h"
@@ -36,13 +34,13 @@ struct SprinklerParams {
 // flow is not above 0.
 std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params);
 
-// "计算" of the fire panel on the module's sheet. Its messages, in order: the refusal of an
-// empty first row or the row checks' messages, then one box naming every cell that could
-// not be computed and was left empty (FireMessage::CellsLeftEmpty), by row and within a
-// row in the order of the steps. That box names a cell by its column and reason and
-// joins rows failing alike into one line, so it stays one message rather than grouped
-// row failures. For water spray the panel's result text is the nozzle-count box
-// Textzp(6), empty when the estimate could not be made; sprinklers leave the box alone.
+// "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
+// empty first row, or the row check's (one per kind, naming its rows), then the segments
+// that the network keeps from being computed (one per kind), then one box naming every
+// cell that could not be computed and was left empty (FireMessage::CellsLeftEmpty), by
+// column and reason, and last the warning of a second outlet. For water spray the
+// panel's result text is the nozzle-count box Textzp(6), empty when the estimate could
+// not be made; sprinklers leave the box alone.
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -38,7 +38,7 @@ double sprinklerVelocity(double flow, double bore);
 // The unit head loss in MPa/m, 0.0000107·v²/dj^1.3 with dj in m, rounded to 6 decimals.
 double sprinklerUnitLoss(double velocity, double bore);
 
-// The equivalent-length text for a segment of `size` after a row of `before`; nullptr
+// The equivalent-length text for a segment of `size` after a segment of `before`; nullptr
 // when the table has no entry.
 const char *equivalentLength(QStringView size, QStringView before);
 // Whether the entry for `size` depends on the size before it.

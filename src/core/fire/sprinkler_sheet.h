@@ -19,7 +19,7 @@ struct SprinklerCol {
         EquivalentLength,  // 当量长度(m) of the fittings
         Discharge,         // 喷头出流量(L/s)
         Flow,              // 管段流量(L/s)
-        Inflow,            // 支管流量q(L/s) from side branches further down
+        Inflow,            // 支管流量q(L/s): side branches joining at the start node, balanced
         Size,              // 管径DN
         Velocity,          // 流速(m/s)
         UnitLoss,          // 单位水损失(MPa/m)

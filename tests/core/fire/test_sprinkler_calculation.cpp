@@ -1,6 +1,7 @@
-// The sprinkler and water-spray calculation over a sheet: worked networks computed by
-// hand, the inflow of side branches and the second pass, the row check, what an earlier
-// run leaves in the sheet, and every failure named in the box at the end.
+// The sprinkler and water-spray calculation over a sheet: one-line sheets and networks
+// computed by hand, the same cells in every row order and on both sheets, what keeps a
+// segment from being computed, the row check, what an earlier run leaves in the sheet,
+// and every failure named in the box at the end.
 
 #include "core/fire/fire_messages.h"
 #include "core/fire/sprinkler_calculation.h"
@@ -9,6 +10,8 @@
 #include "sprinkler_sheet_fixture.h"
 
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -34,18 +37,26 @@ SprinklerParams waterSpray() {
     return p;
 }
 
+// The water-spray face with the sprinkler panel's values: the same network gives the
+// same cells on either sheet.
+SprinklerParams waterSprayLike(const SprinklerParams &s) {
+    SprinklerParams p = s;
+    p.waterSpray = true;
+    return p;
+}
+
 // A cell that the run could not compute: it stays empty and the box names it by its
 // column heading and its reason.
 struct CellFailure {
     int row = 0;
     int col = 0;
     const MessageSpec *reason = nullptr;
-    QString detail;  // the text or row number the reason names, if any
+    QString detail;  // the text, row or column the reason names, if any
 };
 using Failures = std::vector<CellFailure>;
 
-CellFailure failure(int row, int col, const MessageSpec &reason, const char *detail = "") {
-    return {row, col, &reason, QString::fromUtf8(detail)};
+CellFailure failure(int row, int col, const MessageSpec &reason, const QString &detail = {}) {
+    return {row, col, &reason, detail};
 }
 
 // How the box names a failed cell: "“后压(MPa)”：高差“1.5m”不是数字".
@@ -56,8 +67,50 @@ QString namedInBox(const CellFailure &f) {
 }
 
 QString failureBox(const RunResult &run) {
-    if (run.messages.empty() || run.messages.back().id != &FireMessage::CellsLeftEmpty) return {};
-    return run.messages.back().text;
+    for (const CalcMessage &m : run.messages)
+        if (m.id == &FireMessage::CellsLeftEmpty) return m.text;
+    return {};
+}
+
+QStringList boxTexts(const RunResult &run) {
+    QStringList out;
+    for (const CalcMessage &m : run.messages) out << m.text;
+    return out;
+}
+
+QList<const MessageSpec *> boxIds(const RunResult &run) {
+    QList<const MessageSpec *> out;
+    for (const CalcMessage &m : run.messages) out << m.id;
+    return out;
+}
+
+const QString kHeight = QString::fromUtf8(kSprinklerColumns[Col::EndPressure].heading);  // "后压(MPa)"
+const QStringList kEmpty(11, QString());
+
+// The row orders a network is typed in: every order of up to four rows; for more, as
+// typed, reversed, every other row first, and that reversed. Element k is the segment
+// in row k + 1.
+QList<QList<int>> rowOrders(int n) {
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    QList<QList<int>> orders;
+    if (n <= 4) {
+        do orders << order;
+        while (std::next_permutation(order.begin(), order.end()));
+        return orders;
+    }
+    QList<int> alternate;
+    for (int start : {0, 1})
+        for (int k = start; k < n; k += 2) alternate << k;
+    orders << order << QList<int>(order.rbegin(), order.rend()) << alternate
+           << QList<int>(alternate.rbegin(), alternate.rend());
+    return orders;
+}
+
+QString orderText(const QList<int> &order) {
+    QStringList out;
+    for (int k : order) out << QString::number(k + 1);
+    return out.join(u',');
 }
 
 }  // namespace
@@ -66,15 +119,16 @@ class TestSprinklerCalculation : public QObject {
     Q_OBJECT
 
 private slots:
-    // Columns 7 to 17 of every row after "计算", as the engineer reads them. v = 4Q/(π·dj²),
-    // i = 0.0000107·v²/dj^1.3 (dj in m), π taken as 3.1415926.
-    void workedNetworks_data() {
+    // One line of segments, typed in flow order: columns 7 to 17 of every row after "计算",
+    // as the engineer reads them. v = 4Q/(π·dj²), i = 0.0000107·v²/dj^1.3 (dj in m), π
+    // taken as 3.1415926.
+    void oneLineSheets_data() {
         QTest::addColumn<SprinklerParams>("panel");
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QList<QStringList>>("expected");
 
         // Two heads on a branch line, K 80 from the panel, end pressure 0.10 MPa, 5 m/s.
-        //   row 1: q = 80·√(10·0.10)/60 = 1.33333 -> 1.333, a new branch
+        //   row 1: q = 80·√(10·0.10)/60 = 1.33333 -> 1.333, a head
         //          d = √(1.333·0.004/π/5)·1000 = 18.42 mm -> DN25 (dj 26)
         //          v = 1.333·0.004/π/0.026² = 2.5107 -> 2.511
         //          i = 0.0000107·2.511²/0.026^1.3 = 0.0077555 -> 0.007756
@@ -85,38 +139,19 @@ private slots:
         //          v = 3.0198 -> 3.02; i = 0.0000107·3.02²/0.03475^1.3 = 0.0076941 -> 0.007694
         //          fittings 2.00 (DN32 after DN25): 2 + 3 = 5 m; loss 5·0.007694 = 0.03847
         //          cumulative 0.0318 + 0.03847 = 0.07027; end pressure 0.17027
-        // Pass 3 keeps every number; column 7 holds the number of the table's text.
+        // Column 7 holds the number of the table's text.
         QTest::newRow("two heads") << sprinkler() << QStringList{"1,2,3.5", "2,3,3.0"}
                                    << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
                                                           "4.1", "0.0318", "0.0318", "0.1318"},
                                                          {"2", "1.531", "2.864", "", "DN32", "3.02", "0.007694", "5",
                                                           "0.03847", "0.07027", "0.17027"}};
 
-        // The branches 1→2, 2→3, 3→4 and a side branch 5→3 that joins node 3. The heights
-        // are those that bring every node back to the end pressure 0.10 MPa (the heads
-        // hang below the pipe by the loss above them), so K 30, 36, 42 and 24 give the
-        // discharges 30/60 = .5, .6, .7 and .4 L/s.
-        //   pass 1 flows: .5, .5 + .6 = 1.1, 1.1 + .7 = 1.8, .4 (a branch of its own)
-        //   pass 2: row 4 also ends at node 3, so row 2 takes .4 into column 10
-        //   pass 3: row 3 = .4 + 1.1 + .7 = 2.2; the others as in pass 1
-        //   row 3 then: d = √(2.2·0.004/π/5)·1000 = 23.67 mm, DN25; v = 4.1438 -> 4.144;
-        //   i = 0.0000107·4.144²/0.026^1.3 = 0.0211231 -> 0.021123; 3.6·0.021123 = 0.07604;
-        //   cumulative 0.02294 + 0.07604 = 0.09898; end 0.09898 + 0.1 − 0.07383 = 0.12515
-        //   row 4 continues the running sum: 0.09898 + 0.00251 = 0.10149
-        QTest::newRow("side branch 5→3")
-            << sprinkler() << QStringList{"1,2,3,30,,-0.393", "2,3,3,36,,-2.294", "3,4,3,42,,-7.383", "5,3,3,24"}
-            << QList<QStringList>{
-                   {"0.6", ".5", ".5", "", "DN25", ".942", "0.001091", "3.6", "0.00393", "0.00393", "0.1"},
-                   {"0.6", ".6", "1.1", ".4", "DN25", "2.072", "0.005281", "3.6", "0.01901", "0.02294", "0.1"},
-                   {"0.6", ".7", "2.2", "", "DN25", "4.144", "0.021123", "3.6", "0.07604", "0.09898", "0.12515"},
-                   {"0.6", ".4", ".4", "", "DN25", ".753", "0.000697", "3.6", "0.00251", "0.10149", "0.20149"}};
-
         // A riser in large pipe. K 2000: q = 2000/60 = 33.333, d = 92.13 mm, DN100, computed
-        // with its bore of 100 mm (v = 4.244); as a first row DN100 has no fittings (0),
-        // so the calculation length is the pipe length. Row 2: q = 1000·√1.1154/60 = 17.602,
+        // with its bore of 100 mm (v = 4.244); as a head DN100 has no fittings (0), so the
+        // calculation length is the pipe length. Row 2: q = 1000·√1.1154/60 = 17.602,
         // flow 50.935, d = 113.89 mm, DN150, fittings 10.85 after DN100. Row 3:
         // q = 3000·√1.2373/60 = 55.617, flow 106.552, d = 164.72 mm, DN200, which has no
-        // entry: it takes the fittings found last, 10.85.
+        // entry: it keeps the fittings of the branch it continues, 10.85.
         QTest::newRow("DN100, DN150, DN200")
             << sprinkler() << QStringList{"1,2,3,2000", "2,3,3,1000", "3,4,3,3000"}
             << QList<QStringList>{
@@ -134,15 +169,16 @@ private slots:
             << QList<QStringList>{
                    {"0", "110", "110", "", "DN400", ".875", "0.000027", "50", "0.00135", "0.00135", "0.10135"}};
 
-        // "无出流": the head at node 2 gives nothing, so the flow runs through unchanged; a
-        // branch of its own without discharge has no flow at all: an empty flow, DN25,
-        // velocity and loss 0. The running sum still adds the rows above.
-        QTest::newRow("no outflow, no flow")
-            << sprinkler() << QStringList{"1,2,3", "2,3,3,,无出流", "7,8,2,,无出流"}
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", "0.12792"},
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", "0.15584"},
-                   {"0.6", "0", "", "", "DN25", "0", "0", "2.6", "0", "0.05584", "0.15584"}};
+        // "无出流": the head at node 2 gives nothing, so the flow runs through unchanged.
+        QTest::newRow("no outflow") << sprinkler() << QStringList{"1,2,3", "2,3,3,,无出流"}
+                                    << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
+                                                           "3.6", "0.02792", "0.02792", "0.12792"},
+                                                          {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6",
+                                                           "0.02792", "0.05584", "0.15584"}};
+        // A head without discharge has no flow at all: an empty flow, DN25, velocity and
+        // loss 0, and the end pressure of the panel.
+        QTest::newRow("no flow") << sprinkler() << QStringList{"7,8,2,,无出流"}
+                                 << QList<QStringList>{{"0.6", "0", "", "", "DN25", "0", "0", "2.6", "0", "0", "0.1"}};
 
         // Water spray at 0.35 MPa with K 32: q = 32·√3.5/60 = 0.99778 -> .998; 5 m of pipe,
         // 1.5 m higher: d = √(.998·0.004/π/5)·1000 = 15.94 mm, DN25; v = 1.88; i = 0.0000107·
@@ -153,7 +189,7 @@ private slots:
                                                             "5.6", "0.02434", "0.02434", "0.38934"}};
     }
 
-    void workedNetworks() {
+    void oneLineSheets() {
         QFETCH(SprinklerParams, panel);
         QFETCH(QStringList, segments);
         QFETCH(QList<QStringList>, expected);
@@ -165,7 +201,7 @@ private slots:
         // The defaults: K from the panel and a height of 0 where none was typed.
         QCOMPARE(sheet->text(1, Col::Coefficient).isEmpty(), false);
         QVERIFY(!sheet->text(1, Col::Height).isEmpty());
-        QCOMPARE(results(*sheet, static_cast<int>(expected.size()) + 1), QStringList(11, QString()));
+        QCOMPARE(results(*sheet, static_cast<int>(expected.size()) + 1), kEmpty);
     }
 
     void defaultsComeFromTheModulesFace() {
@@ -181,136 +217,177 @@ private slots:
         QCOMPARE(spray->text(1, Col::Coefficient), QStringLiteral("32"));
     }
 
-    // Column 10 and the flows of pass 3, by the shape of the network. Rows are
-    // "start,end,length"; every head has K 80.
-    void sideBranches_data() {
+    // Networks computed by their node numbers: every segment after the segments ending at
+    // its start node. Each is typed in several row orders, on the sprinkler sheet and on
+    // the water-spray sheet with the same panel values, and every segment gets the same
+    // cells each time (columns 7 to 17, listed by segment as typed). The boxes are those
+    // of the order as typed; in the other orders they name other rows, the same kinds.
+    // Panel of 中危险级 (K 80, 0.10 MPa) at 5 m/s.
+    void networkInAnyRowOrder_data() {
         QTest::addColumn<QStringList>("segments");
-        // Per row, the rows whose flows make up its column 10: the other segments ending
-        // at its end node, when the segment leaving that node continues this row.
-        QTest::addColumn<QList<QList<int>>>("inflows");
+        QTest::addColumn<QList<QStringList>>("cells");
+        QTest::addColumn<QStringList>("boxes");
 
-        // Row 2 ends at node 3, where rows 4 and 5 end too, and row 3 continues it.
-        QTest::newRow("two side branches below")
-            << QStringList{"1,2,3", "2,3,3", "3,4,3", "5,3,3", "6,3,3"} << QList<QList<int>>{{}, {4, 5}, {}, {}, {}};
-        // Listed above the node's row, a side branch counts all the same.
-        QTest::newRow("side branch listed above")
-            << QStringList{"5,3,3", "1,2,3", "2,3,3", "3,4,3"} << QList<QList<int>>{{}, {}, {1}, {}};
-        // 1→N, a→N, N→x: N→x continues a→N and takes the flow of 1→N too.
-        QTest::newRow("1→N, a→N, N→x") << QStringList{"1,N,3", "a,N,3", "N,x,3"} << QList<QList<int>>{{}, {1}, {}};
-        QTest::newRow("no shared end node") << QStringList{"1,2,3", "2,3,3", "3,4,3"} << QList<QList<int>>{{}, {}, {}};
+        // Heads at 1 and 5 meet the head at 2, which discharges into 2→3.
+        //   1→2 (3 m) and 5→2 (2 m) start at heads: 1.333 L/s each, DN25, v 2.511, i 0.007756;
+        //   1→2 ends at 0.10 + 3.6·0.007756 = 0.12792 MPa, 5→2 at 0.10 + 2.6·0.007756 =
+        //   0.12017, so 1→2 sets node 2 and 2→3 continues it.
+        //   2→3: q = 80·√1.2792/60 = 1.50803 -> 1.508; the side branch balanced to node 2:
+        //   1.333·√(0.12792/0.12017) = 1.37531 -> 1.375; 1.333 + 1.375 + 1.508 = 4.216 L/s;
+        //   d = √(4.216·0.004/π/5)·1000 = 32.77 mm -> DN32; v = 4.4453 -> 4.445;
+        //   i = 0.0000107·4.445²/0.03475^1.3 = 0.016668; fittings 2.00 (DN32 after DN25):
+        //   5·0.016668 = 0.08334; 0.02792 + 0.08334 = 0.11126; end 0.21126 MPa.
+        const QList<QStringList> worked{
+            {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", "0.12792"},
+            {"2", "1.508", "4.216", "1.375", "DN32", "4.445", "0.016668", "5", "0.08334", "0.11126", "0.21126"},
+            {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "0.12017"}};
+        QTest::newRow("worked example") << QStringList{"1,2,3", "2,3,3", "5,2,2"} << worked << QStringList{};
+        // Node 2 typed with a zero-width space, a right-to-left mark, a word joiner, blanks
+        // and a full-width digit: still node 2.
+        QTest::newRow("node 2 typed with invisible characters")
+            << QStringList{"1,2\u200B,3", " \u200F2,3,3", "5,２\u2060,2"} << worked << QStringList{};
+
+        // A side branch 4→5→2 with a side branch 6→5 of its own; 3→R carries everything.
+        //   Node 5: 4→5 ends at 0.12792, 6→5 (2.5 m) at 0.10 + 3.1·0.007756 = 0.12404;
+        //   5→2 continues 4→5: 1.508 + 1.333 + 1.333·√(0.12792/0.12404) = 1.35369 -> 1.354,
+        //   4.195 L/s, d = 32.68 mm, DN32 at 4.423 m/s, i = 0.016504, fittings 2 (after
+        //   DN25): 4·0.016504 = 0.06602; 0.02792 + 0.06602 = 0.09394, end 0.19394.
+        //   Node 2: 5→2 at 0.19394 is above 1→2 at 0.12792, so 2→3 continues the side
+        //   branch: q = 80·√1.9394/60 = 1.85685 -> 1.857; 1→2 balanced:
+        //   1.333·√(0.19394/0.12792) = 1.64131 -> 1.641; 4.195 + 1.641 + 1.857 = 7.693 L/s,
+        //   d = 44.26 mm, DN50, v = 3.622, i = 0.006554, fittings 3.55 (DN50 after DN32):
+        //   6.55·0.006554 = 0.04293; 0.09394 + 0.04293 = 0.13687, end 0.23687.
+        //   3→R, no head: 7.693 L/s on, DN50 after DN50 3.10: 8.1·0.006554 = 0.05309, end
+        //   0.28996.
+        QTest::newRow("side branch of a side branch")
+            << QStringList{"1,2,3", "2,3,3", "3,R,5,,无出流", "4,5,3", "5,2,2", "6,5,2.5"}
+            << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792",
+                                   "0.02792", "0.12792"},
+                                  {"3.55", "1.857", "7.693", "1.641", "DN50", "3.622", "0.006554", "6.55", "0.04293",
+                                   "0.13687", "0.23687"},
+                                  {"3.1", "0", "7.693", "", "DN50", "3.622", "0.006554", "8.1", "0.05309", "0.18996",
+                                   "0.28996"},
+                                  {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792",
+                                   "0.02792", "0.12792"},
+                                  {"2", "1.508", "4.195", "1.354", "DN32", "4.423", "0.016504", "4", "0.06602",
+                                   "0.09394", "0.19394"},
+                                  {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.1", "0.02404",
+                                   "0.02404", "0.12404"}}
+            << QStringList{};
+
+        // A light-hazard floor: branch lines a1→a2→a3→J1, b1→b2→b3→J2 and c1→c2→J3 of
+        // heads (3 m segments; b3→J2 2 m, c2→J3 4 m), a dry cross main J1→J2 (3 m) and
+        // J2→J3 (3.6 m), and a dry riser J3→R (12 m, 3 m higher).
+        //   Each branch line: 1.333, then 80·√1.2792/60 = 1.508 (2.841 L/s, DN32), then
+        //   80·√1.6578/60 = 1.717 (4.558 L/s, DN32 at 4.806 m/s, i 0.019485, fittings 1.80).
+        //   J1 ends its line at 0.25931, J1→J2 at 0.35284; b3→J2 at 0.23982.
+        //   J2→J3 continues J1→J2: 4.558 + 4.558·√(0.35284/0.23982) = 5.52869 -> 5.529,
+        //   10.087 L/s, d = 50.68 mm, DN50, v 4.75, i 0.011271; fittings 3.55 (after DN32):
+        //   7.15·0.011271 = 0.08059, end 0.43343. c2→J3 ends at 0.17335.
+        //   J3→R: 10.087 + 2.841·√(0.43343/0.17335) = 4.49227 -> 4.492, 14.579 L/s,
+        //   d = 60.93 mm, DN65, v = 4.135, i = 0.006144; fittings 4.20 (after DN50):
+        //   16.2·0.006144 = 0.09953; 0.33343 + 0.09953 = 0.43296; end 0.43296 + 0.10 + 0.03
+        //   = 0.56296 MPa.
+        QTest::newRow("light-hazard floor")
+            << QStringList{"a1,a2,3", "a2,a3,3", "a3,J1,3",         "b1,b2,3",           "b2,b3,3",          "b3,J2,2",
+                           "c1,c2,3", "c2,J3,4", "J1,J2,3,,无出流", "J2,J3,3.6,,无出流", "J3,R,12,,无出流,3"}
+            << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792",
+                                   "0.02792", "0.12792"},
+                                  {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "5", "0.03786", "0.06578",
+                                   "0.16578"},
+                                  {"1.8", "1.717", "4.558", "", "DN32", "4.806", "0.019485", "4.8", "0.09353",
+                                   "0.15931", "0.25931"},
+                                  {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792",
+                                   "0.02792", "0.12792"},
+                                  {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "5", "0.03786", "0.06578",
+                                   "0.16578"},
+                                  {"1.8", "1.717", "4.558", "", "DN32", "4.806", "0.019485", "3.8", "0.07404",
+                                   "0.13982", "0.23982"},
+                                  {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792",
+                                   "0.02792", "0.12792"},
+                                  {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "6", "0.04543", "0.07335",
+                                   "0.17335"},
+                                  {"1.8", "0", "4.558", "", "DN32", "4.806", "0.019485", "4.8", "0.09353", "0.25284",
+                                   "0.35284"},
+                                  {"3.55", "0", "10.087", "5.529", "DN50", "4.75", "0.011271", "7.15", "0.08059",
+                                   "0.33343", "0.43343"},
+                                  {"4.2", "0", "14.579", "4.492", "DN65", "4.135", "0.006144", "16.2", "0.09953",
+                                   "0.43296", "0.56296"}}
+            << QStringList{};
+
+        // A one-line sheet is the same typed upside down.
+        QTest::newRow("one line") << QStringList{"1,2,3.5", "2,3,3.0"}
+                                  << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
+                                                         "4.1", "0.0318", "0.0318", "0.1318"},
+                                                        {"2", "1.531", "2.864", "", "DN32", "3.02", "0.007694", "5",
+                                                         "0.03847", "0.07027", "0.17027"}}
+                                  << QStringList{};
+
+        const QStringList line1{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
+                                "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
+        const QStringList line2{"2",        "1.508", "2.841",   "",        "DN32",   "2.996",
+                                "0.007572", "5",     "0.03786", "0.06578", "0.16578"};
+        // Node 2 leaves twice, to 3 and to 4, which meet again at 5: a loop, which this
+        // tree calculation cannot split. Both segments leaving 2 and everything below them
+        // stay empty; 1→2 is computed.
+        QTest::newRow("split node")
+            << QStringList{"1,2,3", "2,3,3", "2,4,3", "3,5,3", "4,5,3", "5,R,3,,无出流"}
+            << QList<QStringList>{line1, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}
+            << QStringList{
+                   "第2、3行的前节点流出的管段不止一根，未计算：本计算只适用于枝状管网，每个节点只"
+                   "能流出一根管段，请检查节点编号。\n其下游的第4至6行随之未计算。"};
+        // Node numbers that run round in a ring feed each other: nothing of the ring can be
+        // computed. The line beside it is computed as on its own.
+        QTest::newRow("ring beside a separate line")
+            << QStringList{"1,2,3", "2,3,3", "7,8,3", "8,9,3", "9,7,3"}
+            << QList<QStringList>{line1, line2, kEmpty, kEmpty, kEmpty}
+            << QStringList{"第3至5行的节点编号首尾相接成环，无法分清上下游，未计算，请检查节点编号。"};
+        // 5→6 leads nowhere the riser goes (a mistyped end node looks the same): a second
+        // outlet, pointed out; every segment is computed.
+        QTest::newRow("second outlet") << QStringList{"1,2,3", "2,3,3", "5,6,2"}
+                                       << QList<QStringList>{line1,
+                                                             line2,
+                                                             {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
+                                                              "2.6", "0.02017", "0.02017", "0.12017"}}
+                                       << QStringList{
+                                              "第2、3行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管"
+                                              "网的出口，请检查节点编号。"};
+        // A segment without its length feeds 3→4 with a flow nobody knows: 3→4 and 4→5
+        // stay empty. Node 2 is no outlet: the row without a length leaves it.
+        QTest::newRow("fed by a row without length")
+            << QStringList{"1,2,3", "2,3", "3,4,3", "4,5,3"} << QList<QStringList>{line1, kEmpty, kEmpty, kEmpty}
+            << QStringList{"请输入第2行管道长度!",
+                           "第3行接在未输入完整的管段之后，未计算。\n其下游的第4行随之未计算。"};
     }
 
-    void sideBranches() {
+    void networkInAnyRowOrder() {
         QFETCH(QStringList, segments);
-        QFETCH(QList<QList<int>>, inflows);
-        auto sheet = sprinklerSheet();
-        typeSegments(*sheet, segments);
-        QCOMPARE(runSprinklerCalculation(sprinkler(), *sheet).messages, CalcMessages{});
+        QFETCH(QList<QStringList>, cells);
+        QFETCH(QStringList, boxes);
+        const int n = static_cast<int>(segments.size());
+        QList<const MessageSpec *> kinds;
+        for (const QList<int> &order : rowOrders(n)) {
+            for (const SprinklerParams &panel : {sprinkler(), waterSprayLike(sprinkler())}) {
+                auto sheet = sprinklerSheet(panel.waterSpray ? 13 : 7);
+                QStringList rows;
+                for (int k : order) rows << segments[k];
+                typeSegments(*sheet, rows);
+                // A first row without a length refuses the whole sheet.
+                if (sheet->isEmpty(1, Col::Length)) continue;
+                const RunResult run = runSprinklerCalculation(panel, *sheet);
 
-        const int rows = static_cast<int>(segments.size());
-        for (int r = 1; r <= rows; ++r) {
-            double sum = 0;
-            for (int j : inflows[r - 1]) sum += sheet->number(j, Col::Flow);
-            QCOMPARE(sheet->text(r, Col::Inflow), sum == 0 ? QString() : numberText(sum));
+                QList<QStringList> bySegment(n);
+                for (int k = 0; k < n; ++k) bySegment[order[k]] = results(*sheet, k + 1);
+                const QString where =
+                    QStringLiteral("rows %1 on sheet %2").arg(orderText(order)).arg(panel.waterSpray ? 13 : 7);
+                QVERIFY2(bySegment == cells, qPrintable(where));
+                if (kinds.isEmpty() && !boxes.isEmpty()) kinds = boxIds(run);
+                if (std::is_sorted(order.begin(), order.end()))
+                    QCOMPARE(boxTexts(run), boxes);
+                else
+                    QVERIFY2(boxIds(run) == kinds, qPrintable(where));
+            }
         }
-        // Every row's flow: its own discharge, plus the row above's inflow and flow when
-        // it continues that row's branch.
-        for (int r = 1; r <= rows; ++r) {
-            double q = sheet->number(r, Col::Discharge);
-            if (sheet->text(r, Col::Start) == sheet->text(r - 1, Col::End))
-                q = sheet->number(r - 1, Col::Inflow) + sheet->number(r - 1, Col::Flow) + q;
-            QCOMPARE(sheet->text(r, Col::Flow), numberText(q));
-        }
-    }
-
-    // "N→x" carries its own discharge and the flows of both segments that end at N.
-    void everyFlowIntoANodeGoesOn() {
-        auto sheet = sprinklerSheet();
-        typeSegments(*sheet, {"1,N,3", "a,N,3", "N,x,3"});
-        runSprinklerCalculation(sprinkler(), *sheet);
-        // Row 1: 1.333 at 0.10 MPa, 0.12792 at its end. Row 2, a branch of its own:
-        // 80·√1.2792/60 = 1.50803 -> 1.508, 0.16364 at its end (3.6 m at 0.009921 MPa/m
-        // after 0.02792). Row 3 continues row 2: 80·√1.6364/60 = 1.70558 -> 1.706; row 1
-        // is row 2's side branch, so 1.333 + 1.508 + 1.706 = 4.547.
-        QCOMPARE(rowTexts(*sheet, 1, Col::Discharge, Col::Inflow), (QStringList{"1.333", "1.333", ""}));
-        QCOMPARE(rowTexts(*sheet, 2, Col::Discharge, Col::Inflow), (QStringList{"1.508", "1.508", "1.333"}));
-        QCOMPARE(rowTexts(*sheet, 3, Col::Discharge, Col::Inflow), (QStringList{"1.706", "4.547", ""}));
-    }
-
-    // One network, main 1→2→3→4→5→6 and side branch 7→8→4, in the rows of the
-    // sheet in several orders: the side branch's flow reaches 4→5 wherever it stands.
-    // Panel of 中危险级Ⅱ级 (K 80, 0.10 MPa) at 2.5 m/s; 3 m of pipe each; nodes 4 and 5
-    // hold no head ("无出流"). Columns 8 to 12: discharge, flow, inflow, size, velocity.
-    //   The discharges are those of pass 1, from the pressure of the row above on the
-    //   sheet, so they follow the order of the rows: listed first, 7→8 and 8→4 take
-    //   1.333 and 1.376 (80·√(10·0.12511)/60), the main 1.491, 1.561 and 1.69.
-    //   Side branch first: 8→4 carries 1.333 + 1.376 = 2.709, the main up to 4
-    //   1.491 + 1.561 + 1.69 = 4.742; 4→5 continues 3→4, whose column 10 shows the
-    //   2.709 of 8→4: 2.709 + 4.742 + 0 = 7.451 L/s. d = √(7.451·0.004/π/2.5)·1000 =
-    //   61.6 mm -> DN65 (dj 67), v = 7.451·0.004/π/0.067² = 2.113 m/s. (The side branch
-    //   left out, 4.742 L/s would take DN50 at 2.233 m/s.)
-    //   Side branch last: 3→4 shows 1.694 + 1.778 = 3.472 of the rows below it, and
-    //   4→5 carries 3.472 + 4.2 = 7.672 L/s, DN65 at 2.176 m/s.
-    //   Side branch between 3→4 and 4→5: 4→5 continues 8→4, whose column 10 shows the
-    //   4.2 of 3→4: 4.2 + 3.209 = 7.409 L/s.
-    //   A side branch 9→10→8 of the side branch, listed on top: 8→4 continues 7→8, which
-    //   shows 10→8's 2.709; 8→4 carries 2.709 + 1.491 + 1.561 = 5.761 into node 4, and
-    //   4→5 carries 5.761 + 5.269 = 11.03 L/s: d = 74.9 mm, DN80, v = 2.222 m/s.
-    //   A side branch 7→8→5 listed before 4→5: 4→5 continues no row but still takes the
-    //   4.2 that ends at its start node; 5→6 continues 4→5, which shows 8→5's 3.209:
-    //   3.209 + 4.2 = 7.409.
-    void branchFlowsWhereverListed_data() {
-        QTest::addColumn<QStringList>("segments");
-        QTest::addColumn<QList<QStringList>>("expected");
-
-        const QString main45 = QStringLiteral("4,5,3,,无出流");
-        const QString main56 = QStringLiteral("5,6,3,,无出流");
-        QTest::newRow("side branch listed last")
-            << QStringList{"1,2,3", "2,3,3", "3,4,3", main45, main56, "7,8,3", "8,4,3"}
-            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},    {"1.376", "2.709", "", "DN40", "2.156"},
-                                  {"1.491", "4.2", "3.472", "DN50", "1.978"}, {"0", "7.672", "", "DN65", "2.176"},
-                                  {"0", "7.672", "", "DN65", "2.176"},        {"1.694", "1.694", "", "DN32", "1.786"},
-                                  {"1.778", "3.472", "", "DN50", "1.635"}};
-        const QList<QStringList> sideFirst{
-            {"1.333", "1.333", "", "DN32", "1.405"},     {"1.376", "2.709", "", "DN40", "2.156"},
-            {"1.491", "1.491", "", "DN32", "1.572"},     {"1.561", "3.052", "", "DN40", "2.429"},
-            {"1.69", "4.742", "2.709", "DN50", "2.233"}, {"0", "7.451", "", "DN65", "2.113"},
-            {"0", "7.451", "", "DN65", "2.113"}};
-        QTest::newRow("side branch listed first")
-            << QStringList{"7,8,3", "8,4,3", "1,2,3", "2,3,3", "3,4,3", main45, main56} << sideFirst;
-        // Node numbers as people type them: blanks around, full-width digits.
-        QTest::newRow("side branch listed first, typed with blanks and full-width digits")
-            << QStringList{"7,８,3", "８ ,４,3", "1,2,3", "2,3,3", "3,4,3", QStringLiteral(" 4,5,3,,无出流"), main56}
-            << sideFirst;
-        QTest::newRow("side branch between the main's rows")
-            << QStringList{"1,2,3", "2,3,3", "3,4,3", "7,8,3", "8,4,3", main45, main56}
-            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},    {"1.376", "2.709", "", "DN40", "2.156"},
-                                  {"1.491", "4.2", "", "DN50", "1.978"},      {"1.564", "1.564", "", "DN32", "1.649"},
-                                  {"1.645", "3.209", "4.2", "DN50", "1.511"}, {"0", "7.409", "", "DN65", "2.101"},
-                                  {"0", "7.409", "", "DN65", "2.101"}};
-        QTest::newRow("side branch of the side branch")
-            << QStringList{"9,10,3", "10,8,3", "7,8,3", "8,4,3", "1,2,3", "2,3,3", "3,4,3", main45, main56}
-            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"},      {"1.376", "2.709", "", "DN40", "2.156"},
-                                  {"1.491", "1.491", "2.709", "DN32", "1.572"}, {"1.561", "5.761", "", "DN65", "1.634"},
-                                  {"1.69", "1.69", "", "DN32", "1.782"},        {"1.768", "3.458", "", "DN50", "1.628"},
-                                  {"1.811", "5.269", "5.761", "DN50", "2.481"}, {"0", "11.03", "", "DN80", "2.222"},
-                                  {"0", "11.03", "", "DN80", "2.222"}};
-        QTest::newRow("segment continuing no row")
-            << QStringList{"1,2,3", "2,3,3", "3,4,3", "7,8,3", "8,5,3", main45, main56}
-            << QList<QStringList>{{"1.333", "1.333", "", "DN32", "1.405"}, {"1.376", "2.709", "", "DN40", "2.156"},
-                                  {"1.491", "4.2", "", "DN50", "1.978"},   {"1.564", "1.564", "", "DN32", "1.649"},
-                                  {"1.645", "3.209", "", "DN50", "1.511"}, {"0", "4.2", "3.209", "DN50", "1.978"},
-                                  {"0", "7.409", "", "DN65", "2.101"}};
-    }
-
-    void branchFlowsWhereverListed() {
-        QFETCH(QStringList, segments);
-        QFETCH(QList<QStringList>, expected);
-        auto sheet = sprinklerSheet();
-        typeSegments(*sheet, segments);
-        QCOMPARE(runSprinklerCalculation(sprinkler(QStringLiteral("2.5(m/s)")), *sheet).messages, CalcMessages{});
-        for (qsizetype k = 0; k < expected.size(); ++k)
-            QCOMPARE(rowTexts(*sheet, static_cast<int>(k) + 1, Col::Discharge, Col::Velocity), expected[k]);
     }
 
     // The row check: which rows are named, in which words, and that nothing typed goes.
@@ -320,27 +397,31 @@ private slots:
         QTest::addColumn<QList<int>>("computed");  // rows with results
 
         QTest::newRow("end node only") << QStringList{"1,2,3", ",5", "6,7,3"}
-                                       << QStringList{"请输入2前节点编号!", "请输入2节点管道长度!"} << QList<int>{1, 3};
-        // A segment without its length: the flow it passes on is unknown too.
-        QTest::newRow("no length") << QStringList{"1,2,3", "2,3", "3,4,3"} << QStringList{"请输入2节点管道长度!"}
+                                       << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
+                                       << QList<int>{1, 3};
+        QTest::newRow("no length") << QStringList{"1,2,3", "2,3", "3,4,3"} << QStringList{"请输入第2行管道长度!"}
                                    << QList<int>{1};
-        QTest::newRow("no start node") << QStringList{"1,2,3", ",3,0"} << QStringList{"请输入2前节点编号!"}
+        QTest::newRow("no start node") << QStringList{"1,2,3", ",3,0"} << QStringList{"请输入第2行前节点编号!"}
                                        << QList<int>{1};
         QTest::newRow("length 0") << QStringList{"1,2,3", "2,3,0", "3,4,3"} << QStringList{} << QList<int>{1, 3};
-        // A start node with no end node is named and kept, with or without a length.
-        QTest::newRow("start node only") << QStringList{"1,2,3", "9", "3,4,3"} << QStringList{"请输入2后节点编号!"}
+        // A start node with no end node is named and kept, with or without a length; the
+        // segment below it starts at a head of its own.
+        QTest::newRow("start node only") << QStringList{"1,2,3", "9", "3,4,3"} << QStringList{"请输入第2行后节点编号!"}
                                          << QList<int>{1, 3};
-        // With a length it is a segment whose end pressure is unknown, and so is the
-        // discharge below it.
         QTest::newRow("start node and length")
-            << QStringList{"1,2,3", "2,,3", "3,4,3"} << QStringList{"请输入2后节点编号!"} << QList<int>{1};
-        QTest::newRow("length only") << QStringList{"1,2,3", ",,3"} << QStringList{"请输入2后节点编号!"}
+            << QStringList{"1,2,3", "2,,3", "3,4,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1, 3};
+        QTest::newRow("length only") << QStringList{"1,2,3", ",,3"} << QStringList{"请输入第2行后节点编号!"}
                                      << QList<int>{1};
         // The start node that the sheet chains below the last segment is no omission.
         QTest::newRow("chained start below the last row")
             << QStringList{"1,2,3", "2,3,3", "3"} << QStringList{} << QList<int>{1, 2};
         QTest::newRow("other start below the last row")
-            << QStringList{"1,2,3", "2,3,3", "8"} << QStringList{"请输入3后节点编号!"} << QList<int>{1, 2};
+            << QStringList{"1,2,3", "2,3,3", "8"} << QStringList{"请输入第3行后节点编号!"} << QList<int>{1, 2};
+        // Rows failing alike share one box, whatever lies between them.
+        QTest::newRow("several rows") << QStringList{"1,2,3", ",5", "2,3", "3,4,3", ",7", "8", "4,6"}
+                                      << QStringList{"请输入第2、5行前节点编号!", "请输入第2、3、5、7行管道长度!",
+                                                     "请输入第6行后节点编号!"}
+                                      << QList<int>{1};
     }
 
     void rowCheck() {
@@ -351,11 +432,14 @@ private slots:
         typeSegments(*sheet, segments);
         const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
         QStringList shown;
-        for (const CalcMessage &m : run.messages)
-            if (m.id != &FireMessage::CellsLeftEmpty) shown << m.text;
+        for (const CalcMessage &m : run.messages) {
+            if (m.id != &FireMessage::StartMissing && m.id != &FireMessage::LengthMissing &&
+                m.id != &FireMessage::EndMissing)
+                continue;
+            shown << m.text;
+            QCOMPARE(m.title, QStringLiteral("提示"));
+        }
         QCOMPARE(shown, messages);
-        for (const CalcMessage &m : run.messages)
-            if (m.id != &FireMessage::CellsLeftEmpty) QCOMPARE(m.title, QStringLiteral("提示"));
         for (qsizetype k = 0; k < segments.size(); ++k) {
             const int r = static_cast<int>(k) + 1;
             const QStringList typed = segments[k].split(u',');
@@ -365,8 +449,24 @@ private slots:
         }
     }
 
-    // A row that the check skips leaves no number of an earlier run: the row below takes
-    // the end pressure of the panel and starts the running sum afresh.
+    // A pasted sheet of 9,999 rows without lengths, every third without its start node
+    // too: one box per kind, its rows named by their first runs and their count.
+    void rowCheckOfALongSheet() {
+        auto sheet = sprinklerSheet();
+        sheet->setRows(10000);
+        typeSegments(*sheet, {"1,2,3"});
+        for (int r = 2; r <= 9999; ++r) {
+            if (r % 3 != 0) sheet->setText(r, Col::Start, QString::number(r));
+            sheet->setText(r, Col::End, QString::number(r + 1));
+        }
+        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
+        QCOMPARE(boxTexts(run), (QStringList{"请输入第2至9999行管道长度!",
+                                             "请输入第3、6、9、12、15、18、21、24、27、30…等3333行前节点编号!"}));
+        QCOMPARE(sheet->text(1, Col::EndPressure), QStringLiteral("0.12792"));
+    }
+
+    // A row that the check skips leaves no number of an earlier run, and the segment
+    // below it, which nothing feeds, starts at a head.
     void staleResultsAreEmptiedFirst() {
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, {"1,2,3", "2,3,0", "3,4,3"});
@@ -374,15 +474,14 @@ private slots:
             for (int c = Col::EquivalentLength; c <= Col::EndPressure; ++c)
                 sheet->setText(r, c, QStringLiteral("9.99"));
         runSprinklerCalculation(sprinkler(), *sheet);
-        QCOMPARE(results(*sheet, 2), QStringList(11, QString()));
-        QCOMPARE(results(*sheet, 4), QStringList(11, QString()));
-        // Row 3 as a first row: 1.333 at 0.10 MPa, fittings 0.6 after an empty size.
+        QCOMPARE(results(*sheet, 2), kEmpty);
+        QCOMPARE(results(*sheet, 4), kEmpty);
         QCOMPARE(results(*sheet, 3), (QStringList{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6",
                                                   "0.02792", "0.02792", "0.12792"}));
     }
 
-    // Each failing cell stays empty and is named, with every row that depends on it; the
-    // pass goes on. One box at the end names them all.
+    // Each failing cell stays empty and is named, and so does every cell downstream that
+    // needs it; the run goes on. One box at the end names them all.
     void failures_data() {
         QTest::addColumn<SprinklerParams>("panel");
         QTest::addColumn<QStringList>("segments");
@@ -390,78 +489,83 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QList<QStringList>>("rows");  // columns 7 to 17 of rows 1, 2, ...
 
-        const QStringList empty(11, QString());
+        const QStringList line1{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
+                                "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
         // A height with a unit: that row's end pressure, and with it the discharges below.
         QTest::newRow("height 1.5m") << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3", "3,4,3", "4,5,3", "5,6,3"}
                                      << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
-                                                 failure(2, Col::Discharge, FireMessage::PressureBeforeUnknown),
-                                                 failure(3, Col::Discharge, FireMessage::PressureBeforeUnknown),
-                                                 failure(4, Col::Discharge, FireMessage::PressureBeforeUnknown),
-                                                 failure(5, Col::Discharge, FireMessage::PressureBeforeUnknown)}
+                                                 failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
+                                                 failure(3, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
+                                                 failure(4, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
+                                                 failure(5, Col::Discharge, FireMessage::UpstreamUnknown, kHeight)}
                                      << QStringLiteral(
                                             "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                                            "第2~5行“喷头出流量(L/s)”：上一行的后压未算出")
+                                            "第2至5行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")
                                      << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
                                                             "3.6", "0.02792", "0.02792", ""},
-                                                           empty,
-                                                           empty,
-                                                           empty,
-                                                           empty};
-        // A negative end pressure: no discharge anywhere.
+                                                           kEmpty,
+                                                           kEmpty,
+                                                           kEmpty,
+                                                           kEmpty};
+        // A pasted million digits: the box quotes the cell's beginning.
+        QTest::newRow("height of a million digits")
+            << sprinkler() << QStringList{"1,2,3,,," + QString(1'000'000, u'9')}
+            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, QString(40, u'9') + u'…')}
+            << QStringLiteral("以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“") + QString(40, u'9') +
+                   QStringLiteral("…”不是数字")
+            << QList<QStringList>{
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""}};
+        // A negative end pressure: no discharge anywhere. The head without outflow below
+        // needs no pressure, but the flow it carries on is unknown.
         QTest::newRow("negative end pressure")
-            << sprinkler(QStringLiteral("5.0(m/s)"), QStringLiteral("-0.1")) << QStringList{"1,2,3", "2,3,3"}
+            << sprinkler(QStringLiteral("5.0(m/s)"), QStringLiteral("-0.1"))
+            << QStringList{"1,2,3", "2,3,3", "3,4,3,,无出流"}
             << Failures{failure(1, Col::Discharge, FireMessage::PressureNegative),
-                        failure(2, Col::Discharge, FireMessage::PressureBeforeUnknown)}
+                        failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
+                        failure(3, Col::Flow, FireMessage::UpstreamUnknown, QStringLiteral("管段流量(L/s)"))}
             << QStringLiteral(
                    "以下数据未能算出，已留空：\n第1行“喷头出流量(L/s)”：节点压力为负数，无法计算喷头出流量\n"
-                   "第2行“喷头出流量(L/s)”：上一行的后压未算出")
-            << QList<QStringList>{empty, empty};
+                   "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出\n"
+                   "第3行“管段流量(L/s)”：上游管段的管段流量(L/s)未算出")
+            << QList<QStringList>{kEmpty, kEmpty, {"", "0", "", "", "", "", "", "", "", "", ""}};
         // A negative K gives a negative flow, which no pipe carries.
         QTest::newRow("negative K") << sprinkler() << QStringList{"1,2,3,-80", "2,3,3"}
                                     << Failures{failure(1, Col::Size, FireMessage::FlowNegative),
-                                                failure(2, Col::Discharge, FireMessage::PressureBeforeUnknown)}
+                                                failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight)}
                                     << QStringLiteral(
                                            "以下数据未能算出，已留空：\n第1行“管径DN”：管段流量为负数，无法选择管径\n"
-                                           "第2行“喷头出流量(L/s)”：上一行的后压未算出")
+                                           "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")
                                     << QList<QStringList>{{"", "-1.333", "-1.333", "", "", "", "", "", "", "", ""},
-                                                          empty};
+                                                          kEmpty};
         QTest::newRow("velocity limit 0")
             << sprinkler(QStringLiteral("0")) << QStringList{"1,2,3"}
             << Failures{failure(1, Col::Size, FireMessage::VelocityLimitNotPositive)}
             << QStringLiteral("以下数据未能算出，已留空：\n第1行“管径DN”：控制流速不大于0，无法选择管径")
             << QList<QStringList>{{"", "1.333", "1.333", "", "", "", "", "", "", "", ""}};
-        // A segment without a length has an unknown loss: the running sum below it too.
-        QTest::newRow("segment without length above")
-            << sprinkler() << QStringList{"1,2,3", "2,3", "7,8,3"}
-            << Failures{failure(3, Col::TotalLoss, FireMessage::LossBeforeUnknown)}
-            << QStringLiteral("以下数据未能算出，已留空：\n第3行“累计水损(MPa)”：上一行的累计水损未算出")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", "0.12792"},
-                   empty,
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "", ""}};
-        // A side branch without a length: the inflow it brings is unknown, and so is the
-        // flow of the row that takes it on.
-        QTest::newRow("side branch without length")
-            << sprinkler() << QStringList{"1,2,3", "2,3,3", "3,4,3", "5,3"}
-            << Failures{failure(2, Col::Inflow, FireMessage::InflowUnknown, "4"),
-                        failure(3, Col::Flow, FireMessage::InflowBeforeUnknown)}
+        // Two branches meet at node 2, one of whose end pressures is unknown: the node's
+        // pressure is unknown, so the side branch cannot be balanced, though the dry
+        // segment leaving the node needs no discharge.
+        QTest::newRow("unknown pressure at a junction")
+            << sprinkler() << QStringList{"1,2,3,,,1.5m", "5,2,3", "2,3,3,,无出流"}
+            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
+                        failure(3, Col::Inflow, FireMessage::UpstreamUnknown, kHeight)}
             << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第2行“支管流量q(L/s)”：第4行的管段流量未算出\n"
-                   "第3行“管段流量(L/s)”：上一行的支管流量未算出")
+                   "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
+                   "第3行“支管流量q(L/s)”：上游管段的后压(MPa)未算出")
             << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", "0.12792"},
-                   {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "5", "0.03786", "0.06578", "0.16578"},
-                   {"", "1.717", "", "", "", "", "", "", "", "", ""},
-                   empty};
-        // Segments whose node numbers run round in a ring feed each other: no flow can be
-        // added up. Pass 1 still gives the discharges.
-        QTest::newRow("nodes in a ring")
-            << sprinkler() << QStringList{"1,2,3", "2,1,3"}
-            << Failures{failure(1, Col::Flow, FireMessage::FlowInRing), failure(2, Col::Flow, FireMessage::FlowInRing)}
-            << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第1~2行“管段流量(L/s)”：节点编号首尾相接成环，无法累计管段流量")
-            << QList<QStringList>{{"", "1.333", "", "", "", "", "", "", "", "", ""},
-                                  {"", "1.508", "", "", "", "", "", "", "", "", ""}};
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
+                   line1,
+                   {"", "0", "", "", "", "", "", "", "", "", ""}};
+        // A side branch that rises 20 m ends below zero pressure (0.12017 − 0.2): its flow
+        // cannot be balanced up to the node.
+        QTest::newRow("side branch below zero pressure")
+            << sprinkler() << QStringList{"1,2,3", "2,3,3", "5,2,2,,,-20"}
+            << Failures{failure(2, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3"))}
+            << QStringLiteral("以下数据未能算出，已留空：\n第2行“支管流量q(L/s)”：第3行的后压不大于0，无法折算支管流量")
+            << QList<QStringList>{
+                   line1,
+                   {"", "1.508", "", "", "", "", "", "", "", "", ""},
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "-0.07983"}};
     }
 
     void failures() {
@@ -473,6 +577,7 @@ private slots:
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
         const RunResult run = runSprinklerCalculation(panel, *sheet);
+        QCOMPARE(run.messages.size(), std::size_t{1});
         const QString shown = failureBox(run);
         QCOMPARE(shown, box);
         // Each failed cell is empty in the sheet and named in the box, with its reason.
@@ -514,9 +619,7 @@ private slots:
         sheet->setText(1, Col::End, QStringLiteral("2"));
         sheet->setText(1, Col::Discharge, QStringLiteral("0.5"));
         const RunResult run = runSprinklerCalculation(panel, *sheet);
-        QStringList shown;
-        for (const CalcMessage &m : run.messages) shown << m.text;
-        QCOMPARE(shown, messages);
+        QCOMPARE(boxTexts(run), messages);
         QCOMPARE(run.messages.front().id, &FireMessage::InputMissing);
         QCOMPARE(run.panel.resultText.has_value(), nozzleCount.isValid());
         if (run.panel.resultText) QCOMPARE(*run.panel.resultText, nozzleCount.toString());

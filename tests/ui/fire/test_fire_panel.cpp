@@ -96,9 +96,9 @@ private slots:
         s.setText(4, 2, QStringLiteral("9"));
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
         QCOMPARE(modal.messageTexts(),
-                 (QStringList{QStringLiteral("请输入4前节点编号!"), QStringLiteral("请输入4节点管道长度!"),
+                 (QStringList{QStringLiteral("请输入第4行前节点编号!"), QStringLiteral("请输入第4行管道长度!"),
                               QStringLiteral("以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                                             "第2行“喷头出流量(L/s)”：上一行的后压未算出")}));
+                                             "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(modal.shown[2].title, QStringLiteral("Quorvel"));
         QCOMPARE(s.text(1, 17), QString());
