@@ -574,13 +574,14 @@ private slots:
         QFETCH(QString, leftOut);
         auto sheet = sheetOf(QStringLiteral("child61"));
         QStringList rows;
-        for (QString segment : segments) {
+        for (const QString &segment : segments) {
+            const QString nodesAndLength = segment.section(u',', 0, 2);
             if (segment.isEmpty())
                 rows << segment;
-            else if (segment.endsWith(QLatin1String(",-")))
-                rows << segment.chopped(2) + ",300,0.003,0.1,,,20,";
+            else if (segment.section(u',', 3, 3) == u"-")
+                rows << nodesAndLength + ",300,0.003,0.1,,,20,";
             else
-                rows << segment + ",300,0.003,0.1,18.9,18.8,20,1.2";
+                rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
         }
         typeLine(*sheet, QStringLiteral("child61"), rows);
         const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"20.5");

@@ -200,8 +200,8 @@ private slots:
             sheet.setText(r, SewageCol::Start, cells[0]);
             sheet.setText(r, SewageCol::End, cells[1]);
             sheet.setText(r, SewageCol::Length, cells[2]);
-            sheet.setText(r, SewageCol::Population, QStringLiteral("1000"));
-            sheet.setText(r, SewageCol::Ground, QStringLiteral("19.8"));
+            sheet.setText(r, SewageCol::Population, cells.value(3, QStringLiteral("1000")));
+            sheet.setText(r, SewageCol::Ground, cells.value(4, QStringLiteral("19.8")));
         }
         SewageParams params;
         params.headGround = QStringLiteral("20.00(m)");
@@ -217,11 +217,11 @@ private slots:
             QCOMPARE(textsAtY(found, -80 + dy).join(u'|'), manholes.value(p));
             QCOMPARE(textsAtY(found, -100 + dy).join(u'|'), stations.value(p));
         }
-        // Node 2 shows the pipe 2→3 leaving it crown to crown with 1→2 (both D200), not a
-        // second invert and depth of the row left out.
+        // Node 2 shows the pipe 2→3 that leaves it, not the invert and depth of the row left out.
         if (!leftOut.isEmpty()) {
-            QCOMPARE(found.filter(QLatin1String("@52.5,-51.5 ")).size(), 1);
-            QVERIFY(found.filter(QLatin1String("@55.7,-")).isEmpty());
+            QCOMPARE(found.filter(QLatin1String("@49.3,-51.5 ")), QStringList{"text 18.6 @49.3,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@55.7,-51.5 ")), QStringList{"text 18.5 @55.7,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@55.7,-35.5 ")), QStringList{"text 1.3 @55.7,-35.5 h4 w0.65 r90"});
         }
         // After the drawing, one box names what it left out.
         QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
