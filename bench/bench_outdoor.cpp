@@ -1,10 +1,11 @@
 // The outdoor sewage and roof rainwater calculations on full sheets: 150 segments with
 // varied lengths, populations, concentrated flows and ground levels (in "流量计算" also
-// typed diameters and slopes), a sewage network grown to the program's 9,999 rows with
-// a branch at every tenth node of its main line, and 147 roof segments in all four pipe
+// typed diameters and slopes), a sewage network grown to 1,000 and to the program's 9,999
+// rows with a branch at every tenth node of its main line and a split near its head
+// (everything below it lies below a split), and 147 roof segments in all four pipe
 // states with the three summary rows under them. Each run empties its computed columns
 // first, so every cell is written afresh; the filling of every sewage segment is solved.
-// Every case of 150 rows has the budget of one frame; the network's is below.
+// Every case of 150 rows has the budget of one frame; the networks' is below.
 
 #include "bench_util.h"
 #include "core/modules/module_catalog.h"
@@ -17,6 +18,7 @@
 #include "platform/memory_policy.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QTextStream>
 #include <algorithm>
@@ -67,12 +69,13 @@ void typeSewageLine(CalcSheet &sheet, bool withPipes) {
 
 // A main line with a side branch of three segments joining at every tenth of its nodes,
 // each branch listed below the main segments around it: 13 rows to a block, main
-// segments to fill the sheet. Small populations and a concentrated flow at every
-// fiftieth row keep the flows within the ladder down to the last segment.
-void typeSewageNetwork(CalcSheet &sheet) {
+// segments to fill the sheet; its second node also has a pipe leaving it sideways, a
+// split above the whole rest of the line. Small populations and a concentrated flow at
+// every fiftieth row keep the flows within the ladder down to the last segment.
+void typeSewageNetwork(CalcSheet &sheet, int rows) {
     using Col = SewageCol;
     Sequence seq;
-    sheet.setRows(kMaxDataRows + 1);
+    sheet.setRows(rows + 1);
     int r = 1;
     int node = 1;
     double ground = 80;
@@ -91,14 +94,16 @@ void typeSewageNetwork(CalcSheet &sheet) {
         segment(QString::number(node), QString::number(node + 1));
         ++node;
     };
-    while (r + 12 <= kMaxDataRows) {
+    main();
+    segment(QStringLiteral("2"), QStringLiteral("S2"));
+    while (r + 12 <= rows) {
         const int joint = node + 5;
         for (int k = 0; k < 10; ++k) main();
         for (int k = 3; k >= 1; --k)
             segment(QStringLiteral("B%1.%2").arg(joint).arg(k),
                     k == 1 ? QString::number(joint) : QStringLiteral("B%1.%2").arg(joint).arg(k - 1));
     }
-    while (r <= kMaxDataRows) main();
+    while (r <= rows) main();
 }
 
 // 147 segments: drains on risers into suspended pipes, every fiftieth a downpipe with
@@ -148,52 +153,64 @@ int main(int argc, char *argv[]) {
     ok &= !checkSheet.isEmpty(150, SewageCol::Capacity);
     ok &= bench::report("outdoor sewage, 流量计算, 150 segments", checkMs, kFrameMs);
 
-    // The network of 9,999 segments: the run against the floor of merely writing its 17
-    // result texts per row by the simplest route (QString::number into each cell, in one
-    // change of the sheet), measured alternately so that both meet the same load. One
-    // frame is out of reach at this size: the floor alone takes longer. The run grows
-    // with the rows, and stays within twice the floor, as the water sheets' long case.
-    CalcSheet networkSheet(10);
-    setUpSheet(networkSheet, {});
-    typeSewageNetwork(networkSheet);
+    // The networks of 1,000 and 9,999 segments: each run against the floor of merely
+    // writing its 17 result texts per row by the simplest route (QString::number into
+    // each cell, in one change of the sheet), measured alternately so that both meet the
+    // same load. One frame is out of reach at the larger size: the floor alone takes
+    // longer. The run grows with the rows, and stays within twice the floor, as the water
+    // sheets' long case; ten times the rows take about ten times as long.
     const std::vector<int> networkComputed = computedColumns(kSewageColumns);
-    runSewage(design, networkSheet, never);
-    std::vector<double> values;
-    for (int r = 1; r <= kMaxDataRows; ++r)
-        for (int c : networkComputed) values.push_back(networkSheet.number(r, c));
-    std::vector<double> ratios;
-    double networkMs = 0;
-    double floorMs = 0;
-    for (int round = 0; round < 5; ++round) {
-        floorMs = bench::medianMs(
-            [&] {
-                CalcSheet::Batch batch(networkSheet);
-                for (int r = 1; r <= kMaxDataRows; ++r)
-                    for (int c : networkComputed) networkSheet.setText(r, c, QString());
-                std::size_t i = 0;
-                for (int r = 1; r <= kMaxDataRows; ++r)
-                    for (int c : networkComputed) networkSheet.setText(r, c, QString::number(values[i++]));
-            },
-            5);
-        networkMs = bench::medianMs(
-            [&] {
-                const RunResult result = runSewage(design, networkSheet, never);
-                if (result.rowsComputed != kMaxDataRows || !result.failures.empty()) ok = false;
-            },
-            5);
-        ratios.push_back(networkMs / floorMs);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    const double networkRatio = ratios[ratios.size() / 2];
-    ok &= !networkSheet.isEmpty(kMaxDataRows, SewageCol::Cover);
     QTextStream out(stdout);
-    out << "outdoor sewage, 坡度计算, 9,999 segments with branches: " << QString::number(networkMs, 'f', 3) << " ms ("
-        << QString::number(networkMs / kFrameMs, 'f', 2) << " frames); text floor " << QString::number(floorMs, 'f', 3)
-        << " ms" << Qt::endl;
-    out << "  ratio to the floor (median of 5 rounds): " << QString::number(networkRatio, 'f', 2)
-        << " / budget 2.0 = " << QString::number(networkRatio / 2.0, 'f', 2)
-        << (networkRatio <= 2.0 ? "" : "  OVER BUDGET") << Qt::endl;
-    ok &= networkRatio <= 2.0;
+    double smallMs = 0;
+    for (const int rows : {1000, kMaxDataRows}) {
+        CalcSheet networkSheet(10);
+        setUpSheet(networkSheet, {});
+        typeSewageNetwork(networkSheet, rows);
+        runSewage(design, networkSheet, never);
+        std::vector<double> values;
+        for (int r = 1; r <= rows; ++r)
+            for (int c : networkComputed) values.push_back(networkSheet.number(r, c));
+        std::vector<double> ratios;
+        std::vector<double> runs;
+        double floorMs = 0;
+        for (int round = 0; round < 5; ++round) {
+            floorMs = bench::medianMs(
+                [&] {
+                    CalcSheet::Batch batch(networkSheet);
+                    for (int r = 1; r <= rows; ++r)
+                        for (int c : networkComputed) networkSheet.setText(r, c, QString());
+                    std::size_t i = 0;
+                    for (int r = 1; r <= rows; ++r)
+                        for (int c : networkComputed) networkSheet.setText(r, c, QString::number(values[i++]));
+                },
+                5);
+            const double networkMs = bench::medianMs(
+                [&] {
+                    const RunResult result = runSewage(design, networkSheet, never);
+                    if (result.rowsComputed != rows || !result.failures.empty()) ok = false;
+                },
+                5);
+            runs.push_back(networkMs);
+            ratios.push_back(networkMs / floorMs);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(runs.begin(), runs.end());
+        const double networkRatio = ratios[ratios.size() / 2];
+        const double networkMs = runs[runs.size() / 2];
+        ok &= !networkSheet.isEmpty(rows, SewageCol::Cover);
+        out << "outdoor sewage, 坡度计算, " << QLocale(QLocale::English).toString(rows)
+            << " segments with branches and a split: " << QString::number(networkMs, 'f', 3) << " ms ("
+            << QString::number(networkMs / kFrameMs, 'f', 2) << " frames); text floor "
+            << QString::number(floorMs, 'f', 3) << " ms" << Qt::endl;
+        out << "  ratio to the floor (median of 5 rounds): " << QString::number(networkRatio, 'f', 2)
+            << " / budget 2.0 = " << QString::number(networkRatio / 2.0, 'f', 2)
+            << (networkRatio <= 2.0 ? "" : "  OVER BUDGET") << Qt::endl;
+        ok &= networkRatio <= 2.0;
+        if (rows == kMaxDataRows)
+            out << "  growth from 1,000 segments: x" << QString::number(networkMs / smallMs, 'f', 1)
+                << " for x10 the rows" << Qt::endl;
+        smallMs = networkMs;
+    }
 
     // The summary stands under the last segment.
     const QString summaryCaption = QString::fromUtf8(kRoofSummaryCaptions[0]);

@@ -1,14 +1,15 @@
 #pragma once
 
 // The messages of the roof siphonic rainwater calculation: one row each, text and
-// title. "%1" is a row number; in the failures, the rows where a step could not be
-// computed ("3" or "2、5至7"), whose cells stay empty. A value beyond any number raises
+// title. "%1" names rows ("3" or "2、5至7"); in the failures, the rows where a step
+// could not be computed, whose cells stay empty. A value beyond any number raises
 // the storm sewers' message (StormMessage::OutOfRange).
 
 #include "core/sheets/calc_message.h"
 
 namespace quorvel::RoofMessage {
 
+// One box for every row with an end node and no length.
 inline constexpr MessageSpec LengthMissing{"请输入第%1行的管道长度!"};
 inline constexpr MessageSpec HazenWilliamsNotPositive{"海曾系数应大于0，请选择管材类型或输入海曾系数！"};
 inline constexpr MessageSpec SummaryNoRoom{

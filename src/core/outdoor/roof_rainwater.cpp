@@ -51,7 +51,9 @@ public:
             row(r);
             return RowResult{};
         });
-        result.messages = std::move(m_messages);
+        // One box for every row with an end node and no length, however many.
+        if (!m_withoutLength.empty())
+            result.messages.push_back(CalcMessage::of(RoofMessage::LengthMissing, rowListText(m_withoutLength)));
         summary(result);
         result.rowsComputed = m_count;
         result.failures = std::move(m_failures);
@@ -60,7 +62,7 @@ public:
 private:
     void row(int r) {
         if (s.isEmpty(r, Col::Length)) {
-            if (!s.isEmpty(r, Col::End)) m_messages.push_back(CalcMessage::of(RoofMessage::LengthMissing, r));
+            if (!s.isEmpty(r, Col::End)) m_withoutLength.push_back(r);
             // The sums start again below a gap, as its empty cells read 0.
             m_lossUnknown = false;
             return;
@@ -147,7 +149,7 @@ private:
     RoofSeries m_series;
     bool m_check;
     std::vector<int> m_computed;
-    CalcMessages m_messages;
+    std::vector<int> m_withoutLength;
     RowFailures m_failures;
     int m_count = 0;
     int m_last = 0;

@@ -28,7 +28,8 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 // The summary rows' captions, in the unit-loss column.
 
 // "计算" of the roof module. Every row with a length is calculated, to the sheet's last
-// row. The computed columns (in "系统校核" the typed sizes stay) and the summary's
+// row; the rows with an end node and no length are named in one box. The computed
+// columns (in "系统校核" the typed sizes stay) and the summary's
 // colours are reset first. The summary rows follow the last calculated row; when fewer
 // than three rows are left below it, a box says so and none is written.
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -45,21 +46,38 @@ public:
             m_nextSameEnd[at(*it)] = node.firstEnding;
             node.firstEnding = *it;
         }
+        // A row between the same two nodes as an earlier one is found by its start node's
+        // text and its end node. Rows without a start node are the run's to name.
+        QHash<std::pair<QString, int>, int> firstBetween;
+        firstBetween.reserve(static_cast<qsizetype>(m_segments.size()));
+        std::vector<char> repeated(rows, 0);
         for (int r : m_segments) {
-            const auto it = nodeOf.constFind(nodeKey(cellText(r, Col::Start)));
-            if (it == nodeOf.constEnd()) continue;
-            out.startNode[at(r)] = *it;
-            ++m_nodes[at(*it)].leaving;
+            const QString start = nodeKey(cellText(r, Col::Start));
+            if (start.isEmpty()) continue;
+            const auto it = nodeOf.constFind(start);
+            if (it != nodeOf.constEnd()) {
+                out.startNode[at(r)] = *it;
+                ++m_nodes[at(*it)].leaving;
+            }
+            int &first = firstBetween[{start, out.endNode[at(r)]}];
+            if (!first) {
+                first = r;
+                continue;
+            }
+            repeated[at(first)] = repeated[at(r)] = 1;
         }
+        for (int r : m_segments)
+            if (repeated[at(r)]) out.repeated.push_back(r);
     }
 
     SewageNetwork result() && {
         orderUpstreamFirst();
-        if (!out.circle.empty()) {
+        if (!out.valid()) {
             std::sort(out.circle.begin(), out.circle.end());
-            SewageNetwork circle;
-            circle.circle = std::move(out.circle);
-            return circle;
+            SewageNetwork invalid;
+            invalid.circle = std::move(out.circle);
+            invalid.repeated = std::move(out.repeated);
+            return invalid;
         }
         sum();
         return std::move(out);
@@ -69,9 +87,10 @@ private:
     struct Node {
         int firstEnding = 0;  // the first row that ends here; 0: none
         int leaving = 0;      // segments that start here
-        // What the rows ending here carry, summed once for every row that starts here.
+        // What the rows ending here carry and everything upstream of them, each once:
+        // formed when the first row leaving the node is summed.
         bool summed = false;
-        bool shared = false;  // some segment upstream may reach a row starting here along two ways
+        bool shared = false;  // a split lies upstream of a row leaving here, or here
         double population = 0;
         double concentrated = 0;
     };
@@ -143,6 +162,7 @@ private:
         }
     }
 
+    // Upstream first: a segment carries its own values and the sums of its start node.
     void sum() {
         out.population.assign(at(m_rowCount + 1), 0.0);
         out.concentrated.assign(at(m_rowCount + 1), 0.0);
@@ -154,24 +174,10 @@ private:
             bool shared = false;
             if (const int n = out.startNode[at(r)]) {
                 Node &node = m_nodes[at(n)];
-                if (!node.summed) {
-                    node.summed = true;
-                    // Where a line splits, one segment can reach a row below along two ways.
-                    node.shared = node.leaving > 1;
-                    for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)]) {
-                        node.shared = node.shared || m_shared[at(u)];
-                        node.population += out.population[at(u)];
-                        node.concentrated += out.concentrated[at(u)];
-                    }
-                }
+                if (!node.summed) sumNode(node);
                 shared = node.shared;
-                if (shared) {
-                    // What lies upstream is walked, each segment counted once.
-                    walkUpstream(r, population, concentrated);
-                } else {
-                    population += node.population;
-                    concentrated += node.concentrated;
-                }
+                population += node.population;
+                concentrated += node.concentrated;
             }
             m_shared[at(r)] = shared;
             out.population[at(r)] = population;
@@ -179,21 +185,42 @@ private:
         }
     }
 
-    // Adds the own values of every segment upstream of r, each once, to the sums that
-    // hold r's own values.
-    void walkUpstream(int r, double &population, double &concentrated) {
-        m_stamp[at(r)] = r;
-        std::vector<int> todo{r};
+    // What the rows ending at a node carry, each segment upstream counted once. Two of
+    // them can share segments upstream only where a line split above both: their sums
+    // are added unless two rows below a split meet here, and then what lies upstream is
+    // walked, down to the rows that no split lies above, whose sums are whole.
+    void sumNode(Node &node) {
+        node.summed = true;
+        int sharedArriving = 0;
+        for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)])
+            if (m_shared[at(u)]) ++sharedArriving;
+        node.shared = node.leaving > 1 || sharedArriving > 0;
+        if (sharedArriving < 2) {
+            for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)]) {
+                node.population += out.population[at(u)];
+                node.concentrated += out.concentrated[at(u)];
+            }
+            return;
+        }
+        ++m_walk;
+        std::vector<int> todo;
+        const auto meet = [&](int u) {
+            if (m_stamp[at(u)] == m_walk) return;
+            m_stamp[at(u)] = m_walk;
+            if (!m_shared[at(u)]) {
+                node.population += out.population[at(u)];
+                node.concentrated += out.concentrated[at(u)];
+                return;
+            }
+            node.population += s.number(u, Col::Population);
+            node.concentrated += s.number(u, Col::Concentrated);
+            todo.push_back(u);
+        };
+        for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)]) meet(u);
         while (!todo.empty()) {
             const int v = todo.back();
             todo.pop_back();
-            for (int u = m_nodes[at(out.startNode[at(v)])].firstEnding; u; u = m_nextSameEnd[at(u)]) {
-                if (m_stamp[at(u)] == r) continue;
-                m_stamp[at(u)] = r;
-                population += s.number(u, Col::Population);
-                concentrated += s.number(u, Col::Concentrated);
-                todo.push_back(u);
-            }
+            for (int u = m_nodes[at(out.startNode[at(v)])].firstEnding; u; u = m_nextSameEnd[at(u)]) meet(u);
         }
     }
 
@@ -203,8 +230,9 @@ private:
     std::vector<Node> m_nodes;
     std::vector<int> m_segments;
     std::vector<int> m_nextSameEnd;  // by row: the next row that ends at the same node
-    std::vector<char> m_shared;      // by row
-    std::vector<int> m_stamp;        // by row: the row whose walk last met it
+    std::vector<char> m_shared;      // by row: a split lies upstream of it, or at its start
+    std::vector<int> m_stamp;        // by row: the walk that last met it
+    int m_walk = 0;
 };
 
 }  // namespace

@@ -26,11 +26,17 @@ struct SewageNetwork {
     std::vector<int> endNode;
     int nodeCount = 0;
     // Rows whose node numbers run in a circle (2→3 and 3→2, or 4→4), in sheet order.
-    // When there are any, nothing else is given.
     std::vector<int> circle;
+    // Rows that join the same two nodes as another row (1→2 twice), in sheet order: twin
+    // pipes between two manholes would count everything upstream of them twice.
+    std::vector<int> repeated;
+    // When there are circles or repeated segments, nothing else is given.
+    bool valid() const { return circle.empty() && repeated.empty(); }
 };
 
-// The network of the sewage sheet, with the work growing with the number of rows.
+// The network of the sewage sheet, with the work growing with the number of rows: the
+// sums of a node are formed once, and only where two ways from a split meet again are
+// the segments upstream walked, each counted once.
 SewageNetwork sewageNetwork(const CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 
 #include "core/hydraulics/part_full_search.h"
 #include "core/outdoor/head_ground.h"
+#include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/sewage_design.h"
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_network.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,13 +48,17 @@ public:
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
         m_net = sewageNetwork(s);
-        if (!m_net.circle.empty()) {
+        if (!m_net.valid()) {
             // Nothing is computed, and no result of an earlier run stays beside these nodes.
             emptyComputedFrom(s, m_computed, 1, 0);
-            result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_net.circle)));
+            if (!m_net.circle.empty())
+                result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_net.circle)));
+            if (!m_net.repeated.empty())
+                result.messages.push_back(CalcMessage::of(SewageMessage::SegmentRepeated, rowListText(m_net.repeated)));
             return;
         }
         m_levelDiameter.assign(static_cast<std::size_t>(s.lastRow() + 1), 0.0);
+        m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
         // A row without an end node is no segment; it loses the start node that chaining
         // may have given it.
@@ -65,7 +71,7 @@ public:
         segments.clearComputedFirst = true;
         runRows(s, segments, [this, &result](int r) {
             RowResult failure = row(r);
-            if (!failure || !failure->endsRun) ++result.rowsComputed;
+            if (!failure) ++result.rowsComputed;
             return failure;
         });
         levelsDownTheLines(result);
@@ -83,9 +89,12 @@ private:
         m_messages.push_back(message);
         return RowFailure{std::move(message), firstUnwritten, true};
     }
+    // A value beyond what a double holds: the row is named and left without its later
+    // values, and the run goes on with the other rows.
     RowResult outOfRange(int r, int firstUnwritten) {
         m_failures.add(SewageMessage::OutOfRange, r);
-        return RowFailure{CalcMessage::of(SewageMessage::OutOfRange, r), firstUnwritten, true};
+        m_noLevels[static_cast<std::size_t>(r)] = NoLevels::OutOfRange;
+        return RowFailure{CalcMessage::of(SewageMessage::OutOfRange, r), firstUnwritten, false};
     }
 
     RowResult row(int r) {
@@ -147,14 +156,23 @@ private:
             return std::nullopt;
         }
         if (d == 0) {
-            // A pipe of no size, which has no levels; the message names the row, and the
-            // rows whose levels would come from it once the levels are known.
-            m_diameterMissing.push_back({r, m_messages.size()});
-            m_messages.push_back(CalcMessage::of(SewageMessage::DiameterMissing, r));
+            // A pipe of no size, which has no levels. One box names every such row, where
+            // the first of them stands among the boxes, and the rows whose levels would
+            // come from them once the levels are known.
+            if (m_diameterMissing.empty()) {
+                m_diameterMissingBox = m_messages.size();
+                m_messages.emplace_back();
+            }
+            m_diameterMissing.push_back(r);
+            m_noLevels[static_cast<std::size_t>(r)] = NoLevels::NoDiameter;
             return 0.0;
         }
         if (s.number(r, Col::Slope) <= 0) {
-            if (!m_ask(CalcMessage::of(SewageMessage::StandardSlopeQuestion, r))) {
+            // Asked once, for this row and every later one that will need it.
+            if (!m_standardSlope)
+                m_standardSlope =
+                    m_ask(CalcMessage::of(SewageMessage::StandardSlopeQuestion, rowListText(rowsWithoutSlope(r))));
+            if (!*m_standardSlope) {
                 // The row keeps its flows; the run ends here.
                 m_stopped = RowFailure{CalcMessage{}, Col::Diameter, true};
                 return std::nullopt;
@@ -177,6 +195,19 @@ private:
         return d;
     }
 
+    // The rows from r down that the slope question concerns: those with a diameter and
+    // no slope, up to the first row whose inputs end the run.
+    std::vector<int> rowsWithoutSlope(int r) const {
+        std::vector<int> rows;
+        for (; r <= s.lastRow(); ++r) {
+            if (s.isEmpty(r, Col::End)) continue;
+            const double d = s.number(r, Col::Diameter);
+            if (s.isEmpty(r, Col::Start) || d < 0) break;
+            if (d > 0 && s.number(r, Col::Slope) <= 0) rows.push_back(r);
+        }
+        return rows;
+    }
+
     // The ground and the fall of the row, which need nothing of the rows upstream.
     RowResult groundAndFall(int r, double d) {
         s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
@@ -189,6 +220,13 @@ private:
         m_levelDiameter[static_cast<std::size_t>(r)] = d;
         return std::nullopt;
     }
+
+    // Why a row has no levels.
+    enum class NoLevels : char {
+        NotReached,  // the run ended before the row, or the row has its levels
+        NoDiameter,
+        OutOfRange,
+    };
 
     // What the pipes arriving at a node leave for the pipes leaving it.
     struct NodeLevels {
@@ -212,12 +250,13 @@ private:
             const double d = m_levelDiameter[at];
             int missing = 0;
             if (d == 0) {
-                missing = r;  // no pipe, or the run ended before the row
+                missing = r;  // no pipe, a row that failed, or the run ended before the row
             } else if (from && from->missing) {
                 missing = from->missing;
                 waiting.push_back({missing, r});
             } else if (!levels(r, d, from)) {
                 missing = r;
+                m_noLevels[at] = NoLevels::OutOfRange;
                 --result.rowsComputed;
             }
             NodeLevels &to = node(m_net.endNode[at]);
@@ -229,17 +268,32 @@ private:
             }
         }
 
-        // The box of a row without a diameter also names the rows below it.
+        // The rows left without levels are named with the rows they wait for: in the box
+        // of the rows without a diameter, and among the failures below the rows out of range.
+        std::vector<int> belowNoDiameter;
+        std::vector<int> noDiameterAwaited;
+        std::vector<int> belowOutOfRange;
         std::sort(waiting.begin(), waiting.end());
-        for (const auto &[row, message] : m_diameterMissing) {
-            std::vector<int> below;
-            for (auto it = std::lower_bound(waiting.begin(), waiting.end(), std::pair{row, 0});
-                 it != waiting.end() && it->first == row; ++it)
-                below.push_back(it->second);
-            if (below.empty()) continue;
-            m_messages[message].text +=
-                u'\n' + CalcMessage::of(SewageMessage::LevelsAwaitRow, rowListText(below), row).text;
+        for (const auto &[row, below] : waiting) {
+            const NoLevels why = m_noLevels[static_cast<std::size_t>(row)];
+            if (why == NoLevels::NoDiameter) {
+                belowNoDiameter.push_back(below);
+                if (noDiameterAwaited.empty() || noDiameterAwaited.back() != row) noDiameterAwaited.push_back(row);
+            } else if (why == NoLevels::OutOfRange) {
+                belowOutOfRange.push_back(below);
+            }
         }
+        std::sort(belowNoDiameter.begin(), belowNoDiameter.end());
+        std::sort(belowOutOfRange.begin(), belowOutOfRange.end());
+        if (!m_diameterMissing.empty()) {
+            CalcMessage &box = m_messages[m_diameterMissingBox];
+            box = CalcMessage::of(SewageMessage::DiameterMissing, rowListText(m_diameterMissing));
+            if (!belowNoDiameter.empty())
+                box.text += u'\n' + CalcMessage::of(SewageMessage::LevelsAwaitRow, rowListText(belowNoDiameter),
+                                                    rowListText(noDiameterAwaited))
+                                        .text;
+        }
+        for (int r : belowOutOfRange) m_failures.add(SewageMessage::LevelsAwaitOutOfRange, r);
     }
 
     double crownOf(int r) const { return s.number(r, Col::LowerInvert) + s.number(r, Col::Diameter) / 1000; }
@@ -250,7 +304,7 @@ private:
         double upper = m_headGroundLevel - d / 1000 - m_headCover;
         if (from) {
             const int crown = from->lowestCrown;
-            upper = std::min(s.number(crown, Col::LowerInvert) - (d - s.number(crown, Col::Diameter)) / 1000,
+            upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), s.number(crown, Col::Diameter), d),
                              from->lowestInvert);
         }
         const auto failed = [this, r](int c) {
@@ -285,8 +339,13 @@ private:
     SewageNetwork m_net;
     // By row: the diameter with which the row's levels are taken; 0 for none.
     std::vector<double> m_levelDiameter;
-    // The rows without a diameter and the index of the box that names each.
-    std::vector<std::pair<int, std::size_t>> m_diameterMissing;
+    // By row: why it has no levels.
+    std::vector<NoLevels> m_noLevels;
+    // The rows without a diameter and the index of the one box that names them.
+    std::vector<int> m_diameterMissing;
+    std::size_t m_diameterMissingBox = 0;
+    // The answer to the slope question, once asked.
+    std::optional<bool> m_standardSlope;
     CalcMessages m_messages;
     RowFailures m_failures;
     RowResult m_stopped;

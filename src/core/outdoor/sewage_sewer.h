@@ -34,16 +34,20 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // the people and the concentrated flows of every segment upstream of it by the node
 // numbers (sewage_network.h), wherever those stand on the sheet; the concentrated-flow
 // column keeps what the user typed, and the pipe is sized on the cumulative design
-// flow. Node numbers that run in a circle are named and nothing is computed. Levels
+// flow. Node numbers that run in a circle, and rows between the same two nodes as
+// another, are named and nothing is computed. Levels
 // follow the pipes, upstream first: a head starts at the head's ground and cover; any
 // other segment leaves its start node crown to crown with the lowest pipe arriving
 // there, never above the invert of one of them; so the same network in any row order
 // gets the same levels. The computed columns of every row are emptied first (in
-// "流量计算" the typed diameters and slopes stay). In "流量计算" a row without a
-// diameter is named and has no levels, nor have the segments downstream of it, which
-// its box names too; a row without a slope asks whether to take the standard slope,
-// and Cancel ends the run there. A filling that cannot be found leaves the water
-// levels empty. The panel's head ground check is far when a row's ground level lies
+// "流量计算" the typed diameters and slopes stay). In "流量计算" the rows without a
+// diameter are named in one box and have no levels, nor have the segments downstream
+// of them, which the box names too; the rows without a slope are asked about once,
+// whether to take the standard slope, and Cancel ends the run at the first of them. A
+// value beyond what a double holds leaves its row without its later values; it is named
+// among the failures, with the rows whose levels would come from it, and the run goes
+// on. A filling that cannot be found leaves the water levels empty. The panel's head
+// ground check is far when a row's ground level lies
 // more than 10 m from the head's (the first such row; its message is among the boxes),
 // else names the last row checked.
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);

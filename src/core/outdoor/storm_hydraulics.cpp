@@ -34,10 +34,6 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 
 double headInvert(double ground, double diameterMm, double cover) { return ground - diameterMm * 0.001 - cover; }
 
-double crownMatchedInvert(double lowerInvertAbove, double diameterAboveMm, double diameterMm) {
-    return lowerInvertAbove - diameterMm * 0.001 + diameterAboveMm * 0.001;
-}
-
 double invertDepth(double ground, double invert) { return ground - invert; }
 
 double crownCover(double depth, double diameterMm) { return depth - diameterMm * 0.001; }

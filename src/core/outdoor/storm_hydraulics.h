@@ -27,9 +27,6 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 
 // Invert level at the head of the line: the ground less the cover and the pipe.
 double headInvert(double ground, double diameterMm, double cover);
-// Invert level at a segment's upstream end, with its crown level with the crown of the
-// pipe above at that pipe's downstream end.
-double crownMatchedInvert(double lowerInvertAbove, double diameterAboveMm, double diameterMm);
 
 // The depth of the invert below ground and the cover over the crown, m.
 double invertDepth(double ground, double invert);

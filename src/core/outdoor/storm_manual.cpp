@@ -10,9 +10,9 @@
 
 namespace quorvel {
 
-RunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
+RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start) {
     using Col = StormCol;
-    return runStormPass(sheet, kManualStormColumns, Col::End, params, [&params](StormPass &pass, int r) {
+    const auto row = [&params](StormPass &pass, int r) {
         const StormPassInputs &in = pass.inputs();
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
@@ -33,7 +33,8 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet) {
         pass.capacityAndFall(r);
         pass.pipeTime(r, false);
         pass.invertsAndCover(r);
-    });
+    };
+    return runStormPass(sheet, kManualStormColumns, Col::End, params, row, start == StormStart::Calculate);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "core/outdoor/storm_pass.h"
 
 #include "core/outdoor/head_ground.h"
+#include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_messages.h"
@@ -22,12 +23,11 @@ using Col = StormCol;
 // Every row of the pass needs its ground level: the depths and covers are taken from
 // it, and the automatic design's slopes follow it. A row without one would be computed on
 // a ground of 0 m.
-std::optional<CalcMessage> groundLevelsGiven(const CalcSheet &sheet, int rows) {
+std::vector<int> rowsWithoutGround(const CalcSheet &sheet, int rows) {
     std::vector<int> missing;
     for (int r = 1; r <= rows; ++r)
         if (!hasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
-    if (missing.empty()) return std::nullopt;
-    return CalcMessage::of(StormMessage::GroundMissing, rowListText(missing));
+    return missing;
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void StormPass::invertsAndCover(int row) {
         } else {
             const auto below = value(row - 1, Col::LowerInvert);
             const auto dAbove = value(row - 1, Col::Diameter);
-            if (below && dAbove) write(row, Col::UpperInvert, crownMatchedInvert(*below, *dAbove, *d), 3);
+            if (below && dAbove) write(row, Col::UpperInvert, leavingInvert(*below, *dAbove, *d), 3);
         }
     }
     const double ground = m_sheet.number(row, Col::Ground);
@@ -167,16 +167,25 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
 }
 
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                       const StormRowStep &row) {
+                       const StormRowStep &row, bool groundNamed) {
     RunResult result;
     const std::vector<int> computed = computedColumns(table);
     CalcSheet::Batch batch(sheet);
+    // The rows computed: down to the row before the first without a ground level, when
+    // those are not named.
+    int lastRow = sheet.lastRow();
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
     if (sheet.number(1, keyCol) != 0) {
         std::optional<CalcMessage> input = checkStormFormula(params);
         int rows = 0;
         while (rows < sheet.lastRow() && sheet.number(rows + 1, keyCol) != 0) ++rows;
-        if (!input) input = groundLevelsGiven(sheet, rows);
+        if (!input) {
+            const std::vector<int> withoutGround = rowsWithoutGround(sheet, rows);
+            if (!withoutGround.empty() && groundNamed)
+                input = CalcMessage::of(StormMessage::GroundMissing, rowListText(withoutGround));
+            else if (!withoutGround.empty())
+                lastRow = withoutGround.front() - 1;
+        }
         if (input) {
             // Results of other parameters must not stand beside these.
             emptyComputedFrom(sheet, computed, 1, 0);
@@ -193,6 +202,7 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int 
     rows.zeroEndsPassCol = keyCol;
     rows.clearComputedFirst = true;
     runRows(sheet, rows, [&](int r) -> RowResult {
+        if (r > lastRow) return RowFailure{CalcMessage{}, 0, true};
         row(pass, r);
         ++result.rowsComputed;
         return std::nullopt;

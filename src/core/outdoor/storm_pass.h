@@ -83,12 +83,13 @@ private:
 
 // Runs a pass: when row 1 holds a segment, the storm formula is asked and then the
 // ground levels of the rows the pass will compute (the rows without one are named in one
-// message); a message of either stops the run before its first row and is the run's one
-// box. The computed columns of every data row are emptied, and `row` computes the rows
-// from 1 down to the first whose key column reads no number. The sheet never grows. The
-// head ground check of the last row computed goes to the panel.
+// message, or with `groundNamed` false end the pass silently before the first of them);
+// a message of either stops the run before its first row and is the run's one box. The
+// computed columns of every data row are emptied, and `row` computes the rows from 1
+// down to the first whose key column reads no number. The sheet never grows. The head
+// ground check of the last row computed goes to the panel.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                       const StormRowStep &row);
+                       const StormRowStep &row, bool groundNamed = true);
 
 }  // namespace quorvel

@@ -4,7 +4,8 @@
 // the user gives (kManualStormModule), and the automatic design that chooses them (kAutomaticStormModule).
 // Both walk the rows in flow order, the row above being the pipe upstream, and fill the
 // areas, times, intensities and flows, full-bore velocities and capacities, falls,
-// invert levels, depths and covers.
+// invert levels, depths and covers. A pipe leaves its manhole crown to crown with the
+// pipe above, and never above that pipe's invert (manhole_levels.h).
 
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/calc_message.h"
@@ -45,12 +46,17 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 // Both passes name the rows of the pass without a ground level in one message before
 // the run, and then compute nothing: the depths and covers hang from the ground.
 
+// What started the manual pass. A click in the sheet comes while the user types a row
+// whose ground level is not there yet: it computes the rows above the first row without
+// one and names nothing of them, where "计算" names them.
+enum class StormStart { Calculate, Click };
+
 // The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
 // time: the rows below it have no time of concentration, intensity or flow, and the
 // row is named among the failures.
-RunResult runManualStorm(const StormParams &params, CalcSheet &sheet);
+RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start = StormStart::Calculate);
 
 // The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first whose own
 // catchment area reads 0; each row's slope and diameter are chosen.

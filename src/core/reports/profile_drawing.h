@@ -12,16 +12,18 @@
 //
 // The storm sheets draw their rows as one chain in row order, down to the first row whose
 // length reads 0. The sewage sheet draws one profile per line of its segments (rows with
-// an end node, in sheet order, down to the first whose length reads 0; rows without an
-// end node are passed over): a segment that does not start at the end node of the segment
-// drawn before it starts a new line, drawn kProfileSpacing units below the one before
-// with its own ruler, table and stations.
+// an end node, in sheet order; rows without an end node are passed over, and a segment
+// whose length reads 0 or whose levels the sheet has not computed is left out and named):
+// a segment that does not start at the end node of the segment drawn before it starts a
+// new line, drawn below the one before with its own ruler, table and stations.
 
 #include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_primitives.h"
+#include "core/sheets/calc_message.h"
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -52,8 +54,11 @@ ProfileColumns profileColumns(QStringView moduleKey);
 // and beyond them.
 int profileRulerBase(double groundLevel);
 
-// How far each profile of a sheet stands below the one before it, in drawing units.
+// How far each profile of a sheet stands below the one before it, in drawing units: this
+// far at least, and further where a profile reaches higher than its ruler or the one
+// above it lower than its table, so that kProfileGap is left between what they draw.
 inline constexpr double kProfileSpacing = 300;
+inline constexpr double kProfileGap = 20;
 
 // One profile: the rows drawn, in order, from the manhole at the start node of the first.
 struct ProfileLine {
@@ -67,16 +72,30 @@ struct ProfileLine {
     // The x of the table's right edge: the lengths summed in single precision.
     float length = 0;
     int rulerBase = 0;
+    // How far below its own coordinates the profile is drawn (0 for the first).
+    double lowered = 0;
 
     static constexpr int kNoRow = -1;
 };
 
-// The profiles of the module's sheet; always at least one, which may draw no row.
-std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey);
+// The sewage segments that no profile draws, in sheet order.
+struct ProfileLeftOut {
+    std::vector<int> withoutLength;
+    std::vector<int> withoutLevels;
+};
+
+// The profiles of the module's sheet; always at least one, which may draw no row. The
+// sewage segments left out go into `leftOut` when one is given.
+std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey, ProfileLeftOut *leftOut = nullptr);
 
 struct ProfileDrawing {
     std::vector<DrawEntity> entities;  // in drawing order
     std::vector<ProfileLine> lines;    // from the top down
+    ProfileLeftOut leftOut;
+
+    // The one box, after the drawing, that names the segments left out; none when every
+    // segment was drawn.
+    std::optional<CalcMessage> leftOutMessage() const;
 };
 
 // The whole profile: ruler, table frame and titles, then the manholes, pipes, ground line

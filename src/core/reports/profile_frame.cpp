@@ -2,14 +2,18 @@
 // titles, and the choice of the ruler's foot.
 
 #include "core/outdoor/storm_sheet.h"
+#include "core/reports/profile_messages.h"
 #include "core/reports/profile_parts.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/row_failures.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -64,7 +68,7 @@ int profileRulerBase(double v) {
     return lowestTenHolding(v);
 }
 
-std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey) {
+std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey, ProfileLeftOut *leftOut) {
     const ProfileColumns col = profileColumns(moduleKey);
     std::vector<ProfileLine> lines(1);
     const auto addLength = [&sheet, &col](ProfileLine &line, int r) {
@@ -90,12 +94,24 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
                 int &first = firstEndingAt[nodeKey(sheet.text(r, col.end))];
                 if (!first) first = r;
             }
+        // A segment is drawn from the levels its run computed; one without a length or
+        // without levels has nothing to stand on, and the segments after it are drawn.
+        const auto hasLevels = [&sheet, &col](int r) {
+            return hasLeadingNumber(sheet.text(r, col.upperInvert)) &&
+                   hasLeadingNumber(sheet.text(r, col.lowerInvert)) && hasLeadingNumber(sheet.text(r, col.depth));
+        };
+        ProfileLeftOut unused;
+        ProfileLeftOut &out = leftOut ? *leftOut : unused;
         int previous = 0;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             if (sheet.isEmpty(r, col.end)) continue;
             if (sheet.number(r, col.length) == 0) {
-                lines.back().rowAfter = r;
-                break;
+                out.withoutLength.push_back(r);
+                continue;
+            }
+            if (!hasLevels(r)) {
+                out.withoutLevels.push_back(r);
+                continue;
             }
             if (!previous || !sameNode(sheet.text(r, col.start), sheet.text(previous, col.end))) {
                 if (previous) lines.emplace_back();
@@ -202,6 +218,38 @@ namespace {
 
 void moveDown(DrawPoint &p, double dy) { p.y -= dy; }
 
+// The lowest and the highest point of what the entities from `first` on draw: a text
+// stands on its base line and reaches up its height, or, standing on end, its length.
+struct YExtent {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+};
+YExtent yExtent(const std::vector<DrawEntity> &entities, std::size_t first) {
+    YExtent e;
+    const auto reach = [&e](double low, double high) {
+        e.lowest = std::min(e.lowest, low);
+        e.highest = std::max(e.highest, high);
+    };
+    for (std::size_t k = first; k < entities.size(); ++k) {
+        std::visit(
+            [&reach](const auto &x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, DrawLine>) {
+                    reach(std::min(x.from.y, x.to.y), std::max(x.from.y, x.to.y));
+                } else if constexpr (std::is_same_v<T, DrawPolyline>) {
+                    for (const DrawPoint &p : x.vertices) reach(p.y, p.y);
+                } else {
+                    const double up = x.rotation == profile::kVertical
+                                          ? x.height * x.widthFactor * static_cast<double>(x.text.size())
+                                          : x.height;
+                    reach(x.at.y, x.at.y + up);
+                }
+            },
+            entities[k]);
+    }
+    return e;
+}
+
 // Moves the entities from `first` on down by dy.
 void moveDown(std::vector<DrawEntity> &entities, std::size_t first, double dy) {
     for (std::size_t k = first; k < entities.size(); ++k) {
@@ -225,19 +273,41 @@ void moveDown(std::vector<DrawEntity> &entities, std::size_t first, double dy) {
 
 ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStringView startGround) {
     ProfileDrawing drawing;
-    drawing.lines = profileLines(sheet, moduleKey);
+    drawing.lines = profileLines(sheet, moduleKey, &drawing.leftOut);
     const double startGroundLevel = leadingNumber(startGround);
     const int groundCol = profileColumns(moduleKey).ground;
+    double lowestAbove = 0;  // the lowest point of the profile above, as drawn
     for (std::size_t k = 0; k < drawing.lines.size(); ++k) {
-        const ProfileLine &line = drawing.lines[k];
+        ProfileLine &line = drawing.lines[k];
         const std::size_t first = drawing.entities.size();
         const double ground =
             line.groundRow == ProfileLine::kNoRow ? startGroundLevel : sheet.number(line.groundRow, groundCol);
         profile::drawFrame(drawing.entities, line, moduleKey);
         profile::drawLine(drawing.entities, line, sheet, moduleKey, ground);
-        if (k > 0) moveDown(drawing.entities, first, kProfileSpacing * static_cast<double>(k));
+        const YExtent extent = yExtent(drawing.entities, first);
+        if (k > 0) {
+            const ProfileLine &above = drawing.lines[k - 1];
+            line.lowered = std::max(above.lowered + kProfileSpacing, extent.highest - lowestAbove + kProfileGap);
+            moveDown(drawing.entities, first, line.lowered);
+        }
+        lowestAbove = extent.lowest - line.lowered;
     }
     return drawing;
+}
+
+std::optional<CalcMessage> ProfileDrawing::leftOutMessage() const {
+    QStringList lines;
+    const MessageSpec *id = nullptr;
+    for (const auto &[spec, rows] : {std::pair{&ProfileMessage::WithoutLength, &leftOut.withoutLength},
+                                     std::pair{&ProfileMessage::WithoutLevels, &leftOut.withoutLevels}}) {
+        if (rows->empty()) continue;
+        if (!id) id = spec;
+        lines << CalcMessage::of(*spec, rowListText(*rows)).text;
+    }
+    if (!id) return std::nullopt;
+    CalcMessage message = CalcMessage::of(*id);
+    message.text = lines.join(u'\n');
+    return message;
 }
 
 }  // namespace quorvel

@@ -41,15 +41,17 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
 void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
               double startGround) {
     const ProfileColumns col = profileColumns(moduleKey);
-    const bool sewage = isSewage(moduleKey);
     const double base = line.rulerBase;
     auto number = [&sheet](int row, int c) { return sheet.number(row, c); };
     auto groundY = [base](double ground) { return 10 * ground - 10 * base; };
     const int first = line.firstRow;
 
-    // The start manhole, its bottom from the first row's downstream depth raised by its fall.
+    // The start manhole's floor at the invert where the first pipe leaves it; without one
+    // (a sheet not computed) the manhole has no depth.
     const double startGroundY = groundY(startGround);
-    const double startBottom = 10 * (startGround - number(first, col.depth) - base) + 10 * number(first, col.fall);
+    const double startBottom = hasLeadingNumber(sheet.text(first, col.upperInvert))
+                                   ? 10 * (number(first, col.upperInvert) - base)
+                                   : startGroundY;
     out.emplace_back(polyline({{-2, startGroundY}, {-2, startBottom}, {2, startBottom}, {2, startGroundY}}, 1));
     out.emplace_back(DrawLine{{0, 0}, {0, startGroundY}});
     out.emplace_back(text(QStringLiteral("0+0"), {6.5, kStationY}, 4, 0.6, kVertical));
@@ -73,12 +75,11 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
         const double nextDiameter = number(next, col.diameter);
         const double fall = 10 * number(i, col.fall);
 
-        // The sewage levels let the leaving pipe start lower than crown to crown with the pipe
-        // drawn arriving (a pipe from a branch arrives lower), or at its invert (a smaller
-        // pipe leaves): then its own upstream invert says where. The storm chain always
-        // meets crown to crown.
+        // The leaving pipe starts lower than crown to crown with the pipe drawn arriving where
+        // it is smaller (invert to invert) or, in a sewage network, where a pipe from a
+        // branch arrives lower: then its own upstream invert says where.
         std::optional<double> leavingInvert;
-        if (sewage && nextDiameter != 0 && !sheet.isEmpty(next, col.upperInvert)) {
+        if (nextDiameter != 0 && !sheet.isEmpty(next, col.upperInvert)) {
             const double leaving = number(next, col.upperInvert);
             const double crownToCrown = number(i, col.lowerInvert) - (nextDiameter - diameter) / 1000;
             if (std::fabs(leaving - crownToCrown) > kSameLevel) leavingInvert = leaving;

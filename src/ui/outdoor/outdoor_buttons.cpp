@@ -31,6 +31,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace quorvel {
 
@@ -38,6 +39,10 @@ namespace {
 
 // Set on ys(22) while the status bar carries its note.
 constexpr char kHeadGroundNote[] = "headGroundNote";
+
+// True while "计算" of the manual module runs the sheets' click handler: its step then
+// names the rows without a ground level, which a click made while typing passes over.
+bool manualCalculatePressed = false;
 
 QString boxText(const OutdoorControls &c, int index) { return c.ys[static_cast<std::size_t>(index)]->text(); }
 
@@ -134,7 +139,8 @@ void roofCalculate(OutdoorContext &context) {
 }  // namespace
 
 RunResult manualStormClick(OutdoorContext &context) {
-    RunResult result = runManualStorm(stormParams(context.controls()), context.sheet(kManualStormSheet));
+    RunResult result = runManualStorm(stormParams(context.controls()), context.sheet(kManualStormSheet),
+                                      manualCalculatePressed ? StormStart::Calculate : StormStart::Click);
     // The check shows before the click handler's boxes, while the sheet keeps the focus.
     showHeadGroundCheck(context, result.panel.headGround);
     return result;
@@ -142,10 +148,12 @@ RunResult manualStormClick(OutdoorContext &context) {
 
 void commandysClick(OutdoorContext &context, int index) {
     switch (index) {
-        case Commandys::ManualCalculate:
+        case Commandys::ManualCalculate: {
             // "计算" of the manual module is a click in its sheet, with that handler's report.
+            const QScopedValueRollback<bool> pressed(manualCalculatePressed, true);
             context.sheetClick();
             break;
+        }
         case Commandys::ManualClear:
             clearStormSheet(context.sheet(kManualStormSheet));
             break;

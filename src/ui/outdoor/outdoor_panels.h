@@ -30,8 +30,9 @@ void ylClick(OutdoorContext &context);
 void connectOutdoorButtons(OutdoorContext &context);
 void commandysClick(OutdoorContext &context, int index);
 // The manual storm pass as the sheets' click step of kManualStormModule: a click in any sheet
-// while that module is selected, and its "计算", run it. It shows the head ground check
-// and hands back the run for the click handler to report.
+// while that module is selected, and its "计算", run it; a click passes silently over the
+// rows from the first without a ground level on, which "计算" names. It shows the head
+// ground check and hands back the run for the click handler to report.
 RunResult manualStormClick(OutdoorContext &context);
 
 }  // namespace quorvel

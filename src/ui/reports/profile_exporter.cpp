@@ -46,16 +46,20 @@ void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) 
     if (path.isEmpty()) return;
 
     QString error;
+    std::optional<CalcMessage> leftOut;
     {
         WaitCursor wait;
         const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGroundText(window, module));
         error = profileDxf(drawing).save(path, target.readOnly);
+        leftOut = drawing.leftOutMessage();
     }
     if (!error.isEmpty()) {
         modal().message(window, QStringLiteral("无法保存图形“%1”：%2").arg(QDir::toNativeSeparators(path), error),
                         QStringLiteral("错误"));
         return;
     }
+    // The segments the drawing left out are named before it opens.
+    if (leftOut) showCalcMessages(window, {*leftOut});
     // Without a program for DXF the drawing simply stays where it was saved.
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

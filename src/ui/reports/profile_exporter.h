@@ -1,8 +1,8 @@
 #pragma once
 
 // "todwg": the longitudinal profile of the storm and sewage lines as a DXF drawing. It
-// asks where to save the drawing, writes it, then opens it with the desktop's program for
-// DXF when one is installed.
+// asks where to save the drawing, writes it, names in one box the sewage segments it left
+// out, then opens it with the desktop's program for DXF when one is installed.
 
 #include "ui/base/exporter.h"
 

@@ -270,14 +270,13 @@ private slots:
         }
     }
 
-    // A row with an end node and no length is named, one box each; not calculated.
+    // The rows with an end node and no length are named in one box; not calculated.
     void lengthMissing() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0", "2,3,,1", "3,4,,1", "4,,,1"});
         const RunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(result.messages.size(), std::size_t{2});
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2行的管道长度!"));
-        QCOMPARE(result.messages[1].text, QStringLiteral("请输入第3行的管道长度!"));
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2、3行的管道长度!"));
         QCOMPARE(result.rowsComputed, 1);
         for (int c = Col::DrainFlow; c <= Col::Velocity; ++c) QVERIFY(s->isEmpty(2, c));
         QCOMPARE(firstSummaryRow(*s), 2);

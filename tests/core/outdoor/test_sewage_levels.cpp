@@ -221,8 +221,9 @@ private slots:
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入2行管径大小!"));
     }
 
-    // "2 ", " 2" and a full-width "２" are node 2: the segments below it carry its 1000
-    // people and their levels follow it; "02" is another node, a head of its own.
+    // "2 ", " 2", a full-width "２" and a 2 with invisible characters are node 2: the
+    // segments below it carry its 1000 people and their levels follow it; "02" is
+    // another node, a head of its own.
     void nodeTextsAsAPersonReadsThem_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("same");
@@ -230,6 +231,10 @@ private slots:
         QTest::newRow("blank before") << " 2" << true;
         QTest::newRow("full width") << "２" << true;
         QTest::newRow("ideographic blank") << "2　" << true;
+        // What pastes from web pages and word processors bring along, unseen.
+        QTest::newRow("zero-width space") << QStringLiteral("2\u200B") << true;
+        QTest::newRow("right-to-left mark") << QStringLiteral("\u200F2") << true;
+        QTest::newRow("word joiner") << QStringLiteral("2\u2060") << true;
         QTest::newRow("a zero before") << "02" << false;
     }
     void nodeTextsAsAPersonReadsThem() {

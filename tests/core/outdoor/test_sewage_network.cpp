@@ -14,6 +14,11 @@
 #include "core/sheets/calc_sheet.h"
 
 #include <QTest>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -139,6 +144,113 @@ private slots:
         for (int r = 1; r <= 5; ++r) {
             QVERIFY(computedEmpty(*s, r, kFlowModeComputed));
             QVERIFY(s->isEmpty(r, Col::Ground));
+        }
+    }
+
+    // Two rows between the same two nodes (a line typed twice): each would carry the
+    // other's people. One message names them, and nothing is computed, as for a circle.
+    void repeatedSegments_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QStringList>("messages");
+        const QString repeated = QStringLiteral(
+            "第%"
+            "1行中有前端编号和后端编号都相同的管段，同一管段只能填一行，否则上游的人口和流量会重复计入，请检查节点编号"
+            "！");
+        QTest::newRow("a line typed twice") << QStringList{"1,2,30,100", "2,3,30,100", "", "1,2,30,100", "2,3,30,100"}
+                                            << QStringList{repeated.arg(QStringLiteral("1、2、4、5"))};
+        QTest::newRow("node numbers read alike") << QStringList{"1,2 ,30,100", "１,２,30,100", "2,3,30,100"}
+                                                 << QStringList{repeated.arg(QStringLiteral("1、2"))};
+        QTest::newRow("three times") << QStringList{"5,6,30,100", "1,2,30,100", "5,6,30,100", "5,6,30,100"}
+                                     << QStringList{repeated.arg(QStringLiteral("1、3、4"))};
+        QTest::newRow("with a circle")
+            << QStringList{"1,2,30,100", "2,1,30,100", "7,8,30,100", "7,8,30,100"}
+            << QStringList{QStringLiteral("第1、2行的前端编号和后端编号首尾相接成环，无法分清上下游，请检查节点编号！"),
+                           repeated.arg(QStringLiteral("3、4"))};
+    }
+    void repeatedSegments() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, messages);
+        auto s = sewageSheet();
+        for (int r = 1; r <= 5; ++r)
+            for (int c : kComputed) s->setText(r, c, QStringLiteral("9.99"));
+        typeSegments(*s, segments);
+        const RunResult result = runSewage(params(), *s, Answers().ask());
+        QStringList shown;
+        for (const CalcMessage &m : result.messages) shown << m.text;
+        QCOMPARE(shown, messages);
+        QCOMPARE(result.messages.back().id, &SewageMessage::SegmentRepeated);
+        QCOMPARE(result.messages.back().title, QStringLiteral("提示"));
+        QCOMPARE(result.rowsComputed, 0);
+        for (int r = 1; r <= 5; ++r) QVERIFY(computedEmpty(*s, r));
+    }
+
+    // A split is no repeated segment: 2→3 and 2→4 both carry what reaches node 2.
+    void splitIsNoRepetition() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,100", "2,3,30,100", "2,4,30,100"});
+        const RunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(column(*s, Col::TotalPopulation, 3), (QStringList{"100", "200", "200"}));
+    }
+
+    // Networks with splits whose lines meet again, shuffled on the sheet: every segment
+    // carries its own people and flow and those of every segment upstream of it, each
+    // once, as a walk of each row's upstream segments finds them one by one.
+    void splitsCountEachSegmentOnce() {
+        std::mt19937 random(20241215);
+        for (int round = 0; round < 60; ++round) {
+            const int count = 10 + static_cast<int>(random() % 90);
+            // Nodes numbered in flow order: a segment ends at a higher node than it starts.
+            std::vector<std::pair<int, int>> segments;
+            std::set<std::pair<int, int>> taken;
+            int nodes = 1;
+            while (static_cast<int>(segments.size()) < count) {
+                const int start = random() % 5 == 0 ? nodes++ : static_cast<int>(random() % nodes);
+                const int end = random() % 3 == 0 && start + 1 < nodes
+                                    ? start + 1 + static_cast<int>(random() % (nodes - start - 1))
+                                    : nodes++;
+                if (taken.insert({start, end}).second) segments.push_back({start, end});
+            }
+            std::shuffle(segments.begin(), segments.end(), random);
+            auto s = sewageSheet();
+            s->setRows(count + 1);
+            std::vector<double> own(static_cast<std::size_t>(count + 1));
+            std::vector<double> ownFlow(own.size());
+            for (int r = 1; r <= count; ++r) {
+                const auto [start, end] = segments[static_cast<std::size_t>(r - 1)];
+                own[static_cast<std::size_t>(r)] = static_cast<double>(random() % 500);
+                ownFlow[static_cast<std::size_t>(r)] = 0.25 * static_cast<double>(random() % 40);
+                typeSegments(*s,
+                             {QStringLiteral("N%1,N%2,30,%3,%4")
+                                  .arg(start)
+                                  .arg(end)
+                                  .arg(own[static_cast<std::size_t>(r)])
+                                  .arg(ownFlow[static_cast<std::size_t>(r)])},
+                             r);
+            }
+            const SewageNetwork network = sewageNetwork(*s);
+            QVERIFY(network.valid());
+            for (int r = 1; r <= count; ++r) {
+                std::set<int> upstream{r};
+                std::vector<int> todo{r};
+                while (!todo.empty()) {
+                    const int v = todo.back();
+                    todo.pop_back();
+                    for (int u = 1; u <= count; ++u)
+                        if (segments[static_cast<std::size_t>(u - 1)].second ==
+                                segments[static_cast<std::size_t>(v - 1)].first &&
+                            upstream.insert(u).second)
+                            todo.push_back(u);
+                }
+                double population = 0;
+                double flow = 0;
+                for (int u : upstream) {
+                    population += own[static_cast<std::size_t>(u)];
+                    flow += ownFlow[static_cast<std::size_t>(u)];
+                }
+                QCOMPARE(network.population[static_cast<std::size_t>(r)], population);
+                QCOMPARE(network.concentrated[static_cast<std::size_t>(r)], flow);
+            }
         }
     }
 

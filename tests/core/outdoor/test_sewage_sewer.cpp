@@ -368,20 +368,47 @@ private slots:
         QCOMPARE(s->data(), before);
     }
 
-    // A population beyond what a double holds ends the run at its row.
+    // A population beyond what a double holds: its row has no average flow, nor has the
+    // row below it that carries those people; both are named, and the line of its own
+    // (7→8) is computed.
     void outOfRange() {
         auto s = sewageSheet();
-        typeSegments(*s, {"1,2,40,1e300", "2,3,40,1.7e308", "3,4,40,100"});
+        typeSegments(*s, {"1,2,40,1e300", "2,3,40,1.7e308", "3,4,40,100", "7,8,40,100"});
         const RunResult result = runSewage(params(), *s, Answers().ask());
         // Row 1 is computed, though no pipe carries its flow.
         QCOMPARE(result.failures.messages().size(), std::size_t{2});
         QCOMPARE(result.failures.messages()[0].id, &SewageMessage::FlowBeyondPipe);
-        QCOMPARE(result.failures.messages()[1].text, QStringLiteral("第2行有数值超出计算范围，计算到此为止。"));
+        QCOMPARE(result.failures.messages()[1].text, QStringLiteral("第2、3行有数值超出计算范围，无法计算。"));
+        QCOMPARE(result.rowsComputed, 2);
         QVERIFY(!computedEmpty(*s, 1));
-        QVERIFY(!s->isEmpty(2, Col::TotalPopulation));
-        for (int c = Col::AverageFlow; c <= Col::Cover; ++c)
-            if (c != Col::Concentrated && c != Col::Ground) QVERIFY(s->isEmpty(2, c));
-        QVERIFY(computedEmpty(*s, 3));
+        for (int r : {2, 3}) {
+            QVERIFY(!s->isEmpty(r, Col::TotalPopulation));
+            for (int c = Col::AverageFlow; c <= Col::Cover; ++c)
+                if (c != Col::Concentrated && c != Col::Ground) QVERIFY(s->isEmpty(r, c));
+        }
+        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.64"}));
+    }
+
+    // A level beyond what a double holds (a ground at the top of the doubles, below a
+    // pipe of 10^308 m): the row has no levels from there on, and the rows whose levels
+    // would come from it are named with it; the line of its own (7→8) is computed.
+    void levelOutOfRange() {
+        auto s = sewageSheet();
+        typeSegments(*s,
+                     {"1,2,1e308,100,,,,1.797e308", "2,3,40,100,,,,49.7", "3,4,40,100,,,,49.6", "7,8,40,100,,,,49.8"});
+        const RunResult result = runSewage(params(), *s, Answers().ask());
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(failures.size(), std::size_t{2});
+        QCOMPARE(failures[0].text, QStringLiteral("第1行有数值超出计算范围，无法计算。"));
+        QCOMPARE(failures[1].text, QStringLiteral("第2、3行的标高取决于超出计算范围的行，未计算。"));
+        QCOMPARE(result.rowsComputed, 3);
+        QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("48.8"));
+        QVERIFY(s->isEmpty(1, Col::Depth));
+        for (int r : {2, 3}) {
+            QVERIFY(!s->isEmpty(r, Col::Fall));
+            QCOMPARE(cells(*s, r, Col::UpperInvert, Col::Cover), QStringList(6, QString()));
+        }
+        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.64"}));
     }
 };
 

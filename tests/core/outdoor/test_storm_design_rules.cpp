@@ -2,6 +2,7 @@
 // the slope that follows the ground, the diameter ladder by full-bore capacity, and the
 // segment formulas of the code (GB50014) that both storm modules share.
 
+#include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/storm_design_rules.h"
 #include "core/outdoor/storm_hydraulics.h"
 
@@ -151,7 +152,10 @@ private slots:
         QCOMPARE(fixed(*pipeFlowTime(150, 0.971), 4), QStringLiteral("2.5747"));
         QCOMPARE(fixed(nextConcentrationTime(10, 2, 2.57), 2), QStringLiteral("15.14"));
         QCOMPARE(fixed(headInvert(50, 600, 1), 3), QStringLiteral("48.400"));
-        QCOMPARE(fixed(crownMatchedInvert(47.86, 600, 800), 3), QStringLiteral("47.660"));
+        // A pipe leaves its manhole crown to crown with the pipe above, never above its invert.
+        QCOMPARE(fixed(leavingInvert(47.86, 600, 800), 3), QStringLiteral("47.660"));
+        QCOMPARE(fixed(leavingInvert(48.1, 600, 600), 3), QStringLiteral("48.100"));
+        QCOMPARE(fixed(leavingInvert(78.5, 400, 300), 3), QStringLiteral("78.500"));
         QCOMPARE(fixed(invertDepth(49.1, 47.51), 3), QStringLiteral("1.590"));
         QCOMPARE(fixed(crownCover(1.59, 800), 3), QStringLiteral("0.790"));
     }

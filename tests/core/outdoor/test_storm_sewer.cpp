@@ -162,6 +162,62 @@ private slots:
         for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
     }
 
+    // Where a pipe leaves a manhole (GB 50014): crown to crown with the pipe above, and a
+    // smaller pipe invert to invert, never above the arriving invert. Both modules, the
+    // cells of the pipe above (its diameter and lower invert) and of the pipe leaving
+    // (diameter, upper and lower invert, depth).
+    //   manual, ys(22) 81.5, ys(8) 2.1: D400 at 0.005 over 100 m from 81.5 − 0.4 − 2.1 =
+    //   79.0 down to 78.5. A D500 follows at 78.5 + 0.4 − 0.5 = 78.4 down to 77.9 (2.1 m
+    //   below 80); a D400 at 78.5 down to 78; a D300 at 0.025 at 78.5, not 78.6, down to
+    //   76.0, 2.5 m below 78.5 (the published answer: 78.5, 76.0, 2.5).
+    //   automatic, the line worked above (head 50, P 2): D600 to D600 at 47.95; D600 to
+    //   D800 at 47.65 − 0.2 = 47.45. With the panel's defaults (q 291.974 at t 10), 1.6 ha
+    //   give 397.083 L/s, D700 at 0.003 (D600 carries 336.3, D700 507.2) from 50 − 0.7 −
+    //   1 = 48.3 down to 48.0; 0.1 ha more below it at t 10 + 2·100/(60·1.318) = 11.26
+    //   give 0.85·1.7·q = 371 L/s on ground falling 2.5 m over 100 m: the largest slope
+    //   below a D700, 0.025, where a D500 carries 597 L/s (a D400 329): the D500 leaves
+    //   at 48.0, not 48.2, down to 45.5, 1.7 m below 47.2.
+    void leavingInvert_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        StormParams repro = withHead("81.5");
+        repro.cover = QStringLiteral("2.1");
+        const QString first = QStringLiteral("1,2,100,1,,400,0.005,80.5");
+        QTest::newRow("manual, larger below") << 8 << repro << QStringList{first, "2,3,100,1,,500,0.005,80"} << 2
+                                              << QStringList{"400", "78.5", "500", "78.4", "77.9", "2.1"};
+        QTest::newRow("manual, equal below") << 8 << repro << QStringList{first, "2,3,100,1,,400,0.005,80"} << 2
+                                             << QStringList{"400", "78.5", "400", "78.5", "78", "2"};
+        QTest::newRow("manual, smaller below") << 8 << repro << QStringList{first, "2,3,100,1,,300,0.025,78.5"} << 2
+                                               << QStringList{"400", "78.5", "300", "78.5", "76", "2.5"};
+        const QStringList line{"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"};
+        QTest::newRow("automatic, equal below")
+            << 9 << withHead("50.00", "2") << line << 2 << QStringList{"600", "47.95", "600", "47.95", "47.65", "1.65"};
+        QTest::newRow("automatic, larger below")
+            << 9 << withHead("50.00", "2") << line << 3 << QStringList{"600", "47.65", "800", "47.45", "47.25", "1.85"};
+        QTest::newRow("automatic, smaller below")
+            << 9 << withHead("50") << QStringList{"1,2,100,1.6,,,,49.7", "2,3,100,0.1,,,,47.2"} << 2
+            << QStringList{"700", "48", "500", "48", "45.5", "1.7"};
+    }
+    void leavingInvert() {
+        QFETCH(int, sheet);
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(int, row);
+        QFETCH(QStringList, texts);
+        auto s = stormSheet(sheet);
+        typeStormSegments(*s, segments);
+        const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE((QStringList{s->text(row - 1, Col::Diameter), s->text(row - 1, Col::LowerInvert),
+                              s->text(row, Col::Diameter), s->text(row, Col::UpperInvert),
+                              s->text(row, Col::LowerInvert), s->text(row, Col::Depth)}),
+                 texts);
+    }
+
     // The manual pass ends at the first end node that reads no number; an empty one in
     // row 1 runs nothing at all.
     void manualPassEnds_data() {

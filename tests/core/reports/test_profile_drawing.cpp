@@ -48,8 +48,8 @@ const QStringList kWorkedLine{"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19",
                               "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"};
 
 const QStringList kWorkedDrawing{
-    // The start manhole, its node line and its five texts.
-    "pline -2,105 -2,94 2,94 2,105 | 0.5 0.5 0.5 0",
+    // The start manhole, its floor at row 1's upper invert 19.2, its node line and its five texts.
+    "pline -2,105 -2,92 2,92 2,105 | 0.5 0.5 0.5 0",
     "line 0,0 0,105",
     "text 0+0 @6.5,-100 h4 w0.6 r90",
     "text Y1 @2,-80 h4 w0.7 r0",
@@ -368,12 +368,12 @@ private slots:
                                  }));
     }
 
-    // Sewage levels: where the pipe leaving a node does not meet the pipe drawn arriving
-    // crown to crown, the node shows the leaving pipe's own invert and depth, and the
-    // manhole reaches down to the lower of the two. A pipe from a branch not drawn here
-    // arrived lower (the leaving pipe starts 0.275 m below the crown-to-crown level), or
-    // a smaller pipe leaves invert to invert. In the storm chain the same cells keep the
-    // program's depth from the change in diameter.
+    // Where the pipe leaving a node does not meet the pipe drawn arriving crown to crown,
+    // the node shows the leaving pipe's own invert and depth, and the manhole reaches
+    // down to the lower of the two: a smaller pipe leaves invert to invert (both
+    // modules), or, in a sewage network, a pipe from a branch not drawn here arrived
+    // lower (the leaving pipe starts 0.275 m below the crown-to-crown level). The storm
+    // chain draws the same cells alike.
     void leavingPipeStartsElsewhere_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("line");
@@ -399,9 +399,13 @@ private slots:
             << QStringList{"text 18.52 @39.3,-51.5 h4 w0.65 r90", "text 18.52 @45.7,-51.5 h4 w0.65 r90"}
             << QStringList{"text 1.28 @39.3,-35.5 h4 w0.65 r90", "text 1.28 @45.7,-35.5 h4 w0.65 r90"};
         QTest::newRow("storm, the same cells")
-            << "child51" << lowerBranch << "pline 38,97 38,85.4 42,85.4 42,97 | 0.5 0.5 0.5 0"
+            << "child51" << lowerBranch << "pline 38,97 38,83.65 42,83.65 42,97 | 0.5 0.5 0.5 0"
             << QStringList{"text 18.64 @39.3,-51.5 h4 w0.65 r90", "text 18.365 @45.7,-51.5 h4 w0.65 r90"}
-            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.16 @45.7,-35.5 h4 w0.65 r90"};
+            << QStringList{"text 1.06 @39.3,-35.5 h4 w0.65 r90", "text 1.335 @45.7,-35.5 h4 w0.65 r90"};
+        QTest::newRow("storm, smaller pipe invert to invert")
+            << "child51" << smallerPipe << "pline 38,98 38,85.2 42,85.2 42,98 | 0.5 0.5 0.5 0"
+            << QStringList{"text 18.52 @39.3,-51.5 h4 w0.65 r90", "text 18.52 @45.7,-51.5 h4 w0.65 r90"}
+            << QStringList{"text 1.28 @39.3,-35.5 h4 w0.65 r90", "text 1.28 @45.7,-35.5 h4 w0.65 r90"};
     }
     void leavingPipeStartsElsewhere() {
         QFETCH(QString, key);
@@ -528,37 +532,64 @@ private slots:
     // The sewage sheet draws one profile per line: a segment that does not start at the
     // end node of the segment before it starts a new one below, from station 0. Node
     // numbers are compared as a person reads them, and rows that are no segment are
-    // passed over.
+    // passed over. A segment without a length or without levels ("-" after its length)
+    // is left out, the rest is drawn, and one box names what was left out.
     void sewageProfilePerLine_data() {
         test::addSewageLineColumns();
         test::addSewageBranchRows();
         QTest::newRow("two lines without a blank row")
             << QStringList{"1,2,50", "2,3,45", "11,12,30", "12,13,20"} << QStringList{"1|2|3", "11|12|13"}
-            << QStringList{"0+0|0+50|0+95", "0+0|0+30|0+50"};
+            << QStringList{"0+0|0+50|0+95", "0+0|0+30|0+50"} << QString();
         QTest::newRow("continued after a blank row")
-            << QStringList{"1,2,50", "", "2,3,45"} << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"};
+            << QStringList{"1,2,50", "", "2,3,45"} << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"} << QString();
         QTest::newRow("node texts") << QStringList{"1,2 ,50", "２,3,45", " 3,4,10"} << QStringList{"1|2 |3|4"}
-                                    << QStringList{"0+0|0+50|0+95|0+105"};
+                                    << QStringList{"0+0|0+50|0+95|0+105"} << QString();
+        // Pasted node numbers carry invisible characters: zero-width space, right-to-left
+        // mark, word joiner.
+        QTest::newRow("invisible characters")
+            << QStringList{QStringLiteral("1,2\u200B,50"), QStringLiteral("\u200F2,3,45"),
+                           QStringLiteral("3\u2060,4,10")}
+            << QStringList{QStringLiteral("1|2\u200B|3|4")} << QStringList{"0+0|0+50|0+95|0+105"} << QString();
         QTest::newRow("one line") << QStringList{"1,2,50", "2,3,45"} << QStringList{"1|2|3"}
-                                  << QStringList{"0+0|0+50|0+95"};
-        // Node numbers filled down the sheet ahead of the data: the drawing ends at the
-        // first segment without a length, as the storm chain does.
-        QTest::newRow("ends at a segment without length") << QStringList{"1,2,50", "2,3,45", "3,4,", "4,5,30", "7,8,30"}
-                                                          << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"};
+                                  << QStringList{"0+0|0+50|0+95"} << QString();
+        // Node numbers filled down the sheet ahead of the data: the segment without a
+        // length is left out, and the lines after it are drawn.
+        QTest::newRow("a segment without length")
+            << QStringList{"1,2,50", "2,3,45", "3,4,", "4,5,30", "7,8,30"} << QStringList{"1|2|3", "4|5", "7|8"}
+            << QStringList{"0+0|0+50|0+95", "0+0|0+30", "0+0|0+30"}
+            << QStringLiteral("第3行没有管长，未画入纵断面图。");
+        // Rows a "流量计算" run left without levels, below a row without a diameter.
+        QTest::newRow("segments without levels")
+            << QStringList{"1,2,50", "2,3,45,-", "3,4,55,-", "9,8,0", "4,5,30"} << QStringList{"1|2", "4|5"}
+            << QStringList{"0+0|0+50", "0+0|0+30"}
+            << QStringLiteral("第4行没有管长，未画入纵断面图。\n第2、3行没有计算出标高，未画入纵断面图。");
+        QTest::newRow("nothing computed")
+            << QStringList{"1,2,50,-", "2,3,45,-"} << QStringList{"1"} << QStringList{"0+0"}
+            << QStringLiteral("第1、2行没有计算出标高，未画入纵断面图。");
     }
     void sewageProfilePerLine() {
         QFETCH(QStringList, segments);
         QFETCH(QStringList, manholes);
         QFETCH(QStringList, stations);
+        QFETCH(QString, leftOut);
         auto sheet = sheetOf(QStringLiteral("child61"));
         QStringList rows;
-        for (const QString &segment : segments) rows << (segment.isEmpty() ? segment : segment + ",300,,,,,20,1.2");
+        for (const QString &segment : segments) {
+            const QString nodesAndLength = segment.section(u',', 0, 2);
+            if (segment.isEmpty())
+                rows << segment;
+            else if (segment.section(u',', 3, 3) == u"-")
+                rows << nodesAndLength + ",300,0.003,0.1,,,20,";
+            else
+                rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
+        }
         typeLine(*sheet, QStringLiteral("child61"), rows);
         const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"20.5");
         QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(manholes.size()));
         const QStringList all = describe(drawing);
         for (qsizetype p = 0; p < manholes.size(); ++p) {
             const double dy = -kProfileSpacing * static_cast<double>(p);
+            QCOMPARE(drawing.lines[static_cast<std::size_t>(p)].lowered, -dy);
             QCOMPARE(test::textsAtY(all, -80 + dy).join(u'|'), manholes[p]);
             QCOMPARE(test::textsAtY(all, -100 + dy).join(u'|'), stations[p]);
             // Each profile has its frame: the ruler's top label and the table's bottom line.
@@ -567,6 +598,12 @@ private slots:
             QVERIFY2(all.contains(QStringLiteral("line -50,%1 %2,%1").arg(-100 + dy).arg(last)), qPrintable(last));
         }
         QCOMPARE(test::textsAtY(all, -80 - kProfileSpacing * static_cast<double>(manholes.size())), QStringList());
+        // Only pipes with levels are drawn: one per segment drawn.
+        QCOMPARE(all.filter(QLatin1String(" closed blue")).size(),
+                 stations.join(u'|').count(u'|') + 1 - manholes.size());
+        const std::optional<CalcMessage> box = drawing.leftOutMessage();
+        QCOMPARE(box ? box->text : QString(), leftOut);
+        if (box) QCOMPARE(box->title, QStringLiteral("提示"));
     }
 
     // A profile that starts where a segment ends stands on that segment's downstream

@@ -117,8 +117,9 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
     }
 
-    // "流量计算": a row without a slope asks through the modal interface; OK takes the
-    // standard slope, Cancel ends the run at that row.
+    // "流量计算": the rows without a slope are asked about once, through the modal
+    // interface; Cancel ends the run at the first of them, OK takes the standard slope
+    // in all of them.
     void sewageSlopeQuestion() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -129,21 +130,66 @@ private slots:
         CalcSheet &s = window->sheet(10);
         typeSewage(s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,550,,49.6", "3,4,60,0,20,300,,49.5"});
 
-        modal.answers << MessageAnswer::Ok << MessageAnswer::Cancel;
+        modal.answers << MessageAnswer::Cancel;
         button(*window, 4)->click();
-        QCOMPARE(modal.messageTexts(), (QStringList{kSlopeQuestion.arg(2), kSlopeQuestion.arg(3)}));
+        QCOMPARE(modal.messageTexts(), QStringList{kSlopeQuestion.arg(QStringLiteral("2、3"))});
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
         QCOMPARE(modal.shown[0].buttons, MessageButtons::OkCancel);
-        QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
-        QCOMPARE(s.text(3, 11), QStringLiteral("41.272"));
-        QVERIFY(s.isEmpty(3, 13));
-        QVERIFY(s.isEmpty(3, 16));
-        QVERIFY(s.isEmpty(3, 24));
+        QCOMPARE(s.text(2, 11), QStringLiteral("21.272"));
+        QVERIFY(s.isEmpty(2, 13));
+        QVERIFY(s.isEmpty(2, 16));
+        QVERIFY(s.isEmpty(3, 11));
 
         modal.answers << MessageAnswer::Ok;
         button(*window, 4)->click();
-        QCOMPARE(modal.messageTexts().size(), 3);
+        QCOMPARE(modal.messageTexts().size(), 2);
+        QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
         QCOMPARE(cells(s, 3, 12, 16), (QStringList{"300", "0.003", "0.60", "0.804", "35.603不够"}));
+    }
+
+    // A sheet of 9,999 rows in which every other row lacks what a row needs: one box per
+    // kind names them all, the long lists shortened, and one question asks about every
+    // row without a slope. Without a diameter (sewage "流量计算"): rows 2, 4, ... 9998;
+    // each row after one of them waits for its levels. Without a length (roof): rows 2,
+    // 4, ... 9996, the summary standing under row 9995.
+    void longSheetsOneBoxEach() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(kSewageModule);
+        setListText(list(*window, "Comboys2_1"), QStringLiteral("流量计算"));
+        CalcSheet &sewage = window->sheet(10);
+        sewage.setRows(10000);
+        for (int r = 1; r <= 9999; ++r) {
+            sewage.setText(r, 1, QString::number(r));
+            sewage.setText(r, 2, QString::number(r + 1));
+            sewage.setText(r, 3, QStringLiteral("40"));
+            sewage.setText(r, 4, QStringLiteral("10"));
+            if (r % 2 == 1) sewage.setText(r, 12, QStringLiteral("300"));
+        }
+        modal.answers << MessageAnswer::Ok;
+        button(*window, 4)->click();
+        const QString evens = QStringLiteral("2、4、6、8、10、12、14、16、18、20…等4999");
+        const QString odds = QStringLiteral("3、5、7、9、11、13、15、17、19、21…等4999");
+        const QString slopes = QStringLiteral("1、3、5、7、9、11、13、15、17、19…等5000");
+        QCOMPARE(
+            modal.messageTexts(),
+            (QStringList{kSlopeQuestion.arg(slopes),
+                         QStringLiteral("请输入%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds)}));
+        QCOMPARE(sewage.text(9999, 13), QStringLiteral("0.003"));
+
+        modal.shown.clear();
+        window->selectModule(kRoofModule);
+        CalcSheet &roof = window->sheet(14);
+        roof.setRows(10000);
+        for (int r = 1; r <= 9996; ++r) {
+            roof.setText(r, 1, QString::number(r));
+            roof.setText(r, 2, QString::number(r + 1));
+            if (r % 2 == 1) roof.setText(r, 3, QStringLiteral("3"));
+        }
+        button(*window, 9)->click();
+        QCOMPARE(modal.messageTexts(),
+                 QStringList{QStringLiteral("请输入第2、4、6、8、10、12、14、16、18、20…等4998行的管道长度!")});
+        QCOMPARE(roof.text(9996, 9), QStringLiteral("悬吊管总水头损失："));
     }
 
     // A head ground level far from the rows' ground is said once, and its box gets the
@@ -219,10 +265,10 @@ private slots:
         control<QRadioButton>(*window, QStringLiteral("yl_0"))->setChecked(true);
         setListText(list(*window, "Comboys_3"), QStringLiteral("不锈钢(SS)管"));
         CalcSheet &s = window->sheet(14);
-        typeRoof(s, {"1,2,3.5,0,,50", "2,3,8,1,,DN65", "3,4,,1"});
+        typeRoof(s, {"1,2,3.5,0,,50", "2,3,8,1,,DN65", "3,4,,1", "4,5,,1"});
         button(*window, 9)->click();
         QCOMPARE(modal.messageTexts(),
-                 (QStringList{QStringLiteral("请输入第3行的管道长度!"),
+                 (QStringList{QStringLiteral("请输入第3、4行的管道长度!"),
                               QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损"
                                              "失和H-Hz-Hv余压不全，因此留空。请检查管径DN(De)或管道状态。")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));

@@ -172,18 +172,15 @@ private slots:
         QVERIFY(s.isEmpty(1, 10));
     }
 
-    // A row of the line without its ground level: one box names it before the run, which
-    // computes nothing, in both modules and on a click in the manual sheet too.
+    // A row of the line without its ground level: "计算" names it in one box before the
+    // run, which computes nothing, in both modules.
     void groundMissing_data() {
         QTest::addColumn<int>("calculate");
-        QTest::addColumn<bool>("click");
-        QTest::newRow("manual, 计算") << 0 << false;
-        QTest::newRow("manual, a click in the sheet") << 0 << true;
-        QTest::newRow("automatic, 计算") << 2 << false;
+        QTest::newRow("manual") << 0;
+        QTest::newRow("automatic") << 2;
     }
     void groundMissing() {
         QFETCH(int, calculate);
-        QFETCH(bool, click);
         ScriptedModal modal;
         const auto window = shownMainWindow();
         const int sheet = calculate == 0 ? 8 : 9;
@@ -191,13 +188,47 @@ private slots:
         CalcSheet &s = window->sheet(sheet);
         typeLine(s, kLine);
         s.setText(2, 18, QString());
-        if (click)
-            clickCell(*window->sheetView(sheet), 2, 3);
-        else
-            button(*window, calculate)->click();
+        button(*window, calculate)->click();
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2行没有地面标高(m)，请输入后再计算！")});
         QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
         for (int r = 1; r <= 3; ++r) QVERIFY(s.isEmpty(r, 10));
+    }
+
+    // The manual line typed as a user types it, with a click in the sheet after every
+    // cell: no box interrupts the typing. The rows above the first row without its
+    // ground level are computed at each click; that row and those below it wait for it.
+    // "计算" names the row still without one; Enter in the sheet presses "计算".
+    void clickWhileTypingRaisesNoBox() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(kManualStormModule);
+        box(*window, 2)->setText(QStringLiteral("2"));
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        CalcSheet &s = window->sheet(8);
+        SheetView &view = *window->sheetView(8);
+        constexpr int cols[] = {1, 2, 3, 4, 6, 11, 12, 18};
+        for (int r = 1; r <= 3; ++r) {
+            const QStringList cells = kLine[r - 1].split(u',');
+            for (int i = 0; i < 8; ++i) {
+                s.setText(r, cols[i], cells[i]);
+                clickCell(view, r, cols[i] + 1);
+                QVERIFY2(modal.shown.isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+                const bool grounded = cols[i] == 18;
+                QCOMPARE(s.isEmpty(r, 10), !grounded);
+                QCOMPARE(s.isEmpty(r, 20), !grounded);
+                if (r > 1) QCOMPARE(s.text(r - 1, 20), (QStringList{"0.9", "0.84"}[r - 2]));
+            }
+        }
+        QCOMPARE(s.text(3, 20), QStringLiteral("0.79"));
+
+        s.setText(3, 18, QString());
+        clickCell(view, 3, 5);
+        QVERIFY(modal.shown.isEmpty());
+        QVERIFY(s.isEmpty(3, 10));
+        QCOMPARE(s.text(2, 20), QStringLiteral("0.84"));
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第3行没有地面标高(m)，请输入后再计算！")});
+        QVERIFY(s.isEmpty(1, 10));
     }
 
     void automaticRunsFromTheButton() {

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -53,6 +54,42 @@ void typeWorkedLine(CalcSheet &sheet, const QString &key) {
 
 QAction *profileTool(MainWindow &window) {
     return window.commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("todwg"));
+}
+
+// Draws the sewage sheet of the window through "todwg" into `path` and reads it back.
+DxfReadBack drawSewageAndReadBack(MainWindow &window, ScriptedModal &modal, const QString &path,
+                                  const QString &headGround) {
+    control<QLineEdit>(window, QStringLiteral("ys_13"))->setText(headGround);
+    modal.fileNames << path;
+    profileTool(window)->trigger();
+    return readBackDxf(path);
+}
+
+// The lowest and the highest y of what an entity read back draws: a text stands on its
+// base line and reaches up its height, or, standing on end, its length.
+QPair<double, double> yExtent(const QJsonObject &e) {
+    const QString type = e[QLatin1String("type")].toString();
+    if (type == QLatin1String("LINE")) {
+        const double a = e[QLatin1String("start")][1].toDouble();
+        const double b = e[QLatin1String("end")][1].toDouble();
+        return {std::min(a, b), std::max(a, b)};
+    }
+    if (type == QLatin1String("POLYLINE")) {
+        double low = 1e300;
+        double high = -1e300;
+        for (const QJsonValue v : e[QLatin1String("vertices")].toArray()) {
+            low = std::min(low, v[1].toDouble());
+            high = std::max(high, v[1].toDouble());
+        }
+        return {low, high};
+    }
+    const double y = e[QLatin1String("insert")][1].toDouble();
+    const double height = e[QLatin1String("height")].toDouble();
+    const double up = e[QLatin1String("rotation")].toDouble() == 90
+                          ? height * e[QLatin1String("widthFactor")].toDouble() *
+                                static_cast<double>(e[QLatin1String("text")].toString().size())
+                          : height;
+    return {y, y + up};
 }
 
 }  // namespace
@@ -151,6 +188,7 @@ private slots:
         QFETCH(QStringList, segments);
         QFETCH(QStringList, manholes);
         QFETCH(QStringList, stations);
+        QFETCH(QString, leftOut);
         ScriptedModal modal;
         UrlCatcher catcher;
         QTemporaryDir dir;
@@ -162,19 +200,15 @@ private slots:
             sheet.setText(r, SewageCol::Start, cells[0]);
             sheet.setText(r, SewageCol::End, cells[1]);
             sheet.setText(r, SewageCol::Length, cells[2]);
-            sheet.setText(r, SewageCol::Population, QStringLiteral("1000"));
-            sheet.setText(r, SewageCol::Ground, QStringLiteral("19.8"));
+            sheet.setText(r, SewageCol::Population, cells.value(3, QStringLiteral("1000")));
+            sheet.setText(r, SewageCol::Ground, cells.value(4, QStringLiteral("19.8")));
         }
         SewageParams params;
         params.headGround = QStringLiteral("20.00(m)");
         QVERIFY(runSewage(params, sheet, [](const CalcMessage &) { return true; }).messages.empty());
-        control<QLineEdit>(*window, QStringLiteral("ys_13"))->setText(params.headGround);
-        const QString path = dir.filePath(QStringLiteral("污水.dxf"));
-        modal.fileNames << path;
 
-        profileTool(*window)->trigger();
-
-        const DxfReadBack read = readBackDxf(path);
+        const DxfReadBack read =
+            drawSewageAndReadBack(*window, modal, dir.filePath(QStringLiteral("污水.dxf")), params.headGround);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.drawing[QLatin1String("auditErrors")].toArray(), QJsonArray());
         const QStringList found = describeRead(read.drawing[QLatin1String("entities")].toArray());
@@ -183,6 +217,142 @@ private slots:
             QCOMPARE(textsAtY(found, -80 + dy).join(u'|'), manholes.value(p));
             QCOMPARE(textsAtY(found, -100 + dy).join(u'|'), stations.value(p));
         }
+        // Node 2 shows the pipe 2→3 that leaves it, not the invert and depth of the row left out.
+        if (!leftOut.isEmpty()) {
+            QCOMPARE(found.filter(QLatin1String("@49.3,-51.5 ")), QStringList{"text 18.6 @49.3,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@55.7,-51.5 ")), QStringList{"text 18.5 @55.7,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@55.7,-35.5 ")), QStringList{"text 1.3 @55.7,-35.5 h4 w0.65 r90"});
+        }
+        // After the drawing, one box names what it left out.
+        QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
+        if (!leftOut.isEmpty()) QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
+        QCOMPARE(catcher.urls.size(), 1);
+    }
+
+    // "流量计算" below a row without a diameter: the rows without levels are left out,
+    // no pipe, invert or depth of theirs in the drawing, and named after it.
+    void rowsWithoutLevelsLeftOut() {
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(kSewageModule);
+        CalcSheet &sheet = window->sheet(kSewageSheet);
+        const QStringList rows{"1,2,40,3000,300,0.003,19.8", "2,3,40,100,,0.003,19.7", "3,4,40,100,300,0.003,19.6",
+                               "7,8,40,100,300,0.003,19.4"};
+        for (int r = 1; r <= rows.size(); ++r) {
+            const QStringList cells = rows[r - 1].split(u',');
+            const int cols[] = {SewageCol::Start,    SewageCol::End,   SewageCol::Length, SewageCol::Population,
+                                SewageCol::Diameter, SewageCol::Slope, SewageCol::Ground};
+            for (int i = 0; i < 7; ++i) sheet.setText(r, cols[i], cells[i]);
+        }
+        SewageParams params;
+        params.headGround = QStringLiteral("20.00(m)");
+        params.mode = QStringLiteral("流量计算");
+        runSewage(params, sheet, [](const CalcMessage &) { return true; });
+        QVERIFY(sheet.isEmpty(2, SewageCol::UpperInvert));
+        QVERIFY(sheet.isEmpty(3, SewageCol::UpperInvert));
+
+        const DxfReadBack read =
+            drawSewageAndReadBack(*window, modal, dir.filePath(QStringLiteral("流量.dxf")), params.headGround);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const QStringList found = describeRead(read.drawing[QLatin1String("entities")].toArray());
+        QCOMPARE(found.filter(QLatin1String(" closed blue")).size(), 2);
+        QCOMPARE(textsAtY(found, -80).join(u'|'), QStringLiteral("1|2"));
+        QCOMPARE(textsAtY(found, -380).join(u'|'), QStringLiteral("7|8"));
+        // Node 0 and the end of the one pipe drawn, in each profile: 18.7 and 18.58 from a
+        // 20 m head less 1 m of cover and the D300, 40 m at 0.003 below it.
+        QCOMPARE(textsAtY(found, -51.5), (QStringList{"18.7", "18.58"}));
+        QCOMPARE(textsAtY(found, -35.5), (QStringList{"1.3", "1.22"}));
+        QCOMPARE(textsAtY(found, -351.5), (QStringList{"18.7", "18.58"}));
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2、3行没有计算出标高，未画入纵断面图。")});
+    }
+
+    // A tree of 200 segments on falling ground, listed trunk first, each side line
+    // drawn as a profile of its own: the heads of the side lines start at the head's
+    // ground, up to 7 m above their first manhole and some more than 5 m above the top
+    // of their ruler, and no profile reaches into the one above it. Every start
+    // manhole's floor is its first pipe's upper invert.
+    void treeProfilesApart() {
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(kSewageModule);
+        CalcSheet &sheet = window->sheet(kSewageSheet);
+        sheet.setRows(201);
+        int r = 1;
+        const auto segment = [&](const QString &start, const QString &end, double ground) {
+            sheet.setText(r, SewageCol::Start, start);
+            sheet.setText(r, SewageCol::End, end);
+            sheet.setText(r, SewageCol::Length, QString::number(30 + (r * 7) % 25));
+            sheet.setText(r, SewageCol::Population, QString::number(50 + (r * 13) % 200));
+            sheet.setText(r, SewageCol::Ground, QString::number(ground, 'f', 2));
+            ++r;
+        };
+        for (int k = 1; k <= 50; ++k) segment(QString::number(k), QString::number(k + 1), 21 - 0.19 * k);
+        for (int b = 0; b < 30; ++b) {
+            const int joint = 2 + (b * 47) % 49;
+            const double jointGround = 21 - 0.19 * (joint - 1);
+            for (int k = 5; k >= 1; --k)
+                segment(QStringLiteral("B%1.%2").arg(b).arg(k),
+                        k == 1 ? QString::number(joint) : QStringLiteral("B%1.%2").arg(b).arg(k - 1),
+                        jointGround + 0.1 * (k - 1));
+        }
+        QCOMPARE(r, 201);
+        SewageParams params;
+        params.headGround = QStringLiteral("21.00(m)");
+        const RunResult run = runSewage(params, sheet, [](const CalcMessage &) { return true; });
+        QVERIFY(run.messages.empty());
+        QVERIFY(run.failures.empty());
+        QCOMPARE(run.rowsComputed, 200);
+
+        const DxfReadBack read =
+            drawSewageAndReadBack(*window, modal, dir.filePath(QStringLiteral("树.dxf")), params.headGround);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QVERIFY(modal.messageTexts().isEmpty());
+        const QJsonArray entities = read.drawing[QLatin1String("entities")].toArray();
+        const ProfileDrawing drawing = drawProfile(sheet, QString(kSewageModule), params.headGround);
+        QCOMPARE(drawing.lines.size(), std::size_t{31});
+
+        // Each profile begins with its ruler's lowest bar.
+        QList<qsizetype> starts;
+        for (const ProfileLine &line : drawing.lines) {
+            const QString bar = QStringLiteral("pline -5,%1 -5,%2 | 1 0")
+                                    .arg(drawingNumber(-line.lowered), drawingNumber(10 - line.lowered));
+            for (qsizetype i = starts.isEmpty() ? 0 : starts.last() + 1; i < entities.size(); ++i)
+                if (describeRead(entities[i].toObject()) == bar) {
+                    starts << i;
+                    break;
+                }
+        }
+        QCOMPARE(starts.size(), qsizetype{31});
+        starts << entities.size();
+        double lowestAbove = 1e300;
+        int taller = 0;
+        for (qsizetype p = 0; p + 1 < starts.size(); ++p) {
+            const ProfileLine &line = drawing.lines[static_cast<std::size_t>(p)];
+            double low = 1e300;
+            double high = -1e300;
+            for (qsizetype i = starts[p]; i < starts[p + 1]; ++i) {
+                const auto [a, b] = yExtent(entities[i].toObject());
+                low = std::min(low, a);
+                high = std::max(high, b);
+            }
+            QVERIFY2(high < lowestAbove,
+                     qPrintable(
+                         QStringLiteral("profile %1 reaches %2, the one above %3").arg(p).arg(high).arg(lowestAbove)));
+            lowestAbove = low;
+            if (high + line.lowered > 200) ++taller;  // more than 5 m above the ruler's top
+
+            // The start manhole follows the frame: its floor is the second vertex.
+            const QJsonObject manhole = entities[starts[p] + 52].toObject();
+            QCOMPARE(manhole[QLatin1String("type")].toString(), QStringLiteral("POLYLINE"));
+            const double floor = manhole[QLatin1String("vertices")][1][1].toDouble();
+            const double upper = sheet.number(line.rows.front(), SewageCol::UpperInvert);
+            QCOMPARE(drawingNumber(floor), drawingNumber(10 * (upper - line.rulerBase) - line.lowered));
+        }
+        QVERIFY2(taller >= 5, qPrintable(QString::number(taller)));
     }
 
     // The default name is the module's in the document's folder, else in the documents folder.

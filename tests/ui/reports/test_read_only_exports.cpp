@@ -101,7 +101,12 @@ private slots:
             QVERIFY(readAll(path) != "old");
             QVERIFY(readAll(path).size() > 100);
             const QStringList after = messages.mid(1);
-            QCOMPARE(after, tool == QLatin1String("toword") ? QStringList{QStringLiteral("导出成功")} : QStringList{});
+            // The text export says it is done; the profile names the uncomputed row it left out.
+            const QStringList expected = tool == QLatin1String("toword") ? QStringList{QStringLiteral("导出成功")}
+                                         : tool == QLatin1String("todwg")
+                                             ? QStringList{QStringLiteral("第1行没有计算出标高，未画入纵断面图。")}
+                                             : QStringList{};
+            QCOMPARE(after, expected);
         } else {
             QCOMPARE(readAll(path), QByteArray("old"));
             QCOMPARE(messages.size(), 1);
