@@ -90,8 +90,9 @@ public:
     void saveDocument();
     void saveDocumentAs();
     void openRecentFile(int number);
-    // A document named when the program was started (the file manager's open command):
-    // opened after the set-up as "打开(O)" opens a chosen file.
+    // A document named when the program was started (the file manager's open command, or
+    // a path relative to the folder it started from): opened after the set-up as "打开(O)"
+    // opens a chosen file, under its absolute path.
     void openFromCommandLine(const QString &path);
     // Reads and writes a document; on failure the user is told why and nothing changes.
     bool openProject(const QString &path);
