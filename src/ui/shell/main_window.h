@@ -15,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QLabel;
 class QSplitter;
 class QTreeWidget;
@@ -185,9 +184,6 @@ private:
     std::array<CalcSheet *, kSheetCount> m_sheets{};
     std::array<bool, kSheetCount> m_sheetSetUp{};  // set up for the present document
     std::array<SheetView *, kModuleSheetCount> m_views{};
-    // The in-place check boxes over the pipe-state cells (Check4, Check10, Checkzp), one
-    // per box that the catalogue's pipe-state columns name.
-    std::vector<QCheckBox *> m_pipeStateBoxes;
     std::array<QLabel *, 3> m_statusPanels{};
     std::unique_ptr<UndoStore> m_undo;
     bool m_modified = false;
