@@ -1,5 +1,6 @@
 // Start-up: the splash while the main window is built, then the main window.
 
+#include "platform/file_size_signal.h"
 #include "platform/memory_policy.h"
 #include "ui/base/program_info.h"
 #include "ui/base/unit_sign_font.h"
@@ -14,6 +15,8 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    // A write past a file-size limit fails with its reason instead of ending the program.
+    quorvel::catchFileSizeSignal();
     quorvel::keepFreedMemory();
     const quorvel::HeapWarmUp heap(quorvel::kStartUpHeap);
     quorvel::FontWarmUp fonts;

@@ -106,6 +106,13 @@ ZipFailure zipFailureOf(const zip_error_t *error) {
             return {kDamaged, {}};
         case ZIP_ER_MEMORY:
             return {QStringLiteral("内存不足"), {}};
+        // What the library finds wrong with a directory while opening it, in its own
+        // words "File already exists" and "No such file" (a size or place of 0xFFFFFFFF
+        // without the ZIP64 record that should hold it).
+        case ZIP_ER_EXISTS:
+            return {QStringLiteral("%1：有两个成员同名").arg(kDamaged), {}};
+        case ZIP_ER_NOENT:
+            return {QStringLiteral("%1：成员目录中的大小或位置无效").arg(kDamaged), {}};
         default:
             break;
     }

@@ -34,6 +34,10 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
         m_error = systemFailure(EISDIR);
         return;
     }
+    if (info.exists() && !info.isFile()) {
+        m_error = QStringLiteral("这是一个设备或管道等特殊文件，不是普通文件");
+        return;
+    }
     const QByteArray name = QFile::encodeName(m_target);
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) != 0) {
@@ -75,6 +79,8 @@ AtomicFileTarget::~AtomicFileTarget() {
 
 QString AtomicFileTarget::commit() {
     if (m_temporary.isEmpty()) return m_error;
+    // A write that ran into the file-size limit left a file that is not whole.
+    if (m_sizeLimit.reached()) return systemFailure(EFBIG);
     const QByteArray from = QFile::encodeName(m_temporary);
     const QByteArray to = QFile::encodeName(m_target);
     // The old file's permission bits exactly: Qt's permissions of a file add the
@@ -94,6 +100,10 @@ QString AtomicFileTarget::commit() {
     if (std::rename(from.constData(), to.constData()) != 0) return systemFailure(errno);
     m_committed = true;
     return {};
+}
+
+QString AtomicFileTarget::incompleteReason(const QString &otherwise) const {
+    return m_sizeLimit.reached() ? systemFailure(EFBIG) : otherwise;
 }
 
 }  // namespace quorvel

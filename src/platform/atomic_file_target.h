@@ -2,10 +2,13 @@
 
 // A whole file put in place at once: the writer (writeFileAtomically with its bytes, or
 // the printer writing a PDF) is given a temporary file beside the target, which replaces
-// the target only when the caller has found it complete and it is on disk. Until then, and whenever anything fails, the
-// target stays as it was, and no temporary file is left behind.
+// the target only when the caller has found it complete and it is on disk. Until then,
+// and whenever anything fails, the target stays as it was, and no temporary file is left
+// behind. Every output of the program goes through here, so here a target that is no
+// place for a file (a folder, a device, a pipe) is refused before anything is written.
 
 #include "platform/atomic_file.h"
+#include "platform/file_size_signal.h"
 
 #include <QString>
 
@@ -15,8 +18,10 @@ class AtomicFileTarget {
 public:
     // Makes the temporary file beside `target`, empty, named after the target with its
     // suffix (a writer that goes by the suffix writes the same kind of file). A target
-    // this user may not write is given up at once, unless the user agreed to replace it
-    // and it is this user's (ReadOnlyFile::Replace).
+    // that is there and is no regular file (after following links) is given up at once,
+    // never opened: a pipe would block the writer, and a device node would be replaced by
+    // a file. So is a target this user may not write, unless the user agreed to replace
+    // it and it is this user's (ReadOnlyFile::Replace).
     explicit AtomicFileTarget(const QString &target, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
     // Removes the temporary file unless it was put in place.
     ~AtomicFileTarget();
@@ -32,7 +37,13 @@ public:
     // the reason in words for the user (atomic_file.h), and the target is as it was.
     QString commit();
 
+    // Why a writer that writes the temporary file itself (the PDF painter) left it
+    // incomplete, where the system told only that writer: the file-size limit when a
+    // write ran into it, else `otherwise`.
+    QString incompleteReason(const QString &otherwise) const;
+
 private:
+    FileSizeLimitWatch m_sizeLimit;  // from before the temporary file is made
     QString m_target;
     QString m_temporary;
     QString m_error;

@@ -2,6 +2,7 @@
 
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/file_size_signal.h"
 #include "platform/on_demand_library.h"
 
 #include <QDir>
@@ -132,6 +133,9 @@ void WorkbookWriter::setApplication(const QString &name, const QString &version)
 }
 
 QString WorkbookWriter::save(const QString &path, ReadOnlyFile readOnly) const {
+    // The library writes files of its own (its work files and the workbook) and names
+    // no system error when one of them runs into the file-size limit.
+    const FileSizeLimitWatch sizeLimit;
     const QString failed = QStringLiteral("无法生成工作簿");
     const Xlsxwriter &lib = xlsxwriter();
     if (!lib.error.isEmpty()) return QStringLiteral("%1：%2").arg(failed, lib.error);
@@ -176,6 +180,8 @@ QString WorkbookWriter::save(const QString &path, ReadOnlyFile readOnly) const {
         if (error != LXW_NO_ERROR && firstError == LXW_NO_ERROR) firstError = error;
     }
     const lxw_error closed = lib.workbook_close(book);
+    // Also when the library found nothing wrong: it does not check every write.
+    if (sizeLimit.reached()) return systemFailure(EFBIG);
     if (firstError != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(firstError));
     if (closed != LXW_NO_ERROR) return reasonWithDetail(failed, libraryFailure(closed));
 

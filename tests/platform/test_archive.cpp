@@ -255,6 +255,42 @@ private slots:
         QVERIFY(!r.members);
     }
 
+    // A directory that a writer got wrong: the user reads in Chinese what is wrong with
+    // the document, never the library's words ("File already exists", "No such file").
+    void namesWhatIsWrongWithTheDirectory_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("what");
+        const QByteArray two = zipWith(
+            {{QStringLiteral("a.tvr0"), QByteArray(300, 'x')}, {QStringLiteral("a.tvr1"), QByteArray(300, 'y')}},
+            ZIP_CM_DEFLATE);
+        QVERIFY(!two.isEmpty());
+        // The second member renamed after the first, in its local header and the directory.
+        QByteArray twins = two;
+        twins.replace(QByteArray("a.tvr1"), QByteArray("a.tvr0"));
+        QTest::newRow("two members of one name") << twins << "有两个成员同名";
+
+        // 0xFFFFFFFF stands for a size kept in a ZIP64 record, which this member lacks: the
+        // member is there, but its directory entry cannot be read.
+        const QByteArray one = zipWith({{QStringLiteral("a.tvr0"), QByteArray(300, 'x')}}, ZIP_CM_STORE);
+        QVERIFY(!one.isEmpty());
+        const qsizetype central = one.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(central > 0);
+        for (const int field : {20, 24}) {  // compressed and uncompressed size
+            QByteArray forged = one;
+            setLe32(forged, central + field, 0xFFFFFFFFu);
+            QTest::addRow("directory size 0xFFFFFFFF at +%d", field) << forged << "成员目录中的大小或位置无效";
+        }
+    }
+    void namesWhatIsWrongWithTheDirectory() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, what);
+        const ArchiveReadResult r = readArchiveBytes(bytes);
+        QVERIFY(!r.members);
+        QVERIFY2(givesReason(r.error, QStringLiteral("工程文档已损坏")), qPrintable(r.error));
+        QVERIFY2(r.error.contains(what), qPrintable(r.error));
+        QVERIFY2(!r.error.contains(QStringLiteral("详细信息")), qPrintable(r.error));
+    }
+
     void readsFromDisk_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");

@@ -1,12 +1,12 @@
 #pragma once
 
 // Runs a step as on a full disk: the process may write files of at most `bytes` bytes
-// while it runs (a longer write fails with EFBIG instead of ending the process), and the
-// limit it had comes back afterwards.
+// while it runs, and the limit it had comes back afterwards. The signal that a longer
+// write raises is left as the program has it: at its default it ends the process, so a
+// step that survives shows that the program itself turns the limit into a failed write.
 
 #include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 
 namespace quorvel::test {
@@ -17,14 +17,9 @@ inline bool underFileSizeLimit(rlim_t bytes, const std::function<void()> &step) 
     if (getrlimit(RLIMIT_FSIZE, &saved) != 0) return false;
     rlimit small = saved;
     small.rlim_cur = bytes;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
-        std::signal(SIGXFSZ, oldHandler);
-        return false;
-    }
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return false;
     step();
     setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     return true;
 }
 

@@ -57,7 +57,7 @@ struct SummaryRows {
 // Each is its pieces with nothing between them: plain text stands for itself, blanks
 // included; "{name}" for the text or caption of the control with that object name;
 // "{name?text}" for the caption of a check box when it is ticked, else for the text after
-// the question mark. A module without lines (all null) reports sheet 0.
+// the question mark. A module without lines (all null) reports its sheet without them.
 using SummaryLines = std::array<const char *, 3>;
 
 struct ModuleSpec {

@@ -41,9 +41,10 @@ void walkLine(const char *line, Text text, Control control) {
 
 ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &panel) {
     ModuleSummaryLines out;
+    // A module prints the sheet its commands act on, whether it has lines or not.
+    out.sheet = currentSheet(moduleKey).value_or(0);
     const SummaryLines *spec = summaryByKey(moduleKey);
     if (!spec) return out;
-    out.sheet = moduleByKey(moduleKey)->sheet.index;
     for (std::size_t i = 0; i < spec->size(); ++i) {
         QString &line = out.lines[i];
         walkLine((*spec)[i], [&line](QStringView literal) { line += literal; },

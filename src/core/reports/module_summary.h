@@ -28,8 +28,9 @@ struct ModuleSummaryLines {
     friend bool operator==(const ModuleSummaryLines &, const ModuleSummaryLines &) = default;
 };
 
-// The sheet and the three lines of a module. A key without lines (the root "a" and any
-// other) gives sheet 0 and three empty lines.
+// The sheet and the three lines of a module. A module without lines gives its own sheet
+// (the one its commands act on) and three empty lines; a key that is no module (the root
+// "a", a group) gives sheet 0 and three empty lines.
 ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &panel);
 
 // The controls the lines of a module read, in order of first use; empty for a key

@@ -9,6 +9,9 @@
 namespace quorvel {
 
 bool confirmClearAll(MainContext &context) {
+    // What is being typed and a ticked pipe-state box belong to the rows: into their cells
+    // first, so the snapshot keeps them and no box stays over a cleared cell.
+    context.commitCellEdits();
     return modal().message(context.window(), QStringLiteral("是否删除所有数据?"), QStringLiteral("提示"),
                            MessageButtons::OkCancel) == MessageAnswer::Ok;
 }

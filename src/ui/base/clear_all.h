@@ -6,15 +6,16 @@ namespace quorvel {
 
 class MainContext;
 
-// A module's clear-all: asks "是否删除所有数据?" (OK and Cancel). On OK it keeps the
-// sheet's undo columns of every data row in the module's snapshot (unless the ones it
-// empties are empty already: then the earlier snapshot stays), then empties the sheet's
-// clear range of every data row (both from the sheet's column table). Cancel changes
-// neither the sheet nor the module's earlier snapshot. Returns whether the sheet was
-// cleared.
+// A module's clear-all: writes the cell being typed and a shown pipe-state box into their
+// cells, then asks "是否删除所有数据?" (OK and Cancel). On OK it keeps the sheet's undo
+// columns of every data row in the module's snapshot (unless the ones it empties are
+// empty already: then the earlier snapshot stays), then empties the sheet's clear range
+// of every data row (both from the sheet's column table). Cancel changes neither the
+// sheet's rows nor the module's earlier snapshot. Returns whether the sheet was cleared.
 bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int sheet);
 
-// The question alone, for a clear-all that does more than empty columns.
+// The edits written into their cells and the question, for a clear-all that does more
+// than empty columns.
 bool confirmClearAll(MainContext &context);
 
 }  // namespace quorvel

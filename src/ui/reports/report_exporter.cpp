@@ -63,7 +63,7 @@ QString printToFile(const ReportModel &report, QPrinter &printer, const QString 
     printer.setOutputFileName(target);
     if (!painted || !completePdf(file.temporaryPath())) {
         renewEngine(printer);
-        return QStringLiteral("生成的 PDF 文件不完整，可能是磁盘空间不足");
+        return file.incompleteReason(QStringLiteral("生成的 PDF 文件不完整，可能是磁盘空间不足"));
     }
     return file.commit();
 }

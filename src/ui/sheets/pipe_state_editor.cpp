@@ -8,6 +8,7 @@
 #include "ui/sheets/sheet_view.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -17,18 +18,22 @@ namespace {
 constexpr int kInsetLeft = 64;
 constexpr int kInsetTop = 50;
 constexpr int kShrink = 64;
-}  // namespace
 
-QCheckBox *PipeStateEditor::box(const PipeStateSpec &spec) const {
-    QWidget *window = m_context.window();
-    return window ? window->findChild<QCheckBox *>(QString::fromLatin1(spec.box)) : nullptr;
+// Whether two modules' pipe-state columns share this box (sprinkler and water spray).
+bool sharedBox(const char *box) {
+    const auto cells = pipeStateCells();
+    return std::count_if(cells.begin(), cells.end(), [box](const PipeStateSpec &cell) {
+               return QLatin1String(cell.box) == QLatin1String(box);
+           }) > 1;
 }
+}  // namespace
 
 void PipeStateEditor::place(const QString &moduleKey) {
     const PipeStateSpec *spec = pipeStateByModule(moduleKey);
     if (!spec) return;
     SheetView *view = m_context.sheetView(spec->sheet);
-    QCheckBox *b = box(*spec);
+    QWidget *window = m_context.window();
+    auto *b = window ? window->findChild<QCheckBox *>(QString::fromLatin1(spec->box)) : nullptr;
     if (!view || !b || view->col() != spec->column || view->row() < 1) return;
 
     const int row = view->row();
@@ -43,6 +48,8 @@ void PipeStateEditor::place(const QString &moduleKey) {
                    std::max(cell.width() - twipsToPixelsX(view, kShrink), 1),
                    std::max(cell.height() - twipsToPixelsY(view, kShrink), 1));
 
+    m_box = b;
+    m_caption = QString::fromUtf8(spec->caption);
     m_sheet = spec->sheet;
     m_row = row;
     m_col = spec->column;
@@ -53,40 +60,20 @@ void PipeStateEditor::place(const QString &moduleKey) {
     b->setFocus();
 }
 
-void PipeStateEditor::commitOnLeave(SheetView &view, int row, int col) {
-    const PipeStateSpec *spec = pipeStateByModule(m_context.moduleKey());
-    if (!spec) return;
-    QCheckBox *b = box(*spec);
-    if (!b || b->isHidden()) return;
-    // The cell being left is the module sheet's current cell when that sheet raised the
-    // event; another sheet leaving a cell commits the module sheet's own current cell.
-    if (view.sheet().index() != spec->sheet) {
-        SheetView *own = m_context.sheetView(spec->sheet);
-        if (!own) return;
-        row = own->row();
-        col = own->col();
-    }
-    if (col != spec->column) return;
-    write(*spec, row, col, *b);
-}
-
 void PipeStateEditor::commit() {
-    const PipeStateSpec *spec = pipeStateByModule(m_context.moduleKey());
-    if (!spec) return;
-    QCheckBox *b = box(*spec);
-    SheetView *view = m_context.sheetView(spec->sheet);
-    if (!b || b->isHidden() || !view) return;
-    // Only the pipe-state column takes the caption; the box stands over it whenever shown.
-    if (view->col() != spec->column) return;
-    write(*spec, view->row(), view->col(), *b);
+    if (!m_box || m_box->isHidden()) return;
+    const bool ticked = m_box->isChecked();
+    m_box->hide();
+    CalcSheet &sheet = m_context.sheet(m_sheet);
+    // An untouched box keeps whatever flag text the cell holds.
+    if (ticked != m_tick && m_row < sheet.rows()) sheet.setText(m_row, m_col, ticked ? m_caption : QString());
 }
 
-void PipeStateEditor::write(const PipeStateSpec &spec, int row, int col, QCheckBox &b) {
-    const bool ticked = b.isChecked();
-    const bool untouched = spec.sheet == m_sheet && row == m_row && col == m_col && ticked == m_tick;
-    // An untouched box keeps whatever flag text the cell holds.
-    if (!untouched) m_context.sheet(spec.sheet).setText(row, col, ticked ? QString::fromUtf8(spec.caption) : QString());
-    b.hide();
+void PipeStateEditor::moduleShown(const QString &moduleKey) {
+    if (!m_box || m_box->isHidden()) return;
+    const PipeStateSpec *own = pipeStateByModule(moduleKey);
+    if (own && own->sheet == m_sheet && !sharedBox(own->box)) return;
+    commit();
 }
 
 }  // namespace quorvel

@@ -1,9 +1,11 @@
 #pragma once
 
 // The in-place check boxes over the pipe-state cells ("横管", "无出流"): floated over the
-// current cell when the user clicks it, written back into the cell when the user moves
-// on, when a sheet gets the focus, or before a calculation reads the sheet.
+// current cell when the user clicks it, written back into that cell when the user moves
+// on, when a sheet gets the focus, before a command or a calculation reads the sheets,
+// before a clear-all keeps its snapshot and before a module switch hides the box.
 
+#include <QPointer>
 #include <QString>
 
 class QCheckBox;
@@ -11,8 +13,6 @@ class QCheckBox;
 namespace quorvel {
 
 class MainContext;
-class SheetView;
-struct PipeStateSpec;
 
 class PipeStateEditor {
 public:
@@ -23,18 +23,21 @@ public:
     // flag, so placing it and moving on leaves the cell as it was.
     void place(const QString &moduleKey);
 
-    // Leaving cell (row, col) of `view`: a shown box is written into the cell left.
-    void commitOnLeave(SheetView &view, int row, int col);
-    // A sheet got the focus, or a calculation is about to read the module's sheet: a shown
-    // box is written into the module sheet's current cell.
+    // A shown box is written into the cell it stands over and hidden. The box belongs to
+    // that cell, not to the module the tree has selected now: with the root or a group
+    // selected it still holds what the user ticked.
     void commit();
 
-private:
-    QCheckBox *box(const PipeStateSpec &spec) const;
-    void write(const PipeStateSpec &spec, int row, int col, QCheckBox &box);
+    // The module switch: a box stays shown only over its own module's sheet, and the box
+    // that two modules share is placed afresh on every visit; any other shown box is
+    // written into its cell before it is hidden.
+    void moduleShown(const QString &moduleKey);
 
+private:
     MainContext &m_context;
-    // Where the box was placed and the tick it showed then.
+    // The box shown last, the cell it was placed over and the tick it showed then.
+    QPointer<QCheckBox> m_box;
+    QString m_caption;
     int m_sheet = -1;
     int m_row = 0;
     int m_col = 0;

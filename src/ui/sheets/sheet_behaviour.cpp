@@ -98,7 +98,7 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
 }
 
 void SheetBehaviour::leaveCell(SheetView &view, int row, int col) {
-    if (m_quiet == 0) m_pipeState.commitOnLeave(view, row, col);
+    if (m_quiet == 0) m_pipeState.commit();
     view.setCurrentCellFrame(false);
     if (m_quiet == 0) {
         const bool entered = m_entered.sheet == view.sheet().index() && m_entered.row == row;
@@ -204,6 +204,8 @@ void SheetBehaviour::commitEdits() {
         if (view) view->commitEdit();
     m_pipeState.commit();
 }
+
+void SheetBehaviour::moduleShown(const QString &moduleKey) { m_pipeState.moduleShown(moduleKey); }
 
 void SheetBehaviour::gotFocus(SheetView &) { m_pipeState.commit(); }
 

@@ -69,6 +69,9 @@ public:
     // Before a command or a calculation reads the sheets: an open cell editor and a shown
     // pipe-state box are written into their cells, so what the user sees is what is read.
     void commitEdits();
+    // The module switch: a pipe-state box that does not stay over the module's sheet is
+    // written into its cell and hidden.
+    void moduleShown(const QString &moduleKey);
 
     // The sheets' click: the module's "计算" becomes the default button (Return in a sheet
     // presses it), the pipe-state box is placed, and the module's own click step runs.

@@ -79,7 +79,11 @@ void MainWindow::openDocument() {
 }
 
 void MainWindow::openFromCommandLine(const QString &path) {
-    if (!path.isEmpty() && openProject(path)) updateFileMenu(path);
+    if (path.isEmpty()) return;
+    // A path as typed in a terminal ("m/base.tvr") holds only in the folder the program
+    // started from: the caption, the questions and the recent-file list name it whole.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (openProject(absolute)) updateFileMenu(absolute);
 }
 
 void MainWindow::saveDocument() {

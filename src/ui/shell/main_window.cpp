@@ -134,7 +134,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     // One in-place box per pipe-state column; sprinkler and water spray share theirs.
     for (const PipeStateSpec &cell : pipeStateCells())
         if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
-            m_pipeStateBoxes.push_back(makePipeStateBox(cell.box, cell.caption, m_sheetArea));
+            makePipeStateBox(cell.box, cell.caption, m_sheetArea);
 
     watchForChanges();  // the sheets; each subsystem's panels when they are built
 
@@ -503,16 +503,9 @@ void MainWindow::showModule(const QString &key) {
         const bool shown = i == spec->sheet.index || i == spec->second.index;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
     }
-    // An in-place box stays only over its own module's sheet; the box that two modules
-    // share is placed afresh on every visit.
-    const PipeStateSpec *own = pipeStateByModule(key);
-    for (QCheckBox *box : m_pipeStateBoxes) {
-        const auto cells = pipeStateCells();
-        const auto users = std::count_if(cells.begin(), cells.end(), [box](const PipeStateSpec &cell) {
-            return box->objectName() == QLatin1String(cell.box);
-        });
-        if (!own || box->objectName() != QLatin1String(own->box) || users > 1) setShown(box, false);
-    }
+    // An in-place box stays only over its own module's sheet; one that goes keeps its tick
+    // in its cell.
+    m_behaviour->moduleShown(key);
 
     forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
     setProfileTool(spec->profileDrawing());

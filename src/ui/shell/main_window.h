@@ -15,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QLabel;
 class QSplitter;
 class QTreeWidget;
@@ -90,8 +89,9 @@ public:
     void saveDocument();
     void saveDocumentAs();
     void openRecentFile(int number);
-    // A document named when the program was started (the file manager's open command):
-    // opened after the set-up as "打开(O)" opens a chosen file.
+    // A document named when the program was started (the file manager's open command, or
+    // a path relative to the folder it started from): opened after the set-up as "打开(O)"
+    // opens a chosen file, under its absolute path.
     void openFromCommandLine(const QString &path);
     // Reads and writes a document; on failure the user is told why and nothing changes.
     bool openProject(const QString &path);
@@ -184,9 +184,6 @@ private:
     std::array<CalcSheet *, kSheetCount> m_sheets{};
     std::array<bool, kSheetCount> m_sheetSetUp{};  // set up for the present document
     std::array<SheetView *, kModuleSheetCount> m_views{};
-    // The in-place check boxes over the pipe-state cells (Check4, Check10, Checkzp), one
-    // per box that the catalogue's pipe-state columns name.
-    std::vector<QCheckBox *> m_pipeStateBoxes;
     std::array<QLabel *, 3> m_statusPanels{};
     std::unique_ptr<UndoStore> m_undo;
     bool m_modified = false;

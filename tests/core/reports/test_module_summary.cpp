@@ -225,8 +225,12 @@ private slots:
                            "参 数 A=1386; 参 数  C=0.69  参 数  b=1.4  径流系数ψ=0.90  设计降雨强度qj:626.24(L/s/ha)",
                            "管材类型:不锈钢(SS)管; 海曾系数:n=140  参  数  n=0.64"};
 
-        // Keys without lines: sheet 0 and three empty lines, the keys compared exactly.
-        for (const char *key : {"a", "child1", "child71", "Child11", "child11 ", ""})
+        // A module without lines prints its own sheet (the looped network its segment
+        // sheet, as its commands act on it), never the cold-water sheet.
+        QTest::newRow("child71 without lines")
+            << "child71" << kStormPanel << QStringList{} << 12 << QStringList{"", "", ""};
+        // Keys that are no module: sheet 0 and three empty lines, the keys compared exactly.
+        for (const char *key : {"a", "child1", "Child11", "child11 ", ""})
             QTest::newRow(qPrintable(QStringLiteral("no lines for \"%1\"").arg(QLatin1String(key))))
                 << QString::fromLatin1(key) << kStormPanel << QStringList{} << 0 << QStringList{"", "", ""};
     }

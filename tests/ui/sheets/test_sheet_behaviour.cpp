@@ -402,7 +402,9 @@ private slots:
         QCOMPARE(s.text(3, 7), QString());
     }
 
-    void switchingModulesHidesTheBoxUnwritten() {
+    // A switch hides a box that does not stay over the new module's sheet; its tick goes
+    // into the cell it stood over, never into the other module's sheet that shares it.
+    void switchingModulesKeepsTheTickInItsCell() {
         const auto window = shownMainWindow();
         window->selectModule(kSprinklerModule);
         clickCell(*window->sheetView(7), 2, 5);
@@ -410,9 +412,9 @@ private slots:
         box->setChecked(true);
         window->selectModule(kWaterSprayModule);
         QVERIFY(!box->isVisible());
+        QCOMPARE(window->sheet(7).text(2, 5), QStringLiteral("无出流"));
         window->sheetView(13)->setFocus();
         window->sheetBehaviour().commitEdits();
-        QCOMPARE(window->sheet(7).text(2, 5), QString());
         QCOMPARE(window->sheet(13).text(2, 5), QString());
     }
 

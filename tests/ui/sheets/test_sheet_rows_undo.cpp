@@ -215,6 +215,59 @@ private slots:
         QVERIFY(s.data() == once);
     }
 
+    // A pipe-state box still ticked over its cell when the sheet is cleared: the tick is
+    // part of what the clear-all keeps, the box goes with the rows, and the next click
+    // writes nothing into the cleared sheet.
+    void clearAllTakesAShownBox_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("child21 全部删除") << "child21"
+                                          << "Commandps_1" << 3 << 5 << "Check4";
+        QTest::newRow("child22 清空->") << "child22"
+                                        << "gygszjsc1_8" << 4 << 7 << "Check10";
+        QTest::newRow("child41 清除数据") << "child41"
+                                          << "Commandzp_1" << 7 << 5 << "Checkzp";
+        QTest::newRow("child42 清除数据") << "child42"
+                                          << "Commandzp_1" << 13 << 5 << "Checkzp";
+    }
+    void clearAllTakesAShownBox() {
+        QFETCH(QString, module);
+        QFETCH(QString, button);
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(QString, box);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(module);
+        CalcSheet &s = window->sheet(sheet);
+        for (int r = 1; r <= 3; ++r) {
+            s.setText(r, 1, QString::number(r));
+            s.setText(r, 2, QString::number(r + 1));
+        }
+        SheetView &v = *window->sheetView(sheet);
+        clickCell(v, 2, col);
+        auto *b = control<QCheckBox>(*window, box);
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(b->isChecked());
+        const QString caption = b->text();
+
+        modal.answers << MessageAnswer::Ok;
+        QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
+        QVERIFY(!b->isVisible());
+        clickCell(v, 3, 1);
+        for (int r = 1; r <= 3; ++r) QCOMPARE(s.text(r, col), QString());
+
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(2, col), caption);
+        QCOMPARE(s.text(2, 1), QStringLiteral("2"));
+        QCOMPARE(s.text(3, col), QString());
+    }
+
     void undoLocksThePickersAgain() {
         ScriptedModal modal;
         const auto window = makeMainWindow();

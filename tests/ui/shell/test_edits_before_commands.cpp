@@ -1,7 +1,7 @@
 // What the user sees in a cell is what a command reads: a cell editor still open (typed,
 // no Enter) and a "横管" box still ticked over its cell are written into their cells
 // before the document is saved, closed, replaced or exported and before a calculation
-// reads the sheet, whichever way the command was given.
+// reads the sheet, whichever way the command was given and whatever node is selected.
 
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -102,6 +103,83 @@ private slots:
         QCOMPARE(window->sheet(sheet).text(row, col), expected);
         QVERIFY(!window->isModified());
         QCOMPARE(savedText(path, sheet, row, col), expected);
+    }
+
+    // A ticked pipe-state box belongs to its cell, whatever node the tree has selected when
+    // the document is saved: the root (the sheet stays on screen with the box over it) or
+    // a group (whose first module may not be the box's). The tick also counts as a change,
+    // so closing asks even when the document was saved just before the tick.
+    void tickKeptWhateverNodeIsCurrent_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("node");  // the tree text clicked after the tick
+        QTest::addColumn<QString>("ending");
+        const struct {
+            const char *name;
+            QString module;
+            int sheet;
+            int col;
+            const char *box;
+            const char *group;
+        } boxes[] = {
+            {"当量法排水 横管", kDrainEquivalentModule, 3, 5, "Check4", "污水系统"},
+            {"百分比法排水 横管", kPercentDrainModule, 4, 7, "Check10", "污水系统"},
+            {"喷淋 无出流", kSprinklerModule, 7, 5, "Checkzp", "自动喷水灭火系统"},
+            {"水喷雾 无出流", kWaterSprayModule, 13, 5, "Checkzp", "自动喷水灭火系统"},
+        };
+        for (const auto &b : boxes)
+            for (const char *node : {"原始数据", b.group})
+                for (const char *ending : {"保存", "关闭, 是"})
+                    QTest::addRow("%s, %s, %s", b.name, node, ending)
+                        << b.module << b.sheet << b.col << QString::fromLatin1(b.box) << QString::fromUtf8(node)
+                        << QString::fromUtf8(ending);
+    }
+    void tickKeptWhateverNodeIsCurrent() {
+        QFETCH(QString, module);
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(QString, box);
+        QFETCH(QString, node);
+        QFETCH(QString, ending);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工程.tvr"));
+        const auto window = shownMainWindow();
+        window->selectModule(module);
+        SheetView &view = *window->sheetView(sheet);
+        view.setFocus();
+        view.setCurrentCell(2, col);
+        QVERIFY(window->saveProject(path));
+
+        clickCell(view, 2, col);
+        QVERIFY(!window->isModified());  // the cell was current already: no change yet
+        auto *b = control<QCheckBox>(*window, box);
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(b->isChecked());
+        const QString caption = b->text();
+
+        QTreeWidget *tree = window->tree();
+        const QList<QTreeWidgetItem *> items = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.first()).center());
+        // The root stays selected; a group selects its first module.
+        const QTreeWidgetItem *selected = items.first()->parent() ? items.first()->child(0) : items.first();
+        QCOMPARE(window->statusPanelText(1), QStringLiteral("状态  ") + selected->text(0));
+
+        if (ending == QLatin1String("保存")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(window->close());
+            QVERIFY2(modal.shown.isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));  // saved: nothing to ask
+        } else {
+            modal.answers << MessageAnswer::Yes;
+            modal.fileNames << path;
+            QVERIFY(window->close());
+            QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("您是否希望保存此更改?")});
+        }
+        QCOMPARE(savedText(path, sheet, 2, col), caption);
     }
 
     // The other commands that write, replace or read the sheets.

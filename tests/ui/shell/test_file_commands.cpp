@@ -500,6 +500,42 @@ private slots:
         QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
     }
 
+    // A document named on the command line relative to the folder the program started
+    // in ("m/base.tvr") is listed, captioned and asked about by its absolute path, so the
+    // list still opens it when the program starts from another folder.
+    void relativeCommandLinePathIsAbsolute() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("m")));
+        const QString absolute = QDir(dir.path()).absoluteFilePath(QStringLiteral("m/base.tvr"));
+        {
+            const auto w = makeMainWindow();
+            w->sheet(0).setText(1, 1, QStringLiteral("J1"));
+            QVERIFY(w->saveProject(absolute));
+        }
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto w = makeMainWindow();
+        w->openFromCommandLine(QStringLiteral("m/../m/base.tvr"));
+        QVERIFY(QDir::setCurrent(started));
+        QVERIFY2(modal.messageTexts().isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+        QCOMPARE(w->windowTitle(), documentCaption(absolute));
+        QCOMPARE(recentFiles().first(), absolute);
+        QVERIFY(
+            w->commandBars().tool(QStringLiteral("mnuRecentFile1"))->text().endsWith(QStringLiteral("/m/base.tvr")));
+
+        // From another folder: the read-only question names the file whole, and the list
+        // opens it.
+        QVERIFY(QFile::setPermissions(absolute, QFile::ReadOwner | QFile::ReadGroup));
+        modal.answers << MessageAnswer::No;
+        w->dispatch(QStringLiteral("miFSave"));
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("文档“%1”是只读文件。\n要替换它吗？").arg(absolute)});
+        const auto other = makeMainWindow();
+        other->dispatch(QStringLiteral("mnuRecentFile1"));
+        QCOMPARE(other->currentPath(), absolute);
+        QCOMPARE(other->sheet(0).text(1, 1), QStringLiteral("J1"));
+    }
+
     void modifiedFlag() {
         ScriptedModal modal;
         const auto w = makeMainWindow();
