@@ -31,6 +31,21 @@ double partFullDischarge(double diameter, double theta, double velocity);
 // All of the above for one angle. The slope must not be negative.
 PartFullSection partFullFlow(double diameter, double n, double slope, double theta);
 
+// The section of partFullFlow, to the last bit, but for its filling, with its rate of
+// change dQ/dθ, for a search that steps along θ: one sine and cosine and one power an
+// angle.
+struct PartFullStep {
+    double radius = 0;    // m
+    double velocity = 0;  // m/s
+    double flow = 0;      // L/s
+    double slope = 0;     // dQ/dθ, L/s per rad; not a finite number at θ = 0
+};
+PartFullStep partFullStep(double diameter, double n, double slope, double theta);
+
+// partFullFlow at partFullMaxFlowAngle(), the pipe's capacity, with the angle's sine and
+// filling taken once for every pipe.
+PartFullSection partFullMaxFlow(double diameter, double n, double slope);
+
 // The angle at which a part-full pipe carries most, near h/D 0.938: beyond it the
 // flow falls slightly towards the full pipe.
 double partFullMaxFlowAngle();

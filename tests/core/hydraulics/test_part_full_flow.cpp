@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace quorvel;
 
@@ -142,8 +143,12 @@ private slots:
     void everyFlowUpToTheCapacityIsFound() {
         const double capacity = partFullCapacity(0.3, 0.009, 0.026);
         const double top = partFullMaxFlowAngle();
-        for (int k = 1; k * 0.01 <= capacity; ++k) {
-            const double q = k * 0.01;
+        // Every hundredth of a litre, and flows down to a trickle, where the angle grows as
+        // the flow's 3/13th power.
+        std::vector<double> flows;
+        for (int k = 1; k * 0.01 <= capacity; ++k) flows.push_back(k * 0.01);
+        for (double q = 1e-7; q < 0.01; q *= 1.7) flows.push_back(q);
+        for (const double q : flows) {
             const std::optional<PartFullSection> s = partFullSearch(0.3, 0.009, 0.026, q);
             QVERIFY2(s, qPrintable(QString::number(q)));
             QVERIFY2(near(s->flow, q, 1e-9), qPrintable(QString::number(q)));
@@ -151,6 +156,10 @@ private slots:
             QVERIFY2(s->flow >= q, qPrintable(QString::number(q)));
             QVERIFY2(partFullFlow(0.3, 0.009, 0.026, std::nextafter(s->theta, 0.0)).flow < q,
                      qPrintable(QString::number(q)));
+            // The section is the one of its angle, to the last bit.
+            const PartFullSection at = partFullFlow(0.3, 0.009, 0.026, s->theta);
+            QVERIFY(s->filling == at.filling && s->radius == at.radius && s->velocity == at.velocity &&
+                    s->flow == at.flow);
         }
     }
 
