@@ -7,8 +7,13 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel {
 
@@ -162,6 +167,25 @@ constexpr std::array<bool, 256> kPlain = [] {
     return plain;
 }();
 
+#if defined(__SSE2__)
+// How many of the sixteen bytes from `p` stand for themselves before the first that does
+// not (16: all of them), and their UTF-16 units written from `out`: printable ASCII but
+// for the quote and the backslash.
+int plainSixteen(const char *p, char16_t *out) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    // As signed bytes, those from 0x80 on are negative, so one comparison finds them with
+    // those below a blank.
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    const int mask = _mm_movemask_epi8(stops);
+    return mask == 0 ? 16 : std::countr_zero(static_cast<unsigned>(mask));
+}
+#endif
+
 class OwnTextReader {
 public:
     OwnTextReader(const QByteArray &json, int expectedSheet)
@@ -247,6 +271,18 @@ private:
         ++m_p;
         char16_t *o = out;
         for (;;) {
+#if defined(__SSE2__)
+            // A text of millions of digits or letters goes sixteen bytes at a time, up
+            // to the first byte that does not stand for itself. The units of all sixteen
+            // are written: the room holds a unit for every byte from the first text on,
+            // and those past the run are written again by what follows.
+            if (m_end - m_p >= 16) {
+                const int plain = plainSixteen(m_p, o);
+                o += plain;
+                m_p += plain;
+                if (plain == 16) continue;
+            }
+#endif
             if (m_p == m_end) return false;
             const auto c = static_cast<unsigned char>(*m_p);
             if (kPlain[c]) {

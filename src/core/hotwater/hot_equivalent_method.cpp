@@ -40,7 +40,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     const float qg = hotEquivalentDesignFlow(ng, in.alpha);
     if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(in.pipe.beyondLadder));
-    keepContinuedFlow(s, r, Col::Start, Col::End, Col::Flow);
+    keepContinuedFlow(s, r, Col::Ng, Col::Flow);
 
     // The flow cell as written gives the loss too.
     return sizeHotRow(s, r, kCols, in.pipe, s.number(r, Col::Flow));

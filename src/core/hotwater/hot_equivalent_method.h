@@ -2,9 +2,9 @@
 
 // Hot-water supply of public buildings by the equivalent method (module kHotEquivalentModule,
 // sheet 6): the cumulative fixture units down the rows, the design flow with the
-// building's α (never below the flow of the row above when the row continues it), the
-// size on the hot-water ladder, the head losses, and in both modes the heat-loss passes
-// after the rows.
+// building's α (never below the flow of the row above when the cumulative units carry
+// that row's), the size on the hot-water ladder, the head losses, and in both modes the
+// heat-loss passes after the rows.
 
 #include "core/hotwater/heat_loss.h"
 #include "core/sheets/run_result.h"

@@ -2,7 +2,6 @@
 #include "core/hydraulics/sizing_messages.h"
 
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 
 #include <cmath>
@@ -25,8 +24,9 @@ const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwelling
     return plastic ? SizingMessage::OutOfRangePlastic : SizingMessage::OutOfRange;
 }
 
-void keepContinuedFlow(CalcSheet &s, int r, int startCol, int endCol, int flowCol) {
-    if (r > 1 && sameNode(s.text(r, startCol), s.text(r - 1, endCol)) && s.number(r - 1, flowCol) > s.number(r, flowCol))
+void keepContinuedFlow(CalcSheet &s, int r, int ngCol, int flowCol) {
+    // writeRunningSum adds the row above's sum as it stands; an empty one adds nothing.
+    if (r > 1 && !s.isEmpty(r - 1, ngCol) && s.number(r - 1, flowCol) > s.number(r, flowCol))
         copyResult(s, r, flowCol, r - 1, flowCol);
 }
 

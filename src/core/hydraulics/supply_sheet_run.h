@@ -26,12 +26,13 @@ CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int 
 // only remind; the dwellings' method names its range.
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings);
 
-// Raises the design flow written in `flowCol` of a row that continues the row above (its
-// start node is that row's end node, read as node_text.h reads them) to that row's flow:
-// the segment carries every fixture of the branch it continues, so more fixtures never
-// size a smaller pipe (GB 50015-2003 3.6.5, note 1). The raised cell is a copy of the
-// row above's.
-void keepContinuedFlow(CalcSheet &sheet, int row, int startCol, int endCol, int flowCol);
+// Raises the design flow written in `flowCol` of a row that continues the row above to
+// that row's flow. A row continues the row above where its running sum of fixture units
+// in `ngCol` took in the row above's, whatever its node numbers: the flow follows the
+// same rule as Ng, so a row that counts more fixtures never sizes a smaller pipe
+// (GB 50015-2003 3.6.5, note 1). A row above without a sum (one the pass skipped)
+// restarts both. The raised cell is a copy of the row above's.
+void keepContinuedFlow(CalcSheet &sheet, int row, int ngCol, int flowCol);
 
 // A value beyond every double in a computed cell (an infinite or no number), named by
 // `name`; the row is emptied from its column on.

@@ -36,7 +36,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     // A flow that the five-character cut cannot hold is beyond every pipe.
     if (!std::isfinite(*qg)) return fail(supplyRangeMessage(material, false), Col::Flow);
     writeResult(s, r, Col::Flow, *qg, kUnrounded);
-    keepContinuedFlow(s, r, Col::Start, Col::End, Col::Flow);
+    keepContinuedFlow(s, r, Col::Ng, Col::Flow);
 
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);

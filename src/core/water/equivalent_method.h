@@ -2,8 +2,8 @@
 
 // Cold-water supply of public buildings by the equivalent method (module kEquivalentModule,
 // sheet 1): qg = 0.2·Ng up to Ng 6.22, above it 0.2·α·√Ng but never more than 0.2·Ng,
-// and never below the flow of the row above when the row continues it; then size,
-// velocity and losses.
+// and never below the flow of the row above when its cumulative Ng carries that row's;
+// then size, velocity and losses.
 
 #include "core/sheets/run_result.h"
 #include "core/water/equivalent_sheet.h"

@@ -1,5 +1,7 @@
 #include "ui/base/heading_lines.h"
 
+#include "ui/base/long_text.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 
@@ -131,22 +133,42 @@ std::vector<int> breakCosts(const QString &text) {
     return costs;
 }
 
-// The characters [from, to) without the blanks at either end, as bounds.
-std::pair<qsizetype, qsizetype> trimmedBounds(const QString &text, qsizetype from, qsizetype to) {
-    while (from < to && isBlank(text[from])) ++from;
-    while (to > from && isBlank(text[to - 1])) --to;
-    return {from, to};
-}
+// Where the blanks of a text end and begin, so that a piece of it is trimmed in constant
+// time: a heading may hold long runs of blanks.
+class Blanks {
+public:
+    explicit Blanks(const QString &text)
+        : m_next(static_cast<std::size_t>(text.size() + 1)), m_end(static_cast<std::size_t>(text.size() + 1)) {
+        const qsizetype n = text.size();
+        m_next[static_cast<std::size_t>(n)] = n;
+        for (qsizetype k = n - 1; k >= 0; --k)
+            m_next[static_cast<std::size_t>(k)] = isBlank(text[k]) ? m_next[static_cast<std::size_t>(k + 1)] : k;
+        m_end[0] = 0;
+        for (qsizetype k = 1; k <= n; ++k)
+            m_end[static_cast<std::size_t>(k)] = isBlank(text[k - 1]) ? m_end[static_cast<std::size_t>(k - 1)] : k;
+    }
 
-QString trimmedLine(const QString &text, qsizetype from, qsizetype to) {
-    const auto [first, end] = trimmedBounds(text, from, to);
+    // The characters [from, to) without the blanks at either end, as bounds.
+    std::pair<qsizetype, qsizetype> trimmed(qsizetype from, qsizetype to) const {
+        const qsizetype first = std::min(m_next[static_cast<std::size_t>(from)], to);
+        return {first, std::max(first, m_end[static_cast<std::size_t>(to)])};
+    }
+
+private:
+    std::vector<qsizetype> m_next;  // the first character from here on that is no blank
+    std::vector<qsizetype> m_end;   // the end of the last character up to here that is no blank
+};
+
+QString trimmedLine(const QString &text, const Blanks &blanks, qsizetype from, qsizetype to) {
+    const auto [first, end] = blanks.trimmed(from, to);
     return text.mid(first, end - first);
 }
 
 // The lines of `text` in `width` pixels, `lineWidth(i, j)` the width of the line of the
 // characters [i, j).
 template <typename LineWidth>
-QStringList layOut(const QString &text, const std::vector<int> &costs, LineWidth &&lineWidth, int width) {
+QStringList layOut(const QString &text, const std::vector<int> &costs, const Blanks &blanks, LineWidth &&lineWidth,
+                   int width) {
     const qsizetype n = text.size();
     if (n == 0) return {};
 
@@ -157,26 +179,25 @@ QStringList layOut(const QString &text, const std::vector<int> &costs, LineWidth
     std::vector<qsizetype> next(static_cast<std::size_t>(n + 1), n);
     best[static_cast<std::size_t>(n)] = 0;
     for (qsizetype i = n - 1; i >= 0; --i) {
-        if (trimmedLine(text, i, n).isEmpty()) {
+        const qsizetype first = blanks.trimmed(i, n).first;
+        if (first == n) {
             best[static_cast<std::size_t>(i)] = 0;  // only blanks are left
             continue;
         }
         // The first lines that fit: widths only grow with the line, so the scan stops at
         // the first that does not. A single character always makes a line, however
         // narrow the column.
-        qsizetype first = i;
-        while (isBlank(text[first])) ++first;
         qsizetype last = first + 1;
         for (qsizetype j = last + 1; j <= n && lineWidth(i, j) <= width; ++j) last = j;
         // The longest first line first, so that among equal layouts the fuller one wins.
         for (qsizetype j = last; j > i; --j) {
             const int tail = best[static_cast<std::size_t>(j)];
             if (tail == kNone) continue;
-            const QString line = trimmedLine(text, i, j);
-            if (line.isEmpty()) continue;
+            const auto [from, to] = blanks.trimmed(i, j);
+            if (from == to) continue;
             int cost = kLineCost + tail;
             if (j < n) cost += costs[static_cast<std::size_t>(j)];
-            if (line.size() == 1 && isChinese(line[0]) && i > 0 && costs[static_cast<std::size_t>(i)] == Chinese)
+            if (to - from == 1 && isChinese(text[from]) && i > 0 && costs[static_cast<std::size_t>(i)] == Chinese)
                 cost += kOrphanCost;
             if (cost < best[static_cast<std::size_t>(i)]) {
                 best[static_cast<std::size_t>(i)] = cost;
@@ -188,7 +209,7 @@ QStringList layOut(const QString &text, const std::vector<int> &costs, LineWidth
     QStringList lines;
     for (qsizetype i = 0; i < n;) {
         const qsizetype j = next[static_cast<std::size_t>(i)];
-        const QString line = trimmedLine(text, i, j);
+        const QString line = trimmedLine(text, blanks, i, j);
         if (!line.isEmpty()) lines << line;
         if (j <= i) break;
         i = j;
@@ -207,6 +228,7 @@ QStringList headingLines(const QString &text, const QFont &font, int width) {
     if (laidOut.size() > 4096) laidOut.clear();
 
     const std::vector<int> costs = breakCosts(text);
+    const Blanks blanks(text);
     // Shaping a candidate line costs tens of thousands of instructions and a heading has
     // dozens of them: the lines are first broken on the characters' own advances summed,
     // which is what shaping gives for these fonts, and only the lines chosen are shaped
@@ -218,30 +240,52 @@ QStringList headingLines(const QString &text, const QFont &font, int width) {
         before[static_cast<std::size_t>(k + 1)] =
             before[static_cast<std::size_t>(k)] + characters.horizontalAdvance(text[k]);
     auto summed = [&](qsizetype i, qsizetype j) {
-        const auto [first, end] = trimmedBounds(text, i, j);
+        const auto [first, end] = blanks.trimmed(i, j);
         return qRound(before[static_cast<std::size_t>(end)] - before[static_cast<std::size_t>(first)]);
     };
     const QFontMetrics whole(font);
-    QStringList lines = layOut(text, costs, summed, width);
+    QStringList lines = layOut(text, costs, blanks, summed, width);
     const bool fits = std::all_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
         return line.size() == 1 || whole.horizontalAdvance(line) <= width;
     });
     if (!fits)
         lines = layOut(
-            text, costs, [&](qsizetype i, qsizetype j) { return whole.horizontalAdvance(trimmedLine(text, i, j)); },
-            width);
+            text, costs, blanks,
+            [&](qsizetype i, qsizetype j) { return whole.horizontalAdvance(trimmedLine(text, blanks, i, j)); }, width);
     return *laidOut.insert(key, lines);
+}
+
+QStringList shownHeadingLines(const QString &text, const QFont &font, int width, int height) {
+    if (text.size() <= kLongCellText) return headingLines(text, font, width);
+    // The most of a long heading that is ever broken: more than the lines of a heading
+    // row hold even in a wide column. A beginning of mostly blanks may fill fewer lines.
+    constexpr qsizetype kMostBroken = 4 * kLongCellText;
+    const QFontMetrics metrics(font);
+    const int shown = std::max(1, (height + metrics.leading()) / std::max(metrics.lineSpacing(), 1));
+    // Longer and longer beginnings are broken until one gives a line more than the box
+    // holds, so that the last line kept is not cut short by the end of the beginning.
+    for (qsizetype take = 64;; take *= 2) {
+        const qsizetype n = std::min({take, text.size(), kMostBroken});
+        QStringList lines = headingLines(text.left(n), font, width);
+        if (lines.size() <= shown && n < text.size() && n < kMostBroken) continue;
+        const bool goesOn = lines.size() > shown || n < text.size();
+        if (lines.size() > shown) lines.resize(shown);
+        if (goesOn && !lines.isEmpty())
+            lines.last() = metrics.elidedText(lines.last() + QChar(0x2026), Qt::ElideRight, width);
+        return lines;
+    }
 }
 
 int narrowestHeadingWidth(const QString &text, const QFontMetrics &metrics, int maxLines) {
     const qsizetype n = text.size();
     if (n == 0) return 0;
     const std::vector<int> costs = breakCosts(text);
+    const Blanks blanks(text);
     // Each line measured once over the whole search.
     std::vector<int> widths(static_cast<std::size_t>((n + 1) * (n + 1)), -1);
     auto lineWidth = [&](qsizetype i, qsizetype j) {
         int &w = widths[static_cast<std::size_t>(i * (n + 1) + j)];
-        if (w < 0) w = metrics.horizontalAdvance(trimmedLine(text, i, j));
+        if (w < 0) w = metrics.horizontalAdvance(trimmedLine(text, blanks, i, j));
         return w;
     };
     // The lines only become fewer as the width grows, so the narrowest is found by halving.
@@ -249,14 +293,14 @@ int narrowestHeadingWidth(const QString &text, const QFontMetrics &metrics, int 
     int high = std::max(lineWidth(0, n), 1);
     while (low < high) {
         const int mid = low + (high - low) / 2;
-        if (layOut(text, costs, lineWidth, mid).size() <= maxLines)
+        if (layOut(text, costs, blanks, lineWidth, mid).size() <= maxLines)
             high = mid;
         else
             low = mid + 1;
     }
     // The widest line at that width: no wider than its lines need.
     int widest = 0;
-    for (const QString &line : layOut(text, costs, lineWidth, high))
+    for (const QString &line : layOut(text, costs, blanks, lineWidth, high))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }

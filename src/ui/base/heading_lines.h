@@ -19,6 +19,14 @@ namespace quorvel {
 // piece wider than the width by itself still gets a line of its own, broken where it must.
 QStringList headingLines(const QString &text, const QFont &font, int width);
 
+// The lines of a heading that a box `width` by `height` pixels shows. A heading that is
+// not a long text (kLongCellText) gets every line of headingLines, whatever the height,
+// since the heading row is made as high as its headings need. A long one is broken only as
+// far as it shows: the lines of its beginning that the height holds (at least one), the
+// last ending in "…" where the heading goes on; what could show is at most some thousands
+// of characters, so a heading of millions costs what an ordinary one does.
+QStringList shownHeadingLines(const QString &text, const QFont &font, int width, int height);
+
 // The narrowest width in which `text` takes at most `maxLines` lines, as the widest of
 // those lines.
 int narrowestHeadingWidth(const QString &text, const QFontMetrics &metrics, int maxLines);

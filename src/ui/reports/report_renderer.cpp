@@ -1,6 +1,7 @@
 #include "ui/reports/report_renderer.h"
 
 #include "ui/base/heading_lines.h"
+#include "ui/base/long_text.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -29,15 +30,28 @@ enum class Breaks {
     Heading,  // as the sheets break their headings on screen (headingLines)
 };
 
+// What a cell prints of its text, its lines joined by the layout's line break. A heading
+// is set on the lines the screen breaks it into, a long one only as far as `room` (the
+// row's own height) shows it, as on the screen; a long text that breaks only at its own
+// line breaks (a row number) or nowhere (a number) prints on one line as a row number
+// shows it, cut with "…". Laying out millions of characters would hold the report for
+// seconds, or for good.
+QString printedText(const QString &text, const QFont &font, double width, double room, Breaks breaks) {
+    if (breaks == Breaks::Heading)
+        return shownHeadingLines(text, font, static_cast<int>(width), static_cast<int>(room))
+            .join(QChar::LineSeparator);
+    if ((breaks == Breaks::None || breaks == Breaks::Whole) && text.size() > kLongCellText)
+        return shownLine(text, font, static_cast<int>(width));
+    return QString(text).replace(u'\n', QChar::LineSeparator);
+}
+
 // A text laid out in lines of one width, aligned, with its height. A word, or a heading's
 // line, or a whole text that may not break, wider than the cell is set smaller until it
 // fits.
 class Paragraph {
 public:
-    Paragraph(const QString &text, const QFont &font, double width, Qt::Alignment align, Breaks breaks)
-        : m_layout(breaks == Breaks::Heading
-                       ? headingLines(text, font, static_cast<int>(width)).join(QChar::LineSeparator)
-                       : QString(text).replace(u'\n', QChar::LineSeparator)) {
+    Paragraph(const QString &text, const QFont &font, double width, Qt::Alignment align, Breaks breaks, double room = 0)
+        : m_layout(printedText(text, font, width, room, breaks)) {
         QTextOption option;
         option.setWrapMode(breaks == Breaks::Words ? QTextOption::WordWrap : QTextOption::NoWrap);
         m_layout.setTextOption(option);
@@ -158,8 +172,9 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
             // A column or row of width or height 0 keeps its text out of sight, as on the sheet.
             if (w <= 0 || h <= 0 || text.isEmpty()) continue;
             const Breaks breaks = breaksOf(reportCellFit(c, text), r);
+            const double room = t.rowHeights[static_cast<std::size_t>(r)] - kCellPadTop - kCellPadBottom;
             auto cell = std::make_unique<Paragraph>(text, cellFont, std::max(w - 2 * kCellPadX, 1.0),
-                                                    alignmentOf(reportCellAlign(r, c)), breaks);
+                                                    alignmentOf(reportCellAlign(r, c)), breaks, room);
             // A heading that needs more lines than its row holds makes the row taller.
             h = std::max(h, cell->height() + kCellPadTop + kCellPadBottom);
             page.cells[static_cast<std::size_t>(r * t.cols + c)] = std::move(cell);

@@ -4,16 +4,14 @@
 // are the view's header sections, so they stay in place while the data scrolls: model
 // row r is sheet row r + 1, model column c is sheet column c + 1.
 
+#include "ui/base/long_text.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSet>
 #include <utility>
 
 namespace quorvel {
-
-// A cell text longer than this is a long text: the grid neither lays it out whole to paint
-// it nor reads it through on every paint. Shorter texts cost nothing to handle whole.
-inline constexpr qsizetype kLongCellText = 1000;
 
 class CalcSheet;
 

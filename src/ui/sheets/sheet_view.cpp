@@ -1,6 +1,7 @@
 #include "ui/sheets/sheet_view.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/base/unit_sign_font.h"
 #include "ui/sheets/heading_layout.h"
@@ -41,59 +42,6 @@ QList<CodedItem> parseComboList(const QString &list) {
             items.push_back({body.left(semi), body.mid(semi + 1)});
     }
     return items;
-}
-
-bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
-
-qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
-    const auto it = std::find_if(text.begin() + from, text.end(), breaksLine);
-    return it == text.end() ? -1 : it - text.begin();
-}
-
-// The part of a long text that a cell shows, as the style draws it from the start of the
-// text: its first lines, as many as the cell is high, and the start of the next when the
-// last of them is whole (the style ends that one with "…" then); a line is cut where it
-// has run well past the cell's width, so that the style cuts it with "…" where it would
-// cut the whole line. Its lines are joined by the style's line break.
-QString shownPart(QStringView text, const QFont &font, const QRect &cell) {
-    const QFontMetrics metrics(font);
-    const int past = cell.width() + 4 * metrics.height();
-    const int lines = std::max(1, cell.height() / std::max(metrics.height(), 1));
-    QString shown;
-    qsizetype start = 0;
-    for (int line = 0;; ++line) {
-        if (line > 0) shown += QChar::LineSeparator;
-        // The line is looked at in doubling pieces until it ends or runs past the cell.
-        for (qsizetype take = 64;; take *= 2) {
-            const QStringView piece = text.mid(start, take);
-            const qsizetype end = lineBreakIn(piece);
-            if (end >= 0 || start + piece.size() >= text.size()) {
-                shown += piece.first(end >= 0 ? end : piece.size());
-                if (end < 0 || line >= lines) return shown;
-                start += end + 1;
-                break;
-            }
-            if (metrics.horizontalAdvance(piece.toString()) > past) {
-                shown += piece;
-                if (line + 1 >= lines) return shown;
-                const qsizetype next = lineBreakIn(text, start + take);
-                if (next < 0) return shown;
-                start = next + 1;
-                break;
-            }
-        }
-    }
-}
-
-// A tooltip wraps a text wider than the screen to the screen's width. Of a long text it
-// is handed only the beginning that fills the screen so: laying out millions of
-// characters would hold the window for seconds.
-QString toolTipPart(const QString &text, const QRect &screen) {
-    if (text.size() <= kLongCellText) return text;
-    const QFontMetrics metrics(QToolTip::font());
-    const qsizetype perLine = screen.width() / std::max(metrics.averageCharWidth(), 1);
-    const qsizetype lines = screen.height() / std::max(metrics.lineSpacing(), 1);
-    return text.left(std::max<qsizetype>(perLine * lines, kLongCellText));
 }
 
 class SheetDelegate : public QStyledItemDelegate {
@@ -188,7 +136,9 @@ private:
 // height, the number column's width), so the header's size hint need not measure the
 // text of every section: on fifteen sheets of 150 rows that measuring was most of the
 // program's start-up. The headings are drawn on the lines headingLines() breaks them
-// into, which is what the heading row's height is measured by.
+// into, which is what the heading row's height is measured by. A heading or row number of
+// a long text is drawn only as far as its section shows it, as a cell is, and its tooltip
+// shows its beginning.
 class SheetHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -206,6 +156,31 @@ public:
     }
 
 protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logical) const override {
+        QHeaderView::initStyleOptionForIndex(option, logical);
+        // A row number of a long text shows its first line as far as its section shows
+        // it, cut with "…" (its centre, where a centred text would be cut, means nothing).
+        if (orientation() == Qt::Vertical && option->text.size() > kLongCellText) {
+            option->rect = QRect(0, sectionViewportPosition(logical), viewport()->width(), sectionSize(logical));
+            const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, option, this);
+            option->text = shownLine(option->text, sectionFont(logical), label.width());
+        }
+    }
+
+    bool viewportEvent(QEvent *event) override {
+        if (event->type() == QEvent::ToolTip && model()) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            const int logical = logicalIndexAt(help->pos());
+            const QVariant tip =
+                logical < 0 ? QVariant() : model()->headerData(logical, orientation(), Qt::ToolTipRole);
+            if (tip.isValid()) {
+                QToolTip::showText(help->globalPos(), toolTipPart(tip.toString(), screen()->availableGeometry()), this);
+                return true;
+            }
+        }
+        return QHeaderView::viewportEvent(event);
+    }
+
     void paintSection(QPainter *painter, const QRect &rect, int logical) const override {
         if (orientation() != Qt::Horizontal) {
             QHeaderView::paintSection(painter, rect, logical);
@@ -222,7 +197,7 @@ protected:
 
         const QFont font = sectionFont(logical);
         const QRect box = rect.adjusted(kHeadingMarginX, kHeadingMarginY, -kHeadingMarginX - 1, -kHeadingMarginY - 1);
-        const QStringList lines = headingLines(text, font, box.width());
+        const QStringList lines = shownHeadingLines(text, font, box.width(), box.height());
         painter->save();
         painter->setFont(font);
         painter->setPen(option.palette.color(QPalette::ButtonText));
@@ -519,6 +494,8 @@ int SheetView::headingHeightFor(int col) const {
     const int width = columnWidth(col - 1);
     if (width <= 0) return 0;
     const QString text = m_sheet.text(0, col);
+    // A long heading is shown in the room the others leave; it would never show whole.
+    if (text.size() > kLongCellText) return 0;
     const auto key = std::make_pair(text, width);
     if (const auto it = m_headingHeights.constFind(key); it != m_headingHeights.cend()) return *it;
     // A heading turns bold while its column holds the current cell. Bold is never narrower

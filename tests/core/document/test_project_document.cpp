@@ -376,6 +376,19 @@ private slots:
         QTest::newRow("run defaults empty")
             << 5 << QByteArray("\"runDefaults\":[[17,1,3],[17,7,7],[21,2,2]]") << QByteArray("\"runDefaults\":[]");
         QTest::newRow("run defaults misspelt") << 5 << QByteArray("\"runDefaults\"") << QByteArray("\"runDefault\"");
+        // Runs of bytes that stand for themselves are read eight at a time: what ends a run
+        // at each place of eight, and a text ending there.
+        const QByteArray run = "0123456789abcdefghijklmnopqrstuv";
+        for (int at = 0; at < 8; ++at) {
+            const QByteArray before = run.left(16 + at);
+            QTest::addRow("an escaped quote after %d", 16 + at) << 3 << QByteArray("DN25") << before + "\\\"" + run;
+            QTest::addRow("a backslash after %d", 16 + at) << 3 << QByteArray("DN25") << before + "\\\\" + run;
+            QTest::addRow("a Chinese character after %d", 16 + at) << 3 << QByteArray("DN25") << before + "管" + run;
+            QTest::addRow("a raw control character after %d", 16 + at)
+                << 3 << QByteArray("DN25") << before + "\x1f" + run;
+            QTest::addRow("DEL after %d", 16 + at) << 3 << QByteArray("DN25") << before + "\x7f" + run;
+            QTest::addRow("a text of %d", 16 + at) << 3 << QByteArray("DN25") << before;
+        }
         QTest::newRow("more after the end") << 3 << QByteArray("]}\n") << QByteArray("]}\n{}");
         QTest::newRow("cut before the end") << 3 << QByteArray("]}\n") << QByteArray("]");
     }

@@ -141,24 +141,24 @@ private slots:
         QVERIFY(!holdsNonNumber(*sheet));
     }
 
-    // A row that continues the row above carries every fixture of it, so its design flow
-    // is never below that row's (GB 50015-2003 3.6.5, note 1). α 1.5, steel on the hot
-    // ladder: DN32 ends at 0.8169, DN40 at 1.1045, DN50 at 2.2629 L/s.
-    //   Ng 6.22: 1.244 -> DN50
+    // A row whose cumulative units carry the row above's counts every fixture of it, so its
+    // design flow is never below that row's (GB 50015-2003 3.6.5, note 1), whatever its
+    // node numbers; a blank row restarts both. α 1.5, steel on the hot ladder: DN15 ends
+    // at 0.0943, DN20 at 0.1461, DN32 at 0.8169, DN40 at 1.1045, DN50 at 2.2629 L/s.
+    //   Ng 6.22: 1.244 -> DN50 (the hot ladder's DN40 carries 1.1045 at 1.0 m/s)
     //   Ng 6.72: 0.3·√6.72 = 0.7776888 -> 0.778, below 1.244 -> 1.244, DN50
     //   Ng 27.22: 0.3·√27.22 = 1.565185 -> 1.565, DN50
-    // A row that starts another branch has no floor from the row above: 0.778, DN32.
+    // After a blank row the sum starts again at 0.5: 0.2·0.5 = 0.1, DN20.
     void continuedRowsNeverFlowLess_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QStringList>("flows");
         QTest::addColumn<QStringList>("sizes");
         QTest::newRow("continuing") << QStringList{"1,2,6.22,3", "2,3,0.5,3", "3,4,20.5,3"}
                                     << QStringList{"1.244", "1.244", "1.565"} << QStringList{"DN50", "DN50", "DN50"};
-        QTest::newRow("node typed with blanks and full-width digits")
-            << QStringList{"1,２,6.22,3", " 2 ,3,0.5,3"} << QStringList{"1.244", "1.244"}
-            << QStringList{"DN50", "DN50"};
-        QTest::newRow("another branch") << QStringList{"1,2,6.22,3", "5,6,0.5,3"} << QStringList{"1.244", "0.778"}
-                                        << QStringList{"DN50", "DN32"};
+        QTest::newRow("other node numbers, the sum carried on")
+            << QStringList{"1,2,6.22,3", "7,8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN50", "DN50"};
+        QTest::newRow("after a blank row") << QStringList{"1,2,6.22,3", ",,,", "7,8,0.5,3"}
+                                           << QStringList{"1.244", "", "0.1"} << QStringList{"DN50", "", "DN20"};
     }
 
     void continuedRowsNeverFlowLess() {

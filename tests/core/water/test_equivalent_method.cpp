@@ -146,15 +146,15 @@ private slots:
         QVERIFY(!equivalentDesignFlow(-0.5, 2.5));
     }
 
-    // A row that continues the row above carries every fixture of it, so its design flow
-    // is never below that row's (GB 50015-2003 3.6.5, note 1). α 1.5, steel; DN32 ends at
-    // 1.1381, DN40 at 1.508 L/s.
+    // A row whose cumulative Ng carries the row above's counts every fixture of it, so its
+    // design flow is never below that row's (GB 50015-2003 3.6.5, note 1), whatever its
+    // node numbers: the floor follows the running sum, which only a row without a sum
+    // (a blank row) restarts. α 1.5, steel; DN32 ends at 1.1381, DN40 at 1.508 L/s.
     //   Ng 6.22: 0.2·6.22 = 1.244 -> DN40
     //   Ng 6.72: 0.3·√6.72 = 0.7776888 cut to 0.7776, below 1.244 -> 1.244, DN40
     //   Ng 7.22: 0.3·√7.22 = 0.8061 -> 1.244 still
     //   Ng 27.22: 0.3·√27.22 = 1.565185 cut to 1.565 -> DN50
-    // A row that starts another branch (its start node is not the end node above) has no
-    // floor from it: 0.7776, DN32.
+    // After a blank row the sum starts again at 0.5: 0.2·0.5 = 0.1, DN15.
     void continuedRowsNeverFlowLess_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QStringList>("flows");
@@ -162,11 +162,10 @@ private slots:
         QTest::newRow("continuing") << QStringList{"1,2,6.22,3", "2,3,0.5,3", "3,4,0.5,3", "4,5,20,3"}
                                     << QStringList{"1.244", "1.244", "1.244", "1.565"}
                                     << QStringList{"DN40", "DN40", "DN40", "DN50"};
-        QTest::newRow("node typed with blanks and full-width digits")
-            << QStringList{"1,２,6.22,3", " 2 ,3,0.5,3"} << QStringList{"1.244", "1.244"}
-            << QStringList{"DN40", "DN40"};
-        QTest::newRow("another branch") << QStringList{"1,2,6.22,3", "5,6,0.5,3"} << QStringList{"1.244", "0.7776"}
-                                        << QStringList{"DN40", "DN32"};
+        QTest::newRow("other node numbers, the sum carried on")
+            << QStringList{"1,2,6.22,3", "7,8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN40", "DN40"};
+        QTest::newRow("after a blank row") << QStringList{"1,2,6.22,3", ",,,", "7,8,0.5,3"}
+                                           << QStringList{"1.244", "", "0.1"} << QStringList{"DN40", "", "DN15"};
     }
 
     void continuedRowsNeverFlowLess() {

@@ -1,6 +1,7 @@
 // The report's renderer on its own: every sign the sheets and panels use has a visible
-// glyph, a number in a narrow column stays on one line, a page range prints only its
-// pages, and a PDF that cannot be written is told apart from one that was.
+// glyph, a number in a narrow column stays on one line, a heading or row number of a huge
+// text prints only what its cell shows, a page range prints only its pages, and a PDF
+// that cannot be written is told apart from one that was.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +88,41 @@ private slots:
         for (const char *whole : {"4.87", "1.85", "105", "(L/s)", "(m/s)", "（kpa/m）", "(kpa)", "(Ng)", "(%)"})
             QVERIFY2(page.contains(QString::fromUtf8(whole)), qPrintable(QString::fromUtf8(whole) + u'\n' + page));
         QCOMPARE(page.count(QStringLiteral("1.85")), 2);
+    }
+
+    // A heading or a row number of millions of characters prints as far as its cell
+    // shows it, cut with "…", as on the screen: a heading on the lines its row holds, a
+    // number or a row number on one line. The rest of the table prints as ever, on one
+    // page.
+    void hugeHeadingsAndRowNumbersPrintTheirBeginning() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, SheetSetupInputs{});
+        for (int r = 1; r <= 3; ++r) {
+            sheet.setText(r, 1, QString::number(r));
+            sheet.setText(r, 2, QString::number(r + 1));
+        }
+        QString words;
+        while (words.size() < 7'300'000) words += QStringLiteral("supply pipe segment length (L/s) 管段 ");
+        QString digits(7'300'000, u'0');
+        for (qsizetype i = 0; i < digits.size(); ++i) digits[i] = QChar(u'0' + static_cast<char16_t>((i * 7 + 3) % 10));
+        sheet.setText(0, 3, words);
+        sheet.setText(0, 4, digits);
+        sheet.setText(2, 0, digits);
+        const ReportModel report = buildReport(QStringLiteral("概率法→给水计算"), QStringLiteral("Quorvel"),
+                                               ModuleSummaryLines{0, {"", "", ""}}, sheet, u"child11");
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = dir.filePath(QStringLiteral("huge.pdf"));
+        toPdf(printer, path);
+        QVERIFY(renderReport(report, printer));
+        const QStringList pages = pdfPages(path);
+        QCOMPARE(pages.size(), 1);
+        const QString page = squeezed(pages.first());
+        QVERIFY2(page.size() < 2000, qPrintable(QString::number(page.size())));
+        for (const char *heading : {"前节点编号", "后节点编号", "supplypipe", "累计人数", "管段长度(m)"})
+            QVERIFY2(page.contains(QString::fromUtf8(heading)), qPrintable(QString::fromUtf8(heading) + u'\n' + page));
+        // The heading of digits and the row number: their first digits, then "…".
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("30\\d*…"))), 2);
     }
 
     void pageRangePrintsItsPages() {

@@ -1,7 +1,8 @@
 // Headings on as many lines as their column needs: breaks at blanks and brackets first,
 // then between Chinese words, inside a word only where nothing else fits, never inside a
 // unit that fits on a line; the heading row on screen as high as its most-wrapped heading
-// with the grid's font, while the sheet keeps its stored height.
+// with the grid's font, while the sheet keeps its stored height; a heading of a huge text
+// broken only as far as it shows.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -20,6 +21,15 @@ namespace {
 
 // The width in pixels of `text` with the grid's font of a fresh view.
 int widthOf(const QFontMetrics &fm, const QString &text) { return fm.horizontalAdvance(text); }
+
+// `pattern` repeated to `length` characters.
+QString repeated(const QString &pattern, qsizetype length) {
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) text += pattern;
+    text.truncate(length);
+    return text;
+}
 
 }  // namespace
 
@@ -222,6 +232,64 @@ private slots:
         QVERIFY(view.headingRowHeight() < tall);
         sheet.setText(0, 14, sheet.text(0, 14) + QStringLiteral("每米管长沿程水头损失累计累计累计"));
         QVERIFY(view.headingRowHeight() > twipsToPixelsY(&view, 600));
+    }
+
+    // A heading of a long text is broken only as far as its box shows it: the lines that
+    // the height holds are those of the whole text, the last cut with "…"; a heading that
+    // is not long gets all its lines, whatever the height. Widths and heights in lines
+    // and characters of the grid's font, so the cases hold for any font.
+    void longHeadingShowsItsFirstLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columnChars");  // the column's width, in the font's average characters
+        QTest::addColumn<int>("boxLines");     // the box's height, in lines
+        QTest::addColumn<int>("shown");        // the lines shown; -1: every line of the text
+        QTest::addColumn<bool>("cut");         // the last ends in "…"
+        const QString words = repeated(QStringLiteral("管段 pipe segment 横管 (L/s) "), 3000);
+        QTest::newRow("words of two scripts, 3 lines") << words << 8 << 3 << 3 << true;
+        QTest::newRow("words of two scripts, a wide column") << words << 120 << 4 << 4 << true;
+        QTest::newRow("a box lower than a line") << words << 8 << 0 << 1 << true;
+        QTest::newRow("a number of 5000 digits") << repeated(QStringLiteral("9876543210"), 5000) << 8 << 3 << 3 << true;
+        QTest::newRow("a long run of blanks first")
+            << QString(2000, u' ') + repeated(QStringLiteral("管段 pipe "), 1000) << 8 << 3 << 3 << true;
+        QTest::newRow("a long text that fits its box")
+            << repeated(QStringLiteral("管段 pipe "), 1100) << 4000 << 6 << -1 << false;
+        QTest::newRow("not long: every line")
+            << QStringLiteral("每米管长沿程水头损失I=105Ch-1.85*dj-4.87*qg1.85（kpa/m）") << 4 << 1 << -1 << false;
+    }
+
+    void longHeadingShowsItsFirstLines() {
+        QFETCH(QString, text);
+        QFETCH(int, columnChars);
+        QFETCH(int, boxLines);
+        QFETCH(int, shown);
+        QFETCH(bool, cut);
+        const QFont font = gridFont();
+        const QFontMetrics fm(font);
+        const int width = columnChars * fm.averageCharWidth();
+        const QStringList whole = headingLines(text, font, width);
+        const QStringList lines = shownHeadingLines(text, font, width, boxLines * fm.lineSpacing());
+        QCOMPARE(lines.size(), shown < 0 ? whole.size() : shown);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) QCOMPARE(lines[i], whole[i]);
+        const QString last = lines.last();
+        QCOMPARE(last.endsWith(QChar(0x2026)), cut);
+        QVERIFY(fm.horizontalAdvance(last) <= width);
+        const QString kept = cut ? last.chopped(1) : last;
+        QVERIFY2(whole[lines.size() - 1].startsWith(kept), qPrintable(last));
+    }
+
+    // A heading of millions of characters neither raises the heading row nor changes it:
+    // the row is as the other headings make it, and the sheet keeps the whole text.
+    void hugeHeadingKeepsTheHeadingRow() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        const int before = view.headingRowHeight();
+        const QString huge = repeated(QStringLiteral("supply pipe segment (L/s) 管段 "), 7'300'000);
+        sheet.setText(0, 3, huge);
+        QCOMPARE(view.headingRowHeight(), before);
+        sheet.setColWidth(3, 3000);
+        QCOMPARE(view.headingRowHeight(), before);
+        QCOMPARE(sheet.text(0, 3), huge);
     }
 
     void headingToolTipIsTheWholeHeading() {

@@ -1,10 +1,12 @@
 // Project files end to end: a saved document opens whole; a path that holds no readable
 // document gives an error and no document at all; a save that cannot be completed keeps
-// the old file; and every input of the fuzzing corpus ends in a clean error or a
-// valid document.
+// the old file; a heading and a row number of millions of characters open, show and
+// save again as they were; and every input of the fuzzing corpus ends in a clean error
+// or a valid document.
 
 #include "core/document/project_document.h"
 #include "core/modules/module_catalog.h"
+#include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "platform/archive.h"
 #include "support/main_window_fixture.h"
@@ -304,6 +306,44 @@ private slots:
             QCOMPARE((*again.members)[added + i].name, (*before.members)[i].name);
             QCOMPARE((*again.members)[added + i].bytes, (*before.members)[i].bytes);
         }
+    }
+
+    // A heading and a row number of millions of characters, each as much as a member holds
+    // within its limit of 8 MB: the window opens the document and shows both sheets, and
+    // saves every member again as it was.
+    void hugeHeadingAndRowNumberComeBackAsTheyWere() {
+        QString words;
+        while (words.size() < 7'300'000) words += QStringLiteral("supply pipe segment length (L/s) 管段 ");
+        QString digits(7'300'000, u'0');
+        for (qsizetype i = 0; i < digits.size(); ++i) digits[i] = QChar(u'0' + static_cast<char16_t>((i * 7 + 3) % 10));
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("huge.tvr"));
+        {
+            const auto window = test::makeMainWindow();
+            window->sheet(0).setText(0, 3, words);
+            window->sheet(1).setText(2, 0, digits);
+            QVERIFY(window->saveProject(first));
+        }
+        const auto window = test::makeMainWindow();
+        window->resize(1300, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->openProject(first));
+        QCOMPARE(window->sheet(0).text(0, 3), words);
+        QCOMPARE(window->sheet(1).text(2, 0), digits);
+        (void)window->grab();
+        window->selectModule(kEquivalentModule);
+        (void)window->grab();
+        const QString again = dir.filePath(QStringLiteral("again.tvr"));
+        QVERIFY(window->saveProject(again));
+        QCOMPARE(modal.messageTexts(), QStringList());
+        const ArchiveReadResult before = readArchiveFile(first);
+        const ArchiveReadResult after = readArchiveFile(again);
+        QVERIFY2(before.members && after.members, qPrintable(before.error + after.error));
+        QCOMPARE(after.members->size(), before.members->size());
+        for (std::size_t i = 0; i < before.members->size(); ++i)
+            QVERIFY((*after.members)[i].bytes == (*before.members)[i].bytes);
     }
 
     // Inputs the fuzzer found interesting, kept so that an ordinary run replays them.

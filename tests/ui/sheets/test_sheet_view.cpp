@@ -1,7 +1,7 @@
 // The grid on screen over a sheet: the item model passes Qt's model checks, sizes and
 // hidden columns follow the sheet, coded drop-downs store the code, clip text stays
-// inside the sheet, and a cell of a huge text is drawn, shown as a tooltip and edited
-// without the window laying out all of it.
+// inside the sheet, and a cell, a heading or a row number of a huge text is drawn, shown
+// as a tooltip and edited without the window laying out all of it.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -26,15 +26,18 @@ using namespace quorvel;
 
 namespace {
 
-// Records the texts that a grid hands the style to draw in its cells.
+// Records the texts that a grid hands the style to draw in its cells and headers.
 class RecordingStyle : public QProxyStyle {
 public:
     mutable QList<qsizetype> drawnLengths;
+    mutable QStringList headerTexts;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override {
         if (element == CE_ItemViewItem)
             if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
                 drawnLengths << item->text.size();
+        if (element == CE_Header)
+            if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) headerTexts << header->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
@@ -251,6 +254,64 @@ private slots:
             QVERIFY(QToolTip::isVisible());
             QVERIFY(text.startsWith(QToolTip::text()));
             QCOMPARE(view.gridToolTip(), text);
+        }
+        QVERIFY(QToolTip::text().size() >= 1000);
+        QVERIFY(QToolTip::text().size() < huge.size() / 10);
+        QToolTip::hideText();
+    }
+
+    // A row number of a huge text hands the style only its first line as far as the
+    // section shows it, cut with "…"; the other row numbers are drawn as they are, and the
+    // sheet keeps the whole text.
+    void hugeRowNumberShowsItsBeginning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a number of 7.3 million digits") << repeated(QStringLiteral("3074185296"), 7'300'000);
+        QTest::newRow("words of two scripts") << repeated(QStringLiteral("管段 pipe segment 横管 "), 300'000);
+        QTest::newRow("a short line, then a long one") << QStringLiteral("12\n") + repeated(QStringLiteral("9"), 5000);
+    }
+
+    void hugeRowNumberShowsItsBeginning() {
+        QFETCH(QString, text);
+        RecordingStyle style;
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.verticalHeader()->setStyle(&style);
+        view.resize(900, 400);
+        sheet.setText(2, 0, text);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        style.headerTexts.clear();
+        view.verticalHeader()->viewport()->repaint();
+        QVERIFY(style.headerTexts.contains(QStringLiteral("1")));
+        QVERIFY(style.headerTexts.contains(QStringLiteral("3")));
+        const auto drawn = std::find_if(style.headerTexts.cbegin(), style.headerTexts.cend(),
+                                        [](const QString &t) { return t.endsWith(QChar(0x2026)); });
+        QVERIFY(drawn != style.headerTexts.cend());
+        QVERIFY2(text.startsWith(drawn->chopped(1)), qPrintable(*drawn));
+        QVERIFY(drawn->size() > 1);
+        QVERIFY(view.verticalHeader()->fontMetrics().horizontalAdvance(*drawn) < view.verticalHeader()->width());
+        QCOMPARE(sheet.text(2, 0), text);
+    }
+
+    // The tooltip of a heading shows the heading; of a huge one, its beginning, as much
+    // as a screen holds.
+    void tooltipOfAHugeHeadingShowsItsBeginning() {
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.resize(900, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString huge = repeated(QStringLiteral("supply pipe segment (L/s) 管段 "), 7'300'000);
+        QHeaderView *header = view.horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(2) + 5, 5);  // column 3
+        for (const QString &text : {QStringLiteral("此管段当量数(Ng)"), huge}) {
+            sheet.setText(0, 3, text);
+            QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(header->viewport(), &help);
+            QVERIFY(QToolTip::isVisible());
+            QVERIFY(text.startsWith(QToolTip::text()));
         }
         QVERIFY(QToolTip::text().size() >= 1000);
         QVERIFY(QToolTip::text().size() < huge.size() / 10);

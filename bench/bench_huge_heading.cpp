@@ -1,0 +1,101 @@
+// Opening and painting documents whose headings or row numbers hold huge texts: a heading
+// of 7.3 million characters of words over the units column of the sheet on screen, and a
+// row number of 7.3 million digits, each about what a document member within the reader's
+// 8 MB limit can carry. Headings and row numbers draw only what they can show, as cells
+// do, so opening such a document costs reading its member and little more, and painting
+// it what painting an ordinary one costs. The reading of the file alone is printed beside
+// each figure.
+//
+// Budget: each document opened through the window with what it changed painted within one
+// frame (16 ms), and the window painted again within one frame too; an ordinary document
+// opened the same way is printed beside them for comparison.
+
+#include "bench_util.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/water/probability_sheet.h"
+#include "ui/sheets/project_file.h"
+#include "ui/shell/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char *argv[]) {
+    quorvel::bench::prepareWindowBench();
+    QApplication app(argc, argv);
+    using namespace quorvel;
+    bool ok = true;
+    QTemporaryDir dir;
+
+    MainWindow w;
+    w.setUp();
+    w.resize(1300, 800);
+    w.show();
+    CalcSheet &sheet = w.sheet(0);
+    for (int r = 1; r <= 30; ++r) {
+        sheet.setText(r, 1, QString::number(r));
+        sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, 3, QStringLiteral("2.5"));
+    }
+    const QString heading = sheet.text(0, ProbabilityCol::Units);
+
+    // A document saved with `row`, `col` of sheet 0 holding `text`, the sheet then put back.
+    auto documentWith = [&](const QString &name, int row, int col, const QString &text) {
+        const QString kept = sheet.text(row, col);
+        sheet.setText(row, col, text);
+        const QString path = dir.filePath(name);
+        ok &= w.saveProject(path);
+        sheet.setText(row, col, kept);
+        QApplication::processEvents();
+        return path;
+    };
+    const QString plainPath = documentWith(QStringLiteral("plain.tvr"), 0, ProbabilityCol::Units, heading);
+    // Words with blanks, brackets and a Chinese word now and then, where a heading breaks
+    // its lines; mostly ASCII, so that 7.3 million characters fit in one member.
+    QString words;
+    while (words.size() < 7'300'000) words += QStringLiteral("supply pipe segment length (L/s) 管段 ");
+    const QString headingPath = documentWith(QStringLiteral("heading.tvr"), 0, ProbabilityCol::Units, words);
+    QString digits(7'300'000, u'0');
+    for (qsizetype i = 0; i < digits.size(); ++i) digits[i] = QChar(u'0' + static_cast<char16_t>((i * 7 + 3) % 10));
+    const QString rowNumberPath = documentWith(QStringLiteral("row_number.tvr"), 2, 0, digits);
+
+    // Opened as the user opens a document: the window's own events then lay out and paint
+    // what the open changed, as the event loop runs them.
+    auto openMs = [&](const QString &path) {
+        return bench::medianMs(
+            [&] {
+                ok &= w.openProject(path);
+                QApplication::processEvents();
+            },
+            11);
+    };
+    auto repaintMs = [&] { return bench::medianMs([&] { (void)w.grab(); }, 21); };
+
+    // The reading of the file alone (inflating the members, their texts), for telling it
+    // apart from what the window does with them.
+    auto readMs = [&](const QString &path) {
+        return bench::medianMs([&] { ok &= loadProjectFile(path).document.has_value(); }, 11);
+    };
+    const double headingRead = readMs(headingPath);
+    const double rowNumberRead = readMs(rowNumberPath);
+    const double plainOpen = openMs(plainPath);
+    const double plainRepaint = repaintMs();
+    const double headingOpen = openMs(headingPath);
+    ok &= sheet.text(0, ProbabilityCol::Units) == words;
+    const double headingRepaint = repaintMs();
+    const double rowNumberOpen = openMs(rowNumberPath);
+    ok &= sheet.text(2, 0) == digits;
+    const double rowNumberRepaint = repaintMs();
+
+    QTextStream(stdout) << "an ordinary document: opened and painted in " << QString::number(plainOpen, 'f', 1)
+                        << " ms, the window painted again in " << QString::number(plainRepaint, 'f', 1) << " ms"
+                        << Qt::endl;
+    ok &= bench::report("open a document with a 7.3M-character heading, what it changed painted", headingOpen, 16.0);
+    QTextStream(stdout) << "  of which reading the file: " << QString::number(headingRead, 'f', 1) << " ms" << Qt::endl;
+    ok &= bench::report("the window painted again, a heading of 7.3M characters on screen", headingRepaint, 16.0);
+    ok &= bench::report("open a document with a 7.3M-digit row number, what it changed painted", rowNumberOpen, 16.0);
+    QTextStream(stdout) << "  of which reading the file: " << QString::number(rowNumberRead, 'f', 1) << " ms"
+                        << Qt::endl;
+    ok &= bench::report("the window painted again, a row number of 7.3M digits on screen", rowNumberRepaint, 16.0);
+    return ok ? 0 : 1;
+}

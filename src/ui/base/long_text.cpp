@@ -1,0 +1,67 @@
+#include "ui/base/long_text.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <QToolTip>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
+
+qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
+    const auto it = std::find_if(text.begin() + from, text.end(), breaksLine);
+    return it == text.end() ? -1 : it - text.begin();
+}
+
+}  // namespace
+
+QString shownPart(QStringView text, const QFont &font, const QRect &box) {
+    const QFontMetrics metrics(font);
+    const int past = box.width() + 4 * metrics.height();
+    const int lines = std::max(1, box.height() / std::max(metrics.height(), 1));
+    QString shown;
+    qsizetype start = 0;
+    for (int line = 0;; ++line) {
+        if (line > 0) shown += QChar::LineSeparator;
+        // The line is looked at in doubling pieces until it ends or runs past the box.
+        for (qsizetype take = 64;; take *= 2) {
+            const QStringView piece = text.mid(start, take);
+            const qsizetype end = lineBreakIn(piece);
+            if (end >= 0 || start + piece.size() >= text.size()) {
+                shown += piece.first(end >= 0 ? end : piece.size());
+                if (end < 0 || line >= lines) return shown;
+                start += end + 1;
+                break;
+            }
+            if (metrics.horizontalAdvance(piece.toString()) > past) {
+                shown += piece;
+                if (line + 1 >= lines) return shown;
+                const qsizetype next = lineBreakIn(text, start + take);
+                if (next < 0) return shown;
+                start = next + 1;
+                break;
+            }
+        }
+    }
+}
+
+QString shownLine(QStringView text, const QFont &font, int width) {
+    const QStringList lines = shownPart(text, font, QRect(0, 0, width, 0)).split(QChar::LineSeparator);
+    QString line = lines.first();
+    if (lines.size() > 1) line += QChar(0x2026);
+    return QFontMetrics(font).elidedText(line, Qt::ElideRight, width);
+}
+
+QString toolTipPart(const QString &text, const QRect &screen) {
+    // Laying out millions of characters would hold the window for seconds.
+    if (text.size() <= kLongCellText) return text;
+    const QFontMetrics metrics(QToolTip::font());
+    const qsizetype perLine = screen.width() / std::max(metrics.averageCharWidth(), 1);
+    const qsizetype lines = screen.height() / std::max(metrics.lineSpacing(), 1);
+    return text.left(std::max<qsizetype>(perLine * lines, kLongCellText));
+}
+
+}  // namespace quorvel
