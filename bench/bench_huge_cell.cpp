@@ -7,6 +7,7 @@
 // same window with ordinary cells is printed beside them for comparison.
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/probability_sheet.h"
 #include "platform/memory_policy.h"
@@ -24,15 +25,8 @@ int main(int argc, char *argv[]) {
     using namespace quorvel;
 
     MainWindow w;
-    w.setUp();
-    w.resize(1300, 800);
-    w.show();
+    bench::showWindowWithALine(w);
     CalcSheet &sheet = w.sheet(0);
-    for (int r = 1; r <= 30; ++r) {
-        sheet.setText(r, 1, QString::number(r));
-        sheet.setText(r, 2, QString::number(r + 1));
-        sheet.setText(r, 3, QStringLiteral("2.5"));
-    }
     SheetView *grid = w.sheetView(0);
     // The whole window as the screen gets it (grab() paints every widget of it), and the
     // grid alone, as it repaints after an edit or a scroll.

@@ -11,6 +11,7 @@
 // opened the same way is printed beside them for comparison.
 
 #include "bench_util.h"
+#include "bench_window.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/probability_sheet.h"
 #include "ui/sheets/project_file.h"
@@ -28,15 +29,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir dir;
 
     MainWindow w;
-    w.setUp();
-    w.resize(1300, 800);
-    w.show();
+    bench::showWindowWithALine(w);
     CalcSheet &sheet = w.sheet(0);
-    for (int r = 1; r <= 30; ++r) {
-        sheet.setText(r, 1, QString::number(r));
-        sheet.setText(r, 2, QString::number(r + 1));
-        sheet.setText(r, 3, QStringLiteral("2.5"));
-    }
     const QString heading = sheet.text(0, ProbabilityCol::Units);
 
     // A document saved with `row`, `col` of sheet 0 holding `text`, the sheet then put back.

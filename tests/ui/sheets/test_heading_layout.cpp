@@ -7,6 +7,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
+#include "support/repeated_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/heading_layout.h"
 #include "ui/sheets/sheet_model.h"
@@ -16,20 +17,12 @@
 #include <QTest>
 
 using namespace quorvel;
+using quorvel::test::repeated;
 
 namespace {
 
 // The width in pixels of `text` with the grid's font of a fresh view.
 int widthOf(const QFontMetrics &fm, const QString &text) { return fm.horizontalAdvance(text); }
-
-// `pattern` repeated to `length` characters.
-QString repeated(const QString &pattern, qsizetype length) {
-    QString text;
-    text.reserve(length);
-    while (text.size() < length) text += pattern;
-    text.truncate(length);
-    return text;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
+#include "support/repeated_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
@@ -23,6 +24,7 @@
 #include <QToolTip>
 
 using namespace quorvel;
+using quorvel::test::repeated;
 
 namespace {
 
@@ -41,15 +43,6 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
-
-// `pattern` repeated to `length` characters.
-QString repeated(const QString &pattern, qsizetype length) {
-    QString text;
-    text.reserve(length);
-    while (text.size() < length) text += pattern;
-    text.truncate(length);
-    return text;
-}
 
 QImage cellPicture(SheetView &view, int row, int col) {
     return view.viewport()->grab(view.visualRect(view.sheetModel()->indexOfCell(row, col))).toImage();
