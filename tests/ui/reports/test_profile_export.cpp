@@ -285,7 +285,11 @@ private slots:
     // - the manual line whose row 3 has no ground level: "计算" names it and computes
     //   nothing, so no pipe is drawn; a click computes rows 1 and 2, which are drawn;
     // - a manual row without a length: computed, left out, the rows after it a line of
-    //   their own.
+    //   their own;
+    // - the automatic line on ground falling faster than its steepest slopes (A 1350, C 1,
+    //   b 5, n 0.65, ψ0 0.5): the D500 leaves manhole 2 at 17.0, 1 m below the D700
+    //   arriving at 18.0; the node shows both inverts and the manhole's floor is the lower
+    //   one, at y 10·(17 − 10) = 70 under the ground at 97.
     void stormSheetsReadBack_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QStringList>("line");
@@ -293,22 +297,35 @@ private slots:
         QTest::addColumn<bool>("click");
         QTest::addColumn<QStringList>("manholes");
         QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QStringList>("panel");    // "box=text"
+        QTest::addColumn<QStringList>("inverts");  // of the first profile
+        QTest::addColumn<QString>("manhole");      // one drawn; empty: none looked for
         const QStringList withoutGround{"1,2,40,0.5,,300,0.003,29.8", "2,3,40,0.5,,300,0.003,29.7",
                                         "3,4,40,0.5,,300,0.003,", "4,5,40,0.5,,300,0.003,29.5"};
         QTest::newRow("automatic, a segment without its own area")
             << "child52" << QStringList{"1,2,40,1,,,,49.8", "2,3,40,,,,,49.7", "3,4,40,1,,,,49.6"} << "50" << false
-            << QStringList{"1|2|3|4"} << QString();
+            << QStringList{"1|2|3|4"} << QString() << QStringList{}
+            << QStringList{"48.4", "48.28", "48.18", "48.08", "47.98"} << QString();
         QTest::newRow("manual, a row without ground, 计算")
             << "child51" << withoutGround << "30" << false << QStringList{"1"}
-            << QStringLiteral("第1至4行没有计算出标高，未画入纵断面图。");
+            << QStringLiteral("第1至4行没有计算出标高，未画入纵断面图。") << QStringList{} << QStringList{}
+            << QString();
         QTest::newRow("manual, a row without ground, a click")
             << "child51" << withoutGround << "30" << true << QStringList{"1|2|3"}
-            << QStringLiteral("第3、4行没有计算出标高，未画入纵断面图。");
+            << QStringLiteral("第3、4行没有计算出标高，未画入纵断面图。") << QStringList{}
+            << QStringList{"28.7", "28.58", "28.46"} << QString();
         QTest::newRow("manual, a row without a length")
             << "child51"
             << QStringList{"1,2,40,0.5,,300,0.003,29.8", "2,3,,0.5,,300,0.003,29.7", "3,4,40,0.5,,300,0.003,29.6",
                            "4,5,40,0.5,,300,0.003,29.5"}
-            << "30" << false << QStringList{"1|2", "3|4|5"} << QStringLiteral("第2行没有管长，未画入纵断面图。");
+            << "30" << false << QStringList{"1|2", "3|4|5"} << QStringLiteral("第2行没有管长，未画入纵断面图。")
+            << QStringList{} << QStringList{"28.7", "28.58"} << QString();
+        QTest::newRow("automatic, ground falling faster than the slopes")
+            << "child52" << QStringList{"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"} << "20"
+            << false << QStringList{"1|2|3|4"} << QString()
+            << QStringList{"ys_0=1350", "ys_1=1", "ys_3=5", "ys_9=0.65", "ys_21=0.5"}
+            << QStringList{"18.3", "18", "17", "14.5", "14.4", "13.6"}
+            << "pline 98,97 98,70 102,70 102,97 | 0.5 0.5 0.5 0";
     }
     void stormSheetsReadBack() {
         QFETCH(QString, module);
@@ -317,11 +334,16 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QStringList, manholes);
         QFETCH(QString, leftOut);
+        QFETCH(QStringList, panel);
+        QFETCH(QStringList, inverts);
+        QFETCH(QString, manhole);
         ScriptedModal modal;
         UrlCatcher catcher;
         QTemporaryDir dir;
         const auto window = makeMainWindow();
         window->selectModule(module);
+        for (const QString &entry : panel)
+            control<QLineEdit>(*window, entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
         const bool manual = module == kManualStormModule;
         CalcSheet &sheet = window->sheet(moduleByKey(module)->sheet.index);
         typeStormLine(sheet, line);
@@ -348,6 +370,8 @@ private slots:
         QCOMPARE(found.filter(QLatin1String(" closed blue")).size(),
                  manholes.join(u'|').count(u'|') + 1 - manholes.size());
         QVERIFY(!found.join(u'\n').contains(QLatin1String("text .1 ")));
+        QCOMPARE(textsAtY(found, -51.5), inverts);
+        if (!manhole.isEmpty()) QVERIFY2(found.contains(manhole), qPrintable(found.join(u'\n')));
         QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
         if (!leftOut.isEmpty()) QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
         QCOMPARE(catcher.urls.size(), 1);
