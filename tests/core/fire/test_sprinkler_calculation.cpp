@@ -180,6 +180,21 @@ private slots:
         QTest::newRow("no flow") << sprinkler() << QStringList{"7,8,2,,无出流"}
                                  << QList<QStringList>{{"0.6", "0", "", "", "DN25", "0", "0", "2.6", "0", "0", "0.1"}};
 
+        // Full-width digits, point and minus read as the digits they show: 12 m with K 115,
+        // then 4 m falling -1.5 m.
+        //   row 1: q = 115/60 = 1.91667 -> 1.917; d = 22.09 mm, DN25; v = 3.6107 -> 3.611;
+        //          i = 0.0000107·3.611²/0.026^1.3 = 0.016039; 12.6·0.016039 = 0.20209;
+        //          end 0.30209
+        //   row 2: q = 80·√3.0209/60 = 2.31743 -> 2.317; 4.234 L/s, d = 32.84 mm, DN32;
+        //          v = 4.464; i = 0.016811; fittings 2.00: 6·0.016811 = 0.10087;
+        //          end 0.30209 + 0.10087 - 0.015 = 0.38796
+        QTest::newRow("full-width digits")
+            << sprinkler() << QStringList{"1,2,１２,１１５", "2,3,４,,,－１．５"}
+            << QList<QStringList>{{"0.6", "1.917", "1.917", "", "DN25", "3.611", "0.016039", "12.6", "0.20209",
+                                   "0.20209", "0.30209"},
+                                  {"2", "2.317", "4.234", "", "DN32", "4.464", "0.016811", "6", "0.10087", "0.30296",
+                                   "0.38796"}};
+
         // Water spray at 0.35 MPa with K 32: q = 32·√3.5/60 = 0.99778 -> .998; 5 m of pipe,
         // 1.5 m higher: d = √(.998·0.004/π/5)·1000 = 15.94 mm, DN25; v = 1.88; i = 0.0000107·
         // 1.88²/0.026^1.3 = 0.0043473 -> 0.004347; 5.6·0.004347 = 0.02434; end pressure
@@ -476,6 +491,8 @@ private slots:
         // segments below it stay empty, never computed with a pipe of no length or a head
         // of no discharge.
         const QStringList lengthOfRow2{"第2行管道长度应为大于0的数字", fedByRow3};
+        QTest::newRow("length １２") << QStringList{"1,2,3", "2,3,１２", "3,4,3"} << QStringList{}
+                                    << QList<int>{1, 2, 3};
         QTest::newRow("length 0") << QStringList{"1,2,3", "2,3,0", "3,4,3"} << lengthOfRow2 << QList<int>{1};
         QTest::newRow("length -3") << QStringList{"1,2,3", "2,3,-3", "3,4,3"} << lengthOfRow2 << QList<int>{1};
         QTest::newRow("length 十二") << QStringList{"1,2,3", "2,3,十二", "3,4,3"} << lengthOfRow2 << QList<int>{1};
@@ -485,6 +502,8 @@ private slots:
             << QStringList{"1,2,0", "2,3,3"}
             << QStringList{"第1行管道长度应为大于0的数字", "第2行接在未输入完整的管段之后，未计算。"} << QList<int>{};
         const QStringList coefficientOfRow2{"第2行喷头流量系数应为大于0的数字", fedByRow3};
+        QTest::newRow("K １１５") << QStringList{"1,2,3", "2,3,3,１１５", "3,4,3"} << QStringList{}
+                                 << QList<int>{1, 2, 3};
         QTest::newRow("K 0") << QStringList{"1,2,3", "2,3,3,0", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
         QTest::newRow("K -80") << QStringList{"1,2,3", "2,3,3,-80", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
         QTest::newRow("K 八十") << QStringList{"1,2,3", "2,3,3,八十", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
