@@ -90,7 +90,7 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
         // in row order.
         QHash<QString, int> firstEndingAt;
         for (int r = 1; r <= sheet.lastRow(); ++r)
-            if (!sheet.isEmpty(r, col.end)) {
+            if (!nodeKey(sheet.text(r, col.end)).isEmpty()) {
                 int &first = firstEndingAt[nodeKey(sheet.text(r, col.end))];
                 if (!first) first = r;
             }
@@ -104,7 +104,7 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
         ProfileLeftOut &out = leftOut ? *leftOut : unused;
         int previous = 0;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
-            if (sheet.isEmpty(r, col.end)) continue;
+            if (nodeKey(sheet.text(r, col.end)).isEmpty()) continue;
             if (sheet.number(r, col.length) == 0) {
                 out.withoutLength.push_back(r);
                 continue;

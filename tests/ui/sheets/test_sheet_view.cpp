@@ -7,6 +7,7 @@
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/repeated_text.h"
+#include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
@@ -210,14 +211,15 @@ private slots:
         QCOMPARE(cellPicture(view, 2, 4), cellPicture(whole, 2, 4));
     }
 
-    // The editor of a cell takes its whole text and writes all of it back.
+    // The editor of a cell takes its whole text, up to what a line edit holds, and writes
+    // all of it back.
     void editorKeepsTheWholeText() {
         CalcSheet sheet(0);
         setUpSheet(sheet, {});
         SheetView view(sheet);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QString text = repeated(QStringLiteral("0.52 "), 40'000);
+        const QString text = repeated(QStringLiteral("0.52 "), kLongestEditedText - 1);
         sheet.setText(2, 4, text);
         view.setCurrentCell(2, 4);
         view.edit(view.currentIndex());
