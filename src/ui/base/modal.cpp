@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
@@ -20,9 +21,10 @@ namespace quorvel {
 namespace {
 
 // The height a box takes on the screen it opens on, its title bar included, with its
-// details shown where it has them.
+// details shown where it has them. A box sizes itself to its text (wrapping it within the
+// screen's width) only while it is shown.
 int boxHeight(const QMessageBox &box) {
-    int height = box.sizeHint().height() + box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    int height = box.height() + box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
     if (const auto *details = box.findChild<QTextEdit *>())
         height += details->maximumHeight() + box.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, &box);
     return height;
@@ -31,10 +33,17 @@ int boxHeight(const QMessageBox &box) {
 // A box is never taller than its screen, however many lines it is given: a text that
 // would make it so keeps as many of its first lines as fit and ends in "…", and the
 // whole text goes into the box's details, which scroll. A first line too long for the
-// screen by itself is cut the same way, by characters.
+// screen by itself is cut the same way, by characters. The box is measured shown, but
+// not on the screen, and left hidden with its size.
 void setTextWithinScreen(QMessageBox &box, const QString &text) {
     const QScreen *screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() : std::numeric_limits<int>::max();
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const auto measured = qScopeGuard([&box] {
+        box.hide();
+        box.setAttribute(Qt::WA_DontShowOnScreen, false);
+    });
     const QFontMetrics metrics(box.font());
     // A text of more lines than a screen holds is not laid out whole to find that it
     // does not fit: thousands of lines would take long.

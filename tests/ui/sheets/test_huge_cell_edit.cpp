@@ -23,6 +23,12 @@ constexpr int kCol = 4;
 
 QLineEdit *openEditor(SheetView &view) { return view.findChild<QLineEdit *>(); }
 
+// As the system gives a double-click: a click, then the second press.
+void doubleClickCell(SheetView &view, int row, int col) {
+    clickCell(view, row, col);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, cellPoint(view, row, col));
+}
+
 }  // namespace
 
 class TestHugeCellEdit : public QObject {
@@ -35,7 +41,7 @@ private slots:
         SheetView &v = *window->sheetView(0);
         const QString text = repeated(QStringLiteral("0.52 "), kLongestEditedText);
         s.setText(kRow, kCol, text);
-        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, cellPoint(v, kRow, kCol));
+        doubleClickCell(v, kRow, kCol);
         QLineEdit *editor = openEditor(v);
         QVERIFY(editor && v.isEditing());
         QCOMPARE(editor->text(), text);
@@ -67,7 +73,7 @@ private slots:
         if (byKey)
             QTest::keyClick(&v, Qt::Key_5);
         else
-            QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, cellPoint(v, kRow, kCol));
+            doubleClickCell(v, kRow, kCol);
         QVERIFY(!v.isEditing());
         QVERIFY(!openEditor(v));
         QCOMPARE(s.text(kRow, kCol), huge);
@@ -75,7 +81,7 @@ private slots:
                  QStringLiteral("此单元格有%1个字符，格内编辑最多32767个，不能在格内编辑；可以删除、剪切或粘贴")
                      .arg(length));
         // Another cell: the note goes, and a short cell is edited as ever.
-        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, cellPoint(v, kRow + 1, kCol));
+        doubleClickCell(v, kRow + 1, kCol);
         QCOMPARE(window->statusPanelText(2), welcome);
         QVERIFY(v.isEditing());
     }

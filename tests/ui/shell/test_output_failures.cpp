@@ -1,8 +1,9 @@
 // Every output of the window (the document by "另存为", the workbook, the text, the
-// drawing and the PDF) refuses a target that is no regular file or a looping link, and fails with "文件太大"
-// under a file-size limit: the old file or the pipe stays as it was, no temporary file is
-// left, and the program goes on. The size limit runs in a child started afresh, with the
-// signal such a write raises at its default, which ends a program that does not take it.
+// drawing and the PDF) refuses a target that is no regular file or a looping link, and
+// fails with "文件太大" under a file-size limit: the old file, the pipe or the link stays
+// as it was, no temporary file is left, and the program goes on. The size limit runs in
+// a child started afresh, with the signal such a write raises at its default, which ends
+// a program that does not take it.
 
 #include "core/modules/module_keys.h"
 #include "core/reports/profile_drawing.h"
@@ -160,70 +161,68 @@ private slots:
         QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("other-") + file, file}));
     }
 
-: the output fails with "文件太大", the file that was
+    // The program under "ulimit -f 8": the output fails with "文件太大", the file that was
     // there stays byte for byte, no temporary file is left, and the same output succeeds
     // once there is room. The parent only starts the child and looks at the folder after.
-    void fileSizeLimit_data() {
-    addOutputRows();
-}
-void fileSizeLimit() {
-    QFETCH(QString, tool);
-    QFETCH(QString, module);
-    QFETCH(QString, file);
-    QFETCH(QString, failure);
-    if (const QString folder = qEnvironmentVariable(kChildFolder); !folder.isEmpty()) {
-        const QString path = QDir(folder).filePath(file);
-        const auto window = makeMainWindow();
-        fillSheet(*window, module);
-        QTemporaryDir room;
-        {
-            // With room the output is well past the limit.
+    void fileSizeLimit_data() { addOutputRows(); }
+    void fileSizeLimit() {
+        QFETCH(QString, tool);
+        QFETCH(QString, module);
+        QFETCH(QString, file);
+        QFETCH(QString, failure);
+        if (const QString folder = qEnvironmentVariable(kChildFolder); !folder.isEmpty()) {
+            const QString path = QDir(folder).filePath(file);
+            const auto window = makeMainWindow();
+            fillSheet(*window, module);
+            QTemporaryDir room;
+            {
+                // With room the output is well past the limit.
+                ScriptedModal modal;
+                UrlCatcher catcher;
+                runOutput(*window, modal, tool, room.filePath(file));
+                QVERIFY2(failures(modal).isEmpty(), qPrintable(failures(modal).join(u'\n')));
+                QVERIFY(QFileInfo(room.filePath(file)).size() > qint64(kSizeLimit));
+            }
             ScriptedModal modal;
             UrlCatcher catcher;
+            QVERIFY(underFileSizeLimit(kSizeLimit, [&] { runOutput(*window, modal, tool, path); }));
+            QCOMPARE(modal.messageTexts().size(), 1);
+            const QString message = modal.messageTexts().first();
+            QVERIFY2(message.startsWith(failure.arg(path) + QStringLiteral("文件太大")), qPrintable(message));
+            QVERIFY(catcher.urls.isEmpty());
+            // The program goes on: the same output again, with room.
+            modal.shown.clear();
+            QVERIFY(QFile::remove(room.filePath(file)));
             runOutput(*window, modal, tool, room.filePath(file));
             QVERIFY2(failures(modal).isEmpty(), qPrintable(failures(modal).join(u'\n')));
             QVERIFY(QFileInfo(room.filePath(file)).size() > qint64(kSizeLimit));
+            return;
         }
-        ScriptedModal modal;
-        UrlCatcher catcher;
-        QVERIFY(underFileSizeLimit(kSizeLimit, [&] { runOutput(*window, modal, tool, path); }));
-        QCOMPARE(modal.messageTexts().size(), 1);
-        const QString message = modal.messageTexts().first();
-        QVERIFY2(message.startsWith(failure.arg(path) + QStringLiteral("文件太大")), qPrintable(message));
-        QVERIFY(catcher.urls.isEmpty());
-        // The program goes on: the same output again, with room.
-        modal.shown.clear();
-        QVERIFY(QFile::remove(room.filePath(file)));
-        runOutput(*window, modal, tool, room.filePath(file));
-        QVERIFY2(failures(modal).isEmpty(), qPrintable(failures(modal).join(u'\n')));
-        QVERIFY(QFileInfo(room.filePath(file)).size() > qint64(kSizeLimit));
-        return;
-    }
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(file);
-    const QByteArray old = QByteArray("the file that was there\n").repeated(100);
-    QVERIFY(writeFile(path, old));
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
-                                                    QLatin1String(QTest::currentDataTag()))});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildFolder), dir.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    // The child starts as any program does, whatever this process does with the signal.
-    child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
-    child.start();
-    QVERIFY(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program ended at the limit:\n" + output);
-    QVERIFY2(child.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("fileSizeLimit(" + QByteArray(QTest::currentDataTag()) + ")"), output.constData());
-    QCOMPARE(readAll(path), old);
-    QCOMPARE(filesIn(dir.path()), QStringList{file});
-}
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const QByteArray old = QByteArray("the file that was there\n").repeated(100);
+        QVERIFY(writeFile(path, old));
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                        QLatin1String(QTest::currentDataTag()))});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildFolder), dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        // The child starts as any program does, whatever this process does with the signal.
+        child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+        child.start();
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program ended at the limit:\n" + output);
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("fileSizeLimit(" + QByteArray(QTest::currentDataTag()) + ")"), output.constData());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(dir.path()), QStringList{file});
+    }
 };
 
 QTEST_MAIN(TestOutputFailures)
