@@ -19,11 +19,11 @@ qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
 }  // namespace
 
 qsizetype mostShownCharacters(int width, const QFont &font) {
-    // A character that shows takes a pixel at least, so a line holds no more of them than
-    // it is pixels wide; those that take none (zero-width spaces, combining marks, the
-    // direction controls) show nothing more after so many. The margin keeps the marks
-    // over the letters they belong to.
-    return 2 * (std::max(width, 0) + 4 * QFontMetrics(font).height()) + 64;
+    // A character that shows takes a pixel at least, so so many characters run past the
+    // box as far as a line is ever looked at (its width and four heights more, where a
+    // style's "…" is sure to fall inside); those that take none (zero-width spaces,
+    // combining marks, the direction controls) show nothing more after them.
+    return std::max(width, 0) + 4 * QFontMetrics(font).height() + 16;
 }
 
 QString shownPart(QStringView text, const QFont &font, const QRect &box) {
