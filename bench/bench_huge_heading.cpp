@@ -115,7 +115,7 @@ int main(int argc, char *argv[]) {
     const double headingFloor = median(floors);
     const double headingRatio = median(ratios);
     // The heading shows its beginning, and the sheet holds the rest as the member had it.
-    ok &= words.startsWith(sheet.text(0, ProbabilityCol::Units)) && sheet.data().heldHeading(ProbabilityCol::Units);
+    ok &= words.startsWith(sheet.text(0, ProbabilityCol::Units)) && sheet.data().heldText(0, ProbabilityCol::Units);
     const double headingRepaint = repaintMs();
     const double rowNumberOpen = openMs(rowNumberPath);
     ok &= sheet.text(2, 0) == digits;

@@ -165,10 +165,10 @@ void putRunStart(TextOut &out, bool first, int col, int top, int bottom) {
 
 // ---- reading ----
 
-// The units of a heading that are decoded from a document: more than anything shows of
-// a heading (a tooltip that fills a large screen) and than a spreadsheet cell holds, so
-// that an exported heading is cut, and says so, as the whole would be.
-constexpr qsizetype kHeldHeadingFrom = 1 << 18;
+// The units of a heading or a row number that are decoded from a document: more than
+// anything shows of one (a tooltip that fills a large screen) and than a spreadsheet cell
+// holds, so that an exported one is cut, and says so, as the whole would be.
+constexpr qsizetype kHeldFrom = 1 << 18;
 
 // The bytes that stand for themselves in a string: printable ASCII but for the quote
 // and the backslash.
@@ -225,13 +225,14 @@ public:
             for (int c = 0; c < d.cols; ++c) {
                 if (c && (m_p == m_end || *m_p++ != ',')) return {};
                 char16_t *end = texts.cursor();
-                // A heading is decoded as far as anything shows it; the rest is held as
-                // it stands in the member, whose bytes the sheet then shares. Bytes the
-                // member does not own (no capacity: another's memory) are decoded whole.
-                const bool holds = r == 0 && m_json.capacity() > 0;
+                // A heading or a row number is decoded as far as anything shows it; the
+                // rest is held as it stands in the member, whose bytes the sheet then
+                // shares. Bytes the member does not own (no capacity: another's memory)
+                // are decoded whole.
+                const bool holds = (r == 0 || c == 0) && m_json.capacity() > 0;
                 const char *held = nullptr;
-                if (!string(end, holds ? kHeldHeadingFrom : -1, &held)) return {};
-                if (held) d.heldHeadings.push_back({c, m_json, held - m_json.constData(), m_p - 1 - held});
+                if (!string(end, holds ? kHeldFrom : -1, &held)) return {};
+                if (held) d.heldTexts.push_back({r, c, m_json, held - m_json.constData(), m_p - 1 - held});
                 texts.endText(end);
             }
             if (!literal("]")) return {};
@@ -494,11 +495,11 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
 
     out.put(",\n\"texts\":[");
     const SheetCell *cell = d.cells.data();
+    auto held = d.heldTexts.begin();  // in the order of their cells
     for (int r = 0; r < d.rows; ++r) {
         qsizetype room = 8;
         for (int c = 0; c < d.cols; ++c) room += TextOut::stringRoom(cell[c].text.size()) + 1;
-        if (r == 0)
-            for (const HeldHeading &h : d.heldHeadings) room += h.size;
+        for (auto h = held; h != d.heldTexts.end() && h->row == r; ++h) room += h->size;
         out.room(room);
         if (r)
             out.put(",\n[");
@@ -506,8 +507,9 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
             out.put("\n[");
         for (int c = 0; c < d.cols; ++c) {
             if (c) out.put(',');
-            const HeldHeading *held = r == 0 ? d.heldHeading(c) : nullptr;
-            out.putString(cell[c].text, held ? held->bytes() : QByteArrayView());
+            const bool rest = held != d.heldTexts.end() && held->row == r && held->col == c;
+            out.putString(cell[c].text, rest ? held->bytes() : QByteArrayView());
+            if (rest) ++held;
         }
         out.put(']');
         cell += d.cols;

@@ -23,11 +23,13 @@ SheetData SheetData::blank(int rows, int cols, int colWidth) {
 }
 
 bool SheetData::consistent() const {
-    const bool heldInOrder = std::is_sorted(heldHeadings.begin(), heldHeadings.end(),
-                                            [](const HeldHeading &a, const HeldHeading &b) { return a.col <= b.col; });
-    const bool heldInside = std::all_of(heldHeadings.begin(), heldHeadings.end(), [this](const HeldHeading &h) {
-        return rows > 0 && h.col >= 0 && h.col < cols && h.from >= 0 && h.size >= 0 &&
-               h.from + h.size <= h.member.size();
+    const bool heldInOrder =
+        std::adjacent_find(heldTexts.begin(), heldTexts.end(), [](const HeldText &a, const HeldText &b) {
+            return std::pair(a.row, a.col) >= std::pair(b.row, b.col);
+        }) == heldTexts.end();
+    const bool heldInside = std::all_of(heldTexts.begin(), heldTexts.end(), [this](const HeldText &h) {
+        return h.row >= 0 && h.row < rows && h.col >= 0 && h.col < cols && (h.row == 0 || h.col == 0) && h.from >= 0 &&
+               h.size >= 0 && h.from + h.size <= h.member.size();
     });
     return rows >= 0 && cols >= 0 && cells.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols) &&
            rowHeights.size() == static_cast<std::size_t>(rows) && rowHidden.size() == static_cast<std::size_t>(rows) &&
@@ -35,9 +37,9 @@ bool SheetData::consistent() const {
            heldInOrder && heldInside;
 }
 
-const HeldHeading *SheetData::heldHeading(int col) const {
-    for (const HeldHeading &h : heldHeadings)
-        if (h.col == col) return &h;
+const HeldText *SheetData::heldText(int row, int col) const {
+    for (const HeldText &h : heldTexts)
+        if (h.row == row && h.col == col) return &h;
     return nullptr;
 }
 
@@ -60,7 +62,7 @@ void CalcSheet::setRows(int rows) {
     } else {
         const int last = m_data.rows - 1;
         emit rowsAboutToBeRemoved(rows, last);
-        if (rows == 0) m_data.heldHeadings.clear();
+        std::erase_if(m_data.heldTexts, [rows](const HeldText &h) { return h.row >= rows; });
         m_data.cells.resize(static_cast<std::size_t>(rows * m_data.cols));
         m_data.rowHeights.resize(static_cast<std::size_t>(rows));
         m_data.rowHidden.resize(static_cast<std::size_t>(rows));
@@ -81,7 +83,7 @@ void CalcSheet::setCols(int cols, int newColWidth) {
     m_data.cells = std::move(cells);
     m_data.colWidths.resize(static_cast<std::size_t>(cols), newColWidth);
     m_data.colHidden.resize(static_cast<std::size_t>(cols), false);
-    std::erase_if(m_data.heldHeadings, [cols](const HeldHeading &h) { return h.col >= cols; });
+    std::erase_if(m_data.heldTexts, [cols](const HeldText &h) { return h.col >= cols; });
     m_data.cols = cols;
     forgetNumbers();
     emit reset();
@@ -100,9 +102,10 @@ void CalcSheet::writeText(int row, int col, const QString &text, bool runDefault
     SheetCell &c = cell(row, col);
     // The same text typed over a run's default makes it the user's, though nothing shows.
     c.runDefault = runDefault;
-    // A heading's held rest goes with any text written into it.
-    const bool held =
-        row == 0 && std::erase_if(m_data.heldHeadings, [col](const HeldHeading &h) { return h.col == col; });
+    // A held rest goes with any text written into its cell.
+    const bool held = (row == 0 || col == 0) && std::erase_if(m_data.heldTexts, [row, col](const HeldText &h) {
+                          return h.row == row && h.col == col;
+                      });
     if (c.text == text && !held) return;
     // A long run writes some 200,000 texts: announcing each one to nobody was a tenth of
     // its time.
@@ -209,7 +212,9 @@ void CalcSheet::setColHidden(int col, bool hidden) {
 void CalcSheet::insertRow(int row) {
     if (row < 0 || row > m_data.rows) return;
     emit rowsAboutToBeInserted(row, row);
-    if (row == 0) m_data.heldHeadings.clear();  // the headings are a data row now
+    if (row == 0) std::erase_if(m_data.heldTexts, [](const HeldText &h) { return h.row == 0; });  // a data row now
+    for (HeldText &h : m_data.heldTexts)
+        if (h.row >= row) ++h.row;
     const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
     m_data.cells.insert(m_data.cells.begin() + at, static_cast<std::size_t>(m_data.cols), SheetCell{});
     m_data.rowHeights.insert(m_data.rowHeights.begin() + row, kDataRowHeight);
@@ -222,7 +227,9 @@ void CalcSheet::insertRow(int row) {
 void CalcSheet::removeRow(int row) {
     if (row < 0 || row >= m_data.rows) return;
     emit rowsAboutToBeRemoved(row, row);
-    if (row == 0) m_data.heldHeadings.clear();
+    std::erase_if(m_data.heldTexts, [row](const HeldText &h) { return h.row == row; });
+    for (HeldText &h : m_data.heldTexts)
+        if (h.row > row) --h.row;
     const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
     m_data.cells.erase(m_data.cells.begin() + at, m_data.cells.begin() + at + m_data.cols);
     m_data.rowHeights.erase(m_data.rowHeights.begin() + row);

@@ -47,20 +47,21 @@ struct SheetCell {
     friend bool operator==(const SheetCell &, const SheetCell &) = default;
 };
 
-// The rest of a heading too long to show whole, as the document it came from held it:
-// the bytes of its text's JSON string after the beginning that the heading's cell keeps,
-// neither decoded nor copied (they stay in the document member's bytes, shared). Nothing
-// shows more of a heading than that beginning: it is drawn, printed and shown as far as
-// it shows. Saving writes the beginning and these bytes again, so the heading goes back
-// byte for byte; any write of the heading's text lets them go.
-struct HeldHeading {
+// The rest of a heading or a row number too long to show whole, as the document it came
+// from held it: the bytes of its text's JSON string after the beginning that its cell
+// keeps, neither decoded nor copied (they stay in the document member's bytes, shared).
+// Nothing shows more of a heading or a row number than that beginning: they are drawn,
+// printed and shown as far as they show. Saving writes the beginning and these bytes
+// again, so the text goes back byte for byte; any write of the cell's text lets them go.
+struct HeldText {
+    int row = 0;  // row 0 (a heading) or column 0 (a row number)
     int col = 0;
     QByteArray member;   // shares the member's bytes
     qsizetype from = 0;  // the rest is member[from, from + size)
     qsizetype size = 0;
     QByteArrayView bytes() const { return QByteArrayView(member).sliced(from, size); }
-    friend bool operator==(const HeldHeading &a, const HeldHeading &b) {
-        return a.col == b.col && a.bytes() == b.bytes();
+    friend bool operator==(const HeldText &a, const HeldText &b) {
+        return a.row == b.row && a.col == b.col && a.bytes() == b.bytes();
     }
 };
 
@@ -74,12 +75,13 @@ struct SheetData {
     std::vector<bool> rowHidden;
     std::vector<int> colWidths;
     std::vector<bool> colHidden;
-    // The headings held beyond their cells' beginnings, by column in order.
-    std::vector<HeldHeading> heldHeadings;
+    // The headings and row numbers held beyond their cells' beginnings, in the order of
+    // their cells.
+    std::vector<HeldText> heldTexts;
     friend bool operator==(const SheetData &, const SheetData &) = default;
 
-    // The rest held of the heading of `col`, or nullptr.
-    const HeldHeading *heldHeading(int col) const;
+    // The rest held of the text of a cell, or nullptr.
+    const HeldText *heldText(int row, int col) const;
 
     // A sheet of the given shape with empty cells and the standard sizes.
     static SheetData blank(int rows, int cols, int colWidth = 990);
@@ -106,8 +108,8 @@ public:
     void setRows(int rows);
     void setCols(int cols, int newColWidth = 990);
 
-    // Out-of-range cells read as empty text; writes to them are ignored. A heading held
-    // in part (HeldHeading) reads as its beginning.
+    // Out-of-range cells read as empty text; writes to them are ignored. A heading or a
+    // row number held in part (HeldText) reads as its beginning.
     QString text(int row, int col) const;
     // The text is the user's from now on, whoever wrote it (typed, pasted, a result).
     void setText(int row, int col, const QString &text);
