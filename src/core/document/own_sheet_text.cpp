@@ -227,9 +227,10 @@ public:
                 char16_t *end = texts.cursor();
                 // A heading or a row number is decoded as far as anything shows it; the
                 // rest is held as it stands in the member, whose bytes the sheet then
-                // shares. Bytes the member does not own (no capacity: another's memory)
-                // are decoded whole.
-                const bool holds = (r == 0 || c == 0) && m_json.capacity() > 0;
+                // shares. The parameter sheet's first row and column are values like any
+                // others, and bytes the member does not own (no capacity: another's
+                // memory) are decoded whole.
+                const bool holds = (r == 0 || c == 0) && m_sheet != kParameterSheet && m_json.capacity() > 0;
                 const char *held = nullptr;
                 if (!string(end, holds ? kHeldFrom : -1, &held)) return {};
                 if (held) d.heldTexts.push_back({r, c, m_json, held - m_json.constData(), m_p - 1 - held});

@@ -4,10 +4,12 @@
 // and bytes the reading does not own are read whole; a write of the cell lets its rest
 // go, and a row number's rest moves with its row.
 
+#include "core/document/document_map.h"
 #include "core/document/sheet_member.h"
 #include "core/modules/sheet_setup.h"
 #include "core/reports/workbook_content.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_numbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,6 +117,21 @@ private slots:
         QCOMPARE(d.cells[static_cast<std::size_t>(row * d.cols + col)].text, whole);
         QVERIFY(d.heldTexts.empty());
         QCOMPARE(sheetToJson(kSheet, d), member);
+    }
+
+    // The parameter sheet's first row and column hold the panels' values, which go back
+    // into the panels whole.
+    void parameterSheetIsReadWhole() {
+        const QString whole = longText(3'000'000);
+        SheetData parameters = SheetData::blank(kParameterSheetSize, kParameterSheetSize);
+        parameters.cells[0].text = whole;
+        parameters.cells[kParameterSheetSize].text = whole;
+        const QByteArray member = sheetToJson(kParameterSheet, parameters);
+        const SheetReadResult r = sheetFromJson(member, kParameterSheet);
+        QVERIFY2(r.data, qPrintable(r.error));
+        QCOMPARE(r.data->cells[0].text, whole);
+        QCOMPARE(r.data->cells[kParameterSheetSize].text, whole);
+        QVERIFY(r.data->heldTexts.empty());
     }
 
     // A write of the cell's text, even of its beginning, is the whole text then; a copy
