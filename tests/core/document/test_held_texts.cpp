@@ -134,6 +134,26 @@ private slots:
         QVERIFY(r.data->heldTexts.empty());
     }
 
+    // The held rest is checked as strictly as what is decoded: a byte that is no UTF-8, a
+    // raw control or a broken escape far past the beginning is never held, but left to the
+    // general reading, which refuses the member or reads it whole.
+    void damagedRestIsRefused_data() {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("no UTF-8") << QByteArray("\xff");
+        QTest::newRow("a raw control") << QByteArray("\x01");
+        QTest::newRow("a broken escape") << QByteArray("\\x");
+    }
+    void damagedRestIsRefused() {
+        QFETCH(QByteArray, damage);
+        QByteArray member = memberWith(0, 3, longText(3'000'000));
+        const qsizetype at = member.indexOf("pipe", member.size() / 2);
+        QVERIFY(at > 0);
+        member.replace(at, damage.size(), damage);
+        const SheetReadResult r = sheetFromJson(member, kSheet);
+        QVERIFY(!r.data || r.data->heldTexts.empty());
+        QVERIFY(r.data || !r.error.isEmpty());
+    }
+
     // A write of the cell's text, even of its beginning, is the whole text then; a copy
     // of the sheet keeps the rest.
     void writingTheCellLetsTheRestGo_data() { addCells(); }
