@@ -1,7 +1,10 @@
 // Painting a document that holds huge cells: a number of 7.3 million digits (what a
 // document member within the reader's 8 MB limit can carry) and a text of a million
 // characters of two scripts, in input columns of the sheet on screen beside ordinary input. A cell draws
-// only what it can show, so the window paints as fast as with ordinary cells.
+// only what it can show, so the window paints as fast as with ordinary cells. Then a cell,
+// a heading and a row number each of "1" and a million characters that take no width
+// (zero-width spaces, combining marks, soft hyphens, direction overrides), which no cut
+// by width stops: they are cut by count as well.
 //
 // Budget: the whole window painted within one frame (16 ms), its grid alone too; the
 // same window with ordinary cells is printed beside them for comparison.
@@ -18,6 +21,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <utility>
 
 int main(int argc, char *argv[]) {
     quorvel::bench::prepareWindowBench();
@@ -48,7 +52,26 @@ int main(int argc, char *argv[]) {
 
     QTextStream(stdout) << "with ordinary cells: the window painted in " << QString::number(plainWindow, 'f', 1)
                         << " ms, the grid in " << QString::number(plainGrid, 'f', 1) << " ms" << Qt::endl;
-    bench::report("the window painted, its sheet holding a 7.3M-digit cell", hugeWindow, 16.0);
-    bench::report("the grid repainted, holding a 7.3M-digit cell", hugeGrid, 16.0);
-    return hugeWindow <= 16.0 && hugeGrid <= 16.0 ? 0 : 1;
+    bool ok = bench::report("the window painted, its sheet holding a 7.3M-digit cell", hugeWindow, 16.0);
+    ok &= bench::report("the grid repainted, holding a 7.3M-digit cell", hugeGrid, 16.0);
+
+    // "1" and a million characters that take no width, in a cell, a heading and a row
+    // number on screen at once: each is laid out only as far as a line of it could show.
+    const std::pair<const char *, char16_t> widthless[] = {{"zero-width spaces", u'\u200B'},
+                                                           {"combining acute accents", u'\u0301'},
+                                                           {"soft hyphens", u'\u00AD'},
+                                                           {"right-to-left overrides", u'\u202E'}};
+    for (const auto &[name, c] : widthless) {
+        const QString text = QStringLiteral("1") + QString(1'000'000, QChar(c));
+        sheet.setText(6, ProbabilityCol::Households, text);
+        sheet.setText(0, ProbabilityCol::Length, text);
+        sheet.setText(7, 0, text);
+        QApplication::processEvents();
+        const double windowMs = bench::medianMs(window, 11);
+        ok &= bench::report(qPrintable(QStringLiteral("the window painted, a cell, a heading and a row number of "
+                                                      "\"1\" and 1M %1")
+                                           .arg(QLatin1String(name))),
+                            windowMs, 16.0);
+    }
+    return ok ? 0 : 1;
 }

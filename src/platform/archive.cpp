@@ -1,5 +1,6 @@
 #include "platform/archive.h"
 
+#include "core/sheets/calc_message.h"
 #include "platform/atomic_file.h"
 #include "platform/on_demand_library.h"
 
@@ -486,16 +487,16 @@ std::optional<MemberEntry> memberEntry(zip_t *za, zip_uint64_t i, const ArchiveL
     }
     MemberEntry entry{QString::fromUtf8(st.name), static_cast<qint64>(st.size)};
     if (st.encryption_method != ZIP_EM_NONE) {
-        *error = QStringLiteral("%1：成员“%2”已加密").arg(kNotADocument, entry.name);
+        *error = QStringLiteral("%1：成员“%2”已加密").arg(kNotADocument, quotedCellText(entry.name));
         return std::nullopt;
     }
     if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) {
-        *error = QStringLiteral("%1：成员“%2”的压缩方式不受支持").arg(kNotADocument, entry.name);
+        *error = QStringLiteral("%1：成员“%2”的压缩方式不受支持").arg(kNotADocument, quotedCellText(entry.name));
         return std::nullopt;
     }
     if (st.size > static_cast<zip_uint64_t>(limits.maxMemberSize)) {
-        *error =
-            QStringLiteral("%1：成员“%2”解压后超过 %3").arg(kTooLarge, entry.name, byteSizeText(limits.maxMemberSize));
+        *error = QStringLiteral("%1：成员“%2”解压后超过 %3")
+                     .arg(kTooLarge, quotedCellText(entry.name), byteSizeText(limits.maxMemberSize));
         return std::nullopt;
     }
     total += entry.size;
@@ -524,8 +525,9 @@ ArchiveReadResult readArchiveBytes(const QByteArray &bytes, const ArchiveLimits 
         ZipFailure failure;
         std::optional<QByteArray> data = readMember(za.get(), i, entry->size, &failure);
         if (!data)
-            return fail(reasonWithDetail(QStringLiteral("%1：成员“%2”无法读取").arg(failure.reason, entry->name),
-                                         failure.detail));
+            return fail(reasonWithDetail(
+                QStringLiteral("%1：成员“%2”无法读取").arg(failure.reason, quotedCellText(entry->name)),
+                failure.detail));
         members.push_back({entry->name, std::move(*data)});
     }
     return {std::move(members), {}};

@@ -45,6 +45,8 @@ QString commonReason(int errorNumber) {
             return QStringLiteral("路径中有一段不是文件夹");
         case EISDIR:
             return QStringLiteral("这是一个文件夹，不是文件");
+        case ELOOP:
+            return QStringLiteral("这是一个成环或层数过多的符号链接，找不到它指向的文件");
         case ENAMETOOLONG:
             return QStringLiteral("文件名太长");
         case EIO:

@@ -30,6 +30,12 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
     QFileInfo info(target);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
     m_target = info.filePath();
+    // A link that leads back to itself, or through more links than the system follows,
+    // names no file: the rename would put the new file in place of a link of the chain.
+    if (info.isSymLink()) {
+        m_error = systemFailure(ELOOP);
+        return;
+    }
     if (info.isDir()) {
         m_error = systemFailure(EISDIR);
         return;

@@ -20,7 +20,8 @@ public:
     // suffix (a writer that goes by the suffix writes the same kind of file). A target
     // that is there and is no regular file (after following links) is given up at once,
     // never opened: a pipe would block the writer, and a device node would be replaced by
-    // a file. So is a target this user may not write, unless the user agreed to replace
+    // a file. So is a link that cannot be followed to its end (a loop). So is a target
+    // this user may not write, unless the user agreed to replace
     // it and it is this user's (ReadOnlyFile::Replace).
     explicit AtomicFileTarget(const QString &target, ReadOnlyFile readOnly = ReadOnlyFile::AsTheSystemAllows);
     // Removes the temporary file unless it was put in place.

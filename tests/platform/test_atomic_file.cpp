@@ -190,7 +190,9 @@ private slots:
         QTest::newRow("not a folder") << ENOTDIR << "路径中有一段不是文件夹";
         QTest::newRow("no such file or folder") << ENOENT << "文件或文件夹不存在";
         QTest::newRow("file too large") << EFBIG << "文件太大";
-        QTest::newRow("unknown") << ELOOP << QStringLiteral("系统错误（详细信息：%1）").arg(qt_error_string(ELOOP));
+        QTest::newRow("looping link") << ELOOP
+                                      << QStringLiteral("这是一个成环或层数过多的符号链接，找不到它指向的文件");
+        QTest::newRow("unknown") << EMLINK << QStringLiteral("系统错误（详细信息：%1）").arg(qt_error_string(EMLINK));
     }
     void failureTexts() {
         QFETCH(int, errorNumber);

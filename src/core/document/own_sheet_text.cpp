@@ -51,7 +51,9 @@ public:
     // UTF-16 text; a lone surrogate, which has no UTF-8 form, is written as its \u escape
     // so that the text reads back exactly as it was.
     static constexpr qsizetype stringRoom(qsizetype units) { return 6 * units + 2; }
-    void putString(QStringView text) {
+    // `held`: the rest of a heading's string as a document held it, written after the
+    // text as it is (stringRoom(text.size()) + held.size() bytes).
+    void putString(QStringView text, QByteArrayView held = {}) {
         static constexpr char kHex[] = "0123456789abcdef";
         char *p = m_p;
         const auto escape = [&p](char16_t u) {
@@ -90,6 +92,10 @@ public:
                 *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3f));
                 *p++ = static_cast<char>(0x80 | (u & 0x3f));
             }
+        }
+        if (!held.isEmpty()) {
+            std::memcpy(p, held.data(), static_cast<std::size_t>(held.size()));
+            p += held.size();
         }
         *p++ = '"';
         m_p = p;
@@ -159,6 +165,11 @@ void putRunStart(TextOut &out, bool first, int col, int top, int bottom) {
 
 // ---- reading ----
 
+// The units of a heading or a row number that are decoded from a document: more than
+// anything shows of one (a tooltip that fills a large screen) and than a spreadsheet cell
+// holds, so that an exported one is cut, and says so, as the whole would be.
+constexpr qsizetype kHeldFrom = 1 << 18;
+
 // The bytes that stand for themselves in a string: printable ASCII but for the quote
 // and the backslash.
 constexpr std::array<bool, 256> kPlain = [] {
@@ -189,7 +200,7 @@ int plainSixteen(const char *p, char16_t *out) {
 class OwnTextReader {
 public:
     OwnTextReader(const QByteArray &json, int expectedSheet)
-        : m_p(json.constData()), m_end(json.constData() + json.size()), m_sheet(expectedSheet) {}
+        : m_json(json), m_p(json.constData()), m_end(json.constData() + json.size()), m_sheet(expectedSheet) {}
 
     std::optional<SheetData> read() {
         SheetData d;
@@ -214,7 +225,15 @@ public:
             for (int c = 0; c < d.cols; ++c) {
                 if (c && (m_p == m_end || *m_p++ != ',')) return {};
                 char16_t *end = texts.cursor();
-                if (!string(end)) return {};
+                // A heading or a row number is decoded as far as anything shows it; the
+                // rest is held as it stands in the member, whose bytes the sheet then
+                // shares. The parameter sheet's first row and column are values like any
+                // others, and bytes the member does not own (no capacity: another's
+                // memory) are decoded whole.
+                const bool holds = (r == 0 || c == 0) && m_sheet != kParameterSheet && m_json.capacity() > 0;
+                const char *held = nullptr;
+                if (!string(end, holds ? kHeldFrom : -1, &held)) return {};
+                if (held) d.heldTexts.push_back({r, c, m_json, held - m_json.constData(), m_p - 1 - held});
                 texts.endText(end);
             }
             if (!literal("]")) return {};
@@ -265,12 +284,24 @@ private:
 
     // A string of well-formed UTF-8 (no overlong forms, surrogates or noncharacters)
     // with the escapes \" \\ and \uXXXX, read in one pass: its UTF-16 units are written
-    // from `out` on, which is left after the last one.
-    bool string(char16_t *&out) {
+    // from `out` on, which is left after the last one. With `keep` (not -1), only about
+    // the first `keep` units are written: the rest is checked as strictly, and `held` is
+    // left where its bytes start (nullptr when the string ended before).
+    bool string(char16_t *&out, qsizetype keep = -1, const char **held = nullptr) {
         if (m_p == m_end || *m_p != '"') return false;
         ++m_p;
         char16_t *o = out;
+        // The units of a held rest go here, over and over: the checks are the same.
+        char16_t scratch[64];
+        char16_t *kept = nullptr;
         for (;;) {
+            if (kept) {
+                if (o - scratch > 32) o = scratch;
+            } else if (keep >= 0 && o - out >= keep) {
+                kept = o;
+                *held = m_p;
+                o = scratch;
+            }
 #if defined(__SSE2__)
             // A text of millions of digits or letters goes sixteen bytes at a time, up
             // to the first byte that does not stand for itself. The units of all sixteen
@@ -292,7 +323,7 @@ private:
             }
             if (c == '"') {
                 ++m_p;
-                out = o;
+                out = kept ? kept : o;
                 return true;
             }
             if (c == '\\') {
@@ -421,6 +452,7 @@ private:
         return literal("]");
     }
 
+    const QByteArray &m_json;
     const char *m_p;
     const char *m_end;
     int m_sheet;
@@ -464,9 +496,11 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
 
     out.put(",\n\"texts\":[");
     const SheetCell *cell = d.cells.data();
+    auto held = d.heldTexts.begin();  // in the order of their cells
     for (int r = 0; r < d.rows; ++r) {
         qsizetype room = 8;
         for (int c = 0; c < d.cols; ++c) room += TextOut::stringRoom(cell[c].text.size()) + 1;
+        for (auto h = held; h != d.heldTexts.end() && h->row == r; ++h) room += h->size;
         out.room(room);
         if (r)
             out.put(",\n[");
@@ -474,7 +508,9 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
             out.put("\n[");
         for (int c = 0; c < d.cols; ++c) {
             if (c) out.put(',');
-            out.putString(cell[c].text);
+            const bool rest = held != d.heldTexts.end() && held->row == r && held->col == c;
+            out.putString(cell[c].text, rest ? held->bytes() : QByteArrayView());
+            if (rest) ++held;
         }
         out.put(']');
         cell += d.cols;

@@ -3,6 +3,7 @@
 #include "core/document/parallel_work.h"
 #include "core/document/sheet_member.h"
 #include "core/modules/sheet_setup.h"
+#include "core/sheets/calc_message.h"
 
 namespace quorvel {
 
@@ -96,20 +97,21 @@ DocumentReadResult documentFromMembers(const std::vector<DocumentMember> &member
     // The stem comes from the member of sheet 0, the last one listed.
     const QString &lastName = members.back().name;
     if (!lastName.endsWith(QLatin1Char('0')))
-        return fail(QStringLiteral("成员名称“%1”不是第 0 张表的名称").arg(lastName));
+        return fail(QStringLiteral("成员名称“%1”不是第 0 张表的名称").arg(quotedCellText(lastName)));
     const QString stem = lastName.chopped(1);
     if (stem.contains(QLatin1Char('/')) || stem.contains(QLatin1Char('\\')))
-        return fail(QStringLiteral("成员名称“%1”含有路径").arg(lastName));
+        return fail(QStringLiteral("成员名称“%1”含有路径").arg(quotedCellText(lastName)));
 
     ProjectDocument document;
     for (int i = 0; i < n; ++i) {
         const QString expected = stem + QString::number(n - 1 - i);
         const DocumentMember &m = members[static_cast<std::size_t>(i)];
         if (m.name != expected)
-            return fail(QStringLiteral("成员名称“%1”与其位置不符（应为“%2”）").arg(m.name, expected));
+            return fail(QStringLiteral("成员名称“%1”与其位置不符（应为“%2”）")
+                            .arg(quotedCellText(m.name), quotedCellText(expected)));
         const int sheet = listedSheet(i, n);
         SheetReadResult r = sheetFromJson(m.bytes, sheet);
-        if (!r.data) return fail(QStringLiteral("成员“%1”：%2").arg(m.name, r.error));
+        if (!r.data) return fail(QStringLiteral("成员“%1”：%2").arg(quotedCellText(m.name), r.error));
         document.sheets[static_cast<std::size_t>(sheet)] = std::move(*r.data);
     }
     completeDocument(document, n);

@@ -40,6 +40,24 @@ std::optional<Rgb> parseColour(const QJsonValue &v) {
                static_cast<std::uint8_t>(value)};
 }
 
+// What a JSON value is, in the words of a reason: "文字" for a string, ...
+QString valueKind(const QJsonValue &v) {
+    switch (v.type()) {
+        case QJsonValue::String:
+            return QStringLiteral("文字");
+        case QJsonValue::Double:
+            return QStringLiteral("数字");
+        case QJsonValue::Bool:
+            return QStringLiteral("真假值");
+        case QJsonValue::Object:
+            return QStringLiteral("对象");
+        case QJsonValue::Array:
+            return QStringLiteral("列表");
+        default:
+            return QStringLiteral("空值");
+    }
+}
+
 class Reader {
 public:
     Reader(const QJsonObject &o, int expectedSheet) : m_o(o), m_sheet(expectedSheet) {}
@@ -108,9 +126,16 @@ private:
         return true;
     }
 
+    // Why the value of `key`, which must be a list, is none: missing, or of another kind.
+    bool notAList(const QString &key, const QJsonValue &v) {
+        if (v.isUndefined()) return problem(QStringLiteral("缺少“%1”").arg(key));
+        return problem(QStringLiteral("“%1”应是一个列表，却是%2").arg(key, valueKind(v)));
+    }
+
     bool readSizes(const QString &key, int count, std::vector<int> &out) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isArray() || v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
+        if (!v.isArray()) return notAList(key, v);
+        if (v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
         out.reserve(static_cast<std::size_t>(count));
         for (const QJsonValue &x : v.toArray()) {
             const auto twips = intIn(x, 0, kMaxSheetTwips);
@@ -122,7 +147,8 @@ private:
 
     bool readFlags(const QString &key, int count, std::vector<bool> &out) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isArray() || v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
+        if (!v.isArray()) return notAList(key, v);
+        if (v.toArray().size() != count) return problem(QStringLiteral("“%1”与行列数不符").arg(key));
         out.reserve(static_cast<std::size_t>(count));
         for (const QJsonValue &x : v.toArray()) {
             if (!x.isBool()) return problem(QStringLiteral("“%1”中有无效的值").arg(key));
@@ -135,7 +161,7 @@ private:
     template <class Apply>
     bool readRuns(const QString &key, int extra, Apply apply) {
         const QJsonValue v = m_o.value(key);
-        if (!v.isArray()) return problem(QStringLiteral("缺少“%1”").arg(key));
+        if (!v.isArray()) return notAList(key, v);
         int prevCol = -1, prevLast = -1;
         for (const QJsonValue &runValue : v.toArray()) {
             const QJsonArray run = runValue.toArray();

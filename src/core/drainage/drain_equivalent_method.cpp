@@ -5,6 +5,7 @@
 #include "core/hydraulics/drain_sizing.h"
 #include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -36,7 +37,8 @@ public:
         : s(sheet), in(inputs), messages(raised), sizer(sheet, kSizingColumns, inputs.panel, kSizingRules) {}
 
     RowResult row(int r) {
-        if (s.isEmpty(r, Col::Start)) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
+        if (nodeKey(s.text(r, Col::Start)).isEmpty())
+            messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
         if (s.isEmpty(r, Col::LargestDischarge))
             writeResult(s, r, Col::LargestDischarge, in.defaultDischarge, kUnrounded, NumberForm::Plain);
 
@@ -68,7 +70,7 @@ private:
 }  // namespace
 
 RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{static_cast<float>(leadingNumber(params.alpha)),
                     static_cast<float>(leadingNumber(params.largestDischarge)),

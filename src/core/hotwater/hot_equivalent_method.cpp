@@ -4,6 +4,7 @@
 #include "core/hotwater/hot_sheet_run.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -56,7 +57,7 @@ float hotEquivalentDesignFlow(double ng, double alpha) {
 }
 
 RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{leadingNumber(params.alpha), hotPipeInputs(params.material, params.heat, false)};
 

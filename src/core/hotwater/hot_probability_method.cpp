@@ -5,6 +5,7 @@
 #include "core/hydraulics/probability_flow.h"
 #include "core/hydraulics/probability_rows.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -49,7 +50,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 }  // namespace
 
 RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),
                     hotPipeInputs(params.material, params.heat, true)};

@@ -47,7 +47,9 @@ using CalcMessages = std::vector<CalcMessage>;
 
 // A cell's text as a box quotes it: a text longer than a box shows comfortably keeps its
 // beginning and ends in "…", so a pasted page of digits neither floods the box nor holds
-// the run while the box is laid out.
+// the run while the box is laid out. The controls that set the direction of text (marks,
+// embeddings, overrides, isolates) are left out of it: one would turn the rest of the
+// box's line around.
 QString quotedCellText(const QString &text);
 
 }  // namespace quorvel

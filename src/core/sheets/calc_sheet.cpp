@@ -23,9 +23,24 @@ SheetData SheetData::blank(int rows, int cols, int colWidth) {
 }
 
 bool SheetData::consistent() const {
+    const bool heldInOrder =
+        std::adjacent_find(heldTexts.begin(), heldTexts.end(), [](const HeldText &a, const HeldText &b) {
+            return std::pair(a.row, a.col) >= std::pair(b.row, b.col);
+        }) == heldTexts.end();
+    const bool heldInside = std::all_of(heldTexts.begin(), heldTexts.end(), [this](const HeldText &h) {
+        return h.row >= 0 && h.row < rows && h.col >= 0 && h.col < cols && (h.row == 0 || h.col == 0) && h.from >= 0 &&
+               h.size >= 0 && h.from + h.size <= h.member.size();
+    });
     return rows >= 0 && cols >= 0 && cells.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols) &&
            rowHeights.size() == static_cast<std::size_t>(rows) && rowHidden.size() == static_cast<std::size_t>(rows) &&
-           colWidths.size() == static_cast<std::size_t>(cols) && colHidden.size() == static_cast<std::size_t>(cols);
+           colWidths.size() == static_cast<std::size_t>(cols) && colHidden.size() == static_cast<std::size_t>(cols) &&
+           heldInOrder && heldInside;
+}
+
+const HeldText *SheetData::heldText(int row, int col) const {
+    for (const HeldText &h : heldTexts)
+        if (h.row == row && h.col == col) return &h;
+    return nullptr;
 }
 
 CalcSheet::CalcSheet(int index, QObject *parent) : QObject(parent), m_index(index) {
@@ -47,6 +62,7 @@ void CalcSheet::setRows(int rows) {
     } else {
         const int last = m_data.rows - 1;
         emit rowsAboutToBeRemoved(rows, last);
+        std::erase_if(m_data.heldTexts, [rows](const HeldText &h) { return h.row >= rows; });
         m_data.cells.resize(static_cast<std::size_t>(rows * m_data.cols));
         m_data.rowHeights.resize(static_cast<std::size_t>(rows));
         m_data.rowHidden.resize(static_cast<std::size_t>(rows));
@@ -67,6 +83,7 @@ void CalcSheet::setCols(int cols, int newColWidth) {
     m_data.cells = std::move(cells);
     m_data.colWidths.resize(static_cast<std::size_t>(cols), newColWidth);
     m_data.colHidden.resize(static_cast<std::size_t>(cols), false);
+    std::erase_if(m_data.heldTexts, [cols](const HeldText &h) { return h.col >= cols; });
     m_data.cols = cols;
     forgetNumbers();
     emit reset();
@@ -85,7 +102,11 @@ void CalcSheet::writeText(int row, int col, const QString &text, bool runDefault
     SheetCell &c = cell(row, col);
     // The same text typed over a run's default makes it the user's, though nothing shows.
     c.runDefault = runDefault;
-    if (c.text == text) return;
+    // A held rest goes with any text written into its cell.
+    const bool held = (row == 0 || col == 0) && std::erase_if(m_data.heldTexts, [row, col](const HeldText &h) {
+                          return h.row == row && h.col == col;
+                      });
+    if (c.text == text && !held) return;
     // A long run writes some 200,000 texts: announcing each one to nobody was a tenth of
     // its time.
     static const QMetaMethod aboutToChange = QMetaMethod::fromSignal(&CalcSheet::textAboutToChange);
@@ -191,6 +212,9 @@ void CalcSheet::setColHidden(int col, bool hidden) {
 void CalcSheet::insertRow(int row) {
     if (row < 0 || row > m_data.rows) return;
     emit rowsAboutToBeInserted(row, row);
+    if (row == 0) std::erase_if(m_data.heldTexts, [](const HeldText &h) { return h.row == 0; });  // a data row now
+    for (HeldText &h : m_data.heldTexts)
+        if (h.row >= row) ++h.row;
     const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
     m_data.cells.insert(m_data.cells.begin() + at, static_cast<std::size_t>(m_data.cols), SheetCell{});
     m_data.rowHeights.insert(m_data.rowHeights.begin() + row, kDataRowHeight);
@@ -203,6 +227,9 @@ void CalcSheet::insertRow(int row) {
 void CalcSheet::removeRow(int row) {
     if (row < 0 || row >= m_data.rows) return;
     emit rowsAboutToBeRemoved(row, row);
+    std::erase_if(m_data.heldTexts, [row](const HeldText &h) { return h.row == row; });
+    for (HeldText &h : m_data.heldTexts)
+        if (h.row > row) --h.row;
     const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);
     m_data.cells.erase(m_data.cells.begin() + at, m_data.cells.begin() + at + m_data.cols);
     m_data.rowHeights.erase(m_data.rowHeights.begin() + row);

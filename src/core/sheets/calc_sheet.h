@@ -6,6 +6,8 @@
 
 #include "core/sheets/number_text.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -45,6 +47,24 @@ struct SheetCell {
     friend bool operator==(const SheetCell &, const SheetCell &) = default;
 };
 
+// The rest of a heading or a row number too long to show whole, as the document it came
+// from held it: the bytes of its text's JSON string after the beginning that its cell
+// keeps, neither decoded nor copied (they stay in the document member's bytes, shared).
+// Nothing shows more of a heading or a row number than that beginning: they are drawn,
+// printed and shown as far as they show. Saving writes the beginning and these bytes
+// again, so the text goes back byte for byte; any write of the cell's text lets them go.
+struct HeldText {
+    int row = 0;  // row 0 (a heading) or column 0 (a row number)
+    int col = 0;
+    QByteArray member;   // shares the member's bytes
+    qsizetype from = 0;  // the rest is member[from, from + size)
+    qsizetype size = 0;
+    QByteArrayView bytes() const { return QByteArrayView(member).sliced(from, size); }
+    friend bool operator==(const HeldText &a, const HeldText &b) {
+        return a.row == b.row && a.col == b.col && a.bytes() == b.bytes();
+    }
+};
+
 // Everything a sheet holds, as a plain value: what a document stores, what an undo
 // snapshot copies, and what a loaded document replaces in one step.
 struct SheetData {
@@ -55,7 +75,13 @@ struct SheetData {
     std::vector<bool> rowHidden;
     std::vector<int> colWidths;
     std::vector<bool> colHidden;
+    // The headings and row numbers held beyond their cells' beginnings, in the order of
+    // their cells.
+    std::vector<HeldText> heldTexts;
     friend bool operator==(const SheetData &, const SheetData &) = default;
+
+    // The rest held of the text of a cell, or nullptr.
+    const HeldText *heldText(int row, int col) const;
 
     // A sheet of the given shape with empty cells and the standard sizes.
     static SheetData blank(int rows, int cols, int colWidth = 990);
@@ -82,7 +108,8 @@ public:
     void setRows(int rows);
     void setCols(int cols, int newColWidth = 990);
 
-    // Out-of-range cells read as empty text; writes to them are ignored.
+    // Out-of-range cells read as empty text; writes to them are ignored. A heading or a
+    // row number held in part (HeldText) reads as its beginning.
     QString text(int row, int col) const;
     // The text is the user's from now on, whoever wrote it (typed, pasted, a result).
     void setText(int row, int col, const QString &text);

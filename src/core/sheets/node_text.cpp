@@ -1,5 +1,8 @@
 #include "core/sheets/node_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quorvel {
 
 namespace {
@@ -13,16 +16,37 @@ constexpr char16_t kIdeographicSpace = 0x3000;
 
 bool isBlank(QChar c) { return c.isSpace() || c.unicode() == kIdeographicSpace; }
 bool isFullWidth(QChar c) { return c.unicode() >= kFullWidthFirst && c.unicode() <= kFullWidthLast; }
-// U+200B, U+200F, U+2060, U+FEFF and their kin: nothing a reader sees. Those beyond the
-// basic plane arrive as surrogate pairs, and both halves go.
-bool isInvisible(QChar c) { return c.category() == QChar::Other_Format; }
+// Code points that show nothing where they stand (Unicode's Default_Ignorable_Code_Point,
+// DerivedCoreProperties 15.0): the format characters and their kin of other classes, such
+// as the combining grapheme joiner U+034F, the variation selectors U+FE00 to U+FE0F and
+// U+E0100 up, the Hangul fillers U+115F, U+1160, U+3164 and U+FFA0, the Mongolian free
+// variation selectors and the tags.
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange kDefaultIgnorable[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+// U+200B, U+200F, U+2060, U+FEFF and their kin: nothing a reader sees. Every format
+// character (Cf) counts, and every default-ignorable code point besides.
+bool isInvisible(char32_t c) {
+    if (c < kDefaultIgnorable[0].first) return false;
+    if (QChar::category(c) == QChar::Other_Format) return true;
+    return std::any_of(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable),
+                       [c](const CodeRange &r) { return c >= r.first && c <= r.last; });
+}
+// Those beyond the basic plane arrive as surrogate pairs, and both halves go.
 bool isInvisible(const QString &text, qsizetype i) {
-    if (isInvisible(text[i])) return true;
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::category(QChar::surrogateToUcs4(text[i], text[i + 1])) == QChar::Other_Format;
-    if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
-        return QChar::category(QChar::surrogateToUcs4(text[i - 1], text[i])) == QChar::Other_Format;
-    return false;
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return isInvisible(QChar::surrogateToUcs4(c, text[i + 1]));
+    if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+        return isInvisible(QChar::surrogateToUcs4(text[i - 1], c));
+    return isInvisible(char32_t{c.unicode()});
 }
 
 bool isPlain(const QString &text) {

@@ -3,7 +3,8 @@
 // Node numbers as a person reads them. Engineers type "2", "2 " or a full-width "２"
 // for one and the same manhole; the program must not see three nodes there. Blanks
 // around the text are ignored, invisible format characters (zero-width spaces, direction
-// marks, word joiners: what pastes from web pages and word processors bring) are ignored
+// marks, word joiners: what pastes from web pages and word processors bring) and the other
+// characters that show nothing (variation selectors, the Hangul fillers) are ignored
 // wherever they stand, and full-width digits, letters and signs read as their ordinary
 // forms. Everything else counts: "02" and "2" are two nodes, as are "J1" and "j1".
 
@@ -12,7 +13,7 @@
 namespace quorvel {
 
 // The node number that a cell's text names: the text itself when it is plain already
-// (no copy is made), else its trimmed, half-width form without format characters.
+// (no copy is made), else its trimmed, half-width form without invisible characters.
 // Empty for a blank cell.
 QString nodeKey(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "core/sheets/row_runner.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -10,6 +11,11 @@ namespace {
 void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firstCol) {
     for (int c : computed)
         if (c >= firstCol) sheet.setText(row, c, QString());
+}
+
+// A row whose end node cell names no node (empty, blanks, invisible characters alone).
+bool noEndNode(const CalcSheet &sheet, int endNodeCol, int row) {
+    return endNodeCol >= 0 && nodeKey(sheet.text(row, endNodeCol)).isEmpty();
 }
 
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
@@ -25,7 +31,7 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
-        if (!sheet.isEmpty(r, endNodeCol) || !sheet.isEmpty(r, keyCol)) continue;
+        if (!noEndNode(sheet, endNodeCol, r) || !sheet.isEmpty(r, keyCol)) continue;
         sheet.setText(r, kStartNodeCol, QString());
         emptyRow(sheet, computed, r, 0);
     }
@@ -39,7 +45,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         bool passEnded = false;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol));
+            const bool skipped = passEnded || noEndNode(sheet, pass.endNodeCol, r);
             if (skipped) emptyRow(sheet, pass.computed, r, 0);
             passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
         }
@@ -48,7 +54,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
-        if (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol)) {
+        if (noEndNode(sheet, pass.endNodeCol, r)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;
         }

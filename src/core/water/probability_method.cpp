@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_pipe.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -60,7 +61,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 }  // namespace
 
 RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::End)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),

@@ -258,16 +258,23 @@ QStringList headingLines(const QString &text, const QFont &font, int width) {
 QStringList shownHeadingLines(const QString &text, const QFont &font, int width, int height) {
     if (text.size() <= kLongCellText) return headingLines(text, font, width);
     // The most of a long heading that is ever broken: more than the lines of a heading
-    // row hold even in a wide column. A beginning of mostly blanks may fill fewer lines.
-    constexpr qsizetype kMostBroken = 4 * kLongCellText;
+    // row hold even in a wide column. A beginning of mostly blanks may fill fewer lines,
+    // since the lines drop them where they break; one of characters without width fills
+    // none, and is broken no further than the lines shown could hold of characters that
+    // take any, blanks aside.
     const QFontMetrics metrics(font);
     const int shown = std::max(1, (height + metrics.leading()) / std::max(metrics.lineSpacing(), 1));
+    const qsizetype mostShown = shown * mostShownCharacters(width, font);
+    qsizetype mostBroken = 0;
+    for (qsizetype counted = 0; mostBroken < std::min(text.size(), 4 * kLongCellText) && counted < mostShown;
+         ++mostBroken)
+        if (!text[mostBroken].isSpace()) ++counted;
     // Longer and longer beginnings are broken until one gives a line more than the box
     // holds, so that the last line kept is not cut short by the end of the beginning.
     for (qsizetype take = 64;; take *= 2) {
-        const qsizetype n = std::min({take, text.size(), kMostBroken});
+        const qsizetype n = std::min({take, text.size(), mostBroken});
         QStringList lines = headingLines(text.left(n), font, width);
-        if (lines.size() <= shown && n < text.size() && n < kMostBroken) continue;
+        if (lines.size() <= shown && n < text.size() && n < mostBroken) continue;
         const bool goesOn = lines.size() > shown || n < text.size();
         if (lines.size() > shown) lines.resize(shown);
         if (goesOn && !lines.isEmpty())

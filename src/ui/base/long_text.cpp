@@ -18,16 +18,25 @@ qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
 
 }  // namespace
 
+qsizetype mostShownCharacters(int width, const QFont &font) {
+    // A character that shows takes a pixel at least, so so many characters run past the
+    // box as far as a line is ever looked at (its width and four heights more, where a
+    // style's "…" is sure to fall inside); those that take none (zero-width spaces,
+    // combining marks, the direction controls) show nothing more after them.
+    return std::max(width, 0) + 4 * QFontMetrics(font).height() + 16;
+}
+
 QString shownPart(QStringView text, const QFont &font, const QRect &box) {
     const QFontMetrics metrics(font);
     const int past = box.width() + 4 * metrics.height();
+    const qsizetype most = mostShownCharacters(box.width(), font);
     const int lines = std::max(1, box.height() / std::max(metrics.height(), 1));
     QString shown;
     qsizetype start = 0;
     for (int line = 0;; ++line) {
         if (line > 0) shown += QChar::LineSeparator;
         // The line is looked at in doubling pieces until it ends or runs past the box.
-        for (qsizetype take = 64;; take *= 2) {
+        for (qsizetype take = 64;; take = std::min(2 * take, most)) {
             const QStringView piece = text.mid(start, take);
             const qsizetype end = lineBreakIn(piece);
             if (end >= 0 || start + piece.size() >= text.size()) {
@@ -36,7 +45,8 @@ QString shownPart(QStringView text, const QFont &font, const QRect &box) {
                 start += end + 1;
                 break;
             }
-            if (metrics.horizontalAdvance(piece.toString()) > past) {
+            // So many characters run past the box whatever they are, or show no more.
+            if (piece.size() >= most || metrics.horizontalAdvance(piece.toString()) > past) {
                 shown += piece;
                 if (line + 1 >= lines) return shown;
                 const qsizetype next = lineBreakIn(text, start + take);

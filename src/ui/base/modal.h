@@ -10,6 +10,7 @@
 
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace quorvel {
@@ -25,7 +26,8 @@ public:
     // A message box; closing it without a button counts as Cancel (or Ok when that is the
     // only button).
     virtual MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
-                                  MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok,
+                                  MessageIcon icon = MessageIcon::None) = 0;
     // An input box; empty optional when cancelled.
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
                                          const QString &defaultText) = 0;
@@ -50,6 +52,13 @@ QString filterSuffix(const QString &filter);
 // replace a file of that name.
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget *parent, const QString &title, const QString &initialPath,
                                             const QString &filter);
+
+// The message box as the real answerer shows it, with its buttons' captions in the
+// program's language. It is never taller than the screen: a text of more lines than fit
+// is cut to its first lines and "…", and the whole text is in the box's details.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text, const QString &title,
+                                            MessageButtons buttons = MessageButtons::Ok,
+                                            MessageIcon icon = MessageIcon::None);
 
 // Shorthands for the common boxes.
 inline void showMessage(QWidget *parent, const QString &text, const QString &title = QStringLiteral("提示")) {

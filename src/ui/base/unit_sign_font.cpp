@@ -28,7 +28,8 @@ bool drawsAllSigns(const QFont &font, const QString &face) {
     static QHash<QString, bool> byFace;
     if (const auto it = byFace.constFind(face); it != byFace.cend()) return *it;
     const QRawFont raw = QRawFont::fromFont(font);
-    const bool all = std::all_of(kUnitSigns.cbegin(), kUnitSigns.cend(), [&](QChar sign) { return drawsSign(raw, sign); });
+    const bool all =
+        std::all_of(kUnitSigns.cbegin(), kUnitSigns.cend(), [&](QChar sign) { return drawsSign(raw, sign); });
     byFace.insert(face, all);
     return all;
 }

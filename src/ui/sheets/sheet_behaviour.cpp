@@ -5,6 +5,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/row_commands.h"
 #include "ui/base/calc_messages_ui.h"
+#include "ui/base/long_text.h"
 #include "ui/base/main_context.h"
 
 #include <QKeyEvent>
@@ -90,6 +91,10 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     const bool shown = currentSheet(m_context.moduleKey()) == view.sheet().index();
     view.setEditable(!shown || !entered || !(entered->use & Picked));
 
+    if (m_tooLongNote) {
+        m_tooLongNote = false;
+        m_context.statusNote(QString());
+    }
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
     view.setColHeadingBold(col, true);
@@ -215,6 +220,13 @@ bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
         if (spec.choices && view.columnComboList(spec.id).isEmpty())
             view.setColumnComboList(spec.id, QString::fromUtf8(spec.choices));
     return true;
+}
+
+void SheetBehaviour::tooLongToEdit(SheetView &view, int row, int col) {
+    m_tooLongNote = true;
+    m_context.statusNote(QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
+                             .arg(view.sheet().text(row, col).size())
+                             .arg(kLongestEditedText));
 }
 
 // --- Keys -----------------------------------------------------------------------------

@@ -97,6 +97,7 @@ public:
     bool keyDown(SheetView &view, QKeyEvent *event) override;
     void gotFocus(SheetView &view) override;
     bool beforeEdit(SheetView &view, int row, int col) override;
+    void tooLongToEdit(SheetView &view, int row, int col) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -142,6 +143,8 @@ private:
         QString endNode;
     };
     EnteredRow m_entered;
+    // The status bar tells why a cell opened no editor, until another cell is entered.
+    bool m_tooLongNote = false;
     int m_quiet = 0;
     std::array<SheetView *, kModuleSheetCount> m_views{};
     QMenu *m_editMenu = nullptr;

@@ -86,13 +86,8 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
-        if (list.isEmpty()) {
-            QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-            // A cell holds a text of any length (a document may bring millions of
-            // characters); the line edit's own limit of 32767 would cut it when written back.
-            if (auto *line = qobject_cast<QLineEdit *>(editor)) line->setMaxLength(std::numeric_limits<int>::max());
-            return editor;
-        }
+        // A text longer than the line edit holds never gets here (SheetView::edit).
+        if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto *combo = new QComboBox(parent);
         for (const CodedItem &item : parseComboList(list)) combo->addItem(item.name, item.code);
         return combo;
@@ -635,9 +630,15 @@ void SheetView::commitEdit() {
 
 bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
     if (trigger != NoEditTriggers && trigger != CurrentChanged && !m_editable) return false;
-    if (index.isValid() && (trigger & editTriggers()) && m_events &&
-        !m_events->beforeEdit(*this, index.row() + 1, index.column() + 1))
-        return false;
+    if (index.isValid() && (trigger & editTriggers())) {
+        // A text longer than the editor holds stays whole in its cell; Delete, cut and
+        // paste still act on it.
+        if (m_sheet.text(index.row() + 1, index.column() + 1).size() > kLongestEditedText) {
+            if (m_events) m_events->tooLongToEdit(*this, index.row() + 1, index.column() + 1);
+            return false;
+        }
+        if (m_events && !m_events->beforeEdit(*this, index.row() + 1, index.column() + 1)) return false;
+    }
     return QTableView::edit(index, trigger, event);
 }
 

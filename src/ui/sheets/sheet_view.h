@@ -37,6 +37,8 @@ public:
     virtual void gotFocus(SheetView &) {}
     // Return false to keep the cell from being edited.
     virtual bool beforeEdit(SheetView &, int /*row*/, int /*col*/) { return true; }
+    // The cell's text is longer than its editor holds (kLongestEditedText): no editor opened.
+    virtual void tooLongToEdit(SheetView &, int /*row*/, int /*col*/) {}
 };
 
 class SheetView : public QTableView {

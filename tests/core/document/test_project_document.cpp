@@ -5,6 +5,7 @@
 #include "core/document/project_document.h"
 #include "core/document/sheet_member.h"
 #include "core/modules/module_catalog.h"
+#include "core/sheets/calc_message.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/new_sheet.h"
 
@@ -220,6 +221,59 @@ private slots:
         const DocumentReadResult r = documentFromMembers(members);
         QVERIFY(!r.document);
         QVERIFY(!r.error.isEmpty());
+    }
+
+    // A member name as a document from elsewhere may bring it, of any length and with
+    // controls that turn text around: the reason quotes its beginning, without them.
+    void memberNamesAreQuotedShort_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("65,000 characters") << QString(65000, u'x');
+        QTest::newRow("a right-to-left override") << QStringLiteral("a\u202Eb.tvr");
+    }
+    void memberNamesAreQuotedShort() {
+        QFETCH(QString, stem);
+        auto members = membersOf(workedDocument());
+        memberOfSheet(members, 7).name = stem + QStringLiteral("7");
+        const DocumentReadResult r = documentFromMembers(members);
+        QVERIFY(!r.document);
+        QVERIFY2(r.error.startsWith(QStringLiteral("成员名称“") + quotedCellText(stem + QStringLiteral("7")) +
+                                    QStringLiteral("”与其位置不符")),
+                 qPrintable(r.error));
+        QVERIFY(r.error.size() < 100);
+        QVERIFY(!r.error.contains(u'\u202E'));
+    }
+
+    // A key of the wrong kind is named as such, not as missing.
+    void wrongKindOfValueIsNamed_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("run defaults a string")
+            << "runDefaults" << QJsonValue("x") << QStringLiteral("“runDefaults”应是一个列表，却是文字");
+        QTest::newRow("bold a number") << "bold" << QJsonValue(5) << QStringLiteral("“bold”应是一个列表，却是数字");
+        QTest::newRow("backgrounds an object")
+            << "backgrounds" << QJsonValue(QJsonObject{}) << QStringLiteral("“backgrounds”应是一个列表，却是对象");
+        QTest::newRow("column widths null")
+            << "colWidths" << QJsonValue(QJsonValue::Null) << QStringLiteral("“colWidths”应是一个列表，却是空值");
+        QTest::newRow("row hidden true") << "rowHidden" << QJsonValue(true)
+                                         << QStringLiteral("“rowHidden”应是一个列表，却是真假值");
+        QTest::newRow("bold missing") << "bold" << QJsonValue(QJsonValue::Undefined) << QStringLiteral("缺少“bold”");
+    }
+    void wrongKindOfValueIsNamed() {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, reason);
+        auto members = membersOf(workedDocument());
+        DocumentMember &m = memberOfSheet(members, 5);
+        QJsonObject o = objectOf(m);
+        if (value.isUndefined())
+            o.remove(key);
+        else
+            o.insert(key, value);
+        m.bytes = QJsonDocument(o).toJson();
+        const DocumentReadResult r = documentFromMembers(members);
+        QVERIFY(!r.document);
+        QCOMPARE(r.error, QStringLiteral("成员“%1”：%2").arg(m.name, reason));
     }
 
     // One member's text altered; an undefined value removes the key.

@@ -1,6 +1,7 @@
 #include "core/sheets/node_text.h"
 
 #include <QTest>
+#include <utility>
 
 using namespace quorvel;
 
@@ -28,8 +29,7 @@ private slots:
         QTest::newRow("word joiner before") << QString::fromUtf8("\u20602") << "2" << true;
         QTest::newRow("byte order mark and blank") << QString::fromUtf8("\uFEFF 2 ") << "2" << true;
         QTest::newRow("format character inside") << QString::fromUtf8("J\u200D1") << "J1" << true;
-        QTest::newRow("format character beyond the basic plane")
-            << QString::fromUtf8("2\U000E0001") << "2" << true;
+        QTest::newRow("format character beyond the basic plane") << QString::fromUtf8("2\U000E0001") << "2" << true;
         QTest::newRow("format character between blanks") << QString::fromUtf8(" \u200B２ ") << "2" << true;
         QTest::newRow("leading zero counts") << "02"
                                              << "2" << false;
@@ -50,6 +50,36 @@ private slots:
         QCOMPARE(quorvel::sameNode(a, b), same);
         QCOMPARE(quorvel::sameNode(b, a), same);
         QCOMPARE(nodeKey(a) == nodeKey(b), same);
+    }
+
+    // The characters Unicode names default-ignorable (DerivedCoreProperties 15.0) show
+    // nothing, whatever their class: the first and last of each of its ranges go, before
+    // or after a node number, and alone they leave no node number. Their neighbours show
+    // and count.
+    void defaultIgnorable_data() {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<bool>("ignored");
+        const std::pair<uint, uint> ranges[] = {
+            {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+            {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+            {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+            {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+        };
+        for (const auto &[first, last] : ranges)
+            for (const uint code : {first, last}) QTest::addRow("U+%04X", code) << code << true;
+        // Combining marks, letters and signs beside them, and a character beyond the last.
+        for (const uint code : {0x0301u, 0x034Eu, 0x0350u, 0x115Eu, 0x1161u, 0x17B3u, 0x17B6u, 0x180Au, 0x3163u,
+                                0x3165u, 0xFE10u, 0xFFA1u, 0x1BCA4u, 0xE1000u})
+            QTest::addRow("U+%04X shows", code) << code << false;
+    }
+    void defaultIgnorable() {
+        QFETCH(uint, code);
+        QFETCH(bool, ignored);
+        const QString c = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+        QCOMPARE(nodeKey(QStringLiteral("2") + c) == QStringLiteral("2"), ignored);
+        QCOMPARE(nodeKey(c + QStringLiteral("2")) == QStringLiteral("2"), ignored);
+        QCOMPARE(nodeKey(QStringLiteral(" ") + c + c + QStringLiteral(" ")).isEmpty(), ignored);
+        QCOMPARE(quorvel::sameNode(QStringLiteral("J") + c + QStringLiteral("1"), QStringLiteral("J1")), ignored);
     }
 
     void plainTextIsShared() {

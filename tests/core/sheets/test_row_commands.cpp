@@ -206,6 +206,14 @@ private slots:
                                                                << "9"
                                                                << ""
                                                                << "9";
+        QTest::newRow("a blank start is an empty one") << 0 << 4 << "5"
+                                                       << "  "
+                                                       << ""
+                                                       << "5";
+        QTest::newRow("invisible characters alone are an empty start") << 0 << 4 << "5"
+                                                                       << "\u200B\u3164"
+                                                                       << ""
+                                                                       << "5";
         QTest::newRow("every pipe sheet chains") << 13 << 4 << "7"
                                                  << ""
                                                  << ""

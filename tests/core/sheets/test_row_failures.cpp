@@ -34,17 +34,16 @@ private slots:
         QTest::newRow("one") << std::vector<int>{3} << QStringLiteral("3");
         QTest::newRow("two neighbours apart") << std::vector<int>{4, 5} << QStringLiteral("4、5");
         QTest::newRow("a run and a row") << std::vector<int>{2, 5, 6, 7} << QStringLiteral("2、5至7");
-        QTest::newRow("ten runs named whole") << everyOther(2, 10) << QStringLiteral("2、4、6、8、10、12、14、16、18、20");
-        QTest::newRow("a sheet of faulty rows") << everyOther(2, 3084)
-                                                << QStringLiteral("2、4、6、8、10、12、14、16、18、20…等3084");
-        QTest::newRow("runs counted by their rows")
-            << [] {
-                   std::vector<int> rows;
-                   for (int k = 0; k < 12; ++k)
-                       for (int r : fromTo(10 * k + 1, 10 * k + 3)) rows.push_back(r);
-                   return rows;
-               }()
-            << QStringLiteral("1至3、11至13、21至23、31至33、41至43、51至53、61至63、71至73、81至83、91至93…等36");
+        QTest::newRow("ten runs named whole")
+            << everyOther(2, 10) << QStringLiteral("2、4、6、8、10、12、14、16、18、20");
+        QTest::newRow("a sheet of faulty rows")
+            << everyOther(2, 3084) << QStringLiteral("2、4、6、8、10、12、14、16、18、20…等3084");
+        QTest::newRow("runs counted by their rows") << [] {
+            std::vector<int> rows;
+            for (int k = 0; k < 12; ++k)
+                for (int r : fromTo(10 * k + 1, 10 * k + 3)) rows.push_back(r);
+            return rows;
+        }() << QStringLiteral("1至3、11至13、21至23、31至33、41至43、51至53、61至63、71至73、81至83、91至93…等36");
         QTest::newRow("one long run") << fromTo(1, 9999) << QStringLiteral("1至9999");
     }
     void rowList() {
@@ -68,9 +67,19 @@ private slots:
         QTest::newRow("short kept") << QStringLiteral("2.5m") << QStringLiteral("2.5m");
         QTest::newRow("forty kept") << QString(40, u'9') << QString(40, u'9');
         QTest::newRow("a million cut") << QString(1000000, u'9') << QString(40, u'9') + QStringLiteral("…");
-        QTest::newRow("no half character")
-            << QString(39, u'a') + QString::fromUtf8("\U0001F600") + QStringLiteral("b")
-            << QString(39, u'a') + QStringLiteral("…");
+        QTest::newRow("no half character") << QString(39, u'a') + QString::fromUtf8("\U0001F600") + QStringLiteral("b")
+                                           << QString(39, u'a') + QStringLiteral("…");
+        // A direction control would turn the rest of the box's line around.
+        QTest::newRow("right-to-left override dropped") << QStringLiteral("abc\u202Edef") << QStringLiteral("abcdef");
+        QTest::newRow("every direction control dropped")
+            << QStringLiteral("\u061C1\u200E2\u200F3\u202A4\u202B5\u202C6\u202D7\u202E8\u20669\u2067a\u2068b\u2069")
+            << QStringLiteral("123456789ab");
+        QTest::newRow("forty kept after dropping") << QString(40, u'\u202E') + QString(40, u'9') << QString(40, u'9');
+        QTest::newRow("controls after the cut end nothing")
+            << QString(40, u'9') + QString(5, u'\u2066') << QString(40, u'9');
+        QTest::newRow("a long text with controls cut")
+            << QStringLiteral("\u202E") + QString(100, u'9') << QString(40, u'9') + QStringLiteral("…");
+        QTest::newRow("other invisible characters kept") << QStringLiteral("2\u200B") << QStringLiteral("2\u200B");
     }
     void quotedCellText() {
         QFETCH(QString, text);

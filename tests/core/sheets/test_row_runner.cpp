@@ -12,16 +12,17 @@ using namespace quorvel;
 namespace {
 
 // Columns: 1 start, 2 end, 3 input, 4 and 5 computed. Six data rows, every computed
-// cell holding "old"; rows 3 and 5 have no end node.
+// cell holding "old"; rows 3 and 5 have no end node: their cells hold `noNode`, nothing
+// or what names no node.
 constexpr int kComputed[] = {4, 5};
 
-std::unique_ptr<CalcSheet> sheetWithOldResults() {
+std::unique_ptr<CalcSheet> sheetWithOldResults(const QString &noNode = {}) {
     auto owned = std::make_unique<CalcSheet>(0);
     CalcSheet &sheet = *owned;
     sheet.setData(SheetData::blank(7, 6));
     for (int r = 1; r <= 6; ++r) {
         sheet.setText(r, 1, QString::number(r));
-        if (r != 3 && r != 5) sheet.setText(r, 2, QString::number(r + 1));
+        sheet.setText(r, 2, r != 3 && r != 5 ? QString::number(r + 1) : noNode);
         sheet.setText(r, 3, QStringLiteral("in"));
         for (int c : kComputed) sheet.setText(r, c, QStringLiteral("old"));
     }
@@ -38,15 +39,24 @@ private slots:
         QTest::addColumn<bool>("endsPass");
         QTest::addColumn<QList<int>>("emptied");  // rows whose computed cells the pass empties
         QTest::addColumn<QList<int>>("visited");  // rows handed to the row function
-        QTest::newRow("empty end node skips") << false << QList<int>{3, 5} << QList<int>{1, 2, 4, 6};
-        QTest::newRow("empty end node ends the pass") << true << QList<int>{3, 4, 5, 6} << QList<int>{1, 2};
+        QTest::addColumn<QString>("noNode");
+        // Blanks or invisible characters alone name no node, as an empty cell.
+        for (const QString &noNode :
+             {QString(), QStringLiteral("   "), QStringLiteral("\u200B"), QStringLiteral(" \u3164\uFE0F ")}) {
+            const QByteArray name = noNode.toUtf8().toPercentEncoding();
+            QTest::addRow("empty end node skips, %s", name.constData())
+                << false << QList<int>{3, 5} << QList<int>{1, 2, 4, 6} << noNode;
+            QTest::addRow("empty end node ends the pass, %s", name.constData())
+                << true << QList<int>{3, 4, 5, 6} << QList<int>{1, 2} << noNode;
+        }
     }
 
     void skippedRowsAreEmptiedFirst() {
         QFETCH(bool, endsPass);
         QFETCH(QList<int>, emptied);
         QFETCH(QList<int>, visited);
-        const auto owned = sheetWithOldResults();
+        QFETCH(QString, noNode);
+        const auto owned = sheetWithOldResults(noNode);
         CalcSheet &sheet = *owned;
         RowPass pass;
         pass.computed = kComputed;

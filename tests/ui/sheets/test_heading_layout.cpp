@@ -8,6 +8,7 @@
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/repeated_text.h"
+#include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/heading_layout.h"
 #include "ui/sheets/sheet_model.h"
@@ -268,6 +269,27 @@ private slots:
         QVERIFY(fm.horizontalAdvance(last) <= width);
         const QString kept = cut ? last.chopped(1) : last;
         QVERIFY2(whole[lines.size() - 1].startsWith(kept), qPrintable(last));
+    }
+
+    // A heading of "1" and a million characters that take no width is broken only as far
+    // as its lines could show characters that take any: no more lines than the box holds
+    // (a soft hyphen may end one), the last cut with "…".
+    void widthlessHeadingIsBrokenOnlyAsFarAsItShows_data() {
+        QTest::addColumn<QString>("text");
+        for (const char16_t c : {u'\u200B', u'\u0301', u'\u00AD', u'\u202E'})
+            QTest::addRow("U+%04X", unsigned(c)) << QStringLiteral("1") + QString(1'000'000, QChar(c));
+    }
+    void widthlessHeadingIsBrokenOnlyAsFarAsItShows() {
+        QFETCH(QString, text);
+        const QFont font = gridFont();
+        const QFontMetrics fm(font);
+        const int width = 8 * fm.averageCharWidth();
+        const QStringList lines = shownHeadingLines(text, font, width, 3 * fm.lineSpacing());
+        QVERIFY(!lines.isEmpty() && lines.size() <= 3);
+        QVERIFY(lines.first().startsWith(u'1'));
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        const qsizetype broken = lines.join(QString()).size();
+        QVERIFY2(broken <= 3 * mostShownCharacters(width, font) + 1, qPrintable(QString::number(broken)));
     }
 
     // A heading of millions of characters neither raises the heading row nor changes it:

@@ -228,7 +228,12 @@ private slots:
         if (refusal.isEmpty()) {
             const DocumentReadResult loaded = loadProjectFile(path);
             QVERIFY2(loaded.document, qPrintable(loaded.error));
-            QVERIFY(*loaded.document == doc);
+            // A heading or row number of millions of characters is held in part: what
+            // is read is what is written, member for member.
+            const auto written = documentMembers(doc, path);
+            const auto readBack = documentMembers(*loaded.document, path);
+            QCOMPARE(readBack.size(), written.size());
+            for (std::size_t i = 0; i < written.size(); ++i) QVERIFY(readBack[i].bytes == written[i].bytes);
         } else {
             QCOMPARE(readAll(path), before);
             QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
@@ -330,8 +335,11 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->openProject(first));
-        QCOMPARE(window->sheet(0).text(0, 3), words);
-        QCOMPARE(window->sheet(1).text(2, 0), digits);
+        // Both show their beginnings; the sheets hold the rest as the members have it.
+        QVERIFY(words.startsWith(window->sheet(0).text(0, 3)));
+        QVERIFY(digits.startsWith(window->sheet(1).text(2, 0)));
+        QVERIFY(window->sheet(0).data().heldText(0, 3));
+        QVERIFY(window->sheet(1).data().heldText(2, 0));
         (void)window->grab();
         window->selectModule(kEquivalentModule);
         (void)window->grab();

@@ -7,6 +7,7 @@
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/repeated_text.h"
+#include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
@@ -191,6 +192,10 @@ private slots:
         QTest::newRow("a tall row of short lines") << repeated(QStringLiteral("管段1\n"), 2000) << 1200;
         QTest::newRow("a tall row, the text ends after its lines")
             << QStringLiteral("一\n二\n") + digits.left(1000) + QStringLiteral("\n") << 1200;
+        // Characters without width, far more than a line is ever looked at for.
+        for (const char16_t c : {u'\u200B', u'\u0301', u'\u00AD', u'\u202E'})
+            QTest::addRow("\"1\" and U+%04X", unsigned(c)) << QStringLiteral("1") + QString(20'000, QChar(c)) << 280;
+        QTest::newRow("combining marks over letters") << repeated(QStringLiteral("e\u0301a\u0300 "), 20'000) << 280;
     }
     void longTextsLookAsTheWholeTextWould() {
         QFETCH(QString, text);
@@ -210,14 +215,53 @@ private slots:
         QCOMPARE(cellPicture(view, 2, 4), cellPicture(whole, 2, 4));
     }
 
-    // The editor of a cell takes its whole text and writes all of it back.
+    // A cell and a row number of "1" and a million characters that take no width hand the
+    // style only as much as a line of them could show, whatever the characters; the sheet
+    // keeps the whole text.
+    void widthlessCharactersAreDrawnOnlyAsFarAsALineShows_data() {
+        QTest::addColumn<QString>("text");
+        for (const char16_t c : {u'\u200B', u'\u0301', u'\u00AD', u'\u202E', u'\uFE0F'})
+            QTest::addRow("U+%04X", unsigned(c)) << QStringLiteral("1") + QString(1'000'000, QChar(c));
+    }
+    void widthlessCharactersAreDrawnOnlyAsFarAsALineShows() {
+        QFETCH(QString, text);
+        RecordingStyle style;
+        CalcSheet sheet(0);
+        setUpSheet(sheet, {});
+        SheetView view(sheet);
+        view.setStyle(&style);
+        view.verticalHeader()->setStyle(&style);
+        view.resize(900, 400);
+        sheet.setText(2, 4, text);
+        sheet.setText(3, 0, text);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        style.drawnLengths.clear();
+        style.headerTexts.clear();
+        view.viewport()->repaint();
+        view.verticalHeader()->viewport()->repaint();
+        const qsizetype mostInALine = mostShownCharacters(view.columnWidth(3), view.font());
+        QVERIFY(!style.drawnLengths.isEmpty());
+        const qsizetype longest = *std::max_element(style.drawnLengths.cbegin(), style.drawnLengths.cend());
+        QVERIFY2(longest > 64 && longest <= mostInALine, qPrintable(QString::number(longest)));
+        const auto rowNumber = std::find_if(style.headerTexts.cbegin(), style.headerTexts.cend(),
+                                            [](const QString &t) { return t.startsWith(u'1') && t.size() > 2; });
+        QVERIFY(rowNumber != style.headerTexts.cend());
+        QVERIFY2(rowNumber->size() <= mostShownCharacters(view.verticalHeader()->width(), view.font()) + 1,
+                 qPrintable(QString::number(rowNumber->size())));
+        QCOMPARE(sheet.text(2, 4), text);
+        QCOMPARE(sheet.text(3, 0), text);
+    }
+
+    // The editor of a cell takes its whole text, up to what a line edit holds, and writes
+    // all of it back.
     void editorKeepsTheWholeText() {
         CalcSheet sheet(0);
         setUpSheet(sheet, {});
         SheetView view(sheet);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QString text = repeated(QStringLiteral("0.52 "), 40'000);
+        const QString text = repeated(QStringLiteral("0.52 "), kLongestEditedText - 1);
         sheet.setText(2, 4, text);
         view.setCurrentCell(2, 4);
         view.edit(view.currentIndex());

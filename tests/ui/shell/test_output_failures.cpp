@@ -1,8 +1,9 @@
 // Every output of the window (the document by "另存为", the workbook, the text, the
-// drawing and the PDF) refuses a target that is no regular file, and fails with "文件太大"
-// under a file-size limit: the old file or the pipe stays as it was, no temporary file is
-// left, and the program goes on. The size limit runs in a child started afresh, with the
-// signal such a write raises at its default, which ends a program that does not take it.
+// drawing and the PDF) refuses a target that is no regular file or a looping link, and
+// fails with "文件太大" under a file-size limit: the old file, the pipe or the link stays
+// as it was, no temporary file is left, and the program goes on. The size limit runs in
+// a child started afresh, with the signal such a write raises at its default, which ends
+// a program that does not take it.
 
 #include "core/modules/module_keys.h"
 #include "core/reports/profile_drawing.h"
@@ -129,6 +130,35 @@ private slots:
             QVERIFY(QFileInfo(link).isSymLink());
             QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("link-") + file, file}));
         }
+    }
+
+    // A link that leads back to itself through another: refused as no place for a file,
+    // both links left as they were and nothing written beside them.
+    void loopingLinkIsRefused_data() { addOutputRows(); }
+    void loopingLinkIsRefused() {
+        QFETCH(QString, tool);
+        QFETCH(QString, module);
+        QFETCH(QString, file);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const QString other = dir.filePath(QStringLiteral("other-") + file);
+        QVERIFY(QFile::link(other, path));
+        QVERIFY(QFile::link(path, other));
+        const auto window = makeMainWindow();
+        fillSheet(*window, module);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        runOutput(*window, modal, tool, path);
+        QCOMPARE(modal.messageTexts().size(), 1);
+        const QString message = modal.messageTexts().first();
+        QVERIFY2(message.startsWith(failure.arg(path) +
+                                    QStringLiteral("这是一个成环或层数过多的符号链接，找不到它指向的文件")),
+                 qPrintable(message));
+        QVERIFY(catcher.urls.isEmpty());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), other);
+        QCOMPARE(QFileInfo(other).symLinkTarget(), path);
+        QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("other-") + file, file}));
     }
 
     // The program under "ulimit -f 8": the output fails with "文件太大", the file that was
