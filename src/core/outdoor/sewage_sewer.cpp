@@ -68,12 +68,9 @@ public:
 
         RowPass segments;
         segments.computed = m_computed;
-        // A node number of blanks or invisible characters is none: the rows are told
-        // apart here.
-        segments.endNodeCol = -1;
+        segments.endNodeCol = Col::End;
         segments.clearComputedFirst = true;
-        runRows(s, segments, [this, &result](int r) -> RowResult {
-            if (noNode(r, Col::End)) return std::nullopt;
+        runRows(s, segments, [this, &result](int r) {
             RowResult failure = row(r);
             if (!failure) ++result.rowsComputed;
             return failure;
