@@ -12,11 +12,19 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
         if (c >= firstCol) sheet.setText(row, c, QString());
 }
 
+// The row has no end node (and nothing else that makes it a segment).
+bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
+    return pass.endNodeCol >= 0 && sheet.isEmpty(row, pass.endNodeCol) &&
+           (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
+}
+
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
 }
 
 }  // namespace
+
+bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
     emptyRow(sheet, computed, row, firstUnwritten);
@@ -26,12 +34,15 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
         if (!sheet.isEmpty(r, endNodeCol) || !sheet.isEmpty(r, keyCol)) continue;
-        sheet.setText(r, kStartNodeCol, QString());
+        // Chaining copies the end node of the row above; a start node typed for a segment
+        // not finished yet stays.
+        if (sheet.text(r, kStartNodeCol) == sheet.text(r - 1, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
         emptyRow(sheet, computed, r, 0);
     }
 }
 
-CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row) {
+CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+                     RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
@@ -39,7 +50,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         bool passEnded = false;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol));
+            const bool skipped = passEnded || withoutEndNode(sheet, pass, r);
             if (skipped) emptyRow(sheet, pass.computed, r, 0);
             passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
         }
@@ -48,13 +59,16 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
-        if (pass.endNodeCol >= 0 && sheet.isEmpty(r, pass.endNodeCol)) {
+        if (withoutEndNode(sheet, pass, r)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;
         }
         RowResult failure = row(r);
         if (!failure) continue;
-        messages.push_back(std::move(failure->message));
+        if (isGathered(*failure) && failures)
+            failures->add(*failure->message.id, r);
+        else
+            messages.push_back(std::move(failure->message));
         if (failure->endsRun) {
             emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
             break;

@@ -270,11 +270,17 @@ private slots:
                           {"3", "4", "1000", d.constData()},
                           {"4", "5", "1000", "0.3"}});
         fillOldResults(*s);
-        const CalcMessages messages =
-            runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s).messages;
-        // Each row out of range shows the message again when the run goes on.
-        QCOMPARE(texts(messages), (goesOn ? QStringList{message, message} : QStringList{message}));
-        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
+        if (goesOn) {
+            // The run goes on, and one box names every row out of range.
+            QCOMPARE(texts(result.messages), QStringList{});
+            QCOMPARE(texts(result.failures.messages()), QStringList{"第2、3行" + message});
+            QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
+        } else {
+            QCOMPARE(texts(result.messages), QStringList{message});
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+            QVERIFY(result.failures.empty());
+        }
         QVERIFY(!s->isEmpty(1, Col::Size));
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"2000", flowLeft, ""}));
         // The typed slope and length stay; no result of the earlier run does.
