@@ -1,7 +1,10 @@
 // The roof run: one pass over the rows with a length, then the summary under the last
 // of them. Every step reads the texts the steps before it wrote. A row whose loss could
 // not be computed leaves the cumulative loss of the rows after it empty up to the next
-// gap, where the sums start again, since any figure there would be too small.
+// gap, where the sums start again, since any figure there would be too small. The rows
+// between two gaps are one path, each row's segment leaving the node where the row
+// above ends; a block typed otherwise (two risers ending at one node) would be summed
+// as one line, and is not calculated.
 
 #include "core/outdoor/roof_rainwater.h"
 
@@ -9,6 +12,7 @@
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/outdoor/storm_messages.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
@@ -41,6 +45,7 @@ public:
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
+        findBlocksOffThePath(result);
         // The summary's alarm colours of an earlier run go with its texts.
         s.setBackground(1, Col::TotalLoss, s.lastRow(), Col::TotalLoss, ComputedCellColor);
         RowPass pass;
@@ -60,11 +65,54 @@ public:
     }
 
 private:
+    // The blocks of rows with a length in which a row's start node is not the end node of
+    // the row above, where both are given; sheets without node numbers are one path.
+    void findBlocksOffThePath(RunResult &result) {
+        m_offThePath.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
+        std::vector<int> breaks;
+        std::vector<int> blocks;
+        int first = 0;
+        bool broken = false;
+        for (int r = 1; r <= s.lastRow() + 1; ++r) {
+            const bool calculated = r <= s.lastRow() && !s.isEmpty(r, Col::Length);
+            if (!calculated) {
+                if (broken)
+                    for (int k = first; k < r; ++k) {
+                        blocks.push_back(k);
+                        m_offThePath[static_cast<std::size_t>(k)] = 1;
+                    }
+                first = 0;
+                broken = false;
+                continue;
+            }
+            if (!first) {
+                first = r;
+                continue;
+            }
+            const QString start = nodeKey(s.text(r, Col::Start));
+            const QString endAbove = nodeKey(s.text(r - 1, Col::End));
+            if (!start.isEmpty() && !endAbove.isEmpty() && start != endAbove) {
+                breaks.push_back(r);
+                broken = true;
+            }
+        }
+        if (!breaks.empty())
+            result.messages.push_back(
+                CalcMessage::of(RoofMessage::NotOnePath, rowListText(breaks), rowListText(blocks)));
+    }
+
     void row(int r) {
         if (s.isEmpty(r, Col::Length)) {
             if (!s.isEmpty(r, Col::End)) m_withoutLength.push_back(r);
             // The sums start again below a gap, as its empty cells read 0.
             m_lossUnknown = false;
+            return;
+        }
+        // Off the path: nothing of the row is calculated, and the totals that would count
+        // it are left empty; the summary stands below it.
+        if (m_offThePath[static_cast<std::size_t>(r)]) {
+            m_last = r;
+            m_totalsIncomplete = true;
             return;
         }
         ++m_count;
@@ -118,7 +166,7 @@ private:
         for (std::size_t k = 0; k < kRoofSummaryCaptions.size(); ++k)
             s.setText(first + int(k), Col::UnitLoss, QString::fromUtf8(kRoofSummaryCaptions[k]));
 
-        const bool suspendedKnown = !m_suspendedUnknown && std::isfinite(m_suspendedLoss);
+        const bool suspendedKnown = !m_suspendedUnknown && !m_totalsIncomplete && std::isfinite(m_suspendedLoss);
         if (suspendedKnown)
             writeResult(s, first, Col::TotalLoss, m_suspendedLoss, kUnrounded, NumberForm::Plain);
         else
@@ -134,7 +182,7 @@ private:
         else
             writeResult(s, first + 1, Col::TotalLoss, std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3);
 
-        const bool lossKnown = m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss);
+        const bool lossKnown = !m_totalsIncomplete && (m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss));
         if (!lossKnown || s.isEmpty(first + 1, Col::TotalLoss)) return;
         const double residual =
             0.1 * m_height - 1.6 * s.number(m_last, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
@@ -150,6 +198,9 @@ private:
     bool m_check;
     std::vector<int> m_computed;
     std::vector<int> m_withoutLength;
+    // By row: 1 for the rows of a block that is not one path.
+    std::vector<char> m_offThePath;
+    bool m_totalsIncomplete = false;
     RowFailures m_failures;
     int m_count = 0;
     int m_last = 0;

@@ -28,7 +28,13 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 // The summary rows' captions, in the unit-loss column.
 
 // "计算" of the roof module. Every row with a length is calculated, to the sheet's last
-// row; the rows with an end node and no length are named in one box. The computed
+// row; the rows with an end node and no length are named in one box. The rows between
+// two rows without a length are one path from the farthest roof drain to the outfall,
+// each suspended segment taking in one drain: where a row's start node and the end node
+// of the row above are both given and differ (as node_text.h reads them), the rows are
+// a tree, which this method does not compute. They are named in one box and nothing of
+// their block is calculated; the summary stands below them, without the totals they
+// would count. The computed
 // columns (in "系统校核" the typed sizes stay) and the summary's
 // colours are reset first. The summary rows follow the last calculated row; when fewer
 // than three rows are left below it, a box says so and none is written.

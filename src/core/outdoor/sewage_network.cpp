@@ -29,10 +29,11 @@ public:
         nodeOf.reserve(m_rowCount);
         m_nodes.emplace_back();  // node 0: none
         for (int r = 1; r <= m_rowCount; ++r) {
-            const QString &end = cellText(r, Col::End);
+            // A node number of blanks or invisible characters is none.
+            const QString end = nodeKey(cellText(r, Col::End));
             if (end.isEmpty()) continue;
             m_segments.push_back(r);
-            int &node = nodeOf[nodeKey(end)];
+            int &node = nodeOf[end];
             if (!node) {
                 node = static_cast<int>(m_nodes.size());
                 m_nodes.emplace_back();

@@ -12,6 +12,7 @@
 #include "core/outdoor/sewage_network.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
@@ -63,13 +64,16 @@ public:
         // A row without an end node is no segment; it loses the start node that chaining
         // may have given it.
         for (int r = 1; r <= s.lastRow(); ++r)
-            if (s.isEmpty(r, Col::End)) s.setText(r, Col::Start, QString());
+            if (noNode(r, Col::End)) s.setText(r, Col::Start, QString());
 
         RowPass segments;
         segments.computed = m_computed;
-        segments.endNodeCol = Col::End;
+        // A node number of blanks or invisible characters is none: the rows are told
+        // apart here.
+        segments.endNodeCol = -1;
         segments.clearComputedFirst = true;
-        runRows(s, segments, [this, &result](int r) {
+        runRows(s, segments, [this, &result](int r) -> RowResult {
+            if (noNode(r, Col::End)) return std::nullopt;
             RowResult failure = row(r);
             if (!failure) ++result.rowsComputed;
             return failure;
@@ -84,6 +88,9 @@ public:
     }
 
 private:
+    // A node number that reads as none: empty, blanks, or characters that show nothing.
+    bool noNode(int r, int c) const { return nodeKey(s.text(r, c)).isEmpty(); }
+
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
         m_messages.push_back(message);
@@ -98,7 +105,7 @@ private:
     }
 
     RowResult row(int r) {
-        if (s.isEmpty(r, Col::Start)) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
+        if (noNode(r, Col::Start)) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
         if (RowResult failure = flows(r)) return failure;
         const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
         if (!diameter) return m_stopped;
@@ -200,9 +207,9 @@ private:
     std::vector<int> rowsWithoutSlope(int r) const {
         std::vector<int> rows;
         for (; r <= s.lastRow(); ++r) {
-            if (s.isEmpty(r, Col::End)) continue;
+            if (noNode(r, Col::End)) continue;
             const double d = s.number(r, Col::Diameter);
-            if (s.isEmpty(r, Col::Start) || d < 0) break;
+            if (noNode(r, Col::Start) || d < 0) break;
             if (d > 0 && s.number(r, Col::Slope) <= 0) rows.push_back(r);
         }
         return rows;
@@ -356,7 +363,7 @@ private:
 
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask) {
     RunResult result;
-    if (sheet.isEmpty(1, SewageCol::End)) {
+    if (nodeKey(sheet.text(1, SewageCol::End)).isEmpty()) {
         result.messages.push_back(CalcMessage::of(SewageMessage::FirstRowMissing));
         return result;
     }

@@ -1,8 +1,12 @@
 // The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
 // later one follows the ground within the limits that the pipe above and the segment's
-// flow set, and each diameter is the smallest of the ladder that carries the flow.
+// flow set, and each diameter is the smallest of the ladder that carries the flow. Every
+// pipe keeps the minimum cover at both ends: where the ground falls faster than the
+// steepest slope allowed, the pipe leaves its upper manhole lower. A segment without a
+// catchment area of its own carries what comes from upstream.
 
 #include "core/outdoor/storm_design_rules.h"
+#include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_pass.h"
 #include "core/outdoor/storm_sewer.h"
@@ -47,7 +51,16 @@ void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
         pass.fail(StormMessage::DiameterNoCapacity, r);
         return;
     }
+    // The largest pipe stands in for one that the ladder does not have; the row keeps its
+    // figures and is named.
+    if (*d == kStormFallbackDiameter && *flow >= 0) pass.fail(StormMessage::FlowBeyondPipe, r);
     writeResult(pass.sheet(), r, Col::Diameter, static_cast<double>(*d), kUnrounded, NumberForm::Plain);
+}
+
+// A row is a segment while it has a length or a catchment area: one without an area of
+// its own carries the flow from upstream.
+bool inAutomaticPass(const CalcSheet &sheet, int row) {
+    return sheet.number(row, Col::Length) != 0 || sheet.number(row, Col::Area) != 0;
 }
 
 }  // namespace
@@ -59,6 +72,7 @@ RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     const auto m = static_cast<float>(leadingNumber(params.m));
     const auto t1 = static_cast<float>(leadingNumber(params.t1));
     const auto roughness = static_cast<float>(leadingNumber(params.roughness));
+    const double cover = minimumCover(leadingNumber(params.cover));
     const auto row = [&](StormPass &pass, int r) {
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
@@ -76,9 +90,10 @@ RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
         pass.velocity(r, roughness);
         pass.capacityAndFall(r);
         pass.pipeTime(r, true);
-        pass.invertsAndCover(r);
+        pass.invertsAndCover(r, cover);
     };
-    return runStormPass(sheet, kAutomaticStormColumns, Col::Area, params, row);
+    return runStormPass(sheet, kAutomaticStormColumns, {inAutomaticPass, StormMessage::BelowAutomaticPass}, params,
+                        row);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "core/outdoor/storm_hydraulics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -33,6 +34,14 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 }
 
 double headInvert(double ground, double diameterMm, double cover) { return ground - diameterMm * 0.001 - cover; }
+
+double minimumCover(double headCover) { return std::min(headCover, kRoadCover); }
+
+double coveredUpperInvert(double groundBelow, double cover, double diameterMm, double fall) {
+    // A millionth of a millimetre keeps a level that binary fractions put just below a
+    // whole millimetre on it.
+    return std::floor((groundBelow - cover - diameterMm * 0.001 + fall) * 1000 + 1e-6) / 1000;
+}
 
 double invertDepth(double ground, double invert) { return ground - invert; }
 

@@ -28,6 +28,16 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 // Invert level at the head of the line: the ground less the cover and the pipe.
 double headInvert(double ground, double diameterMm, double cover);
 
+// The cover an automatic design keeps over every pipe's crown, m: the line's start
+// cover, but no more than the 0.7 m that GB 50014 asks under a road.
+inline constexpr double kRoadCover = 0.7;
+double minimumCover(double headCover);
+
+// The highest upper invert, m, at which a pipe of `diameterMm` falling `fall` m keeps
+// `cover` over its crown at its lower end, whose ground is `groundBelow`; rounded down to
+// the millimetre, as the level cells are kept, so that they show at least that cover.
+double coveredUpperInvert(double groundBelow, double cover, double diameterMm, double fall);
+
 // The depth of the invert below ground and the cover over the crown, m.
 double invertDepth(double ground, double invert);
 double crownCover(double depth, double diameterMm);

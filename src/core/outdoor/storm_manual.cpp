@@ -10,6 +10,13 @@
 
 namespace quorvel {
 
+namespace {
+
+// The manual pass goes down to the first end node that reads no number.
+bool inManualPass(const CalcSheet &sheet, int row) { return sheet.number(row, StormCol::End) != 0; }
+
+}  // namespace
+
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start) {
     using Col = StormCol;
     const auto row = [&params](StormPass &pass, int r) {
@@ -34,7 +41,7 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
         pass.pipeTime(r, false);
         pass.invertsAndCover(r);
     };
-    return runStormPass(sheet, kManualStormColumns, Col::End, params, row, start == StormStart::Calculate);
+    return runStormPass(sheet, kManualStormColumns, {inManualPass, StormMessage::BelowManualPass}, params, row, start);
 }
 
 }  // namespace quorvel

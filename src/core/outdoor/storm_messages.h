@@ -4,6 +4,7 @@
 // Input messages stop a run before its first row. Failures name the rows where a step
 // could not be computed ("%1": "3" or "2、5至7"); the cells of such a step stay empty.
 
+#include "core/outdoor/outdoor_messages.h"
 #include "core/sheets/calc_message.h"
 
 namespace quorvel::StormMessage {
@@ -15,6 +16,10 @@ inline constexpr MessageSpec DurationNotPositive{"集流时间t1与参数b之和
 inline constexpr MessageSpec FormulaNoValue{"暴雨强度无法计算，请检查暴雨强度公式的参数！"};
 // Before either pass: the depths hang from the ground, and the automatic slopes follow it.
 inline constexpr MessageSpec GroundMissing{"第%1行没有地面标高(m)，请输入后再计算！"};
+// After "计算": the rows holding data below the row where the pass ended ("%2"), which it
+// left without results.
+inline constexpr MessageSpec BelowManualPass{"第%1行未计算：第%2行的后端编号为空或不以数字开头，计算在该行之前结束。"};
+inline constexpr MessageSpec BelowAutomaticPass{"第%1行未计算：第%2行的长度和本段汇水面积均为空，计算在该行之前结束。"};
 
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec IntensityNoValue{"第%1行暴雨强度无法计算：汇流时间与参数b之和应大于0。", "错误"};
@@ -24,6 +29,11 @@ inline constexpr MessageSpec ZeroVelocity{
 inline constexpr MessageSpec ZeroLength{"第%1行长度为0，无法由地面坡度选择坡度，以下各行随之空缺。", "错误"};
 inline constexpr MessageSpec DiameterNoCapacity{"第%1行管径无法选择：坡度不应为负，粗糙系数应大于0。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
+// The automatic design's largest pipe does not carry the row's flow; the row keeps its
+// figures, which show by how much.
+inline constexpr auto kFlowBeyondPipeText =
+    OutdoorMessage::joinedText(OutdoorMessage::kFlowBeyondPipe, "，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。");
+inline constexpr MessageSpec FlowBeyondPipe{kFlowBeyondPipeText.data(), "错误"};
 
 // The status bar's note when the head ground level is far from the sheet's levels.
 inline constexpr MessageSpec HeadGroundFar{"始端地面标高与第%1行地面标高相差超过10m，请检查始端地面标高(m)。"};

@@ -30,6 +30,14 @@ std::vector<int> rowsWithoutGround(const CalcSheet &sheet, int rows) {
     return missing;
 }
 
+// A row below the pass that the user has typed something into, other than node
+// numbers, which the sheet chains down the rows ahead of the data.
+bool holdsData(const CalcSheet &sheet, int row) {
+    for (int c : {Col::Length, Col::Area, Col::Diameter, Col::Slope, Col::Ground})
+        if (!sheet.text(row, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
 }  // namespace
 
 StormPassInputs stormPassInputs(const StormParams &params) {
@@ -89,7 +97,7 @@ void StormPass::concentrationTime(int row, double reduction) {
 }
 
 void StormPass::intensity(int row, std::optional<double> t, double a) {
-    if (!t) return;
+    if (!t || !m_formulaUsable) return;
     const std::optional<double> q = stormIntensity({a, m_in.b, m_in.c, m_in.n, m_in.p, *t});
     if (!q) {
         fail(StormMessage::IntensityNoValue, row);
@@ -134,18 +142,22 @@ void StormPass::pipeTime(int row, bool nameStillWater) {
     write(row, Col::PipeTime, t2, 2);
 }
 
-void StormPass::invertsAndCover(int row) {
+void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
     const auto d = value(row, Col::Diameter);
+    const double ground = m_sheet.number(row, Col::Ground);
     if (d) {
+        std::optional<double> upper;
         if (row == 1) {
-            write(row, Col::UpperInvert, headInvert(m_in.headGround, *d, m_in.cover), 3);
+            upper = headInvert(m_in.headGround, *d, m_in.cover);
         } else {
             const auto below = value(row - 1, Col::LowerInvert);
             const auto dAbove = value(row - 1, Col::Diameter);
-            if (below && dAbove) write(row, Col::UpperInvert, leavingInvert(*below, *dAbove, *d), 3);
+            if (below && dAbove) upper = leavingInvert(*below, *dAbove, *d);
         }
+        const auto fall = value(row, Col::Fall);
+        if (upper && minCover && fall) upper = std::min(*upper, coveredUpperInvert(ground, *minCover, *d, *fall));
+        if (upper) write(row, Col::UpperInvert, *upper, 3);
     }
-    const double ground = m_sheet.number(row, Col::Ground);
     m_headGround = headGroundCheck(m_in.headGround, ground, row);
 
     const auto upper = value(row, Col::UpperInvert);
@@ -166,22 +178,28 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
     return std::nullopt;
 }
 
-RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                       const StormRowStep &row, bool groundNamed) {
+RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, const StormPassRows &rows,
+                       const StormParams &params, const StormRowStep &row, StormStart start) {
     RunResult result;
     const std::vector<int> computed = computedColumns(table);
+    const bool named = start == StormStart::Calculate;
     CalcSheet::Batch batch(sheet);
+    int passRows = 0;
+    while (passRows < sheet.lastRow() && rows.inPass(sheet, passRows + 1)) ++passRows;
     // The rows computed: down to the row before the first without a ground level, when
     // those are not named.
-    int lastRow = sheet.lastRow();
+    int lastRow = passRows;
+    bool formulaUsable = true;
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
-    if (sheet.number(1, keyCol) != 0) {
+    if (passRows > 0) {
         std::optional<CalcMessage> input = checkStormFormula(params);
-        int rows = 0;
-        while (rows < sheet.lastRow() && sheet.number(rows + 1, keyCol) != 0) ++rows;
+        if (input && !named) {
+            formulaUsable = false;
+            input.reset();
+        }
         if (!input) {
-            const std::vector<int> withoutGround = rowsWithoutGround(sheet, rows);
-            if (!withoutGround.empty() && groundNamed)
+            const std::vector<int> withoutGround = rowsWithoutGround(sheet, passRows);
+            if (!withoutGround.empty() && named)
                 input = CalcMessage::of(StormMessage::GroundMissing, rowListText(withoutGround));
             else if (!withoutGround.empty())
                 lastRow = withoutGround.front() - 1;
@@ -195,18 +213,24 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int 
     }
 
     StormPass pass(sheet, computed, stormPassInputs(params));
-    RowPass rows;
-    rows.computed = computed;
-    rows.endNodeCol = -1;
-    // A key that reads 0 ("", "0", "Y3") ends the pass.
-    rows.zeroEndsPassCol = keyCol;
-    rows.clearComputedFirst = true;
-    runRows(sheet, rows, [&](int r) -> RowResult {
+    if (!formulaUsable) pass.leaveIntensitiesEmpty();
+    RowPass runner;
+    runner.computed = computed;
+    runner.endNodeCol = -1;
+    runner.clearComputedFirst = true;
+    runRows(sheet, runner, [&](int r) -> RowResult {
         if (r > lastRow) return RowFailure{CalcMessage{}, 0, true};
         row(pass, r);
         ++result.rowsComputed;
         return std::nullopt;
     });
+    if (named) {
+        std::vector<int> leftBelow;
+        for (int r = passRows + 1; r <= sheet.lastRow(); ++r)
+            if (holdsData(sheet, r)) leftBelow.push_back(r);
+        if (!leftBelow.empty())
+            result.messages.push_back(CalcMessage::of(rows.leftBelow, rowListText(leftBelow), passRows + 1));
+    }
     result.failures = pass.failures();
     result.panel.headGround = pass.headGround();
     return result;

@@ -67,7 +67,14 @@ public:
     // chose that pipe itself, names the row, while the manual check meets it on every
     // row whose diameter or slope the user has not given yet.
     void pipeTime(int row, bool nameStillWater);
-    void invertsAndCover(int row);
+    // The inverts, the depth and the cover. With `minCover` (the automatic design) the pipe
+    // keeps at least that cover over its crown at its lower end: where the ground falls
+    // faster than its slope, it leaves its upper manhole lower, a drop.
+    void invertsAndCover(int row, std::optional<double> minCover = std::nullopt);
+
+    // A click while the storm formula has no value computes the rest of each row and
+    // leaves the intensities and flows empty, without naming a row.
+    void leaveIntensitiesEmpty() { m_formulaUsable = false; }
 
     // The failed steps, one message per kind naming their rows.
     const RowFailures &failures() const { return m_failures; }
@@ -79,17 +86,27 @@ private:
     std::vector<bool> m_computed;  // by column
     RowFailures m_failures;
     std::optional<HeadGroundCheck> m_headGround;
+    bool m_formulaUsable = true;
+};
+
+// Which rows a pass computes: those from row 1 down to the first that `inPass` refuses.
+// After "计算" the rows below that hold data (a length, an area, a pipe or a ground level;
+// node numbers alone are not data) are named in one message under `leftBelow`, with the
+// row where the pass ended.
+struct StormPassRows {
+    bool (*inPass)(const CalcSheet &sheet, int row);
+    const MessageSpec &leftBelow;
 };
 
 // Runs a pass: when row 1 holds a segment, the storm formula is asked and then the
-// ground levels of the rows the pass will compute (the rows without one are named in one
-// message, or with `groundNamed` false end the pass silently before the first of them);
-// a message of either stops the run before its first row and is the run's one box. The
-// computed columns of every data row are emptied, and `row` computes the rows from 1
-// down to the first whose key column reads no number. The sheet never grows. The head
+// ground levels of the rows the pass will compute; after "计算" a message of either
+// stops the run before its first row and is the run's one box. A click names neither:
+// it computes the rows above the first without a ground level, and without a usable
+// formula leaves the intensities and flows empty. The computed columns of every data row
+// are emptied, and `row` computes the rows of the pass. The sheet never grows. The head
 // ground check of the last row computed goes to the panel.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
-RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, int keyCol, const StormParams &params,
-                       const StormRowStep &row, bool groundNamed = true);
+RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, const StormPassRows &rows,
+                       const StormParams &params, const StormRowStep &row, StormStart start = StormStart::Calculate);
 
 }  // namespace quorvel

@@ -44,11 +44,14 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 // no row was).
 
 // Both passes name the rows of the pass without a ground level in one message before
-// the run, and then compute nothing: the depths and covers hang from the ground.
+// the run, and then compute nothing: the depths and covers hang from the ground. After
+// the run they name in one message the rows below the end of the pass that hold data,
+// which it left without results.
 
 // What started the manual pass. A click in the sheet comes while the user types a row
-// whose ground level is not there yet: it computes the rows above the first row without
-// one and names nothing of them, where "计算" names them.
+// whose ground level is not there yet, or parameters of the storm formula: it computes
+// the rows above the first row without a ground level, without intensities and flows
+// while the formula has no value, and names nothing, where "计算" names what is missing.
 enum class StormStart { Calculate, Click };
 
 // The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
@@ -58,8 +61,12 @@ enum class StormStart { Calculate, Click };
 // row is named among the failures.
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start = StormStart::Calculate);
 
-// The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first whose own
-// catchment area reads 0; each row's slope and diameter are chosen.
+// The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first that
+// has neither a length nor a catchment area; a segment without an area of its own carries
+// the flow from upstream. Each row's slope and diameter are chosen, and every pipe keeps
+// at least the minimum cover (minimumCover) over its crown at both ends: where the ground
+// falls faster than the steepest slope allowed, the pipe leaves its upper manhole lower. A
+// flow beyond the largest pipe of the ladder gets 3000 and its row is named.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 // "删除" of either storm module: empties the data rows' cells, with no question and no undo.

@@ -10,12 +10,14 @@
 // elevation ruler (x -5.5 to -3.5, levels rulerBase to rulerBase + 15) and the title
 // column of the data table; the table fills y 0 to -100 in seven rows.
 //
-// The storm sheets draw their rows as one chain in row order, down to the first row whose
-// length reads 0. The sewage sheet draws one profile per line of its segments (rows with
-// an end node, in sheet order; rows without an end node are passed over, and a segment
-// whose length reads 0 or whose levels the sheet has not computed is left out and named):
-// a segment that does not start at the end node of the segment drawn before it starts a
-// new line, drawn below the one before with its own ruler, table and stations.
+// Every sheet draws its segments in sheet order (the sewage sheet's rows with an end
+// node; the storm sheets' rows with an end node, a length or an area; other rows are
+// passed over): a segment whose length reads 0 or whose levels the sheet has not computed
+// is left out and named, so that only what a run computed is drawn. A segment that does
+// not start where the segment drawn before it ends starts a new line, drawn below the one
+// before with its own ruler, table and stations: on the sewage sheet one that does not
+// start at the end node of that segment, on the storm sheets, which chain their rows in
+// row order, one that is not the row below it.
 
 #include "core/outdoor/sewage_sheet.h"
 #include "core/reports/profile_primitives.h"
@@ -63,10 +65,9 @@ inline constexpr double kProfileGap = 20;
 // One profile: the rows drawn, in order, from the manhole at the start node of the first.
 struct ProfileLine {
     int firstRow = 1;
+    // After the last row drawn comes no pipe of the line: its node shows the arriving
+    // pipe's invert and depth only.
     std::vector<int> rows;
-    // The row whose length and diameter are read after the last row drawn; outside the
-    // sheet (kNoRow), it reads as an empty row.
-    int rowAfter = kNoRow;
     // The row whose downstream ground is the first manhole's; kNoRow: the start ground box.
     int groundRow = kNoRow;
     // The x of the table's right edge: the lengths summed in single precision.
@@ -78,14 +79,14 @@ struct ProfileLine {
     static constexpr int kNoRow = -1;
 };
 
-// The sewage segments that no profile draws, in sheet order.
+// The segments that no profile draws, in sheet order.
 struct ProfileLeftOut {
     std::vector<int> withoutLength;
     std::vector<int> withoutLevels;
 };
 
 // The profiles of the module's sheet; always at least one, which may draw no row. The
-// sewage segments left out go into `leftOut` when one is given.
+// segments left out go into `leftOut` when one is given.
 std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey, ProfileLeftOut *leftOut = nullptr);
 
 struct ProfileDrawing {

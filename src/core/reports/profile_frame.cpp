@@ -70,59 +70,65 @@ int profileRulerBase(double v) {
 
 std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView moduleKey, ProfileLeftOut *leftOut) {
     const ProfileColumns col = profileColumns(moduleKey);
+    const bool sewage = profile::isSewage(moduleKey);
     std::vector<ProfileLine> lines(1);
     const auto addLength = [&sheet, &col](ProfileLine &line, int r) {
         line.length = static_cast<float>(static_cast<double>(line.length) + sheet.number(r, col.length));
     };
-    if (!profile::isSewage(moduleKey)) {
-        ProfileLine &line = lines.front();
-        line.rowAfter = sheet.rows();
-        for (int r = 1; r <= sheet.lastRow(); ++r) {
-            addLength(line, r);
-            if (sheet.number(r, col.length) == 0) {
-                line.rowAfter = r;
-                break;
-            }
-            line.rows.push_back(r);
-        }
-    } else {
-        // A line that starts where a segment ends takes that segment's ground, the first
-        // in row order.
-        QHash<QString, int> firstEndingAt;
+    const auto hasNode = [&sheet](int r, int c) { return !nodeKey(sheet.text(r, c)).isEmpty(); };
+    // A segment of the sewage sheet has an end node; a storm row is one when it has an end
+    // node, a length or an area, since the automatic design reads no node numbers.
+    const auto isSegment = [&](int r) {
+        if (hasNode(r, col.end)) return true;
+        return !sewage &&
+               (!sheet.text(r, col.length).trimmed().isEmpty() || !sheet.text(r, StormCol::Area).trimmed().isEmpty());
+    };
+    // A sewage line that starts where a segment ends takes that segment's ground, the
+    // first in row order.
+    QHash<QString, int> firstEndingAt;
+    if (sewage)
         for (int r = 1; r <= sheet.lastRow(); ++r)
-            if (!sheet.isEmpty(r, col.end)) {
+            if (hasNode(r, col.end)) {
                 int &first = firstEndingAt[nodeKey(sheet.text(r, col.end))];
                 if (!first) first = r;
             }
-        // A segment is drawn from the levels its run computed; one without a length or
-        // without levels has nothing to stand on, and the segments after it are drawn.
-        const auto hasLevels = [&sheet, &col](int r) {
-            return hasLeadingNumber(sheet.text(r, col.upperInvert)) &&
-                   hasLeadingNumber(sheet.text(r, col.lowerInvert)) && hasLeadingNumber(sheet.text(r, col.depth));
-        };
-        ProfileLeftOut unused;
-        ProfileLeftOut &out = leftOut ? *leftOut : unused;
-        int previous = 0;
-        for (int r = 1; r <= sheet.lastRow(); ++r) {
-            if (sheet.isEmpty(r, col.end)) continue;
-            if (sheet.number(r, col.length) == 0) {
-                out.withoutLength.push_back(r);
-                continue;
-            }
-            if (!hasLevels(r)) {
-                out.withoutLevels.push_back(r);
-                continue;
-            }
-            if (!previous || !sameNode(sheet.text(r, col.start), sheet.text(previous, col.end))) {
-                if (previous) lines.emplace_back();
-                lines.back().firstRow = r;
-                const int ground = firstEndingAt.value(nodeKey(sheet.text(r, col.start)));
-                lines.back().groundRow = ground ? ground : ProfileLine::kNoRow;
-            }
-            lines.back().rows.push_back(r);
-            addLength(lines.back(), r);
-            previous = r;
+    // A segment continues the line drawn when it starts where the segment drawn before it
+    // ends: by the node numbers on the sewage sheet, by the row order on the storm sheets.
+    const auto continues = [&](int r, int previous) {
+        return sewage ? sameNode(sheet.text(r, col.start), sheet.text(previous, col.end)) : r == previous + 1;
+    };
+    const auto groundRow = [&](int r) {
+        const int ground =
+            sewage ? firstEndingAt.value(nodeKey(sheet.text(r, col.start))) : (r > 1 && isSegment(r - 1) ? r - 1 : 0);
+        return ground ? ground : ProfileLine::kNoRow;
+    };
+    // A segment is drawn from the levels its run computed; one without a length or
+    // without levels has nothing to stand on, and the segments after it are drawn.
+    const auto hasLevels = [&sheet, &col](int r) {
+        return hasLeadingNumber(sheet.text(r, col.upperInvert)) && hasLeadingNumber(sheet.text(r, col.lowerInvert)) &&
+               hasLeadingNumber(sheet.text(r, col.depth));
+    };
+    ProfileLeftOut unused;
+    ProfileLeftOut &out = leftOut ? *leftOut : unused;
+    int previous = 0;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        if (!isSegment(r)) continue;
+        if (sheet.number(r, col.length) == 0) {
+            out.withoutLength.push_back(r);
+            continue;
         }
+        if (!hasLevels(r)) {
+            out.withoutLevels.push_back(r);
+            continue;
+        }
+        if (!previous || !continues(r, previous)) {
+            if (previous) lines.emplace_back();
+            lines.back().firstRow = r;
+            lines.back().groundRow = groundRow(r);
+        }
+        lines.back().rows.push_back(r);
+        addLength(lines.back(), r);
+        previous = r;
     }
     for (ProfileLine &line : lines)
         line.rulerBase =

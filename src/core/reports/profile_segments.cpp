@@ -65,7 +65,8 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
     double upstreamGround = startGroundY;
     for (std::size_t k = 0; k < line.rows.size(); ++k) {
         const int i = line.rows[k];
-        const int next = k + 1 < line.rows.size() ? line.rows[k + 1] : line.rowAfter;
+        // Outside the sheet, the row after the last one drawn reads as an empty row.
+        const int next = k + 1 < line.rows.size() ? line.rows[k + 1] : ProfileLine::kNoRow;
         const double len = number(i, col.length);
         x += len;
         const double upstreamX = x - len;

@@ -15,8 +15,23 @@ namespace quorvel {
 
 namespace {
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+// The ideographic space, which a Chinese input method types for a blank.
+constexpr char16_t kIdeographicSpace = 0x3000;
+bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == kIdeographicSpace; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A Chinese input method in full-width mode types "１２．５" and "－３": the same
+// digits, point and signs to a reader. The full-width forms of "!" … "~" lie at
+// U+FF01 … U+FF5E in ASCII's order, so each reads as its ordinary form; "十二" stays
+// no number.
+constexpr char16_t kFullWidthFirst = 0xFF01;
+constexpr char16_t kFullWidthLast = 0xFF5E;
+constexpr char16_t kFullWidthOffset = 0xFEE0;
+QChar halfWidth(QChar c) {
+    if (c.unicode() < kFullWidthFirst || c.unicode() > kFullWidthLast) [[likely]]
+        return c;
+    return QChar(static_cast<char16_t>(c.unicode() - kFullWidthOffset));
+}
 
 // The decimal digits of a positive finite value and the exponent of the first digit:
 // 1234.5 -> "12345", 3. Trailing zeros are dropped.
@@ -202,20 +217,24 @@ NumberScan scanNumber(QStringView text, Sink &sink) {
         return p != end;
     };
 
+    // The character at p as a person reads it.
+    const auto at = [&p] { return halfWidth(*p); };
+
     if (!next()) return scan;
     // Most texts start with a digit: that test comes first.
-    if (!isDigit(*p) && (*p == u'+' || *p == u'-')) {
-        scan.negative = *p == u'-';
+    if (const QChar c = at(); !isDigit(c) && (c == u'+' || c == u'-')) {
+        scan.negative = c == u'-';
         ++p;
         if (!next()) return scan;
     }
     bool seenPoint = false;
     do {
-        if (isDigit(*p)) {
+        const QChar c = at();
+        if (isDigit(c)) {
             scan.found = true;
             if constexpr (Sink::kFirstDigitEnough) return scan;
-            sink.put(static_cast<char>(p->unicode()));
-        } else if (*p == u'.' && !seenPoint) {
+            sink.put(static_cast<char>(c.unicode()));
+        } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
             if (!scan.found) sink.put('0');
             sink.put('.');
@@ -225,19 +244,19 @@ NumberScan scanNumber(QStringView text, Sink &sink) {
         ++p;
     } while (next());
     scan.stop = p;
-    if (!scan.found || p == end || (*p != u'E' && *p != u'e')) return scan;
+    if (!scan.found || p == end || (at() != u'E' && at() != u'e')) return scan;
 
     const std::size_t mark = sink.size();
     sink.put('e');
     ++p;
-    if (next() && (*p == u'+' || *p == u'-')) {
-        if (*p == u'-') sink.put('-');
+    if (next() && (at() == u'+' || at() == u'-')) {
+        if (at() == u'-') sink.put('-');
         ++p;
     }
     bool exponentDigits = false;
-    for (; next() && isDigit(*p); ++p) {
+    for (; next() && isDigit(at()); ++p) {
         exponentDigits = true;
-        sink.put(static_cast<char>(p->unicode()));
+        sink.put(static_cast<char>(at().unicode()));
     }
     // An exponent without digits ("2E", "2E-") is no exponent.
     if (exponentDigits)

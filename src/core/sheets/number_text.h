@@ -10,10 +10,12 @@
 
 namespace quorvel {
 
-// The number at the start of a text, 0 when there is none. Blanks, tabs and line feeds
-// are skipped wherever they stand, then an optional sign, digits with at most one
-// point, and an optional exponent are read; reading stops at the first other character.
-// So "10(min)" reads 10, "60~100" 60, "1.2.3" 1.2, and "DN25", "-" or "" read 0.
+// The number at the start of a text, 0 when there is none. Blanks, tabs, line feeds and
+// ideographic spaces are skipped wherever they stand, then an optional sign, digits with
+// at most one point, and an optional exponent are read; reading stops at the first other
+// character. So "10(min)" reads 10, "60~100" 60, "1.2.3" 1.2, and "DN25", "-" or "" read
+// 0. Full-width digits, point and signs read as the ordinary ones a person sees there
+// ("１２．５" is 12.5, "－３" is -3); "十二" is no number. Every rule below reads them so.
 // A number too large for a double ("1E999") reads 0, never infinity, so that the
 // calculations meet it as a missing input and report it in their own words.
 double leadingNumber(QStringView text);

@@ -120,6 +120,79 @@ private slots:
         }
     }
 
+    // The method computes one path, from the farthest roof drain to the outfall, each
+    // suspended segment taking in one drain. Rows typed as a tree (two risers d1→J and
+    // d2→J) would be summed as one line, row 2 carrying both drains' 24 L/s where each
+    // riser carries 12: the rows where the path breaks are named, nothing of their block
+    // is calculated, and the summary below it leaves out the totals it would count. A
+    // blank row starts a new block; a node number given on one side only is no break.
+    void rowsNotOnOnePath_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QList<int>>("calculated");
+        QTest::addColumn<int>("summary");
+        QTest::addColumn<QStringList>("totals");
+        const QString box = QStringLiteral(
+            "第%1行的前节点编号不是上一行的后节点编号，管段不在一条管路上。"
+            "屋面虹吸雨水按从最远的雨水斗到排出管的一条管路逐段计算，第%2行未计算。");
+        QTest::newRow("two risers") << QStringList{"d1,J,1.5,0", "d2,J,1.5,0"}
+                                    << box.arg(QStringLiteral("2"), QStringLiteral("1、2")) << QList<int>{} << 3
+                                    << QStringList{"", "无排出管", ""};
+        QTest::newRow("a tree below a path") << (kSystem + QStringList{"", "d1,J,1.5,0", "d2,J,1.5,0", "J,K,8,1"})
+                                             << box.arg(QStringLiteral("8"), QStringLiteral("7至9"))
+                                             << QList<int>{1, 2, 3, 4, 5} << 10 << QStringList{"", "无排出管", ""};
+        QTest::newRow("a path below a tree") << (QStringList{"d1,J,1.5,0", "d2,J,1.5,0", ""} + kSystem)
+                                             << box.arg(QStringLiteral("2"), QStringLiteral("1、2"))
+                                             << QList<int>{4, 5, 6, 7, 8} << 9 << QStringList{"", "0.53", ""};
+        QTest::newRow("a start node missing") << QStringList{"d1,J,1.5,0", ",J,1.5,0"} << QString() << QList<int>{1, 2}
+                                              << 3 << QStringList{"0", "无排出管", "26.9472"};
+        QTest::newRow("node numbers as a person reads them")
+            << QStringList{"1,2 ,3.5,0", "２,3,8,1", "\u200B3,4,6,1,12"} << QString() << QList<int>{1, 2, 3} << 4
+            << QStringList{"4.858", "无排出管", "24.1744"};
+    }
+    void rowsNotOnOnePath() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, named);
+        QFETCH(QList<int>, calculated);
+        QFETCH(int, summary);
+        QFETCH(QStringList, totals);
+        auto s = roofSheet();
+        typeSegments(*s, rows);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(result.messages.size(), named.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!named.isEmpty()) {
+            QCOMPARE(result.messages[0].id, &RoofMessage::NotOnePath);
+            QCOMPARE(result.messages[0].text, named);
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        }
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.rowsComputed, static_cast<int>(calculated.size()));
+        for (int r = 1; r <= rows.size(); ++r) {
+            if (rows[r - 1].isEmpty()) continue;
+            QCOMPARE(s->isEmpty(r, Col::TotalFlow), !calculated.contains(r));
+            if (!calculated.contains(r)) QCOMPARE(cells(*s, r), (QStringList{"", "", "", "", "", ""}));
+        }
+        QCOMPARE(firstSummaryRow(*s), summary);
+        for (int k = 0; k < 3; ++k) QCOMPARE(s->text(summary + k, Col::TotalLoss), totals[k]);
+    }
+
+    // A path typed with node numbers and the same rows without them give the same cells.
+    void nodeNumbersChangeNothingOnOnePath() {
+        auto withNodes = roofSheet();
+        auto without = roofSheet();
+        typeSegments(*withNodes, kSystem);
+        QStringList bare;
+        for (const QString &row : kSystem) bare << QStringLiteral(",,") + row.section(u',', 2);
+        typeSegments(*without, bare);
+        QVERIFY(runRoofRainwater(hdpe(), *withNodes).messages.empty());
+        QVERIFY(runRoofRainwater(hdpe(), *without).messages.empty());
+        for (int r = 1; r <= 8; ++r) {
+            QCOMPARE(cells(*without, r), cells(*withNodes, r));
+            QCOMPARE(without->text(r, Col::UnitLoss), withNodes->text(r, Col::UnitLoss));
+        }
+        QCOMPARE(cells(*withNodes, 2), (QStringList{"12", "24", "De125", "2.303", "0.422", "5.284"}));
+    }
+
     // Typed sizes: a number is the size of its band, a label stays and is found, a
     // label the table does not know gives no velocity or loss, and the running loss
     // below it stays empty up to the next gap.

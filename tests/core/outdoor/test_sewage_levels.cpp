@@ -200,7 +200,7 @@ private slots:
         const RunResult result = runSewage(panel(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &SewageMessage::DiameterMissing);
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入3行管径大小!\n第1、4行的标高取决于第3行，未计算。"));
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第3行管径大小!\n第1、4行的标高取决于第3行，未计算。"));
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 5);
         for (int r : {1, 4}) {
@@ -218,7 +218,7 @@ private slots:
         typeSegments(*s, {"1,2,40,3000,,300,0.003,19.8", "2,3,40,100,,,0.003,19.7"});
         const RunResult result = runSewage(panel(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入2行管径大小!"));
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2行管径大小!"));
     }
 
     // "2 ", " 2", a full-width "２" and a 2 with invisible characters are node 2: the

@@ -211,15 +211,43 @@ private slots:
     }
 
     // A segment without its start node ends the run there; nothing below keeps a result.
+    // A start node of blanks or of characters that show nothing is none: never a head.
+    void startNodeMissing_data() {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("a zero-width space") << "\u200B";
+        QTest::newRow("a blank and a word joiner") << " \u2060";
+    }
     void startNodeMissing() {
+        QFETCH(QString, start);
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,30,100", ",3,30,100", "3,4,30,100"});
+        s->setText(2, Col::Start, start);
         const RunResult result = runSewage(params(), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入2前节点编号!"));
+        QCOMPARE(result.messages[0].id, &SewageMessage::StartNodeMissing);
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2行前节点编号!"));
         QVERIFY(!s->isEmpty(1, Col::Cover));
         QVERIFY(computedEmpty(*s, 2));
         QVERIFY(computedEmpty(*s, 3));
+    }
+
+    // An end node of blanks or invisible characters is none either: the row is no
+    // segment, passed over like an empty one, and loses its chained start node.
+    void blankEndNodeIsNone() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,30,100", "2, \u200B,30,100", "2,3,30,100"});
+        const RunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.rowsComputed, 2);
+        QVERIFY(computedEmpty(*s, 2));
+        QVERIFY(s->isEmpty(2, Col::Start));
+        QCOMPARE(s->text(3, Col::TotalPopulation), QStringLiteral("200"));
+        // Row 1 alike: nothing to compute.
+        auto first = sewageSheet();
+        typeSegments(*first, {"1,   ,30,100", "2,3,30,100"});
+        QCOMPARE(runSewage(params(), *first, Answers().ask()).messages[0].id, &SewageMessage::FirstRowMissing);
     }
 
     // The head ground far from a row's ground: said once, however many rows.
@@ -318,7 +346,7 @@ private slots:
         typeSegments(*s, {"1,2,40,3000,,,0.003,49.8", "2,3,40,100,,300,0.003,49.7", "", "4,5,40,100,,300,0.003,49.8"});
         const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].text, QStringLiteral("请输入1行管径大小!\n第2行的标高取决于第1行，未计算。"));
+        QCOMPARE(result.messages[0].text, QStringLiteral("请输入第1行管径大小!\n第2行的标高取决于第1行，未计算。"));
         QCOMPARE(cells(*s, 1, Col::Diameter),
                  (QStringList{"", "0.003", "", "", "", "0.12", "49.8", "", "", "", "", "", ""}));
         QCOMPARE(cells(*s, 2, Col::Fall), (QStringList{"0.12", "49.7", "", "", "", "", "", ""}));

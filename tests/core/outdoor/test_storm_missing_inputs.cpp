@@ -14,6 +14,9 @@ using namespace quorvel;
 using namespace quorvel::test;
 using Col = StormCol;
 
+Q_DECLARE_METATYPE(quorvel::StormParams)
+Q_DECLARE_METATYPE(const quorvel::MessageSpec *)
+
 namespace {
 
 const QString kStillWater = QStringLiteral(
@@ -81,18 +84,15 @@ private slots:
         QTest::newRow("manual, rows 1 and 3, a text")
             << 8 << QStringList{"1,2,40,0.5,,300,0.003,", "2,3,40,0.5,,300,0.003,50", "3,4,40,0.5,,300,0.003,m"}
             << "1、3";
-        // Below the first row without an end node the manual pass does not go.
-        QTest::newRow("manual, below the pass")
-            << 8 << QStringList{"1,2,40,0.5,,300,0.003,50", "2,,40,0.5,,300,0.003,", "3,4,40,0.5,,300,0.003,"} << "";
         QTest::newRow("manual, a level of 0 is a level")
             << 8 << QStringList{"1,2,40,0.5,,300,0.003,0", "2,3,40,0.5,,300,0.003,0"} << "";
         QTest::newRow("automatic, row 2")
             << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "2";
         QTest::newRow("automatic, rows 1 and 3, a text")
             << 9 << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << "1、3";
-        // Below the first row without an area the automatic pass does not go.
-        QTest::newRow("automatic, below the pass")
-            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "";
+        // A segment without an area of its own is one of the line.
+        QTest::newRow("automatic, rows without an area")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "2、3";
         QTest::newRow("automatic, a level of 0 is a level")
             << 9 << QStringList{"1,2,40,0.5,,,,0", "2,3,40,0.5,,,,0"} << "";
     }
@@ -121,6 +121,110 @@ private slots:
             QVERIFY(computedEmpty(*s, computed, r));
             QVERIFY(s->isEmpty(r, Col::Runoff));
         }
+    }
+
+    // A pass ends at a row that is no segment (the manual one at an end node that reads no
+    // number, the automatic one at a row with neither a length nor an area). "计算" names
+    // in one box the rows below that hold data, which the pass left without results; a
+    // ground level missing there is not asked for. Node numbers alone, as the sheet
+    // chains them ahead of the data, are no data; a click while typing names nothing.
+    void rowsBelowThePassNamed_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("computed");
+        QTest::addColumn<QString>("named");
+        const QString manual = QStringLiteral("第%1行未计算：第%2行的后端编号为空或不以数字开头，计算在该行之前结束。");
+        const QString automatic =
+            QStringLiteral("第%1行未计算：第%2行的长度和本段汇水面积均为空，计算在该行之前结束。");
+        QTest::newRow("manual, below an empty row")
+            << 8 << QStringList{"1,2,40,0.5,,300,0.003,50", ",,,,,,,", "3,4,40,0.5,,300,0.003,", "4,5,,,,,,49.8"} << 1
+            << manual.arg(QStringLiteral("3、4"), QStringLiteral("2"));
+        QTest::newRow("manual, an end node that is no number")
+            << 8
+            << QStringList{"1,2,40,0.5,,300,0.003,50", "2,Y3,40,0.5,,300,0.003,49.9", "Y3,4,40,0.5,,300,0.003,49.8"}
+            << 1 << manual.arg(QStringLiteral("2、3"), QStringLiteral("2"));
+        QTest::newRow("manual, row 1 without its end node")
+            << 8 << QStringList{"1,,40,0.5,,300,0.003,50", "2,3,40,0.5,,300,0.003,49.9"} << 0
+            << manual.arg(QStringLiteral("1、2"), QStringLiteral("1"));
+        QTest::newRow("manual, node numbers only below")
+            << 8 << QStringList{"1,2,40,0.5,,300,0.003,50", "2,,,,,,,", "3,4,,,,,,"} << 1 << QString();
+        QTest::newRow("automatic, below an empty row")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,", "3,4,40,0.5,,,,49.8"} << 1
+            << automatic.arg(QStringLiteral("3"), QStringLiteral("2"));
+        QTest::newRow("automatic, a ground level below") << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,49.9"} << 1
+                                                         << automatic.arg(QStringLiteral("2"), QStringLiteral("2"));
+        QTest::newRow("automatic, node numbers only below")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,", "3,4,,,,,,"} << 1 << QString();
+    }
+    void rowsBelowThePassNamed() {
+        QFETCH(int, sheet);
+        QFETCH(QStringList, segments);
+        QFETCH(int, computed);
+        QFETCH(QString, named);
+        auto s = stormSheet(sheet);
+        typeStormSegments(*s, segments);
+        StormParams params;
+        params.headGround = QStringLiteral("50");
+        const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
+        QCOMPARE(result.rowsComputed, computed);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        if (named.isEmpty()) {
+            QVERIFY(result.messages.empty());
+        } else {
+            QCOMPARE(result.messages.size(), std::size_t{1});
+            QCOMPARE(result.messages[0].text, named);
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        }
+        const QList<int> &columns = sheet == 8 ? kManualComputed : kAutomaticComputed;
+        for (int r = 1; r <= segments.size(); ++r) QCOMPARE(computedEmpty(*s, columns, r), r > computed);
+        if (sheet == 8) {
+            const RunResult click = runManualStorm(params, *s, StormStart::Click);
+            QVERIFY(click.messages.empty());
+            QCOMPARE(click.rowsComputed, computed);
+        }
+    }
+
+    // While the storm formula has no value (a city without parameters empties A, C, b and
+    // n; P 0), a click computes what does not need it and names nothing: times of rows
+    // whose pipes are given, velocities, falls and levels, with the intensities and flows
+    // empty. "计算" names the parameters once and computes nothing.
+    void clickWithoutAUsableFormula_data() {
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<const MessageSpec *>("message");
+        StormParams noCity;
+        noCity.a = noCity.c = noCity.b = noCity.n = QString();
+        StormParams noPeriod;
+        noPeriod.p = QStringLiteral("0");
+        StormParams noDuration;
+        noDuration.t1 = QStringLiteral("-2(min)");
+        for (StormParams *p : {&noCity, &noPeriod, &noDuration}) p->headGround = QStringLiteral("50");
+        QTest::newRow("no city parameters") << noCity << &StormMessage::FormulaParametersMissing;
+        QTest::newRow("P 0") << noPeriod << &StormMessage::ReturnPeriodNotPositive;
+        QTest::newRow("t1 + b below 0") << noDuration << &StormMessage::DurationNotPositive;
+    }
+    void clickWithoutAUsableFormula() {
+        QFETCH(StormParams, params);
+        QFETCH(const MessageSpec *, message);
+        auto sheet = stormSheet(8);
+        fillOldResults(*sheet, kManualComputed, 3);
+        typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,49.8", "2,3,40,1,,300,0.003,49.7"});
+        const RunResult click = runManualStorm(params, *sheet, StormStart::Click);
+        QVERIFY(click.messages.empty());
+        QCOMPARE(click.failures.messages(), CalcMessages{});
+        QCOMPARE(click.rowsComputed, 2);
+        for (int r = 1; r <= 2; ++r) {
+            QVERIFY(sheet->isEmpty(r, Col::Intensity));
+            QVERIFY(sheet->isEmpty(r, Col::Flow));
+            QCOMPARE(sheet->text(r, Col::Velocity), QStringLiteral("0.749"));
+        }
+        // 50 − 0.3 − 1 = 48.7, 0.12 m of fall a row.
+        QCOMPARE(sheet->text(2, Col::LowerInvert), QStringLiteral("48.46"));
+        QCOMPARE(sheet->text(2, Col::Cover), QStringLiteral("0.94"));
+
+        const RunResult calculate = runManualStorm(params, *sheet);
+        QCOMPARE(calculate.messages.size(), std::size_t{1});
+        QCOMPARE(calculate.messages[0].id, message);
+        QVERIFY(computedEmpty(*sheet, kManualComputed, 1));
     }
 };
 

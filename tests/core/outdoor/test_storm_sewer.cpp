@@ -323,27 +323,6 @@ private slots:
         for (qsizetype i = 0; i < cols.size(); ++i) QCOMPARE(sheet->text(row, cols[i]), texts[i]);
     }
 
-    // A segment without a catchment area of its own ends the automatic pass, whatever
-    // lies below; the end node is not looked at.
-    void automaticPassEndsAtNoArea_data() {
-        QTest::addColumn<QString>("area");
-        QTest::newRow("empty") << "";
-        QTest::newRow("0") << "0";
-        QTest::newRow("text") << "ha";
-    }
-    void automaticPassEndsAtNoArea() {
-        QFETCH(QString, area);
-        auto sheet = stormSheet(9);
-        typeStormSegments(*sheet, {"1,,40,0.5,,,,0", "2,3,40,X,,,,0", "3,4,40,0.5,,,,0"});
-        sheet->setText(2, Col::Area, area);
-        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
-        QCOMPARE(result.rowsComputed, 1);
-        QCOMPARE(sheet->text(1, Col::Diameter), QStringLiteral("500"));  // 124.089 L/s: beyond D400's 114.067
-        QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 2));
-        QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 3));
-        QVERIFY(sheet->isEmpty(3, Col::Runoff));
-    }
-
     // Every run starts by emptying the computed columns: no row below the end of the
     // pass keeps a result, and no row reads the pipe time, slope, diameter or level that
     // an earlier run left in the row above.
@@ -369,7 +348,8 @@ private slots:
     }
 
     // Steps without a value leave their cells empty and name their rows, once per kind
-    // of failure; the rest of the row is still computed.
+    // of failure (the lines of the one box, "\n" between them); the rest of the row is
+    // still computed.
     void failingSteps_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<StormParams>("params");
@@ -406,10 +386,12 @@ private slots:
         QTest::newRow("automatic, negative first slope")
             << 9 << negativeFirst << line << &StormMessage::DiameterNoCapacity
             << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 13, 14, 8} << QList<int>{12, 15};
-        // A first slope of 0: every pipe carries nothing, the flow gets 3000 and stands still.
+        // A first slope of 0: every pipe carries nothing, the flow gets 3000, which does not
+        // carry it either, and stands still.
         QTest::newRow("automatic, flat first slope")
-            << 9 << flatFirst << line << &StormMessage::ZeroVelocity
-            << "第1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
+            << 9 << flatFirst << line << &StormMessage::FlowBeyondPipe
+            << "第1行设计流量超出了所选管道的过流范围，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。\n"
+               "第1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
             << QList<int>{8} << QList<int>{11, 12, 13, 14, 16};
     }
 
@@ -426,10 +408,13 @@ private slots:
         typeStormSegments(*s, segments);
         const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
         QVERIFY(result.messages.empty());
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
         QCOMPARE(firstFailure(result), failure);
-        QCOMPARE(result.failures.messages().front().text, text);
-        QCOMPARE(result.failures.messages().front().title, QStringLiteral("错误"));
+        QStringList texts;
+        for (const CalcMessage &m : result.failures.messages()) {
+            texts << m.text;
+            QCOMPARE(m.title, QStringLiteral("错误"));
+        }
+        QCOMPARE(texts.join(u'\n'), text);
         for (int c : emptyInRow1) QVERIFY2(s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
         for (int c : filledInRow1) QVERIFY2(!s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
         QVERIFY(!s->text(1, Col::Diameter).startsWith(QStringLiteral("9.99")));

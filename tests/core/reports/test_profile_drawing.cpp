@@ -182,33 +182,50 @@ private slots:
         }
     }
 
+    // The table's right edge is the length of the rows drawn, summed in single precision;
+    // a row without a length is left out, and the rows after it are a line of their own.
     void length_data() {
         QTest::addColumn<QStringList>("lengths");
-        QTest::addColumn<float>("length");
-        QTest::newRow("up to an empty row") << QStringList{"20", "30", "", "40"} << 50.f;
-        QTest::newRow("empty first length") << QStringList{"", "30"} << 0.f;
-        QTest::newRow("zero first length") << QStringList{"0", "30"} << 0.f;
-        QTest::newRow("a negative length counts") << QStringList{"20", "-5"} << 15.f;
-        QTest::newRow("text that is no number stops") << QStringList{"20", "abc", "30"} << 20.f;
-        QTest::newRow("single precision") << QStringList{"0.1", "0.2"} << static_cast<float>(0.1f + 0.2);
+        QTest::addColumn<QList<float>>("drawn");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("one line") << QStringList{"20", "30"} << QList<float>{50.f} << QString();
+        QTest::newRow("a negative length counts") << QStringList{"20", "-5"} << QList<float>{15.f} << QString();
+        QTest::newRow("single precision")
+            << QStringList{"0.1", "0.2"} << QList<float>{static_cast<float>(0.1f + 0.2)} << QString();
+        QTest::newRow("empty length") << QStringList{"20", "", "40"} << QList<float>{20.f, 40.f}
+                                      << QStringLiteral("第2行没有管长，未画入纵断面图。");
+        QTest::newRow("zero first length")
+            << QStringList{"0", "30"} << QList<float>{30.f} << QStringLiteral("第1行没有管长，未画入纵断面图。");
+        QTest::newRow("text that is no number") << QStringList{"20", "abc", "30"} << QList<float>{20.f, 30.f}
+                                                << QStringLiteral("第2行没有管长，未画入纵断面图。");
     }
     void length() {
         QFETCH(QStringList, lengths);
-        QFETCH(float, length);
+        QFETCH(QList<float>, drawn);
+        QFETCH(QString, leftOut);
         for (const QString key : {"child51", "child52"}) {
             auto sheet = sheetOf(key);
+            QStringList rows;
             for (qsizetype k = 0; k < lengths.size(); ++k)
-                sheet->setText(static_cast<int>(k) + 1, profileColumns(key).length, lengths[k]);
-            const std::vector<ProfileLine> lines = profileLines(*sheet, key);
-            QCOMPARE(lines.size(), std::size_t{1});
-            QCOMPARE(lines[0].length, length);
+                rows
+                    << QStringLiteral("%1,%2,%3,300,0.003,0.06,19,18.94,20,1.06").arg(k + 1).arg(k + 2).arg(lengths[k]);
+            typeLine(*sheet, key, rows);
+            const ProfileDrawing drawing = drawProfile(*sheet, key, u"20");
+            QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(drawn.size()));
+            for (qsizetype p = 0; p < drawn.size(); ++p)
+                QCOMPARE(drawing.lines[static_cast<std::size_t>(p)].length, drawn[p]);
+            const std::optional<CalcMessage> box = drawing.leftOutMessage();
+            QCOMPARE(box ? box->text : QString(), leftOut);
         }
     }
 
-    // Every row of the sheet counts when none reads 0.
+    // Every row of the sheet counts when each has its length and levels.
     void fullSheetLength() {
         auto sheet = sheetOf(QStringLiteral("child52"));
-        for (int r = 1; r <= sheet->lastRow(); ++r) sheet->setText(r, StormCol::Length, QStringLiteral("2"));
+        for (int r = 1; r <= sheet->lastRow(); ++r)
+            for (const auto &[c, t] : {std::pair{StormCol::Length, "2"}, std::pair{StormCol::UpperInvert, "19"},
+                                       std::pair{StormCol::LowerInvert, "18.99"}, std::pair{StormCol::Depth, "1"}})
+                sheet->setText(r, c, QString::fromLatin1(t));
         QCOMPARE(profileLines(*sheet, u"child52")[0].length, 300.f);
         const ProfileDrawing drawing = drawProfile(*sheet, u"child52", u"0.00m");
         QCOMPARE(describe(drawing).filter(QLatin1String("text 0+")).last(),
@@ -218,7 +235,7 @@ private slots:
     // The ruler, the table of lines 20 and 30, its titles and the ruler's labels.
     void frame() {
         auto sheet = sheetOf(QStringLiteral("child51"));
-        typeLine(*sheet, QStringLiteral("child51"), {"1,2,20,,,,,,12.3,", "2,3,30,,,,,,12,"});
+        typeLine(*sheet, QStringLiteral("child51"), {"1,2,20,,,,11,10.9,12.3,1.4", "2,3,30,,,,10.9,10.8,12,1.2"});
         const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"12.5");
         QCOMPARE(drawing.lines.size(), std::size_t{1});
         QCOMPARE(drawing.lines[0].length, 50.f);
@@ -457,17 +474,71 @@ private slots:
         QCOMPARE(describe(drawing).value(19), QStringLiteral("line 0,-100 0,0"));
     }
 
-    // The drawing stops at the first row whose length reads 0, whatever follows; an empty
-    // end node does not stop it.
-    void stopsAtTheFirstRowWithoutLength() {
+    // A row without a length is left out and named, whatever its levels; the rows after
+    // it are a line of their own, standing on its downstream ground. An empty end node
+    // does not leave a row out.
+    void rowWithoutLengthLeftOut() {
         auto sheet = sheetOf(QStringLiteral("child51"));
         typeLine(*sheet, QStringLiteral("child51"),
-                 {"1,,30,300,0.003,0.09,19.2,19.11,20.3,1.19", "2,3,,300,0.003,0.09,19.2,19.11,20.3,1.19",
-                  "3,4,30,300,0.003,0.09,19.2,19.11,20.3,1.19"});
-        const QStringList all = describe(drawProfile(*sheet, u"child51", u"20.5"));
+                 {"1,,30,300,0.003,0.09,19.2,19.11,20.3,1.19", "2,3,,300,0.003,0,19.11,19.11,20.1,0.99",
+                  "3,4,30,300,0.003,0.09,19.11,19.02,20,0.98"});
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child51", u"20.5");
+        QCOMPARE(drawing.lines.size(), std::size_t{2});
+        QCOMPARE(drawing.lines[1].groundRow, 2);
+        const QStringList all = describe(drawing);
         QCOMPARE(all.filter(QLatin1String("text 0+")),
-                 (QStringList{"text 0+0 @6.5,-100 h4 w0.6 r90", "text 0+30 @30,-100 h4 w0.6 r90"}));
-        QCOMPARE(all.filter(QLatin1String(" blue")).size(), 1);
+                 (QStringList{"text 0+0 @6.5,-100 h4 w0.6 r90", "text 0+30 @30,-100 h4 w0.6 r90",
+                              "text 0+0 @6.5,-400 h4 w0.6 r90", "text 0+30 @30,-400 h4 w0.6 r90"}));
+        QCOMPARE(all.filter(QLatin1String(" blue")).size(), 2);
+        // The second line starts on row 2's ground, 20.1.
+        QVERIFY(all.contains(QStringLiteral("text 20.1 @6.5,-367 h4 w0.65 r90")));
+        QCOMPARE(drawing.leftOutMessage()->text, QStringLiteral("第2行没有管长，未画入纵断面图。"));
+    }
+
+    // The storm sheets draw only the rows whose levels a run computed ("-" after the
+    // length: none), in row order, and name the rows left out in one box; a sheet with
+    // nothing computed draws no pipe.
+    void stormDrawsOnlyComputedRows_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QStringList>("manholes");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("every row computed")
+            << QStringList{"1,2,50", "2,3,45", "3,4,55"} << QStringList{"1|2|3|4"} << QString();
+        QTest::newRow("rows below without levels")
+            << QStringList{"1,2,50", "2,3,45,-", "3,4,55,-"} << QStringList{"1|2"}
+            << QStringLiteral("第2、3行没有计算出标高，未画入纵断面图。");
+        QTest::newRow("nothing computed") << QStringList{"1,2,50,-", "2,3,45,-", "3,4,55,-"} << QStringList{"1"}
+                                          << QStringLiteral("第1至3行没有计算出标高，未画入纵断面图。");
+        QTest::newRow("blank rows passed over") << QStringList{"1,2,50", "", "9,8,45,-"} << QStringList{"1|2"}
+                                                << QStringLiteral("第3行没有计算出标高，未画入纵断面图。");
+    }
+    void stormDrawsOnlyComputedRows() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, manholes);
+        QFETCH(QString, leftOut);
+        for (const QString key : {"child51", "child52"}) {
+            auto sheet = sheetOf(key);
+            QStringList rows;
+            for (const QString &segment : segments) {
+                const QString nodesAndLength = segment.section(u',', 0, 2);
+                if (segment.isEmpty())
+                    rows << segment;
+                else if (segment.section(u',', 3, 3) == u"-")
+                    rows << nodesAndLength + ",300,0.003,0.1,,,20,";
+                else
+                    rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
+            }
+            typeLine(*sheet, key, rows);
+            const ProfileDrawing drawing = drawProfile(*sheet, key, u"20.5");
+            QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(manholes.size()));
+            const QStringList all = describe(drawing);
+            for (qsizetype p = 0; p < manholes.size(); ++p)
+                QCOMPARE(test::textsAtY(all, -80 - kProfileSpacing * static_cast<double>(p)).join(u'|'), manholes[p]);
+            QCOMPARE(all.filter(QLatin1String(" closed blue")).size(),
+                     manholes.join(u'|').count(u'|') + 1 - manholes.size());
+            const std::optional<CalcMessage> box = drawing.leftOutMessage();
+            QCOMPARE(box ? box->text : QString(), leftOut);
+        }
     }
 
     // Texts made from numbers drop trailing zeros and a fraction's leading zero; copied cells
@@ -523,7 +594,7 @@ private slots:
     // start nodes of the following rows say.
     void nodeNumbers() {
         auto sheet = sheetOf(QStringLiteral("child51"));
-        typeLine(*sheet, QStringLiteral("child51"), {"A,B,10,,,,,,5,", "X,C,10,,,,,,5,"});
+        typeLine(*sheet, QStringLiteral("child51"), {"A,B,10,,,,4,3.9,5,1.1", "X,C,10,,,,3.9,3.8,5,1.2"});
         const QStringList all = describe(drawProfile(*sheet, u"child51", u"5"));
         QCOMPARE(all.filter(QLatin1String(",-80 ")),
                  (QStringList{"text A @2,-80 h4 w0.7 r0", "text B @8.5,-80 h4 w0.7 r0", "text C @16,-80 h4 w0.7 r0"}));

@@ -64,6 +64,17 @@ private slots:
         QTest::newRow("overflow") << "1E999" << 0.0;
         QTest::newRow("negative overflow") << "-1E999" << 0.0;
         QTest::newRow("underflow") << "1E-999" << 0.0;
+        // As a Chinese input method types them in full-width mode.
+        QTest::newRow("full-width digits") << QStringLiteral("１２") << 12.0;
+        QTest::newRow("full-width point") << QStringLiteral("１２．５") << 12.5;
+        QTest::newRow("full-width minus") << QStringLiteral("－３") << -3.0;
+        QTest::newRow("full-width plus") << QStringLiteral("＋７") << 7.0;
+        QTest::newRow("full-width exponent") << QStringLiteral("２Ｅ－３") << 0.002;
+        QTest::newRow("full-width with a unit") << QStringLiteral("１０(min)") << 10.0;
+        QTest::newRow("mixed widths") << QStringLiteral("1２.５") << 12.5;
+        QTest::newRow("ideographic space skipped") << QStringLiteral("\u3000１２") << 12.0;
+        QTest::newRow("Chinese numerals") << QStringLiteral("十二") << 0.0;
+        QTest::newRow("full-width letters") << QStringLiteral("ＤＮ２５") << 0.0;
     }
 
     void leadingNumberCases() {
@@ -87,6 +98,9 @@ private slots:
         QTest::newRow("point") << "." << false;
         QTest::newRow("two signs") << "--5" << false;
         QTest::newRow("size label") << "DN25" << false;
+        QTest::newRow("full-width digit") << QStringLiteral("２") << true;
+        QTest::newRow("full-width sign alone") << QStringLiteral("－") << false;
+        QTest::newRow("Chinese numerals") << QStringLiteral("十二") << false;
     }
 
     void hasLeadingNumberCases() {
@@ -129,6 +143,11 @@ private slots:
         QTest::newRow("blank") << " " << false << QVariant();
         QTest::newRow("empty") << "" << false << QVariant();
         QTest::newRow("name") << QStringLiteral("洗脸盆") << false << QVariant();
+        QTest::newRow("full-width") << QStringLiteral("１２．５") << true << QVariant(12.5);
+        QTest::newRow("full-width minus") << QStringLiteral("－３") << true << QVariant(-3.0);
+        QTest::newRow("ideographic spaces around") << QStringLiteral("\u3000７\u3000") << true << QVariant(7.0);
+        QTest::newRow("full-width with a unit") << QStringLiteral("１２ｍ") << false << QVariant();
+        QTest::newRow("Chinese numerals") << QStringLiteral("十二") << false << QVariant();
     }
 
     void wholeNumberCases() {

@@ -171,10 +171,10 @@ private slots:
         const QString evens = QStringLiteral("2、4、6、8、10、12、14、16、18、20…等4999");
         const QString odds = QStringLiteral("3、5、7、9、11、13、15、17、19、21…等4999");
         const QString slopes = QStringLiteral("1、3、5、7、9、11、13、15、17、19…等5000");
-        QCOMPARE(
-            modal.messageTexts(),
-            (QStringList{kSlopeQuestion.arg(slopes),
-                         QStringLiteral("请输入%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds)}));
+        QCOMPARE(modal.messageTexts(),
+                 (QStringList{
+                     kSlopeQuestion.arg(slopes),
+                     QStringLiteral("请输入第%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds)}));
         QCOMPARE(sewage.text(9999, 13), QStringLiteral("0.003"));
 
         modal.shown.clear();

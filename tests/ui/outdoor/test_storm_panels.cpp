@@ -7,9 +7,11 @@
 #include "core/sheets/calc_sheet.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
+#include "ui/base/list_control.h"
 #include "ui/sheets/sheet_test_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -229,6 +231,50 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第3行没有地面标高(m)，请输入后再计算！")});
         QVERIFY(s.isEmpty(1, 10));
+    }
+
+    // While the storm formula has no value (河北/保定 empties A, C, b and n; P 0), the
+    // line typed cell by cell with a click after each cell raises no box: each click
+    // computes the rows' pipes and levels, without intensities or flows. "计算" names the
+    // parameters in one box.
+    void clickWithoutAUsableFormulaRaisesNoBox_data() {
+        QTest::addColumn<bool>("city");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("河北/保定") << true << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+        QTest::newRow("P 0") << false << "重现期P应大于0，暴雨强度无法计算！";
+    }
+    void clickWithoutAUsableFormulaRaisesNoBox() {
+        QFETCH(bool, city);
+        QFETCH(QString, text);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(kManualStormModule);
+        if (city) {
+            setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), QStringLiteral("河北"));
+            setListText(control<QComboBox>(*window, QStringLiteral("Comboys2_0")), QStringLiteral("保定"));
+            QVERIFY(box(*window, 0)->text().isEmpty());
+        } else {
+            box(*window, 2)->setText(QStringLiteral("0"));
+        }
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        CalcSheet &s = window->sheet(8);
+        SheetView &view = *window->sheetView(8);
+        constexpr int cols[] = {1, 2, 3, 4, 6, 11, 12, 18};
+        for (int r = 1; r <= 2; ++r) {
+            const QStringList cells = kLine[r - 1].split(u',');
+            for (int i = 0; i < 8; ++i) {
+                s.setText(r, cols[i], cells[i]);
+                clickCell(view, r, cols[i] + 1);
+                QVERIFY2(modal.shown.isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+            }
+        }
+        QVERIFY(s.isEmpty(1, 9));
+        QVERIFY(s.isEmpty(2, 10));
+        QCOMPARE(s.text(2, 20), QStringLiteral("0.84"));
+
+        button(*window, 0)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{text});
+        QVERIFY(s.isEmpty(2, 20));
     }
 
     void automaticRunsFromTheButton() {

@@ -7,6 +7,7 @@
 #include "core/modules/module_keys.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
+#include "core/outdoor/storm_sewer.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/drawing_text.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,15 @@ DxfReadBack drawSewageAndReadBack(MainWindow &window, ScriptedModal &modal, cons
     modal.fileNames << path;
     profileTool(window)->trigger();
     return readBackDxf(path);
+}
+
+// "start,end,length,area,runoff,diameter,slope,ground" into a storm sheet.
+void typeStormLine(CalcSheet &sheet, const QStringList &rows) {
+    constexpr int cols[] = {1, 2, 3, 4, 6, 11, 12, 18};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList cells = rows[k].split(u',');
+        for (int i = 0; i < 8; ++i) sheet.setText(static_cast<int>(k) + 1, cols[i], cells.value(i));
+    }
 }
 
 // The lowest and the highest y of what an entity read back draws: a text stands on its
@@ -266,6 +277,104 @@ private slots:
         QCOMPARE(textsAtY(found, -35.5), (QStringList{"1.3", "1.22"}));
         QCOMPARE(textsAtY(found, -351.5), (QStringList{"18.7", "18.58"}));
         QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2、3行没有计算出标高，未画入纵断面图。")});
+    }
+
+    // The storm sheets computed in the window draw only the rows their run computed, and
+    // name the others in one box after the drawing:
+    // - the automatic line with a segment without its own area: every row computed and drawn;
+    // - the manual line whose row 3 has no ground level: "计算" names it and computes
+    //   nothing, so no pipe is drawn; a click computes rows 1 and 2, which are drawn;
+    // - a manual row without a length: computed, left out, the rows after it a line of
+    //   their own;
+    // - the automatic line on ground falling faster than its steepest slopes (A 1350, C 1,
+    //   b 5, n 0.65, ψ0 0.5): the D500 leaves manhole 2 at 17.0, 1 m below the D700
+    //   arriving at 18.0; the node shows both inverts and the manhole's floor is the lower
+    //   one, at y 10·(17 − 10) = 70 under the ground at 97.
+    void stormSheetsReadBack_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QStringList>("manholes");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QStringList>("panel");    // "box=text"
+        QTest::addColumn<QStringList>("inverts");  // of the first profile
+        QTest::addColumn<QString>("manhole");      // one drawn; empty: none looked for
+        const QStringList withoutGround{"1,2,40,0.5,,300,0.003,29.8", "2,3,40,0.5,,300,0.003,29.7",
+                                        "3,4,40,0.5,,300,0.003,", "4,5,40,0.5,,300,0.003,29.5"};
+        QTest::newRow("automatic, a segment without its own area")
+            << "child52" << QStringList{"1,2,40,1,,,,49.8", "2,3,40,,,,,49.7", "3,4,40,1,,,,49.6"} << "50" << false
+            << QStringList{"1|2|3|4"} << QString() << QStringList{}
+            << QStringList{"48.4", "48.28", "48.18", "48.08", "47.98"} << QString();
+        QTest::newRow("manual, a row without ground, 计算")
+            << "child51" << withoutGround << "30" << false << QStringList{"1"}
+            << QStringLiteral("第1至4行没有计算出标高，未画入纵断面图。") << QStringList{} << QStringList{}
+            << QString();
+        QTest::newRow("manual, a row without ground, a click")
+            << "child51" << withoutGround << "30" << true << QStringList{"1|2|3"}
+            << QStringLiteral("第3、4行没有计算出标高，未画入纵断面图。") << QStringList{}
+            << QStringList{"28.7", "28.58", "28.46"} << QString();
+        QTest::newRow("manual, a row without a length")
+            << "child51"
+            << QStringList{"1,2,40,0.5,,300,0.003,29.8", "2,3,,0.5,,300,0.003,29.7", "3,4,40,0.5,,300,0.003,29.6",
+                           "4,5,40,0.5,,300,0.003,29.5"}
+            << "30" << false << QStringList{"1|2", "3|4|5"} << QStringLiteral("第2行没有管长，未画入纵断面图。")
+            << QStringList{} << QStringList{"28.7", "28.58"} << QString();
+        QTest::newRow("automatic, ground falling faster than the slopes")
+            << "child52" << QStringList{"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"} << "20"
+            << false << QStringList{"1|2|3|4"} << QString()
+            << QStringList{"ys_0=1350", "ys_1=1", "ys_3=5", "ys_9=0.65", "ys_21=0.5"}
+            << QStringList{"18.3", "18", "17", "14.5", "14.4", "13.6"}
+            << "pline 98,97 98,70 102,70 102,97 | 0.5 0.5 0.5 0";
+    }
+    void stormSheetsReadBack() {
+        QFETCH(QString, module);
+        QFETCH(QStringList, line);
+        QFETCH(QString, head);
+        QFETCH(bool, click);
+        QFETCH(QStringList, manholes);
+        QFETCH(QString, leftOut);
+        QFETCH(QStringList, panel);
+        QFETCH(QStringList, inverts);
+        QFETCH(QString, manhole);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        for (const QString &entry : panel)
+            control<QLineEdit>(*window, entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+        const bool manual = module == kManualStormModule;
+        CalcSheet &sheet = window->sheet(moduleByKey(module)->sheet.index);
+        typeStormLine(sheet, line);
+        control<QLineEdit>(*window, QStringLiteral("ys_22"))->setText(head);
+        if (click) {
+            StormParams params;
+            params.headGround = head;
+            QVERIFY(runManualStorm(params, sheet, StormStart::Click).messages.empty());
+        } else {
+            control<QPushButton>(*window, QStringLiteral("Commandys_%1").arg(manual ? 0 : 2))->click();
+        }
+        modal.shown.clear();
+
+        const QString path = dir.filePath(QStringLiteral("雨水.dxf"));
+        modal.fileNames << path;
+        profileTool(*window)->trigger();
+        const DxfReadBack read = readBackDxf(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.drawing[QLatin1String("auditErrors")].toArray(), QJsonArray());
+        const QStringList found = describeRead(read.drawing[QLatin1String("entities")].toArray());
+        for (qsizetype p = 0; p <= manholes.size(); ++p)
+            QCOMPARE(textsAtY(found, -80 - kProfileSpacing * static_cast<double>(p)).join(u'|'), manholes.value(p));
+        // One pipe per row drawn, each with its computed levels.
+        QCOMPARE(found.filter(QLatin1String(" closed blue")).size(),
+                 manholes.join(u'|').count(u'|') + 1 - manholes.size());
+        QVERIFY(!found.join(u'\n').contains(QLatin1String("text .1 ")));
+        QCOMPARE(textsAtY(found, -51.5), inverts);
+        if (!manhole.isEmpty()) QVERIFY2(found.contains(manhole), qPrintable(found.join(u'\n')));
+        QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
+        if (!leftOut.isEmpty()) QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
+        QCOMPARE(catcher.urls.size(), 1);
     }
 
     // A tree of 200 segments on falling ground, listed trunk first, each side line

@@ -1,0 +1,229 @@
+// What the automatic storm design guarantees: it carries every row of the line, a
+// segment without a catchment area of its own included; it keeps every pipe under at
+// least the minimum cover at both ends, leaving a manhole lower where the ground falls
+// faster than the steepest slope allowed; and it names the rows whose flow no pipe of
+// its ladder carries. The cells of the worked sheets were computed apart from this
+// program, from GB 50014's formulas (q = A(1 + C·lgP)/(t + b)^n, Q = ψ·q·F, Manning's
+// full-bore v = (D/4)^(2/3)·√s/n), its slope table and the ladder, each column rounded as
+// the sheet shows it.
+
+#include "core/outdoor/storm_messages.h"
+#include "core/outdoor/storm_sewer.h"
+#include "core/outdoor/storm_test_util.h"
+#include "core/sheets/calc_sheet.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Col = StormCol;
+
+Q_DECLARE_METATYPE(quorvel::StormParams)
+
+namespace {
+
+// Columns 5 to 20 of a row.
+QStringList results(const CalcSheet &sheet, int row) {
+    QStringList out;
+    for (int c = Col::TotalArea; c <= Col::Cover; ++c) out << sheet.text(row, c);
+    return out;
+}
+
+StormParams headAt(const QString &ground) {
+    StormParams params;
+    params.headGround = ground;
+    return params;
+}
+
+// A 1350, C 1, P 1, b 5, n 0.65, ψ0 0.5: the steep line of the issue.
+StormParams steepLineParams() {
+    StormParams params = headAt(QStringLiteral("20"));
+    params.a = QStringLiteral("1350");
+    params.c = QStringLiteral("1");
+    params.b = QStringLiteral("5");
+    params.n = QStringLiteral("0.65");
+    params.runoff = QStringLiteral("0.5");
+    return params;
+}
+
+}  // namespace
+
+class TestStormAutomatic : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A segment that only carries the flow from upstream: row 2 has no area of its own.
+    // With the panel's defaults and a head at 50 m:
+    //   1: q 291.974, Q 248.178 at 0.003: D600 (D500 carries 206.8), v 1.189, t2 0.56.
+    //   2: t 11.12, q 274.977, Q 0.85·274.977·1 = 233.73; below a D600 the smallest slope
+    //      is 0.0008 and the ground falls 0.1 m over 40 m (0.0025): D600, v 1.086;
+    //      crowns matched at 48.28.
+    //   3: t 12.34, q 259.091, Q 440.455 at 0.0025: D700 (D600 carries 307.0), from
+    //      48.28 − 0.1 = 48.18 down to 48.08.
+    void segmentWithoutItsOwnArea_data() {
+        QTest::addColumn<QString>("area");
+        QTest::newRow("empty") << "";
+        QTest::newRow("0") << "0";
+        QTest::newRow("a text") << "无";
+    }
+    void segmentWithoutItsOwnArea() {
+        QFETCH(QString, area);
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {"1,2,40,1,,,,49.8", "2,3,40,,,,,49.7", "3,4,40,1,,,,49.6"});
+        sheet->setText(2, Col::Area, area);
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(result.rowsComputed, 3);
+        QCOMPARE(results(*sheet, 1),
+                 (QStringList{"1", "0.85", "10", "0.56", "291.974", "248.178", "600", "0.003", "1.189", "336.182",
+                              "0.12", "48.4", "48.28", "49.8", "1.52", "0.92"}));
+        QCOMPARE(results(*sheet, 2),
+                 (QStringList{"1", "0.85", "11.12", "0.61", "274.977", "233.73", "600", "0.0025", "1.086", "307.059",
+                              "0.1", "48.28", "48.18", "49.7", "1.52", "0.92"}));
+        QCOMPARE(results(*sheet, 3),
+                 (QStringList{"2", "0.85", "12.34", "0.55", "259.091", "440.455", "700", "0.0025", "1.203", "462.969",
+                              "0.1", "48.08", "47.98", "49.6", "1.62", "0.92"}));
+    }
+
+    // The pass ends at the first row with neither a length nor an area; a row with an
+    // area and no length is still a segment, as it always was.
+    void automaticPassEnds_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<int>("computed");
+        QTest::newRow("blank row") << QStringList{"1,2,40,0.5,,,,50", ",,,,,,,", "3,4,40,0.5,,,,49.8"} << 1;
+        QTest::newRow("length 0, area 0") << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0,,,,49.9"} << 1;
+        QTest::newRow("node numbers only") << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,"} << 1;
+        QTest::newRow("area without length") << QStringList{"1,2,40,0.5,,,,50", "2,3,,0.5,,,,49.9"} << 2;
+    }
+    void automaticPassEnds() {
+        QFETCH(QStringList, segments);
+        QFETCH(int, computed);
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, segments);
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QCOMPARE(result.rowsComputed, computed);
+        for (int r = 1; r <= segments.size(); ++r) QCOMPARE(!sheet->isEmpty(r, Col::Flow), r <= computed);
+    }
+
+    // The ground falls 4 m over row 2 and 0.8 m over row 3, faster than the steepest
+    // slopes below a D700 (0.025) and then a D500 with 433.8 L/s (0.03 allows the
+    // ground's own 0.01). Without the cover both pipes came out of the ground (−0.3 m).
+    // Cover kept: the lesser of ys(8) 1.00 and 0.7 m.
+    //   1: q 1350/15^0.65 = 232.207, Q 0.5·4·232.207 = 464.414: D700 at 0.003, from
+    //      20 − 0.7 − 1 = 18.3 down to 18.0.
+    //   2: t 12.52, q 209.912, Q 440.815: D500 at 0.025 falls 2.5 m; crown to crown it
+    //      would start at 18.2, invert to invert 18.0, ending 0.5 m below ground with its
+    //      crown 0.3 m above it. It leaves manhole 2 at 15.7 − 0.7 − 0.5 + 2.5 = 17.0, a
+    //      drop of 1.0 m, down to 14.5: cover 0.7.
+    //   3: t 13.62, q 201.766, Q 433.797: D600 at 0.01, crown to crown at 14.4, down to
+    //      13.6: cover 14.9 − 13.6 − 0.6 = 0.7.
+    void pipesStayUnderTheGround() {
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"});
+        const RunResult result = runAutomaticStorm(steepLineParams(), *sheet);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(results(*sheet, 1), (QStringList{"4", "0.5", "10", "1.26", "232.207", "464.414", "700", "0.003",
+                                                  "1.318", "507.226", "0.3", "18.3", "18", "19.7", "1.7", "1"}));
+        QCOMPARE(results(*sheet, 2), (QStringList{"4.2", "0.5", "12.52", "0.55", "209.912", "440.815", "500", "0.025",
+                                                  "3.041", "597.099", "2.5", "17", "14.5", "15.7", "1.2", "0.7"}));
+        QCOMPARE(results(*sheet, 3), (QStringList{"4.3", "0.5", "13.62", "0.61", "201.766", "433.797", "600", "0.01",
+                                                  "2.172", "614.119", "0.8", "14.4", "13.6", "14.9", "1.3", "0.7"}));
+    }
+
+    // Steep, flat and rising grounds, with a head cover below and above 0.7 m: every pipe
+    // keeps at least the minimum cover over its crown at both ends, and leaves its upper
+    // manhole neither above the arriving crown nor above the arriving invert.
+    void minimumCoverEverywhere_data() {
+        QTest::addColumn<QString>("headCover");
+        QTest::addColumn<QStringList>("segments");
+        const auto line = [](double head, const QList<double> &grounds, double area) {
+            QStringList rows;
+            double above = head;
+            for (qsizetype k = 0; k < grounds.size(); ++k) {
+                const double length = 60 + 20 * (k % 3);
+                above += grounds[k];
+                rows << QStringLiteral("%1,%2,%3,%4,,,,%5").arg(k + 1).arg(k + 2).arg(length).arg(area).arg(above);
+            }
+            return rows;
+        };
+        // Falls per row (negative: rising), from a head at 50 m.
+        const QList<double> steep{-3, -4, -2.5, -6, -3.5};
+        const QList<double> flat{0, 0, 0, 0, 0};
+        const QList<double> rising{0.3, 0.5, 0.2, 0.6};
+        const QList<double> mixed{-2, 0.5, -5, 0, 1.2, -0.05, -8};
+        for (const QString cover : {"1.00", "0.5", "1.5"}) {
+            QTest::addRow("steep, cover %s", qPrintable(cover)) << cover << line(50, steep, 0.8);
+            QTest::addRow("flat, cover %s", qPrintable(cover)) << cover << line(50, flat, 0.8);
+            QTest::addRow("rising, cover %s", qPrintable(cover)) << cover << line(50, rising, 0.8);
+            QTest::addRow("mixed, cover %s", qPrintable(cover)) << cover << line(50, mixed, 0.8);
+            QTest::addRow("steep, large flows, cover %s", qPrintable(cover)) << cover << line(50, steep, 6);
+            QTest::addRow("mixed, small flows, cover %s", qPrintable(cover)) << cover << line(50, mixed, 0.05);
+        }
+        // The head's ground lies above row 1's steep fall too.
+        QTest::newRow("steep first segment") << "1.00" << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
+    }
+    void minimumCoverEverywhere() {
+        QFETCH(QString, headCover);
+        QFETCH(QStringList, segments);
+        StormParams params = headAt(QStringLiteral("50"));
+        params.cover = headCover;
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, segments);
+        const RunResult result = runAutomaticStorm(params, *sheet);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(result.rowsComputed, static_cast<int>(segments.size()));
+        const double minCover = std::min(headCover.toDouble(), 0.7);
+        constexpr double kMm = 1e-9;
+        for (int r = 1; r <= segments.size(); ++r) {
+            const double d = sheet->number(r, Col::Diameter) / 1000;
+            const double upper = sheet->number(r, Col::UpperInvert);
+            const double lower = sheet->number(r, Col::LowerInvert);
+            const double groundAbove = r == 1 ? 50 : sheet->number(r - 1, Col::Ground);
+            const QString where = QStringLiteral("row %1: %2").arg(r).arg(results(*sheet, r).join(u' '));
+            QVERIFY2(sheet->number(r, Col::Cover) >= minCover - kMm, qPrintable(where));
+            QVERIFY2(sheet->number(r, Col::Ground) - lower - d >= minCover - kMm, qPrintable(where));
+            QVERIFY2(groundAbove - upper - d >= minCover - kMm, qPrintable(where));
+            if (r == 1) continue;
+            const double arriving = sheet->number(r - 1, Col::LowerInvert);
+            QVERIFY2(upper <= arriving + kMm, qPrintable(where));
+            QVERIFY2(upper + d <= arriving + sheet->number(r - 1, Col::Diameter) / 1000 + kMm, qPrintable(where));
+        }
+    }
+
+    // 42 ha at ψ 0.9 need 12,677.855 L/s below a D1600, where the smallest slope is
+    // 0.0005: even a D2900 carries only 9,169 L/s there, so the row gets D3000, whose
+    // full-bore capacity of 10,037.388 L/s stays in the sheet beside the flow, and the
+    // row is named once after the run.
+    //   1: 12 ha at P 3: q 1386·(1 + 0.69·lg3)/11.4^0.64 = 388.096, Q 4191.437: D1600 at
+    //      0.003 (D1500 carries 3871.8).
+    //   2: t 10 + 2·1.46 = 12.92, q 335.393, Q 0.9·42·335.393 = 12677.855; D3000 at
+    //      0.0005: v = 0.75^(2/3)·√0.0005/0.013 = 1.42, capacity 3000²·1.42·π/4000 =
+    //      10037.388.
+    void flowBeyondTheLargestPipe() {
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {"1,2,200,12,0.9,,,9.95", "2,3,250,30,0.9,,,9.9"});
+        StormParams params = headAt(QStringLiteral("10"));
+        params.p = QStringLiteral("3");
+        const RunResult result = runAutomaticStorm(params, *sheet);
+        QVERIFY(result.messages.empty());
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(failures.size(), std::size_t{1});
+        QCOMPARE(failures[0].id, &StormMessage::FlowBeyondPipe);
+        QCOMPARE(
+            failures[0].text,
+            QStringLiteral("第2行设计流量超出了所选管道的过流范围，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"));
+        QCOMPARE(failures[0].title, QStringLiteral("错误"));
+        QCOMPARE(results(*sheet, 1), (QStringList{"12", "0.9", "10", "1.46", "388.096", "4191.437", "1600", "0.003",
+                                                  "2.287", "4598.286", "0.6", "7.4", "6.8", "9.95", "3.15", "1.55"}));
+        QCOMPARE(results(*sheet, 2),
+                 (QStringList{"42", "0.9", "12.92", "2.93", "335.393", "12677.855", "3000", "0.0005", "1.42",
+                              "10037.388", "0.125", "5.4", "5.275", "9.9", "4.625", "1.625"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStormAutomatic)
+#include "test_storm_automatic.moc"
