@@ -344,6 +344,25 @@ private slots:
         QVERIFY(!sheet->text(2, Col::Size).isEmpty());
     }
 
+    // Fixture units, households and lengths typed in full-width digits, point and minus
+    // read as the numbers a person sees ("２" is no missing unit count); "十二" is none.
+    void fullWidthNumbers() {
+        auto typed = setUpSheet(0);
+        auto fullWidth = setUpSheet(0);
+        typeSegments(*typed, {"1,2,12.5,2,5", "2,3,-1,1,3"});
+        typeSegments(*fullWidth, {"1,2,１２．５,２,５", "2,3,－１,１,３"});
+        QCOMPARE(runProbabilityMethod({}, *typed).messages, CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *fullWidth).messages, CalcMessages{});
+        for (int r : {1, 2})
+            for (int c : kComputed)
+                if (r != 1 || c != Col::Ng) QCOMPARE(fullWidth->text(r, c), typed->text(r, c));
+        QCOMPARE(fullWidth->text(2, Col::Ng), QStringLiteral("11.5"));
+
+        auto words = setUpSheet(0);
+        typeSegments(*words, {"1,2,十二,1,3"});
+        QCOMPARE(runProbabilityMethod({}, *words).messages, (CalcMessages{{QStringLiteral("请输入1行的当量数！")}}));
+    }
+
     // qg = 0.2·U·Ng with U never below U0 (GB 50015 3.6.4: past the end of the table,
     // Ng = 20000/U0, the design flow is the maximum hour's average flow 0.2·U0·Ng), one
     // rule for every Ng; column 9 shows the U the flow took. Default panel, figures
