@@ -13,6 +13,10 @@ inline constexpr MessageSpec InputMissing{"请输入数据再计算!"};
 inline constexpr MessageSpec StartMissing{"请输入第%1行前节点编号!"};
 inline constexpr MessageSpec LengthMissing{"请输入第%1行管道长度!"};
 inline constexpr MessageSpec EndMissing{"请输入第%1行后节点编号!"};
+// A segment whose length, or the K of its discharging head, reads as no number above 0:
+// it and every segment downstream of it stay empty.
+inline constexpr MessageSpec LengthNotPositive{"第%1行管道长度应为大于0的数字"};
+inline constexpr MessageSpec CoefficientNotPositive{"第%1行喷头流量系数应为大于0的数字"};
 
 // Segments that the network of node numbers keeps from being computed: one box per
 // kind naming their rows, with a second line for the rows downstream of them, which
@@ -27,7 +31,7 @@ inline constexpr MessageSpec SecondOutlet{
     "第%1行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请检查节点编号。"};
 
 // After a press, one box names every cell that could not be computed and stays empty:
-// one line per cell, or per set of rows failing alike.
+// one line per column and reason, naming its rows and quoting at most one text.
 inline constexpr MessageSpec CellsLeftEmpty{"以下数据未能算出，已留空：\n%1", "Quorvel"};
 inline constexpr MessageSpec RowLine{"第%1行“%2”：%3"};
 inline constexpr MessageSpec EstimateLine{"喷头计算数量(N)：%1"};
@@ -39,6 +43,8 @@ inline constexpr MessageSpec SideBranchPressureNotPositive{"第%1行的后压不
 inline constexpr MessageSpec FlowNegative{"管段流量为负数，无法选择管径"};
 inline constexpr MessageSpec VelocityLimitNotPositive{"控制流速不大于0，无法选择管径"};
 inline constexpr MessageSpec HeightNotNumber{"高差“%1”不是数字"};
+// The same for rows whose heights read differently, quoting the first of them.
+inline constexpr MessageSpec HeightsNotNumbers{"高差“%1”等不是数字"};
 inline constexpr MessageSpec NozzleFlowNotPositive{"喷头流量不大于0，请检查特性系数和工作压力"};
 
 // The extinguisher dialog's area box.

@@ -4,6 +4,7 @@
 #include "core/fire/sprinkler_formulas.h"
 #include "core/fire/sprinkler_network.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace quorvel {
@@ -32,8 +34,15 @@ struct SprinklerFailure {
     int row = 0;
     int col = 0;
     const MessageSpec *reason = nullptr;
-    QString detail;  // the text, row or column the reason names, if any
+    QString detail;    // the column the reason names, or the cell text it quotes
+    int otherRow = 0;  // the row the reason names, if any
 };
+
+// The reason as a line names it for rows whose quoted texts differ, or null when the
+// reason quotes no cell text.
+const MessageSpec *severalTextsReason(const MessageSpec *reason) {
+    return reason == &FireMessage::HeightNotNumber ? &FireMessage::HeightsNotNumbers : nullptr;
+}
 
 // The columns a segment's computation writes, in the order it writes them: the side
 // branches' flow before the segment flow that adds it, the fittings once the unit loss
@@ -61,29 +70,44 @@ const std::vector<int> &computedCells() {
 
 QString heading(int col) { return QString::fromUtf8(kSprinklerColumns[col].heading); }
 
-QString reasonText(const SprinklerFailure &f) {
-    QString text = QString::fromUtf8(f.reason->text);
-    return text.contains(QLatin1String("%1")) ? text.arg(f.detail) : text;
-}
-
-// One box for every cell left empty: the rows whose cell failed for the same reason
-// share a line, the lines in the order of their first rows.
+// One box for every cell left empty, one line per column and reason, in the order of
+// their first rows: the line names its rows, the rows the reason names, and quotes the
+// first row's text, so that however many rows fail the box stays a few lines.
 CalcMessage cellsLeftEmpty(std::vector<SprinklerFailure> failures) {
     std::stable_sort(failures.begin(), failures.end(),
                      [](const SprinklerFailure &a, const SprinklerFailure &b) { return a.row < b.row; });
+    struct Line {
+        std::size_t first = 0;  // the failure of the line's first row
+        std::vector<int> rows;
+        std::vector<int> otherRows;
+        bool textsDiffer = false;
+    };
     std::map<std::tuple<int, const MessageSpec *, QString>, std::size_t> lineOf;
-    std::vector<std::pair<std::size_t, std::vector<int>>> lines;  // a failure of the line, its rows
+    std::vector<Line> lines;
     for (std::size_t i = 0; i < failures.size(); ++i) {
         const SprinklerFailure &f = failures[i];
-        const auto [it, added] = lineOf.try_emplace({f.col, f.reason, f.detail}, lines.size());
-        if (added) lines.push_back({i, {}});
-        lines[it->second].second.push_back(f.row);
+        const bool quotes = severalTextsReason(f.reason) != nullptr;
+        const auto [it, added] = lineOf.try_emplace({f.col, f.reason, quotes ? QString() : f.detail}, lines.size());
+        if (added) lines.push_back({i, {}, {}, false});
+        Line &line = lines[it->second];
+        line.rows.push_back(f.row);
+        if (f.otherRow > 0) line.otherRows.push_back(f.otherRow);
+        line.textsDiffer = line.textsDiffer || (quotes && f.detail != failures[line.first].detail);
     }
     QStringList texts;
-    for (const auto &[first, rows] : lines) {
-        const SprinklerFailure &f = failures[first];
-        texts << (f.row == 0 ? CalcMessage::of(FireMessage::EstimateLine, reasonText(f))
-                             : CalcMessage::of(FireMessage::RowLine, rowListText(rows), heading(f.col), reasonText(f)))
+    for (Line &line : lines) {
+        const SprinklerFailure &f = failures[line.first];
+        const MessageSpec *reason = line.textsDiffer ? severalTextsReason(f.reason) : f.reason;
+        QString because = QString::fromUtf8(reason->text);
+        if (!line.otherRows.empty()) {
+            std::sort(line.otherRows.begin(), line.otherRows.end());
+            line.otherRows.erase(std::unique(line.otherRows.begin(), line.otherRows.end()), line.otherRows.end());
+            because = because.arg(rowListText(line.otherRows));
+        } else if (because.contains(QLatin1String("%1"))) {
+            because = because.arg(f.detail);
+        }
+        texts << (f.row == 0 ? CalcMessage::of(FireMessage::EstimateLine, because)
+                             : CalcMessage::of(FireMessage::RowLine, rowListText(line.rows), heading(f.col), because))
                      .text;
     }
     return CalcMessage::of(FireMessage::CellsLeftEmpty, texts.join(u'\n'));
@@ -118,14 +142,15 @@ private:
     }
 
     // Leaves the cell and every later step of the row empty, and names the cell.
-    void fail(int r, int col, const MessageSpec &reason, QString detail = {});
+    void fail(int r, int col, const MessageSpec &reason, QString detail = {}, int otherRow = 0);
     // Whether the cell of the upstream segment can be read; else step `col` of r fails.
     bool readable(int r, int col, int upstream, int upstreamCol);
+    bool hasNode(int r, int col) const { return !nodeKey(text(r, col)).isEmpty(); }
     bool chainedStartOnly(int r) const;
 
     void checkRow(int r);
     void computeSegment(int r, std::span<const int> feeders);
-    void sizeSegment(int r, int continued);
+    void sizeSegment(int r, int continued, std::optional<double> startPressure);
 
     const SprinklerParams &m_params;
     CalcSheet &m_sheet;
@@ -135,13 +160,12 @@ private:
     std::vector<RowRole> m_roles;
     // Per row, the computed cells this press could not give a value (bit per column).
     std::vector<Bits> m_unknown;
-    int m_lastInputRow = 0;
     RowFailures m_checks;
     std::vector<SprinklerFailure> m_failures;
 };
 
-void SprinklerPress::fail(int r, int col, const MessageSpec &reason, QString detail) {
-    m_failures.push_back({r, col, &reason, std::move(detail)});
+void SprinklerPress::fail(int r, int col, const MessageSpec &reason, QString detail, int otherRow) {
+    m_failures.push_back({r, col, &reason, std::move(detail), otherRow});
     m_unknown[at(r)] |= stepsFrom(col);
 }
 
@@ -151,59 +175,68 @@ bool SprinklerPress::readable(int r, int col, int upstream, int upstreamCol) {
     return false;
 }
 
-// The start node that the sheet chains into the row after the last segment as the user
-// leaves it: the end node of the row above, alone in the last row that holds any input.
+// The start node that the sheet chains into the row after a segment: the end node of
+// the row above, alone in its row, wherever the row stands (a blank row between two
+// blocks of segments holds one).
 bool SprinklerPress::chainedStartOnly(int r) const {
-    if (r < 2 || r != m_lastInputRow || text(r, Col::Start) != text(r - 1, Col::End)) return false;
+    if (r < 2 || text(r, Col::Start) != text(r - 1, Col::End)) return false;
     for (int c = Col::Length; c <= Col::Height; ++c)
         if (!m_sheet.isEmpty(r, c)) return false;
     return true;
 }
 
 // A row that is no complete segment is skipped, and named unless it is empty or holds
-// only what the sheet wrote itself. Nothing typed is removed. A segment that lacks its
-// end node, start node or length has losses that nobody knows; a lone start node is no
-// segment and counts as an empty row.
+// only what the sheet wrote itself. Nothing typed is removed. A node number that reads
+// as no node (blanks, invisible characters) counts as empty. A segment that lacks its
+// end node, or its start node and its length, has losses that nobody knows, and so has
+// one whose length, or the K of its discharging head, is no number above 0: it is named
+// and what lies downstream of it stays empty. A segment without a start node is a head
+// of its own.
 void SprinklerPress::checkRow(int r) {
-    const double length = number(r, Col::Length);
-    const bool hasStart = !m_sheet.isEmpty(r, Col::Start);
-    if (m_sheet.isEmpty(r, Col::End)) {
-        if ((hasStart || length != 0) && !chainedStartOnly(r)) {
+    const bool hasStart = hasNode(r, Col::Start);
+    const bool lengthTyped = !m_sheet.isEmpty(r, Col::Length);
+    if (!hasNode(r, Col::End)) {
+        if ((hasStart || lengthTyped) && !chainedStartOnly(r)) {
             m_checks.add(FireMessage::EndMissing, r);
             m_roles[at(r)] = RowRole::Incomplete;
         }
         return;
     }
-    if (length == 0) {
+    m_roles[at(r)] = RowRole::Incomplete;
+    if (!(number(r, Col::Length) > 0)) {
         if (!hasStart) m_checks.add(FireMessage::StartMissing, r);
-        if (m_sheet.isEmpty(r, Col::Length)) m_checks.add(FireMessage::LengthMissing, r);
-        if (!hasStart || m_sheet.isEmpty(r, Col::Length)) m_roles[at(r)] = RowRole::Incomplete;
+        m_checks.add(lengthTyped ? FireMessage::LengthNotPositive : FireMessage::LengthMissing, r);
         return;
     }
     if (m_sheet.isEmpty(r, Col::Coefficient)) write(r, Col::Coefficient, m_params.coefficient);
     if (m_sheet.isEmpty(r, Col::Height)) write(r, Col::Height, QStringLiteral("0"));
+    if (m_sheet.isEmpty(r, Col::NoOutflow) && !(number(r, Col::Coefficient) > 0))
+        return m_checks.add(FireMessage::CoefficientNotPositive, r);
     m_roles[at(r)] = RowRole::Segment;
 }
 
 // A segment after every segment that feeds it. At a head (no segment ends at its start
 // node) it starts at the panel's end pressure. Else the feeder of the highest end
-// pressure sets the pressure at the node, and the segment continues that branch; the
-// other feeders are side branches, whose flows are balanced up to that pressure
-// (q·√(P/Pj)) before they are added. Every number is taken as its cell reads.
+// pressure sets the pressure at the node, and the segment continues that branch (among
+// equal pressures the one of the larger flow, then the first on the sheet); the other
+// feeders are side branches, whose flows are balanced up to that pressure (q·√(P/Pj))
+// before they are added. Every number is taken as its cell reads.
 void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
     int continued = -1;
-    double pressure = m_p0;
-    bool pressureKnown = true;
+    std::optional<double> pressure = m_p0;
     if (!feeders.empty()) {
-        pressureKnown = false;
+        pressure.reset();
         const bool allKnown =
             std::all_of(feeders.begin(), feeders.end(), [this](int j) { return known(j, Col::EndPressure); });
         if (allKnown) {
+            auto ahead = [this](int a, int b) {
+                return std::pair(number(a, Col::EndPressure), number(a, Col::Flow)) >
+                       std::pair(number(b, Col::EndPressure), number(b, Col::Flow));
+            };
             continued = feeders.front();
-            for (int j : feeders)  // the first on the sheet among equals
-                if (number(j, Col::EndPressure) > number(continued, Col::EndPressure)) continued = j;
+            for (int j : feeders)
+                if (ahead(j, continued)) continued = j;
             pressure = number(continued, Col::EndPressure);
-            pressureKnown = true;
         } else if (feeders.size() == 1) {
             continued = feeders.front();
         }
@@ -212,20 +245,20 @@ void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
     if (!m_sheet.isEmpty(r, Col::NoOutflow)) {
         writeNumber(r, Col::Discharge, 0, kUnrounded, NumberForm::Plain);
     } else {
-        if (!pressureKnown) return fail(r, Col::Discharge, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
-        const auto q = nodeDischarge(number(r, Col::Coefficient), pressure);
+        if (!pressure) return fail(r, Col::Discharge, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
+        const auto q = nodeDischarge(number(r, Col::Coefficient), *pressure);
         if (!q) return fail(r, Col::Discharge, FireMessage::PressureNegative);
         writeNumber(r, Col::Discharge, *q, kUnrounded, NumberForm::Plain);
     }
 
     if (feeders.size() > 1) {
-        if (!pressureKnown) return fail(r, Col::Inflow, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
+        if (!pressure) return fail(r, Col::Inflow, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
         double inflow = 0;
         for (int j : feeders) {
             if (j == continued) continue;
             const double pj = number(j, Col::EndPressure);
-            if (!(pj > 0)) return fail(r, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QString::number(j));
-            inflow += number(j, Col::Flow) * std::sqrt(pressure / pj);
+            if (!(pj > 0)) return fail(r, Col::Inflow, FireMessage::SideBranchPressureNotPositive, {}, j);
+            inflow += number(j, Col::Flow) * std::sqrt(*pressure / pj);
         }
         writeNumber(r, Col::Inflow, inflow, 3, NumberForm::Plain);
     }
@@ -241,11 +274,12 @@ void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
         write(r, Col::Flow, QString());
     else
         writeNumber(r, Col::Flow, flow, kUnrounded, NumberForm::Plain);
-    sizeSegment(r, continued);
+    sizeSegment(r, continued, pressure);
 }
 
-// Pipe sizing to end pressure; `continued` is the segment it continues, -1 at a head.
-void SprinklerPress::sizeSegment(int r, int continued) {
+// Pipe sizing to end pressure; `continued` is the segment it continues, -1 at a head,
+// and `startPressure` the pressure at its start node, if known.
+void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> startPressure) {
     const double q = number(r, Col::Flow);
     const auto d = requiredDiameter(q, m_vmax);
     if (!d) return fail(r, Col::Size, m_vmax > 0 ? FireMessage::FlowNegative : FireMessage::VelocityLimitNotPositive);
@@ -279,10 +313,16 @@ void SprinklerPress::sizeSegment(int r, int continued) {
         upstreamLoss = number(continued, Col::TotalLoss);
     }
     writeNumber(r, Col::TotalLoss, upstreamLoss + number(r, Col::Loss), 5, NumberForm::LeadingZero);
+
+    // The end pressure follows the path: the pressure at the start node, the row's loss
+    // and its height difference (each metre 0.01 MPa), so the heights of every row
+    // upstream count as well. The running loss of column 16 counts friction alone.
     const QString heightText = text(r, Col::Height);
     const auto height = wholeNumber(heightText);
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, quotedCellText(heightText));
-    writeNumber(r, Col::EndPressure, number(r, Col::TotalLoss) + m_p0 + *height / 100, 5, NumberForm::LeadingZero);
+    if (!startPressure) return fail(r, Col::EndPressure, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
+    writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + *height / 100, 5,
+                NumberForm::LeadingZero);
 }
 
 RunResult SprinklerPress::run() {
@@ -294,16 +334,15 @@ RunResult SprinklerPress::run() {
 
     std::vector<int> outletRows;
     if (m_sheet.isEmpty(1, Col::Length)) {
+        // Refused: no result of an earlier press stays beside what is typed now.
+        CalcSheet::Batch batch(m_sheet);
+        emptyComputedFrom(m_sheet, computedCells(), 1, 0);
         out.messages.push_back(CalcMessage::of(FireMessage::InputMissing));
     } else {
         CalcSheet::Batch batch(m_sheet);
         const int last = m_sheet.lastRow();
         m_roles.assign(at(last + 1), RowRole::None);
         m_unknown.assign(at(last + 1), 0);
-        for (int r = last; r >= 1 && m_lastInputRow == 0; --r) {
-            for (int c = Col::Start; c <= Col::Height; ++c)
-                if (!m_sheet.isEmpty(r, c)) m_lastInputRow = r;
-        }
 
         RowPass check;
         check.computed = computedCells();

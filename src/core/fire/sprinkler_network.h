@@ -17,10 +17,11 @@ class CalcSheet;
 
 // What the row check made of a row.
 enum class RowRole : std::uint8_t {
-    None,        // no segment: empty, a length of 0, or the start node chained below the last
-    Segment,     // start node (or none: a head of its own), end node and length
-    Incomplete,  // named by the row check: what leaves its end node has no known inflow,
-                 // and its start node is no outlet
+    None,        // no segment: empty, or the start node chained below a segment
+    Segment,     // start node (or none: a head of its own), end node, length and K above 0
+    Incomplete,  // named by the row check (a node or the length missing, a length or K
+                 // that is no number above 0): what leaves its end node has no known
+                 // inflow, and its start node is no outlet
 };
 
 // Segments that cannot be computed for one reason, in sheet order, and the rows

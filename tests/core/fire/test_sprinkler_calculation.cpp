@@ -180,6 +180,21 @@ private slots:
         QTest::newRow("no flow") << sprinkler() << QStringList{"7,8,2,,无出流"}
                                  << QList<QStringList>{{"0.6", "0", "", "", "DN25", "0", "0", "2.6", "0", "0", "0.1"}};
 
+        // Full-width digits, point and minus read as the digits they show: 12 m with K 115,
+        // then 4 m falling -1.5 m.
+        //   row 1: q = 115/60 = 1.91667 -> 1.917; d = 22.09 mm, DN25; v = 3.6107 -> 3.611;
+        //          i = 0.0000107·3.611²/0.026^1.3 = 0.016039; 12.6·0.016039 = 0.20209;
+        //          end 0.30209
+        //   row 2: q = 80·√3.0209/60 = 2.31743 -> 2.317; 4.234 L/s, d = 32.84 mm, DN32;
+        //          v = 4.464; i = 0.016811; fittings 2.00: 6·0.016811 = 0.10087;
+        //          end 0.30209 + 0.10087 - 0.015 = 0.38796
+        QTest::newRow("full-width digits")
+            << sprinkler() << QStringList{"1,2,１２,１１５", "2,3,４,,,－１．５"}
+            << QList<QStringList>{{"0.6", "1.917", "1.917", "", "DN25", "3.611", "0.016039", "12.6", "0.20209",
+                                   "0.20209", "0.30209"},
+                                  {"2", "2.317", "4.234", "", "DN32", "4.464", "0.016811", "6", "0.10087", "0.30296",
+                                   "0.38796"}};
+
         // Water spray at 0.35 MPa with K 32: q = 32·√3.5/60 = 0.99778 -> .998; 5 m of pipe,
         // 1.5 m higher: d = √(.998·0.004/π/5)·1000 = 15.94 mm, DN25; v = 1.88; i = 0.0000107·
         // 1.88²/0.026^1.3 = 0.0043473 -> 0.004347; 5.6·0.004347 = 0.02434; end pressure
@@ -227,6 +242,11 @@ private slots:
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QList<QStringList>>("cells");
         QTest::addColumn<QStringList>("boxes");
+
+        const QStringList line1{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
+                                "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
+        const QStringList line2{"2",        "1.508", "2.841",   "",        "DN32",   "2.996",
+                                "0.007572", "5",     "0.03786", "0.06578", "0.16578"};
 
         // Heads at 1 and 5 meet the head at 2, which discharges into 2→3.
         //   1→2 (3 m) and 5→2 (2 m) start at heads: 1.333 L/s each, DN25, v 2.511, i 0.007756;
@@ -315,6 +335,70 @@ private slots:
                                    "0.43296", "0.56296"}}
             << QStringList{};
 
+        // Heights count along the path: the end pressure is the pressure at the start node
+        // plus the row's loss and its height, so the heights of the rows upstream reach the
+        // riser's base. Two floors on one riser, each floor a head and a dry pipe to the
+        // riser (f1a→Q1 3 m, Q1→R1 4 m; f2a→Q2, Q2→R2 the same), the riser R2→R1 3.5 m with
+        // 3.5 m of height and R1→R0 4 m with 4 m.
+        //   Each floor: 1.333 L/s, DN25, 3.6·0.007756 = 0.02792 (0.12792), then 4.6·0.007756 =
+        //   0.03568, so Q1 and Q2 reach the riser at 0.1636.
+        //   R2→R1: 4.1·0.007756 = 0.0318; column 16 0.0954; end 0.1636 + 0.0318 + 0.035 = 0.2304.
+        //   R1: R2→R1 at 0.2304 is above Q1→R1 at 0.1636, so R1→R0 continues it; Q1→R1
+        //   balanced: 1.333·√(0.2304/0.1636) = 1.58190 -> 1.582; 2.915 L/s, d = 27.25 mm,
+        //   DN32, v = 3.074, i = 0.007972, fittings 2.00 (DN32 after DN25): 6·0.007972 =
+        //   0.04783; column 16 0.0954 + 0.04783 = 0.14323; end 0.2304 + 0.04783 + 0.04 =
+        //   0.31823 (column 16 + 0.10 + 0.04 would lose the upper riser's 3.5 m: 0.28323).
+        const QStringList floorHead{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
+                                    "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
+        const QStringList floorPipe{"0.6",      "0",   "1.333",   "",       "DN25",  "2.511",
+                                    "0.007756", "4.6", "0.03568", "0.0636", "0.1636"};
+        QTest::newRow("two floors on one riser")
+            << QStringList{"f1a,Q1,3", "Q1,R1,4,,无出流", "f2a,Q2,3", "Q2,R2,4,,无出流", "R2,R1,3.5,,无出流,3.5",
+                           "R1,R0,4,,无出流,4"}
+            << QList<QStringList>{floorHead,
+                                  floorPipe,
+                                  floorHead,
+                                  floorPipe,
+                                  {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "4.1", "0.0318", "0.0954",
+                                   "0.2304"},
+                                  {"2", "0", "2.915", "1.582", "DN32", "3.074", "0.007972", "6", "0.04783", "0.14323",
+                                   "0.31823"}}
+            << QStringList{};
+        // A riser typed as two rows of 1.5 m each after a head: 0.12792, then
+        // 0.12792 + 0.02792 + 0.015 = 0.17084, then 0.17084 + 0.02792 + 0.015 = 0.21376.
+        QTest::newRow("riser of two rows")
+            << QStringList{"1,2,3", "2,3,3,,无出流,1.5", "3,4,3,,无出流,1.5"}
+            << QList<QStringList>{
+                   line1,
+                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", "0.17084"},
+                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.08376", "0.21376"}}
+            << QStringList{};
+        // A riser falling 9 m to a horizontal main (15 m) to the alarm valve: the main
+        // keeps the riser's height. 3→R: 2.841 L/s on in DN32, fittings 1.80 (DN32 after
+        // DN32): 11.8·0.007572 = 0.08935, end 0.16578 + 0.08935 + 0.09 = 0.34513; R→V:
+        // 16.8·0.007572 = 0.12721, end 0.34513 + 0.12721 = 0.47234 (not 0.38234).
+        QTest::newRow("riser and a horizontal main")
+            << QStringList{"1,2,3", "2,3,3", "3,R,10,,无出流,9", "R,V,15,,无出流"}
+            << QList<QStringList>{
+                   line1,
+                   line2,
+                   {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "11.8", "0.08935", "0.15513", "0.34513"},
+                   {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "16.8", "0.12721", "0.28234", "0.47234"}}
+            << QStringList{};
+        // Two branches reach J at the same pressure (b2→J rises 2.272 m, which takes back
+        // its loss of 0.02272 MPa): J→R continues the one of the larger flow, b2→J with 2.841 L/s, and
+        // takes a1→J balanced at equal pressures, 1.333. 4.174 L/s, d = 32.60 mm, DN32,
+        // v = 4.401, i = 0.01634, fittings 1.80 (DN32 after DN32): 7.8·0.01634 = 0.12745;
+        // column 16 0.05064 + 0.12745 = 0.17809; end 0.12792 + 0.12745 = 0.25537.
+        QTest::newRow("equal pressures at a junction")
+            << QStringList{"a1,J,3", "b1,b2,3", "b2,J,1,,,-2.272", "J,R,6,,无出流"}
+            << QList<QStringList>{
+                   line1,
+                   line1,
+                   {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "3", "0.02272", "0.05064", "0.12792"},
+                   {"1.8", "0", "4.174", "1.333", "DN32", "4.401", "0.01634", "7.8", "0.12745", "0.17809", "0.25537"}}
+            << QStringList{};
+
         // A one-line sheet is the same typed upside down.
         QTest::newRow("one line") << QStringList{"1,2,3.5", "2,3,3.0"}
                                   << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
@@ -323,10 +407,6 @@ private slots:
                                                          "0.03847", "0.07027", "0.17027"}}
                                   << QStringList{};
 
-        const QStringList line1{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
-                                "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
-        const QStringList line2{"2",        "1.508", "2.841",   "",        "DN32",   "2.996",
-                                "0.007572", "5",     "0.03786", "0.06578", "0.16578"};
         // Node 2 leaves twice, to 3 and to 4, which meet again at 5: a loop, which this
         // tree calculation cannot split. Both segments leaving 2 and everything below them
         // stay empty; 1→2 is computed.
@@ -391,6 +471,8 @@ private slots:
     }
 
     // The row check: which rows are named, in which words, and that nothing typed goes.
+    // A row named for its own inputs leaves the segments downstream of it empty, and the
+    // box after the check names them.
     void rowCheck_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QStringList>("messages");
@@ -399,11 +481,35 @@ private slots:
         QTest::newRow("end node only") << QStringList{"1,2,3", ",5", "6,7,3"}
                                        << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
                                        << QList<int>{1, 3};
-        QTest::newRow("no length") << QStringList{"1,2,3", "2,3", "3,4,3"} << QStringList{"请输入第2行管道长度!"}
-                                   << QList<int>{1};
-        QTest::newRow("no start node") << QStringList{"1,2,3", ",3,0"} << QStringList{"请输入第2行前节点编号!"}
-                                       << QList<int>{1};
-        QTest::newRow("length 0") << QStringList{"1,2,3", "2,3,0", "3,4,3"} << QStringList{} << QList<int>{1, 3};
+        const QString fedByRow3 = QStringLiteral("第3行接在未输入完整的管段之后，未计算。");
+        QTest::newRow("no length") << QStringList{"1,2,3", "2,3", "3,4,3"}
+                                   << QStringList{"请输入第2行管道长度!", fedByRow3} << QList<int>{1};
+        QTest::newRow("no start node, length 0") << QStringList{"1,2,3", ",3,0"}
+                                                 << QStringList{"请输入第2行前节点编号!", "第2行管道长度应为大于0的数字"}
+                                                 << QList<int>{1};
+        // A length or a discharging head's K that reads as no number above 0 is named; the
+        // segments below it stay empty, never computed with a pipe of no length or a head
+        // of no discharge.
+        const QStringList lengthOfRow2{"第2行管道长度应为大于0的数字", fedByRow3};
+        QTest::newRow("length １２") << QStringList{"1,2,3", "2,3,１２", "3,4,3"} << QStringList{}
+                                    << QList<int>{1, 2, 3};
+        QTest::newRow("length 0") << QStringList{"1,2,3", "2,3,0", "3,4,3"} << lengthOfRow2 << QList<int>{1};
+        QTest::newRow("length -3") << QStringList{"1,2,3", "2,3,-3", "3,4,3"} << lengthOfRow2 << QList<int>{1};
+        QTest::newRow("length 十二") << QStringList{"1,2,3", "2,3,十二", "3,4,3"} << lengthOfRow2 << QList<int>{1};
+        QTest::newRow("length in words") << QStringList{"1,2,3", "2,3,约3米", "3,4,3"} << lengthOfRow2
+                                         << QList<int>{1};
+        QTest::newRow("first row of length 0")
+            << QStringList{"1,2,0", "2,3,3"}
+            << QStringList{"第1行管道长度应为大于0的数字", "第2行接在未输入完整的管段之后，未计算。"} << QList<int>{};
+        const QStringList coefficientOfRow2{"第2行喷头流量系数应为大于0的数字", fedByRow3};
+        QTest::newRow("K １１５") << QStringList{"1,2,3", "2,3,3,１１５", "3,4,3"} << QStringList{}
+                                 << QList<int>{1, 2, 3};
+        QTest::newRow("K 0") << QStringList{"1,2,3", "2,3,3,0", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
+        QTest::newRow("K -80") << QStringList{"1,2,3", "2,3,3,-80", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
+        QTest::newRow("K 八十") << QStringList{"1,2,3", "2,3,3,八十", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
+        // A node without outflow discharges nothing: its K is never read.
+        QTest::newRow("K 0 without outflow")
+            << QStringList{"1,2,3", "2,3,3,0,无出流", "3,4,3"} << QStringList{} << QList<int>{1, 2, 3};
         // A start node with no end node is named and kept, with or without a length; the
         // segment below it starts at a head of its own.
         QTest::newRow("start node only") << QStringList{"1,2,3", "9", "3,4,3"} << QStringList{"请输入第2行后节点编号!"}
@@ -412,15 +518,34 @@ private slots:
             << QStringList{"1,2,3", "2,,3", "3,4,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1, 3};
         QTest::newRow("length only") << QStringList{"1,2,3", ",,3"} << QStringList{"请输入第2行后节点编号!"}
                                      << QList<int>{1};
-        // The start node that the sheet chains below the last segment is no omission.
+        QTest::newRow("length 十二 only") << QStringList{"1,2,3", ",,十二"} << QStringList{"请输入第2行后节点编号!"}
+                                          << QList<int>{1};
+        // A node number of blanks or invisible characters is no node number.
+        QTest::newRow("blank start node") << QStringList{"1,2,3", "   ,5"}
+                                          << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
+                                          << QList<int>{1};
+        QTest::newRow("zero-width start node") << QStringList{"1,2,3", "\u200B,5"}
+                                               << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
+                                               << QList<int>{1};
+        QTest::newRow("blank end node")
+            << QStringList{"1,2,3", "2,   ,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1};
+        QTest::newRow("zero-width end node")
+            << QStringList{"1,2,3", "2,\u200B,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1};
+        QTest::newRow("blank start node alone") << QStringList{"1,2,3", "   "} << QStringList{} << QList<int>{1};
+        // The start node that the sheet chains below a segment is no omission, below the
+        // last segment or between two blocks of them.
         QTest::newRow("chained start below the last row")
             << QStringList{"1,2,3", "2,3,3", "3"} << QStringList{} << QList<int>{1, 2};
         QTest::newRow("other start below the last row")
             << QStringList{"1,2,3", "2,3,3", "8"} << QStringList{"请输入第3行后节点编号!"} << QList<int>{1, 2};
+        QTest::newRow("chained start between two blocks")
+            << QStringList{"a1,a2,3", "a2,J,3", "J,R,3", "R", "b1,b2,3", "b2,J,3"} << QStringList{}
+            << QList<int>{1, 2, 3, 5, 6};
         // Rows failing alike share one box, whatever lies between them.
         QTest::newRow("several rows") << QStringList{"1,2,3", ",5", "2,3", "3,4,3", ",7", "8", "4,6"}
                                       << QStringList{"请输入第2、5行前节点编号!", "请输入第2、3、5、7行管道长度!",
-                                                     "请输入第6行后节点编号!"}
+                                                     "请输入第6行后节点编号!",
+                                                     "第4行接在未输入完整的管段之后，未计算。"}
                                       << QList<int>{1};
     }
 
@@ -431,11 +556,12 @@ private slots:
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
         const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
+        const QList<const MessageSpec *> checks{&FireMessage::StartMissing,      &FireMessage::LengthMissing,
+                                                &FireMessage::EndMissing,        &FireMessage::LengthNotPositive,
+                                                &FireMessage::CoefficientNotPositive, &FireMessage::FedByIncomplete};
         QStringList shown;
         for (const CalcMessage &m : run.messages) {
-            if (m.id != &FireMessage::StartMissing && m.id != &FireMessage::LengthMissing &&
-                m.id != &FireMessage::EndMissing)
-                continue;
+            if (!checks.contains(m.id)) continue;
             shown << m.text;
             QCOMPARE(m.title, QStringLiteral("提示"));
         }
@@ -465,11 +591,11 @@ private slots:
         QCOMPARE(sheet->text(1, Col::EndPressure), QStringLiteral("0.12792"));
     }
 
-    // A row that the check skips leaves no number of an earlier run, and the segment
-    // below it, which nothing feeds, starts at a head.
+    // A row without input keeps no number of an earlier run, and the segment below it,
+    // which nothing feeds, starts at a head.
     void staleResultsAreEmptiedFirst() {
         auto sheet = sprinklerSheet();
-        typeSegments(*sheet, {"1,2,3", "2,3,0", "3,4,3"});
+        typeSegments(*sheet, {"1,2,3", "", "3,4,3"});
         for (int r = 1; r <= 4; ++r)
             for (int c = Col::EquivalentLength; c <= Col::EndPressure; ++c)
                 sheet->setText(r, c, QStringLiteral("9.99"));
@@ -528,15 +654,35 @@ private slots:
                    "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出\n"
                    "第3行“管段流量(L/s)”：上游管段的管段流量(L/s)未算出")
             << QList<QStringList>{kEmpty, kEmpty, {"", "0", "", "", "", "", "", "", "", "", ""}};
-        // A negative K gives a negative flow, which no pipe carries.
-        QTest::newRow("negative K") << sprinkler() << QStringList{"1,2,3,-80", "2,3,3"}
-                                    << Failures{failure(1, Col::Size, FireMessage::FlowNegative),
-                                                failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight)}
-                                    << QStringLiteral(
-                                           "以下数据未能算出，已留空：\n第1行“管径DN”：管段流量为负数，无法选择管径\n"
-                                           "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")
-                                    << QList<QStringList>{{"", "-1.333", "-1.333", "", "", "", "", "", "", "", ""},
-                                                          kEmpty};
+        // Heights that are no numbers: one line for the rows whose texts differ, quoting the
+        // first; rows quoting the same text share a line as well.
+        QTest::newRow("heights of two texts")
+            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流,2m"}
+            << Failures{failure(1, Col::EndPressure, FireMessage::HeightsNotNumbers, "1.5m"),
+                        failure(2, Col::EndPressure, FireMessage::HeightsNotNumbers, "1.5m")}
+            << QStringLiteral("以下数据未能算出，已留空：\n第1、2行“后压(MPa)”：高差“1.5m”等不是数字")
+            << QList<QStringList>{
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
+                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
+        QTest::newRow("heights of one text")
+            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流,1.5m"}
+            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
+                        failure(2, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m")}
+            << QStringLiteral("以下数据未能算出，已留空：\n第1、2行“后压(MPa)”：高差“1.5m”不是数字")
+            << QList<QStringList>{
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
+                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
+        // A dry segment needs no discharge, but its end pressure starts from the one above.
+        QTest::newRow("unknown pressure above a dry segment")
+            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流"}
+            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
+                        failure(2, Col::EndPressure, FireMessage::UpstreamUnknown, kHeight)}
+            << QStringLiteral(
+                   "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
+                   "第2行“后压(MPa)”：上游管段的后压(MPa)未算出")
+            << QList<QStringList>{
+                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
+                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
         QTest::newRow("velocity limit 0")
             << sprinkler(QStringLiteral("0")) << QStringList{"1,2,3"}
             << Failures{failure(1, Col::Size, FireMessage::VelocityLimitNotPositive)}
@@ -566,6 +712,26 @@ private slots:
                    line1,
                    {"", "1.508", "", "", "", "", "", "", "", "", ""},
                    {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "-0.07983"}};
+        // The same at two junctions: one line names both receiving rows and both side
+        // branches. The riser below them has no known pressure at its start.
+        const QStringList sideBranch{"0.6",     "1.333",   "1.333",   "",        "DN25",    "2.511",
+                                     "0.007756", "2.6",    "0.02017", "0.02017", "-0.07983"};
+        QTest::newRow("side branches below zero pressure at two junctions")
+            << sprinkler()
+            << QStringList{"1,2,3", "2,X,3", "5,2,2,,,-20", "7,8,3", "8,X,3", "10,8,2,,,-20", "X,R,3,,无出流"}
+            << Failures{failure(2, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3、6")),
+                        failure(5, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3、6")),
+                        failure(7, Col::Inflow, FireMessage::UpstreamUnknown, kHeight)}
+            << QStringLiteral(
+                   "以下数据未能算出，已留空：\n第2、5行“支管流量q(L/s)”：第3、6行的后压不大于0，无法折算支管流量\n"
+                   "第7行“支管流量q(L/s)”：上游管段的后压(MPa)未算出")
+            << QList<QStringList>{line1,
+                                  {"", "1.508", "", "", "", "", "", "", "", "", ""},
+                                  sideBranch,
+                                  line1,
+                                  {"", "1.508", "", "", "", "", "", "", "", "", ""},
+                                  sideBranch,
+                                  {"", "0", "", "", "", "", "", "", "", "", ""}};
     }
 
     void failures() {
@@ -590,8 +756,8 @@ private slots:
         for (qsizetype k = 0; k < rows.size(); ++k) QCOMPARE(results(*sheet, static_cast<int>(k) + 1), rows[k]);
     }
 
-    // No length in the first row: nothing is computed and the sheet stays as it was; the
-    // water-spray estimate is written all the same.
+    // No length in the first row: nothing is computed, and what an earlier press computed
+    // goes, while every typed cell stays; the water-spray estimate is written all the same.
     void emptyFirstRow_data() {
         QTest::addColumn<SprinklerParams>("panel");
         QTest::addColumn<QStringList>("messages");
@@ -615,16 +781,39 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QVariant, nozzleCount);
         auto sheet = sprinklerSheet(panel.waterSpray ? 13 : 7);
-        sheet->setText(1, Col::Start, QStringLiteral("1"));
-        sheet->setText(1, Col::End, QStringLiteral("2"));
-        sheet->setText(1, Col::Discharge, QStringLiteral("0.5"));
+        typeSegments(*sheet, {"1,2,3", "2,3,3,,无出流,1.5"});
+        runSprinklerCalculation(panel, *sheet);
+        QVERIFY(!sheet->isEmpty(2, Col::EndPressure));
+        sheet->setText(1, Col::Length, QString());
         const RunResult run = runSprinklerCalculation(panel, *sheet);
         QCOMPARE(boxTexts(run), messages);
         QCOMPARE(run.messages.front().id, &FireMessage::InputMissing);
         QCOMPARE(run.panel.resultText.has_value(), nozzleCount.isValid());
         if (run.panel.resultText) QCOMPARE(*run.panel.resultText, nozzleCount.toString());
-        QCOMPARE(sheet->text(1, Col::Discharge), QStringLiteral("0.5"));
-        QCOMPARE(sheet->text(1, Col::Coefficient), QString());
+        QCOMPARE(results(*sheet, 1), kEmpty);
+        QCOMPARE(results(*sheet, 2), kEmpty);
+        const QString k = panel.coefficient;
+        QCOMPARE(rowTexts(*sheet, 1, Col::Start, Col::Height), (QStringList{"1", "2", "", k, "", "0"}));
+        QCOMPARE(rowTexts(*sheet, 2, Col::Start, Col::Height), (QStringList{"2", "3", "3", k, "无出流", "1.5"}));
+    }
+
+    // However many rows fail, the box after the press has one line per column and reason:
+    // 9,999 separate heads, each with a height of its own that is no number.
+    void oneLinePerReasonOfALongSheet() {
+        auto sheet = sprinklerSheet();
+        sheet->setRows(10000);
+        for (int r = 1; r <= 9999; ++r) {
+            sheet->setText(r, Col::Start, QStringLiteral("a%1").arg(r));
+            sheet->setText(r, Col::End, QStringLiteral("b%1").arg(r));
+            sheet->setText(r, Col::Length, QStringLiteral("3"));
+            sheet->setText(r, Col::Height, QStringLiteral("abc%1").arg(r));
+        }
+        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
+        QCOMPARE(boxTexts(run),
+                 (QStringList{"以下数据未能算出，已留空：\n第1至9999行“后压(MPa)”：高差“abc1”等不是数字",
+                              "第1至9999行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请"
+                              "检查节点编号。"}));
+        QCOMPARE(sheet->text(9999, Col::TotalLoss), QStringLiteral("0.02792"));
     }
 
     // One calculation serves both sheets: they differ only in the hidden coefficient column.
@@ -638,14 +827,6 @@ private slots:
         }
     }
 
-    // "0" is a length as far as the first row's check goes.
-    void firstRowLengthZeroRuns() {
-        auto sheet = sprinklerSheet();
-        typeSegments(*sheet, {"1,2,0", "2,3,3"});
-        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
-        QCOMPARE(run.messages, CalcMessages{});
-        QCOMPARE(sheet->text(2, Col::Size), QStringLiteral("DN25"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSprinklerCalculation)
