@@ -41,6 +41,20 @@ constexpr Industry kIndustries[] = {
     {"造纸工业", "1.5"},
 };
 
+// The inputs a flow is formed from, in the order the dialog shows them, and whether each
+// must be above 0 (the variation coefficients) or only not below it.
+struct FlowInput {
+    int box;
+    bool positive;
+};
+constexpr FlowInput kFlowInputs[] = {
+    {FlowBox::WorkersA1, false},     {FlowBox::WorkersA2, false},     {FlowBox::QuotaB1, false},
+    {FlowBox::QuotaB2, false},       {FlowBox::HourlyK1, true},       {FlowBox::HourlyK2, true},
+    {FlowBox::ShowersC1, false},     {FlowBox::ShowersC2, false},     {FlowBox::ShowerQuotaD1, false},
+    {FlowBox::ShowerQuotaD2, false}, {FlowBox::UnitWastewater, false}, {FlowBox::DailyOutput, false},
+    {FlowBox::VariationKz, true},
+};
+
 constexpr HourCheck kHourChecks[] = {
     {FlowBox::ShiftHours, "8h", &DrainMessage::ShiftHoursNotPositive},
     {FlowBox::ShowerHours, "1h", &DrainMessage::ShowerHoursNotPositive},
@@ -99,11 +113,29 @@ float industrialWastewaterFlow(const FlowBoxTexts &b) {
                   number(b, FlowBox::VariationKz) / 3600 / number(b, FlowBox::ProductionHours));
 }
 
+std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes) {
+    for (const FlowInput &in : kFlowInputs) {
+        const double value = number(boxes, in.box);
+        if (in.positive ? value > 0 : value >= 0) continue;
+        // Each input's label ends in its symbol: "一般车间最大人数A1不应小于0！".
+        const QString label = QString::fromUtf8(kBoxes[in.box].label);
+        return FlowRefusal{
+            in.box, CalcMessage::of(in.positive ? DrainMessage::FlowFactorNotPositive : DrainMessage::FlowInputNegative,
+                                    label)};
+    }
+    return std::nullopt;
+}
+
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
+    if (std::optional<FlowRefusal> refused = refusedFlowInput(boxes)) {
+        ConcentratedFlowTexts out;
+        out.refused = std::move(refused);
+        return out;
+    }
     const float q2 = domesticSewageFlow(boxes);
     const float q3 = industrialWastewaterFlow(boxes);
     const float sum = q2 + q3;
-    ConcentratedFlowTexts out{flowText(q2), flowText(q3), {}};
+    ConcentratedFlowTexts out{flowText(q2), flowText(q3), {}, std::nullopt};
     if (std::isfinite(sum)) out.total = numberText(roundHalfEven(sum, 2)) + kUnit;
     return out;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace quorvel {
@@ -65,15 +66,28 @@ float domesticSewageFlow(const FlowBoxTexts &boxes);
 // Q3 = m·M·Kz/3600/T, in double, kept single.
 float industrialWastewaterFlow(const FlowBoxTexts &boxes);
 
+// An input that gives no flow: its box and the message naming it.
+struct FlowRefusal {
+    int box;
+    CalcMessage message;
+    friend bool operator==(const FlowRefusal &, const FlowRefusal &) = default;
+};
+// The first input, in the order the dialog shows them, that is a count, quota or output
+// below 0 or a variation coefficient (K1, K2, Kz) not above 0; none when all may be used.
+// The hours are kept above 0 by their own check.
+std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes);
+
 struct ConcentratedFlowTexts {
     QString domestic;    // Q2 box, two decimals with its leading zero ("0.85")
     QString industrial;  // Q3 box, the same
     // The result: Q2 + Q3 in single precision, two decimals, plain text and "(L/s)"
     // ("12.01(L/s)", ".5(L/s)"). Empty when the flows leave the number range.
     QString total;
+    std::optional<FlowRefusal> refused;  // then every text is empty
     friend bool operator==(const ConcentratedFlowTexts &, const ConcentratedFlowTexts &) = default;
 };
-// "计算". A flow beyond the number range shows "-" in its box and leaves no result.
+// "计算". A flow beyond the number range shows "-" in its box and leaves no result; a
+// refused input leaves no flow at all.
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes);
 
 // The three divisors, checked in this order whenever a box changes: a box that does

@@ -86,12 +86,15 @@ RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcShee
     // messages are gathered here in the order they arise, failures included.
     RunResult result;
     DrainRows rows(sheet, in, result.messages);
-    runRows(sheet, pass, [&](int r) {
-        RowResult failure = rows.row(r);
-        if (failure) result.messages.push_back(failure->message);
-        if (!failure || !failure->endsRun) ++result.rowsComputed;
-        return failure;
-    });
+    runRows(
+        sheet, pass,
+        [&](int r) {
+            RowResult failure = rows.row(r);
+            if (failure && !isGathered(*failure)) result.messages.push_back(failure->message);
+            if (!failure || !failure->endsRun) ++result.rowsComputed;
+            return failure;
+        },
+        &result.failures);
     return result;
 }
 

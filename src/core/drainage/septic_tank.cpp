@@ -60,8 +60,6 @@ double septicTankVolume(double users, double quota, double sludge, double hours,
     return sewage + sludgeVolume;
 }
 
-double septicTankRoundedVolume(double volume) { return roundHalfEven(leadingNumber(numberText(volume)), 0); }
-
 const char *septicTankDrawingSet(TankStructure structure) {
     return structure == TankStructure::Brick ? "02S701" : "03S702";
 }
@@ -148,7 +146,7 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     out.kind = Kind::Result;
     out.volume = numberText(roundHalfEven(volume, 3));
     const double shown = leadingNumber(numberText(volume));
-    if (const SepticTank *tank = septicTankFor(septicTankRoundedVolume(volume)))
+    if (const SepticTank *tank = septicTankFor(shown))
         out.text = septicTankResultText(*tank, in.options);
     else
         out.text = septicTankGuidanceText(shown, in.options.structure);

@@ -3,8 +3,8 @@
 // Septic-tank selection (dialog "hfcjs"): the effective volume from the persons served,
 // the sewage quota, the retention time and the cleaning interval,
 //   V = α·N·q·t/(24·1000) + α·N·a·t1·(1 − b)·K·m·10^-3/(1 − c),
-// the standard tank for the volume rounded to a whole number, its model code and
-// drawing set, or the design guidance for a volume above the largest tank.
+// the smallest standard tank that holds the volume, its model code and drawing set, or
+// the design guidance for a volume above the largest tank.
 
 #include "core/drainage/septic_tank_table.h"
 #include "core/sheets/calc_message.h"
@@ -44,10 +44,6 @@ enum class TankStructure { Brick, ConcreteHighInlet, ConcreteLowInlet };
 // The volume in m3 with the code's constants b 0.95, c 0.9, K 0.8 and m 1.2, evaluated in
 // the order of the formula as written.
 double septicTankVolume(double users, double quota, double sludge, double hours, double days);
-
-// The volume rounded to the whole number that picks the tank: V to 15 digits, then half
-// to even (4.4 gives 4, 4.6 gives 5, 2.5 gives 2).
-double septicTankRoundedVolume(double volume);
 
 const char *septicTankDrawingSet(TankStructure structure);  // "02S701", "03S702"
 
@@ -91,8 +87,9 @@ struct SepticTankOutcome {
     QString text;    // the result box
 };
 
-// "计算--->": a person count or quota that is not a positive number gives a message
-// and no tank.
+// "计算--->": V to 15 digits picks the smallest tank that holds it (4.381 m3 the 6 m3
+// tank); a person count or quota that is not a positive number gives a message and no
+// tank.
 SepticTankOutcome computeSepticTank(const SepticTankInput &in);
 
 }  // namespace quorvel

@@ -1,7 +1,7 @@
 #pragma once
 
 // The thirteen standard septic tanks of 2 to 100 m3 (drawing sets 02S701, brick, and
-// 03S702, reinforced concrete), chosen by the computed volume rounded to a whole number.
+// 03S702, reinforced concrete): the smallest that holds the computed volume is chosen.
 
 #include <span>
 
@@ -18,7 +18,6 @@ struct TankDimensions {
 
 struct SepticTank {
     int number;
-    int largestN;                // the tank serves rounded volumes up to this one
     int volume;                  // effective volume, m3
     TankDimensions brickWet;     // brick, with groundwater; brick at any groundwater when there is no dry set
     TankDimensions concreteWet;  // concrete, with groundwater; likewise
@@ -27,8 +26,8 @@ struct SepticTank {
 
 std::span<const SepticTank> septicTankTable();
 
-// The tank for a rounded volume n: the first whose range holds n (n of 2 or less,
-// zero and negative values included, takes tank 1); nullptr above 100.
-const SepticTank *septicTankFor(double n);
+// The smallest tank whose effective volume holds `volume` m3 (tank 1 for 2 m3 or less);
+// nullptr above 100 m3, which no standard tank holds.
+const SepticTank *septicTankFor(double volume);
 
 }  // namespace quorvel

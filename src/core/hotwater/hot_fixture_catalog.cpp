@@ -14,17 +14,17 @@ constexpr FixtureEntry kHotFittings[] = {
     {"净身盆冲洗水嘴", "0.07", "0.35", "15", "0.050"},
 };
 
-// name, units, count, flow: the presets carry their own units and flows, which are not
-// the list's (a washbasin counts 0.70 units and 0.15 L/s here, 0.50 and 0.10 picked).
+// name, units, count, flow: a preset gives what picking its fittings from the list
+// gives, the hot figures of the list above.
 constexpr FixturePresetRow kDwellingRows[] = {
-    {"洗脸盆(混合水嘴)", "0.70", "1", "0.15"},
-    {"淋浴器(混合水嘴)", "0.50", "1", "0.15"},
-    {"浴盆(混合水嘴、含带淋浴转换器)", "1.00", "1", "0.24"},
+    {"洗脸盆(混合水嘴)", "0.50", "1", "0.10"},
+    {"淋浴器(混合水嘴)", "0.50", "1", "0.10"},
+    {"浴盆(混合水嘴、含带淋浴转换器)", "1.00", "1", "0.20"},
 };
 
 constexpr FixturePresetRow kShopRows[] = {
-    {"洗脸盆(混合水嘴)", "0.70", "1", "0.15"},
-    {"淋浴器(混合水嘴)", "0.50", "1", "0.15"},
+    {"洗脸盆(混合水嘴)", "0.50", "1", "0.10"},
+    {"淋浴器(混合水嘴)", "0.50", "1", "0.10"},
 };
 
 constexpr FixturePreset kHotPresets[] = {

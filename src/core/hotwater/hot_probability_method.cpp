@@ -42,7 +42,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     writeResult(s, r, Col::U, static_cast<float>(roundHalfEven(k.u, 3) * 100), kUnrounded, NumberForm::Plain);
 
     // The loss takes the unrounded flow.
-    const float qg = static_cast<float>(probabilityDesignFlow(k.u, k.u0, ng));
+    const float qg = static_cast<float>(probabilityDesignFlow(k.u, ng));
     if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(in.pipe.beyondLadder));
     return sizeHotRow(s, r, kCols, in.pipe, static_cast<double>(qg));
 }

@@ -46,7 +46,10 @@ RowResult DrainRowSizer::stack(int r) {
         return std::nullopt;
     }
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
-    return fail(CalcMessage::of(*out.message), out.emptiesFlow ? c.flow : c.size, out.endsRun);
+    // A run that goes on names every such row in one box.
+    RowFailure failure{CalcMessage::of(*out.message, r), out.emptiesFlow ? c.flow : c.size, out.endsRun};
+    failure.gathered = !out.endsRun;
+    return failure;
 }
 
 RowResult DrainRowSizer::horizontal(int r) {

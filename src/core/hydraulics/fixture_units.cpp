@@ -3,6 +3,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -19,6 +20,15 @@ void writeRow(CalcSheet &grid, int row, const QString &name, const QString &unit
     grid.setText(row, kFixtureUnits, units);
     grid.setText(row, kFixtureCount, count);
     grid.setText(row, kFixtureFlow, flow);
+}
+
+// The decimals a number read from a cell carries: the fewest at which it is itself
+// ("0.15" 2, "3" 0), at most 15.
+int decimalsOf(double value) {
+    constexpr int kMost = 15;
+    for (int k = 0; k < kMost; ++k)
+        if (roundHalfEven(value, k) == value) return k;
+    return kMost;
 }
 
 // A value the boxes cannot show as a number (a sum beyond single precision).
@@ -102,11 +112,18 @@ FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multipl
     out.units = numberOrDash(static_cast<float>(sum));
     out.total = fixtureUnitTotal(out.units, multiplier);
 
-    float flow = 0;
-    for (int r = 1; r <= kFixturePickRows; ++r)
-        flow = static_cast<float>(static_cast<double>(flow) +
-                                  grid.number(r, kFixtureFlow) * grid.number(r, kFixtureCount));
-    out.flow = numberOrDash(flow) + QStringLiteral(" L/s");
+    // The flows are summed at the precision of what they add (0.15 L/s times 2 to two
+    // decimals, 0.05 L/s times 2.5 m to three), so the sum shows no digits of binary noise
+    // (0.64 + 0.3 is .94, not .9400001).
+    double flow = 0;
+    int decimals = 0;
+    for (int r = 1; r <= kFixturePickRows; ++r) {
+        const double rated = grid.number(r, kFixtureFlow);
+        const double count = grid.number(r, kFixtureCount);
+        flow += rated * count;
+        if (rated * count != 0) decimals = std::max(decimals, decimalsOf(rated) + decimalsOf(count));
+    }
+    out.flow = numberOrDash(roundHalfEven(flow, std::min(decimals, 15))) + QStringLiteral(" L/s");
     return out;
 }
 

@@ -105,7 +105,8 @@ struct FixtureUnitTotals {
 
 // "计算". The units of rows 1 to 25 (each product rounded to single precision, summed in
 // double, the sum rounded to single precision), the total as the units text times the
-// multiplier, and the flow of rows 1 to 24 in a single-precision running sum.
+// multiplier, and the flow of rows 1 to 24 at the precision of the flows and counts it
+// adds.
 FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier);
 // The total alone: the leading numbers of the units and multiplier texts multiplied.
 QString fixtureUnitTotal(QStringView units, QStringView multiplier);

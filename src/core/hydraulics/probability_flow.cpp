@@ -1,5 +1,6 @@
 #include "core/hydraulics/probability_flow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -17,8 +18,10 @@ double probabilityU(float alphaC, double ng) {
     return (1 + static_cast<double>(alphaC) * std::pow(ng - 1, 0.49)) / std::sqrt(ng);
 }
 
-double probabilityDesignFlow(double u, float u0Percent, double ng) {
-    return ng <= 20000 ? 0.2 * u * ng : 0.2 * static_cast<double>(u0Percent) * ng / 100;
+double probabilityDesignU(float alphaC, float u0Percent, double ng) {
+    return std::max(probabilityU(alphaC, ng), static_cast<double>(u0Percent) / 100);
 }
+
+double probabilityDesignFlow(double designU, double ng) { return 0.2 * designU * ng; }
 
 }  // namespace quorvel

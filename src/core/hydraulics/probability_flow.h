@@ -11,7 +11,11 @@ float probabilityU0(double q0, double persons, double kh, double ng, double hour
 float probabilityAlphaC(float u0Percent);
 // U as a fraction: (1 + αc·(Ng − 1)^0.49) / √Ng.
 double probabilityU(float alphaC, double ng);
-// qg = 0.2·U·Ng, or 0.2·U0·Ng beyond 20000 units.
-double probabilityDesignFlow(double u, float u0Percent, double ng);
+// The U a segment is designed with, as a fraction: the formula's U, never below U0. αc
+// makes U reach U0 at Ng = 20000/U0 (U0 in percent), where the code's table ends; beyond
+// it the design flow is the maximum hour's average flow, 0.2·U0·Ng, whatever U0 is.
+double probabilityDesignU(float alphaC, float u0Percent, double ng);
+// qg = 0.2·U·Ng with the design U.
+double probabilityDesignFlow(double designU, double ng);
 
 }  // namespace quorvel

@@ -38,7 +38,7 @@ ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &s, int r, const 
 
     const float alphaC = probabilityAlphaC(u0);
     writeResult(s, r, cols.alphaC, alphaC, 3);
-    return {std::nullopt, u0, probabilityU(alphaC, ng)};
+    return {std::nullopt, probabilityDesignU(alphaC, u0, ng)};
 }
 
 }  // namespace quorvel

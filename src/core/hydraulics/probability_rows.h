@@ -45,12 +45,12 @@ ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, Q
 std::optional<int> writeProbabilitySums(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
                                         double personsPerHousehold);
 
-// U0 and αc of a row from its running sums, each written to 3 decimals, and U as a
-// fraction; or the failure, named by the row, with the first column not written.
+// U0 and αc of a row from its running sums, each written to 3 decimals, and the U the
+// row's flow is designed with, as a fraction (never below U0); or the failure, named by
+// the row, with the first column not written.
 struct ProbabilityCoefficients {
     RowResult failure;
-    float u0 = 0;
-    double u = 0;
+    double u = 0;  // probabilityDesignU
 };
 ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
                                                      const ProbabilityInputs &in);

@@ -28,6 +28,10 @@ inline constexpr MessageSpec StackVentOutOfRange{
     "数据输入超出了仅设伸顶通气管的排水范围，请检查输入的当量数值或采用专用通气管！"};
 inline constexpr MessageSpec DedicatedVentOutOfRange{"数据输入超出了排水范围，请检查输入的当量数值！"};
 inline constexpr MessageSpec NoVentOutOfRange{"数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"};
+// Plastic without a vent at the lowest height: the run goes on, and the rows are named
+// together in one box.
+inline constexpr MessageSpec NoVentRowsOutOfRange{
+    "第%1行数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"};
 inline constexpr MessageSpec FlowOutOfRange{"第%1行的设计秒流量超出了计算范围，请检查输入的当量数值！"};
 inline constexpr MessageSpec SlopeNegative{"第%1行坡度不应小于0！"};
 inline constexpr MessageSpec BeyondHorizontalLadder{

@@ -1,7 +1,6 @@
 #include "core/hydraulics/stack_capacity_table.h"
 #include "core/hydraulics/sizing_messages.h"
 
-
 #include <QString>
 
 namespace quorvel {
@@ -128,7 +127,7 @@ StackOutOfRange stackOutOfRange(const StackTableKey &key) {
     if (key.set == StackSet::Plastic) {
         // Plastic without a vent: at the lowest height the run goes on to the next row,
         // at 5 m the flow goes with the size; every other case stops with the size emptied.
-        if (key.height == 0) return {&SizingMessage::NoVentOutOfRange, false, false};
+        if (key.height == 0) return {&SizingMessage::NoVentRowsOutOfRange, false, false};
         if (key.height == 3) return {&SizingMessage::NoVentOutOfRange, true, true};
     }
     return {&SizingMessage::NoVentOutOfRange};

@@ -83,14 +83,20 @@ RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &she
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::Count;
+    // A row with a length is a pipe: without fixtures of its own ("<-删除" keeps the
+    // length) it carries what the rows above carry and counts in every running sum.
+    pass.alsoComputedCol = Col::Length;
     pass.clearComputedFirst = true;
     DrainRows rows(sheet, panel);
     RunResult result;
-    result.messages = runRows(sheet, pass, [&](int r) {
-        RowResult failure = rows.row(r);
-        if (!failure || !failure->endsRun) ++result.rowsComputed;
-        return failure;
-    });
+    result.messages = runRows(
+        sheet, pass,
+        [&](int r) {
+            RowResult failure = rows.row(r);
+            if (!failure || !failure->endsRun) ++result.rowsComputed;
+            return failure;
+        },
+        &result.failures);
     return result;
 }
 

@@ -49,8 +49,9 @@ private:
 };
 
 // "计算": empties the computed columns of every row, then runs down the data rows of
-// sheet 4; a row without a count is passed over and adds nothing, so the running design
-// flow goes on from the last row computed, and the running fall from the last
+// sheet 4; a row with neither a count nor a length is passed over and adds nothing, so
+// the running design flow goes on from the last row computed (a row with a length but no
+// count is a pipe carrying the flow of the rows above), and the running fall from the last
 // horizontal drain (a stack starts it again). Stacks and drains are sized as on the
 // equivalent sheet, with the slope in whole per mille (slopeInWholePerMille). Returns the
 // messages raised, in order, and the rows computed.

@@ -88,6 +88,9 @@ RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &she
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::Count;
+    // A row with a length is a pipe: without fixtures of its own ("<-删除" keeps the
+    // length) it carries what the rows above carry and counts in every running sum.
+    pass.alsoComputedCol = Col::Length;
     pass.clearComputedFirst = true;
     WaterRows rows(sheet, supplyPipeMaterialFromText(params.material));
     RunResult result;

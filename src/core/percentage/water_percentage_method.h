@@ -43,8 +43,9 @@ private:
 };
 
 // "计算": empties the computed columns of every row, then runs down the data rows of
-// sheet 2; a row without a count is passed over and adds nothing, so the running design
-// flow and head loss go on from the last row computed. Returns the messages raised, in
+// sheet 2; a row with neither a count nor a length is passed over and adds nothing, so
+// the running design flow and head loss go on from the last row computed; a row with a
+// length but no count is a pipe carrying the flow of the rows above. Returns the messages raised, in
 // order (at most one: each stops the run), and the rows computed.
 RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet);
 

@@ -13,9 +13,11 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
         if (c >= firstCol) sheet.setText(row, c, QString());
 }
 
-// A row whose end node cell names no node (empty, blanks, invisible characters alone).
-bool noEndNode(const CalcSheet &sheet, int endNodeCol, int row) {
-    return endNodeCol >= 0 && nodeKey(sheet.text(row, endNodeCol)).isEmpty();
+// The row has no end node (empty, blanks or invisible characters alone) and nothing else
+// that makes it a segment.
+bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
+    return pass.endNodeCol >= 0 && nodeKey(sheet.text(row, pass.endNodeCol)).isEmpty() &&
+           (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
 }
 
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
@@ -24,6 +26,8 @@ bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
 
 }  // namespace
 
+bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
+
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
     emptyRow(sheet, computed, row, firstUnwritten);
     for (int r = row + 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, computed, r, 0);
@@ -31,13 +35,16 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
-        if (!noEndNode(sheet, endNodeCol, r) || !sheet.isEmpty(r, keyCol)) continue;
-        sheet.setText(r, kStartNodeCol, QString());
+        if (!nodeKey(sheet.text(r, endNodeCol)).isEmpty() || !sheet.isEmpty(r, keyCol)) continue;
+        // Chaining copies the end node of the row above; a start node typed for a segment
+        // not finished yet stays.
+        if (sheet.text(r, kStartNodeCol) == sheet.text(r - 1, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
         emptyRow(sheet, computed, r, 0);
     }
 }
 
-CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row) {
+CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+                     RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
@@ -45,7 +52,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         bool passEnded = false;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || noEndNode(sheet, pass.endNodeCol, r);
+            const bool skipped = passEnded || withoutEndNode(sheet, pass, r);
             if (skipped) emptyRow(sheet, pass.computed, r, 0);
             passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
         }
@@ -54,13 +61,16 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
-        if (noEndNode(sheet, pass.endNodeCol, r)) {
+        if (withoutEndNode(sheet, pass, r)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;
         }
         RowResult failure = row(r);
         if (!failure) continue;
-        messages.push_back(std::move(failure->message));
+        if (isGathered(*failure) && failures)
+            failures->add(*failure->message.id, r);
+        else
+            messages.push_back(std::move(failure->message));
         if (failure->endsRun) {
             emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
             break;

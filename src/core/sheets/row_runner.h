@@ -6,6 +6,7 @@
 // what one row computes.
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/row_failures.h"
 
 #include <functional>
 #include <optional>
@@ -23,8 +24,15 @@ struct RowFailure {
     int firstUnwritten = 0;
     // A run stops at its first failure; a method that names every failing row goes on.
     bool endsRun = true;
+    // A failure the run goes on after may be named with the other rows that fail alike, in
+    // one line of the run's failures (one box for them all), instead of in a box of its
+    // own; its message's id is then a table row whose "%1" takes the rows.
+    bool gathered = false;
 };
 using RowResult = std::optional<RowFailure>;
+
+// Whether the failure is named among the run's failures rather than in a box of its own.
+bool isGathered(const RowFailure &failure);
 
 struct RowPass {
     // The calculation's columns, in column order (the sheet's column table gives them).
@@ -32,6 +40,9 @@ struct RowPass {
     // A row whose end node is empty is skipped, or ends the pass; -1: every row goes to
     // the method, which checks its rows itself.
     int endNodeCol = 2;
+    // A row whose end node is empty is still computed when this column holds text (the
+    // percentage sheets: a row with a length is a pipe, fixtures or not); -1: none.
+    int alsoComputedCol = -1;
     bool emptyEndNodeEndsPass = false;
     // The pass ends at the first row whose number in this column reads 0: empty, "0", or
     // a text without a leading number ("Y3"); -1: none.
@@ -45,15 +56,18 @@ struct RowPass {
     // results an earlier run left there would otherwise feed the next row's running
     // sums. The inputs of those rows stay.
     bool clearSkippedRowsFirst = false;
-    // After the pass, rows 2 on whose end node and this column are both empty lose the
-    // start node that the sheet's chaining wrote and their computed columns; -1: none.
+    // After the pass, rows 2 on whose end node and this column are both empty lose their
+    // computed columns, and their start node when it is the one the sheet's chaining wrote
+    // (the end node of the row above); -1: none.
     int unusedRowKeyCol = -1;
 };
 
-// Runs `row` over the data rows and returns the messages raised, in order. After a
-// failure that ends the run, the row's unwritten computed columns and every computed
-// column of the rows below are emptied. All writes go out as one change of the sheet.
-CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row);
+// Runs `row` over the data rows and returns the messages raised, in order; gathered
+// failures go to `failures`. After a failure that ends the run, the row's unwritten
+// computed columns and every computed column of the rows below are emptied. All writes
+// go out as one change of the sheet.
+CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+                     RowFailures *failures = nullptr);
 
 // The same clearing, for methods whose pass differs.
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten);

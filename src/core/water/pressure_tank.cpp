@@ -1,6 +1,7 @@
 #include "core/water/pressure_tank.h"
 
 #include "core/sheets/number_text.h"
+#include "core/water/water_messages.h"
 
 #include <cmath>
 
@@ -47,6 +48,10 @@ PressureTankVolumes computePressureTank(const PressureTankInput &in) {
     const double qb = leadingNumber(in.flow);
     const double nq = leadingNumber(in.starts);
     PressureTankVolumes out;
+    if (!(qb > 0)) {
+        out.refused = CalcMessage::of(WaterMessage::TankFlowNotPositive);
+        return out;
+    }
     out.regulating = volumeText(qb * a1 / 4 / nq);
     if (out.regulating == u"-") {
         out.total = out.regulating;

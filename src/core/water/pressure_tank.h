@@ -3,8 +3,11 @@
 // The pressure-tank dialog "qygjs": the regulating volume Vq1 = qb * a1 / 4 / nq and the
 // total volume Vq = beta * Vq1 / (1 - a2) of the pressure tank of a booster set.
 
+#include "core/sheets/calc_message.h"
+
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <span>
 
 namespace quorvel {
@@ -40,12 +43,14 @@ struct PressureTankInput {
 struct PressureTankVolumes {
     QString regulating;  // Vq1, "5.85(m3)"
     QString total;       // Vq
+    // A flow that is not above 0 gives no tank: the message, and both volumes empty.
+    std::optional<CalcMessage> refused;
     friend bool operator==(const PressureTankVolumes &, const PressureTankVolumes &) = default;
 };
 
 // Both volumes rounded to 3 decimals and written as plain number text with "(m3)"; the
 // total is computed from the regulating volume as shown. A volume that is not a finite
-// number is "-".
+// number is "-". A flow that does not read above 0 is refused.
 PressureTankVolumes computePressureTank(const PressureTankInput &in);
 
 }  // namespace quorvel

@@ -46,7 +46,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     writeResult(s, r, Col::U, 100 * k.u, 3);
 
     // A flow that the five-character cut cannot hold is beyond every pipe.
-    const double qg5 = fiveCharCut(probabilityDesignFlow(k.u, k.u0, ng));
+    const double qg5 = fiveCharCut(probabilityDesignFlow(k.u, ng));
     if (!std::isfinite(qg5)) return fail(supplyRangeMessage(in.material, true), Col::Flow);
     writeResult(s, r, Col::Flow, qg5, 3);
 

@@ -12,5 +12,7 @@ inline constexpr MessageSpec UnitsMissing{"请输入%1行的当量数！"};
 inline constexpr MessageSpec HouseholdsMissing{"请输入%1行的用水户数！"};
 inline constexpr MessageSpec NgBelowOne{"第%1行当量总数不应小于1！"};
 inline constexpr MessageSpec NgNegative{"第%1行累计当量总数不应小于0！"};
+// The pressure-tank dialog: a tank for no flow has no volume.
+inline constexpr MessageSpec TankFlowNotPositive{"最大小时用水量应为大于0的数字！"};
 
 }  // namespace quorvel::WaterMessage

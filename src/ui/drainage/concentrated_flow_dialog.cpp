@@ -164,16 +164,21 @@ FlowBoxTexts ConcentratedFlowDialog::boxTexts() const {
     return texts;
 }
 
-void ConcentratedFlowDialog::calculate() {
+bool ConcentratedFlowDialog::calculate() {
     const ConcentratedFlowTexts flows = computeConcentratedFlow(boxTexts());
     m_ybrs[FlowBox::DomesticFlow]->setText(flows.domestic);
     m_ybrs[FlowBox::IndustrialFlow]->setText(flows.industrial);
     m_jzll->setText(flows.total);
+    if (!flows.refused) return true;
+    modal().message(this, flows.refused->message.text, flows.refused->message.title);
+    m_ybrs[static_cast<std::size_t>(flows.refused->box)]->setFocus();
+    return false;
 }
 
 void ConcentratedFlowDialog::finish(ConcentratedFlowReturn result) {
-    // What goes back is the flow of the inputs as they stand, not one left from before an edit.
-    if (result == ConcentratedFlowReturn::Result) calculate();
+    // What goes back is the flow of the inputs as they stand, not one left from before an
+    // edit; inputs that give none keep the dialog open.
+    if (result == ConcentratedFlowReturn::Result && !calculate()) return;
     m_result = result;
     hide();
 }

@@ -47,7 +47,8 @@ private:
     void load();
     void onIndustry();
     void checkHours();
-    void calculate();
+    // "计算": false when an input was refused (its box named, the results emptied).
+    bool calculate();
     void finish(ConcentratedFlowReturn result);
 
     ConcentratedFlowReturn m_result = ConcentratedFlowReturn::None;

@@ -31,7 +31,9 @@ void runDrainage(DrainageContext &context) {
     params.material = c.Combops1[Combops1::Material]->currentText();
     params.stackHeight = c.Combops1[Combops1::Height]->currentText();
     params.enlargedOutlet = c.Checkps->isChecked();
-    runCalculation(context, [&] { return runDrainEquivalentMethod(params, context.sheet(kDrainEquivalentSheet)); });
+    runCalculation(
+        context, [&] { return runDrainEquivalentMethod(params, context.sheet(kDrainEquivalentSheet)); },
+        QStringLiteral("提示"));
 }
 
 }  // namespace

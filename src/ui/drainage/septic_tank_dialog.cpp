@@ -239,6 +239,13 @@ void SepticTankDialog::calculate() {
         case SepticTankOutcome::Kind::Nothing:
             return;
         case SepticTankOutcome::Kind::Message: {
+            // No tank stands beside inputs that gave none: the volume and the result go,
+            // and the formula shows again.
+            m_label6->hide();
+            m_label7->clear();
+            m_label7->hide();
+            m_text4->clear();
+            showFormula();
             modal().message(this, out.message->text, out.message->title);
             QLineEdit *box = out.focus == SepticTankField::Quota   ? m_text1
                              : out.focus == SepticTankField::Users ? m_text3

@@ -8,6 +8,7 @@
 // far from it; the roof calculation asks nothing.
 
 #include "core/hydraulics/velocity_band.h"
+#include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/roof_rainwater.h"
@@ -16,6 +17,8 @@
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/undo_snapshot.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"
@@ -136,6 +139,15 @@ void roofCalculate(OutdoorContext &context) {
     runCalculation(context, [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
 }
 
+// "删除" of a storm module empties its sheet at once, without a question; undo brings
+// back what was typed, as after every other module's clear-all.
+void clearStorm(OutdoorContext &context, const QString &module, int sheet) {
+    context.commitCellEdits();
+    CalcSheet &s = context.sheet(sheet);
+    context.undoStore().keepBeforeClear(module, s, sheetColumns(sheet));
+    clearStormSheet(s);
+}
+
 }  // namespace
 
 RunResult manualStormClick(OutdoorContext &context) {
@@ -155,13 +167,13 @@ void commandysClick(OutdoorContext &context, int index) {
             break;
         }
         case Commandys::ManualClear:
-            clearStormSheet(context.sheet(kManualStormSheet));
+            clearStorm(context, kManualStormModule, kManualStormSheet);
             break;
         case Commandys::AutomaticCalculate:
             automaticStormCalculate(context);
             break;
         case Commandys::AutomaticClear:
-            clearStormSheet(context.sheet(kAutomaticStormSheet));
+            clearStorm(context, kAutomaticStormModule, kAutomaticStormSheet);
             break;
         case Commandys::SewageCalculate:
             sewageCalculate(context);

@@ -99,7 +99,9 @@ void runDrainPercent(PercentageContext &context) {
     params.material = c.Combops[Combops::Material]->currentText();
     params.stackHeight = c.Combops[Combops::Height]->currentText();
     params.enlargedOutlet = c.Check1->isChecked();
-    runCalculation(context, [&] { return runDrainPercentMethod(params, context.sheet(kPercentDrainSheet)); });
+    runCalculation(
+        context, [&] { return runDrainPercentMethod(params, context.sheet(kPercentDrainSheet)); },
+        QStringLiteral("提示"));
 }
 
 }  // namespace

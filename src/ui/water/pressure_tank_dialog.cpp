@@ -2,6 +2,7 @@
 
 #include "core/water/pressure_tank.h"
 #include "ui/base/list_control.h"
+#include "ui/base/modal.h"
 #include "ui/base/twips.h"
 
 #include <QComboBox>
@@ -91,6 +92,10 @@ void PressureTankDialog::calculate() {
                              m_cb[3]->currentText()});
     m_tx[1]->setText(v.regulating);
     m_tx[2]->setText(v.total);
+    if (v.refused) {
+        modal().message(this, v.refused->text, v.refused->title);
+        m_tx[0]->setFocus();
+    }
 }
 
 }  // namespace quorvel

@@ -106,19 +106,16 @@ private slots:
                                   << "0.12"
                                   << "0"
                                   << ".12(L/s)";
-        QTest::newRow("negative counts") << (QStringList(onlyShowers) << box(FlowBox::ShowersC1, "-45")) << "1.75"
-                                         << "-0.5"
-                                         << "0"
-                                         << "-.5(L/s)";
-        // An edited Kz counts as typed; an empty one reads 0.
+        // An edited Kz counts as typed.
         QTest::newRow("typed Kz") << QStringList{} << "2.0abc"
                                   << "3.91"
                                   << "9.26"
                                   << "13.17(L/s)";
-        QTest::newRow("empty Kz") << QStringList{} << ""
-                                  << "3.91"
-                                  << "0"
-                                  << "3.91(L/s)";
+        // Zero counts and output give no flow of their own.
+        QTest::newRow("no production") << QStringList{box(FlowBox::DailyOutput, "0")} << "1.75"
+                                       << "3.91"
+                                       << "0"
+                                       << "3.91(L/s)";
         // Beyond the single range: no number in the box, no result to return.
         QTest::newRow("output beyond the range") << QStringList{box(FlowBox::DailyOutput, "1e45")} << "1.75"
                                                  << "3.91"
@@ -138,6 +135,45 @@ private slots:
         QTEST(out.domestic, "q2");
         QTEST(out.industrial, "q3");
         QTEST(out.total, "total");
+    }
+
+    // A count, quota or output below 0, or a variation coefficient not above 0, gives no
+    // flow: the first such box in the dialog's order is named, and every result is empty.
+    void refusedInputs_data() {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QString>("kz");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative workers") << QStringList{box(FlowBox::WorkersA1, "-200")} << "1.75"
+                                          << int(FlowBox::WorkersA1) << "一般车间最大人数A1不应小于0！";
+        QTest::newRow("negative shower quota, then K2 0")
+            << QStringList{box(FlowBox::ShowerQuotaD2, "-60L"), box(FlowBox::HourlyK2, "0")} << "1.75"
+            << int(FlowBox::HourlyK2) << "热车间时系数K2应为大于0的数字！";
+        QTest::newRow("negative showers") << QStringList{box(FlowBox::ShowersC1, "-45")} << "1.75"
+                                          << int(FlowBox::ShowersC1) << "一般车间淋浴人数C1不应小于0！";
+        QTest::newRow("negative wastewater") << QStringList{box(FlowBox::UnitWastewater, "-20L/单位产品")} << "1.75"
+                                             << int(FlowBox::UnitWastewater) << "单位产品废水量m不应小于0！";
+        QTest::newRow("negative output") << QStringList{box(FlowBox::DailyOutput, "-1")} << "1.75"
+                                         << int(FlowBox::DailyOutput) << "产品的平均日产量M不应小于0！";
+        QTest::newRow("empty Kz") << QStringList{} << "" << int(FlowBox::VariationKz)
+                                  << "总变化系数Kz应为大于0的数字！";
+        QTest::newRow("negative Kz") << QStringList{} << "-1.75" << int(FlowBox::VariationKz)
+                                     << "总变化系数Kz应为大于0的数字！";
+    }
+
+    void refusedInputs() {
+        QFETCH(QStringList, changes);
+        QFETCH(QString, kz);
+        QFETCH(int, box);
+        QFETCH(QString, message);
+        const ConcentratedFlowTexts out = computeConcentratedFlow(boxes(changes, kz.toUtf8().constData()));
+        QVERIFY(out.refused);
+        QCOMPARE(out.refused->box, box);
+        QCOMPARE(out.refused->message.text, message);
+        QCOMPARE(out.refused->message.title, QStringLiteral("提示"));
+        QCOMPARE(out.domestic, QString());
+        QCOMPARE(out.industrial, QString());
+        QCOMPARE(out.total, QString());
     }
 
     void hourChecksInOrder() {

@@ -173,6 +173,18 @@ private slots:
         QVERIFY(!s->isEmpty(2, Col::Velocity));
     }
 
+    // The same drains typed in full-width digits and point: the numbers a person sees.
+    void fullWidthNumbers() {
+        auto s = setUpSheet(3);
+        typeSegments(*s,
+                     {{"1", "2", "３", "", "横管", "", "３．３"}, {"2", "3", "２", "", "横管", "０．０２", "１０"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"1", "d110", "0.026", "0.195", "0.928"}));
+        QCOMPARE(rowTexts(*s, 1, Col::Fall, Col::TotalFall), (QStringList{"0.0858", "0.0858"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.67", "d110"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Fall, Col::TotalFall), (QStringList{"0.2", "0.2858"}));
+    }
+
     // A flow the d315 carries gets its filling even where the flow changes fast with the
     // angle (h/D 0.4485, v 3.0362).
     void d315Carries9326() {
@@ -270,11 +282,17 @@ private slots:
                           {"3", "4", "1000", d.constData()},
                           {"4", "5", "1000", "0.3"}});
         fillOldResults(*s);
-        const CalcMessages messages =
-            runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s).messages;
-        // Each row out of range shows the message again when the run goes on.
-        QCOMPARE(texts(messages), (goesOn ? QStringList{message, message} : QStringList{message}));
-        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
+        if (goesOn) {
+            // The run goes on, and one box names every row out of range.
+            QCOMPARE(texts(result.messages), QStringList{});
+            QCOMPARE(texts(result.failures.messages()), QStringList{"第2、3行" + message});
+            QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
+        } else {
+            QCOMPARE(texts(result.messages), QStringList{message});
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+            QVERIFY(result.failures.empty());
+        }
         QVERIFY(!s->isEmpty(1, Col::Size));
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"2000", flowLeft, ""}));
         // The typed slope and length stay; no result of the earlier run does.

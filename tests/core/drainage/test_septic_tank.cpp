@@ -1,5 +1,5 @@
 // Septic-tank selection: the persons of each building type, the volume by the formula,
-// the tank for the rounded volume with its model code, drawing set and dimensions, the
+// the smallest tank that holds it with its model code, drawing set and dimensions, the
 // guidance above 100 m3, and the inputs that give no tank.
 
 #include "core/drainage/drain_messages.h"
@@ -76,38 +76,33 @@ private slots:
         QCOMPARE(share(kDefaultBuildingType).share, 0.7);
     }
 
-    // The rounded volume picks the tank: V to 15 digits, then half to even.
+    // The smallest tank whose effective volume holds the volume: each tank up to its own
+    // volume, the next one just above it (2, 4, 6, 9, 12, 16, 20, 25, 30, 40, 50, 75 and
+    // 100 m3); nothing holds more than 100 m3.
     void volumeToTank_data() {
         QTest::addColumn<double>("volume");
         QTest::addColumn<int>("tank");  // 0: none, the guidance
         QTest::addColumn<int>("effective");
-        QTest::newRow("4.4") << 4.4 << 2 << 4;
-        QTest::newRow("4.6") << 4.6 << 3 << 6;
-        QTest::newRow("2.5 to 2") << 2.5 << 1 << 2;
-        QTest::newRow("3.5 to 4") << 3.5 << 2 << 4;
-        QTest::newRow("75.4") << 75.4 << 12 << 75;
-        QTest::newRow("75.6") << 75.6 << 13 << 100;
-        QTest::newRow("100.4") << 100.4 << 13 << 100;
-        QTest::newRow("100.5 to 100") << 100.5 << 13 << 100;
-        QTest::newRow("100.6") << 100.6 << 0 << 0;
+        const int volumes[] = {2, 4, 6, 9, 12, 16, 20, 25, 30, 40, 50, 75, 100};
+        for (int k = 0; k < 13; ++k) {
+            const int v = volumes[k];
+            const bool last = k == 12;
+            QTest::addRow("%d", v) << double(v) << k + 1 << v;
+            QTest::addRow("%d.001", v) << v + 0.001 << (last ? 0 : k + 2) << (last ? 0 : volumes[k + 1]);
+        }
+        QTest::newRow("4.4") << 4.4 << 3 << 6;
+        QTest::newRow("2.5") << 2.5 << 2 << 4;
+        QTest::newRow("100.4") << 100.4 << 0 << 0;
         QTest::newRow("0.3") << 0.3 << 1 << 2;
         QTest::newRow("0") << 0.0 << 1 << 2;
         QTest::newRow("negative") << -12.0 << 1 << 2;
         QTest::newRow("several thousand million") << 4.2e9 << 0 << 0;
-        // Every edge between two tanks.
-        const int edges[][3] = {{2, 1, 2},    {3, 2, 4},    {4, 2, 4},    {5, 3, 6},     {6, 3, 6},
-                                {7, 4, 9},    {9, 4, 9},    {10, 5, 12},  {12, 5, 12},   {13, 6, 16},
-                                {16, 6, 16},  {17, 7, 20},  {20, 7, 20},  {21, 8, 25},   {25, 8, 25},
-                                {26, 9, 30},  {30, 9, 30},  {31, 10, 40}, {40, 10, 40},  {41, 11, 50},
-                                {50, 11, 50}, {51, 12, 75}, {75, 12, 75}, {76, 13, 100}, {100, 13, 100}};
-        for (const auto &e : edges) QTest::addRow("n %d", e[0]) << double(e[0]) << e[1] << e[2];
-        QTest::newRow("n 101") << 101.0 << 0 << 0;
     }
 
     void volumeToTank() {
         QFETCH(double, volume);
         QFETCH(int, tank);
-        const SepticTank *t = septicTankFor(septicTankRoundedVolume(volume));
+        const SepticTank *t = septicTankFor(volume);
         QCOMPARE(t ? t->number : 0, tank);
         QTEST(t ? t->volume : 0, "effective");
     }
@@ -119,7 +114,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(tanks[11].concreteWet.l3), QStringLiteral("12.00"));
         QVERIFY(!tanks[11].dry.l);
         QVERIFY(!tanks[12].dry.l);
-        for (std::size_t i = 0; i + 1 < tanks.size(); ++i) QVERIFY(tanks[i].largestN < tanks[i + 1].largestN);
+        for (std::size_t i = 0; i + 1 < tanks.size(); ++i) QVERIFY(tanks[i].volume < tanks[i + 1].volume);
     }
 
     // V = N′·q·t/24/1000 + N′·a·t1·(1 − 0.95)·0.8·1.2/(1 − 0.9)/1000.
@@ -172,7 +167,7 @@ private slots:
     }
 
     // The dialog's defaults: 105 persons, 200 L, combined, 12 h, 180 days, brick, all
-    // three boxes ticked; V 16.8504 rounds to 17, tank 7.
+    // three boxes ticked; V 16.8504 takes tank 7 of 20 m3.
     void defaultsGiveTankSeven() {
         const SepticTankOutcome out = computeSepticTank(defaults());
         QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
@@ -211,6 +206,16 @@ private slots:
         QTest::newRow("blanks around the numbers") << " 105 "
                                                    << " 200" << 0 << 12 << 180 << "16.85"
                                                    << "选择化粪池的有效容积为：20m3";
+        // 39 persons of a dwelling, 27.3 using the fixtures: 27.3·200·12/24/1000 = 2.73 plus
+        // 27.3·0.7·180·0.05·0.96/0.1/1000 = 1.651104, V 4.381104: the 4 m3 tank is too
+        // small, the 6 m3 tank holds it. 22 persons (15.4): 1.54 + 0.931392 = 2.471392,
+        // the 4 m3 tank.
+        QTest::newRow("39 persons") << "27.3"
+                                    << "200" << 0 << 12 << 180 << "4.381"
+                                    << "选择化粪池的有效容积为：6m3";
+        QTest::newRow("22 persons") << "15.4"
+                                    << "200" << 0 << 12 << 180 << "2.471"
+                                    << "选择化粪池的有效容积为：4m3";
         QTest::newRow("24 h, 90 days") << "105"
                                        << "200" << 0 << 24 << 90 << "24.175"
                                        << "选择化粪池的有效容积为：25m3";

@@ -374,10 +374,10 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
-    // Rows from 2 on with neither an end node nor fixture units lose their start node,
-    // which the sheet chains below the last segment, and their computed columns (the
-    // equivalent sheet's up to its running loss); what else was typed there stays, and
-    // row 1 is never emptied.
+    // Rows from 2 on with neither an end node nor fixture units lose their computed
+    // columns (the equivalent sheet's up to its running loss) and the start node that the
+    // sheet chained from the end node above; a start node typed for a segment not
+    // finished yet, and what else was typed there, stay, and row 1 is never emptied.
     void cleanUp_data() {
         QTest::addColumn<int>("sheetIndex");
         QTest::addColumn<int>("last");
@@ -400,7 +400,8 @@ private slots:
         const std::vector<int> computed = computedColumns(cols.table);
         for (int c = 1; c < sheet->cols(); ++c) {
             const bool isComputed = std::find(computed.begin(), computed.end(), c) != computed.end();
-            const bool emptied = c == 1 || c == cols.end || c == cols.units || (isComputed && c <= last);
+            // The start node "9" was typed: row 1 has no end node to chain from.
+            const bool emptied = c == cols.end || c == cols.units || (isComputed && c <= last);
             QCOMPARE(sheet->text(2, c), emptied ? QString() : QStringLiteral("9"));
         }
         // Typed input: households, length, coefficient, ambient temperature.

@@ -79,6 +79,20 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 1, Col::Insulation, Col::StartTemp), (QStringList{"0.5", "55(℃)"}));
     }
 
+    // The design flow takes U, never below U0, whatever Ng is; column 9 shows the U it
+    // took. Quota 250, Kh 2.8, 3.5 persons, 2500 flats of Ng 10000: U0 3.544560 %,
+    // αc 0.0241319, U 3.200744 % below U0, so qg = 0.2·0.0354456·10000 = 70.8912 L/s (U
+    // alone gave 64.01, under the maximum hour's flow); U shown as Round(U0, 3)·100.
+    void designFlowNeverBelowTheMaximumHour() {
+        auto sheet = setUpSheet(5);
+        typeSegments(*sheet, {"1,2,10000,2500,4"});
+        HotProbabilityParams p;
+        p.quota = QStringLiteral("250");
+        p.peakFactor = QStringLiteral("2.8");
+        QCOMPARE(runHotProbabilityMethod(p, *sheet).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), (QStringList{"3.545", "0.024", "3.5", "70.891"}));
+    }
+
     // Every message, its title, the row it stops at, and that the rows above stay whole.
     void messages_data() {
         QTest::addColumn<HotProbabilityParams>("params");
@@ -108,15 +122,15 @@ private slots:
         // 35035 persons on Ng 1: U0 = 80·35035·4/720/1/24·100 = 64879.63 %.
         QTest::newRow("U0 above 10000") << start << QStringList{ok, "2,3,-9,10000,4"} << "U0大于10000，请检查用水户数！"
                                         << "提示" << 2 << QStringList{"35035", "1", "64879.63", "", "", "", "", ""};
-        // Ng 20000 of 20000 households: U 5.3 %, qg = 0.2·0.0530232·20000 = 212.093 L/s,
-        // beyond DN300 and De400.
+        // Ng 20000 of 20000 households: U 5.302 % falls below U0 6.481 %, so the flow takes
+        // U0: qg = 0.2·0.0648148·20000 = 259.259 L/s, beyond DN300 and De400.
         QTest::newRow("beyond DN300") << start << QStringList{"1,2,20000,20000,4"}
                                       << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
                                       << "提示" << 1
-                                      << QStringList{"70000", "20000", "6.481", "0.051", "5.3", "212.093", "", ""};
+                                      << QStringList{"70000", "20000", "6.481", "0.051", "6.5", "259.259", "", ""};
         QTest::newRow("beyond De400, plastic")
             << plastic << QStringList{"1,2,20000,20000,4"} << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
-            << "警告" << 1 << QStringList{"70000", "20000", "6.481", "0.051", "5.3", "212.093", "", ""};
+            << "警告" << 1 << QStringList{"70000", "20000", "6.481", "0.051", "6.5", "259.259", "", ""};
         QTest::newRow("no hours of use") << noHours << QStringList{ok} << "第1行U0无法计算，用水小时数T不应为0！"
                                          << "提示" << 1 << QStringList{"35", "10", "", "", "", "", "", ""};
         QTest::newRow("empty quota") << noQuota << QStringList{ok}

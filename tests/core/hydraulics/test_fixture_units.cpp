@@ -1,6 +1,7 @@
 // The fixture-unit dialogs' grid and sums over the water catalogue: picks, drops, presets,
 // deleting rows, and the three results as the boxes show them.
 
+#include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/water_fixture_catalog.h"
@@ -121,6 +122,19 @@ private slots:
                                                    << "2.75"
                                                    << "8.25"
                                                    << ".79 L/s";
+        // 普通住宅 and a sink with tap B: the flows summed at their two decimals, .94,
+        // not the .9400001 of a single-precision sum.
+        QTest::newRow("flows at their precision")
+            << QStringList{"1|0.75|1|0.15", "2|0.75|1|0.15", "3|1.20|1|0.24", "4|0.50|1|0.1", "5|1.50~2.00|1|0.30~0.40"}
+            << "3"
+            << "4.7"
+            << "14.1"
+            << ".94 L/s";
+        // A slotted urinal 2.5 m long: 0.05 L/s times 2.5 keeps its third decimal.
+        QTest::newRow("a count with decimals") << QStringList{"1|0.25|2.5|0.05", "2|0.5|1|0.1"} << "1"
+                                               << "1.125"
+                                               << "1.125"
+                                               << ".225 L/s";
         QTest::newRow("beyond single precision") << QStringList{"1|1E39|1|0"} << "3"
                                                  << "-"
                                                  << "-"
@@ -155,6 +169,49 @@ private slots:
         QCOMPARE(g.sheet.text(0, kFixtureName), QStringLiteral("给水配件名称"));
         QCOMPARE(g.sheet.colWidth(kFixtureName), 3100);
         QCOMPARE(computeFixtureUnits(g.sheet, u"3").units, QStringLiteral("3.2"));
+    }
+
+    // A hot-water preset gives what picking its fittings from the list gives, the hot
+    // figures of GB 50015 table 3.1.14 (basin and shower 0.10 L/s and 0.50 units, bath
+    // 0.20 L/s and 1.00): the dwelling 2 units and 0.4 L/s, the shop 1 unit and 0.2 L/s.
+    void hotPresetsAreTheirFittingsPicked_data() {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("total");  // multiplier 3
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("普通住宅") << "普通住宅"
+                                  << "2"
+                                  << "6"
+                                  << ".4 L/s";
+        QTest::newRow("普通商铺") << "普通商铺"
+                                  << "1"
+                                  << "3"
+                                  << ".2 L/s";
+    }
+
+    void hotPresetsAreTheirFittingsPicked() {
+        QFETCH(QString, preset);
+        const FixtureUnitCatalog &hot = hotWaterFixtureCatalog();
+        const FixturePreset *p = nullptr;
+        for (const FixturePreset &each : hot.presets)
+            if (QString::fromUtf8(each.name) == preset) p = &each;
+        QVERIFY(p);
+        CalcSheet picked(0);
+        setUpFixtureGrid(picked, hot);
+        for (const FixturePresetRow &row : p->rows) {
+            const FixtureEntry *entry = nullptr;
+            for (const FixtureEntry &e : hot.entries)
+                if (QString::fromUtf8(e.name) == QString::fromUtf8(row.name)) entry = &e;
+            QVERIFY(entry);
+            QVERIFY(pickFixture(picked, *entry));
+        }
+        CalcSheet applied(0);
+        applyFixturePreset(applied, hot, *p);
+        QVERIFY(applied.data() == picked.data());
+        const FixtureUnitTotals t = computeFixtureUnits(applied, u"3");
+        QTEST(t.units, "units");
+        QTEST(t.total, "total");
+        QTEST(t.flow, "flow");
     }
 
     void pickFillsTheFirstRowWithoutName() {

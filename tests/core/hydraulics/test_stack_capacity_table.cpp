@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(lookup(material, vent, height, enlarged, qp, ng), label);
     }
 
-    // Out of range: the vent type's message; plastic without a vent goes on at ≤2米 and
-    // empties the flow as well at 5米; every other case empties the size and stops.
+    // Out of range: the vent type's message; plastic without a vent goes on at ≤2米 (its
+    // message names the rows) and empties the flow as well at 5米; every other case
+    // empties the size and stops.
     void outOfRange_data() {
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("vent");
@@ -188,13 +189,14 @@ private slots:
         QTest::addColumn<bool>("emptiesFlow");
         QTest::addColumn<bool>("endsRun");
         const QString noVent = QString::fromUtf8(SizingMessage::NoVentOutOfRange.text);
+        const QString noVentRows = QString::fromUtf8(SizingMessage::NoVentRowsOutOfRange.text);
         const QString stackVent = QString::fromUtf8(SizingMessage::StackVentOutOfRange.text);
         const QString dedicated = QString::fromUtf8(SizingMessage::DedicatedVentOutOfRange.text);
         for (int h = 0; h < 7; ++h) {
             QTest::newRow(qPrintable(QStringLiteral("iron ") + kHeights[h]))
                 << kIron << kNoVent << kHeights[h] << noVent << false << true;
             QTest::newRow(qPrintable(QStringLiteral("plastic ") + kHeights[h]))
-                << kPlastic << kNoVent << kHeights[h] << noVent << (h == 3) << (h != 0);
+                << kPlastic << kNoVent << kHeights[h] << (h == 0 ? noVentRows : noVent) << (h == 3) << (h != 0);
         }
         QTest::newRow("iron stack vent") << kSteel << kStackVent << "" << stackVent << false << true;
         QTest::newRow("plastic stack vent") << kPlastic << kStackVent << "" << stackVent << false << true;
@@ -225,6 +227,8 @@ private slots:
                  QStringLiteral("数据输入超出了排水范围，请检查输入的当量数值！"));
         QCOMPARE(QString::fromUtf8(SizingMessage::NoVentOutOfRange.text),
                  QStringLiteral("数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"));
+        QCOMPARE(QString::fromUtf8(SizingMessage::NoVentRowsOutOfRange.text),
+                 QStringLiteral("第%1行数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"));
     }
 };
 

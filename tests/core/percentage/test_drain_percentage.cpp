@@ -6,6 +6,7 @@
 #include "core/drainage/drain_messages.h"
 #include "core/hydraulics/sizing_messages.h"
 #include "core/percentage/drain_percentage_method.h"
+#include "core/percentage/fixture_picking.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
@@ -237,15 +238,39 @@ private slots:
         QFETCH(bool, goesOn);
         auto s = sheetWith({{"100", "1", ""}, {"100", "1", "0", "横管", "0.02", "3"}});
         s->setText(1, Col::Discharge, qp);
-        const CalcMessages messages = run(*s, material, vent, height, enlarged);
+        DrainPercentParams params;
+        params.material = material;
+        params.ventType = vent;
+        params.stackHeight = height;
+        params.enlargedOutlet = enlarged;
+        const RunResult result = runDrainPercentMethod(params, *s);
+        // Where the run goes on, the rows out of range are named together in one box.
+        const CalcMessages messages = goesOn ? result.failures.messages() : result.messages;
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].text, message);
+        QCOMPARE(messages[0].text, goesOn ? "第1行" + message : message);
         QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(goesOn ? result.messages.size() : std::size_t{0}, std::size_t{0});
         QCOMPARE(s->text(1, Col::RowFlow), qp);
         QCOMPARE(s->text(1, Col::Flow), flowEmptied ? QString() : qp);
         QCOMPARE(s->text(1, Col::Size), QString());
         QCOMPARE(s->isEmpty(2, Col::Size), !goesOn);
         QCOMPARE(s->isEmpty(2, Col::Fall), !goesOn);
+    }
+
+    // Several plastic stacks without a vent beyond the ≤2米 table: one box names them all,
+    // and every row is still computed.
+    void stacksWithoutVentNamedTogether() {
+        auto s = sheetWith({{"100", "1", "8"}, {"100", "1", "0.1"}, {"100", "1", "0.1"}, {"100", "1", "0.1"}});
+        DrainPercentParams params;
+        params.material = kPlastic;
+        params.ventType = kNoVent;
+        params.stackHeight = QStringLiteral("≤2米");
+        const RunResult result = runDrainPercentMethod(params, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(result.failures.messages(), (CalcMessages{{"第1至4行" + kNoVentText}}));
+        QCOMPARE(result.rowsComputed, 4);
+        for (int r = 1; r <= 4; ++r) QCOMPARE(s->text(r, Col::Size), QString());
+        QCOMPARE(s->text(4, Col::Flow), QStringLiteral("8.3"));
     }
 
     // A concrete stack has no table: its row says so, shows no size, and the drains below
@@ -367,11 +392,11 @@ private slots:
         QCOMPARE(s->text(2, Col::Size), QStringLiteral("d75"));
     }
 
-    // The running fall goes down the drains; a row without a count adds nothing to it, and
-    // a stack starts it again for the drains below.
+    // The running fall goes down the drains; a row with neither a count nor a length adds
+    // nothing to it, and a stack starts it again for the drains below.
     void fallsRunDownTheDrains() {
         auto s = sheetWith({{"100", "1", "0.5", "横管", "0.01", "10"},
-                            {"100", "", "0.5", "横管", "0.05", "10"},
+                            {"100", "", "0.5", "横管", "0.05", ""},
                             {"100", "1", "0.5", "横管", "0.02", "5"},
                             {"100", "1", "0.5"},
                             {"100", "1", "0.5", "横管", "0.01", "2"}});
@@ -385,8 +410,28 @@ private slots:
         QCOMPARE(rowTexts(*s, 5, Col::Fall, Col::TotalFall), (QStringList{"0.02", "0.02"}));
     }
 
-    // A row without a count adds nothing and reads nothing: what an earlier run left in it
-    // is emptied, and the row below goes on from the last row computed.
+    // A row with a length is a pipe: "<-删除" takes row 2's fixture and keeps its length,
+    // slope and pipe state, and the row carries the 0.5 L/s above it and counts in the
+    // running fall: 5, 6 and 7 m at 0.026 fall 0.13, 0.156 and 0.182, 0.468 in all.
+    void pipeWithoutFixturesCarriesTheRowsAbove() {
+        auto s = sheetWith({{"100", "1", "0.5", "横管", "0.026", "5"},
+                            {"100", "1", "0.5", "横管", "0.026", "6"},
+                            {"100", "1", "0.5", "横管", "0.026", "7"}});
+        QVERIFY(run(*s).empty());
+        QCOMPARE(s->text(3, Col::TotalFall), QStringLiteral("0.468"));
+        removeFixture(*s, PercentKind::Drainage, 2);
+        QCOMPARE(rowTexts(*s, 2, Col::PipeState, Col::PipeState), QStringList{"横管"});
+        QVERIFY(run(*s).empty());
+        QCOMPARE(flows(*s, 2), (QStringList{"0", "0.5"}));
+        QCOMPARE(s->text(2, Col::Size), QStringLiteral("d110"));
+        QCOMPARE(rowTexts(*s, 2, Col::Fall, Col::TotalFall), (QStringList{"0.156", "0.286"}));
+        QCOMPARE(flows(*s, 3), (QStringList{"0.5", "1"}));
+        QCOMPARE(rowTexts(*s, 3, Col::Fall, Col::TotalFall), (QStringList{"0.182", "0.468"}));
+    }
+
+    // A row with neither a count nor a length adds nothing and reads nothing: what an
+    // earlier run left in it is emptied, and the row below goes on from the last row
+    // computed.
     void rowWithoutCountIsPassedOver() {
         auto s = sheetWith({{"100", "1", "0.5"}, {"100", "", "3"}, {"100", "1", "0.2"}});
         for (int c = Col::RowFlow; c <= Col::TotalFall; ++c)

@@ -211,10 +211,14 @@ private slots:
         QCOMPARE(rowTexts(*s, 2, WCol::Start, WCol::TotalLoss),
                  (QStringList{"2", "3", "", "", "", "", "", "0.2", "", "", "", "3", "", "5.319"}));
 
-        // The next run goes on past the emptied row: row 3 as if row 2 had never held a fixture.
+        // The next run takes the emptied row as the pipe it is: the 0.2 L/s above it, a DN20
+        // losing 0.5318693 kPa/m over its 3 m (1.596, 6.915 in all); row 3 goes on from it
+        // as if row 2 had never held a fixture, and adds its 2.659: 9.574.
         QVERIFY(runWaterPercentMethod({}, *s).messages.empty());
+        QCOMPARE(rowTexts(*s, 2, WCol::RowFlow, WCol::Size), (QStringList{"0", "0.2", "DN20"}));
+        QCOMPARE(rowTexts(*s, 2, WCol::SegmentLoss, WCol::TotalLoss), (QStringList{"1.596", "6.915"}));
         QCOMPARE(rowTexts(*s, 3, WCol::RowFlow, WCol::Size), (QStringList{"0.06", "0.2", "DN20"}));
-        QCOMPARE(s->text(3, WCol::TotalLoss), QStringLiteral("7.978"));
+        QCOMPARE(s->text(3, WCol::TotalLoss), QStringLiteral("9.574"));
     }
 
     // "<-删除" on the drainage sheet: the pipe state, slope and length of the segment stay
@@ -252,9 +256,13 @@ private slots:
         QCOMPARE(rowTexts(*s, 2, DCol::Name, DCol::TotalFall),
                  (QStringList{"", "", "", "", "横管", "", "0.5", "", "0.01", "", "", "4", "0.04", "0.08"}));
 
+        // The emptied row is still the drain it was: it carries the 0.5 L/s above it and
+        // its 4 m at 0.01 fall 0.04 in the running fall.
         QVERIFY(runDrainPercentMethod({}, *s).messages.empty());
+        QCOMPARE(rowTexts(*s, 2, DCol::RowFlow, DCol::Flow), (QStringList{"0", "0.5"}));
+        QCOMPARE(rowTexts(*s, 2, DCol::Fall, DCol::TotalFall), (QStringList{"0.04", "0.08"}));
         QCOMPARE(rowTexts(*s, 3, DCol::RowFlow, DCol::Flow), (QStringList{"0.2", "0.7"}));
-        QCOMPARE(rowTexts(*s, 3, DCol::Fall, DCol::TotalFall), (QStringList{"0.02", "0.06"}));
+        QCOMPARE(rowTexts(*s, 3, DCol::Fall, DCol::TotalFall), (QStringList{"0.02", "0.1"}));
     }
 
     void removeOnTheFirstRowCarriesNothing_data() {

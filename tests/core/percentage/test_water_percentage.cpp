@@ -6,6 +6,7 @@
 #include "core/percentage/fixture_picking.h"
 #include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
 #include "core/water/water_sheet_fixture.h"
@@ -273,16 +274,31 @@ private slots:
         QCOMPARE(s->text(2, Col::Length), QStringLiteral("2"));
     }
 
-    // A row without a count adds nothing: the rows below go on from the last row computed,
-    // and nothing an earlier run left in the row is read.
+    // A row with neither a count nor a length adds nothing: the rows below go on from the
+    // last row computed, and nothing an earlier run left in the row is read.
     void rowWithoutCountIsPassedOver() {
-        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"40", "", "0.5", "3"}, {"30", "2", "0.1", "5"}});
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"40", "", "0.5", ""}, {"30", "2", "0.1", "5"}});
         for (int c : {int(Col::RowFlow), int(Col::Flow), int(Col::SegmentLoss), int(Col::TotalLoss)})
             s->setText(2, c, QStringLiteral("9.99"));
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
         QCOMPARE(results(*s, 3), (QStringList{"0.06", "0.2", "DN20", "0.62", "0.532", "2.659", "7.978"}));
-        QCOMPARE(s->text(2, Col::Length), QStringLiteral("3"));
+    }
+
+    // A row with a length is a pipe: "<-删除" takes its fixture and keeps its length, and
+    // the row carries the flow of the rows above (0.1 L/s under the 0.2 L/s floor: 0.2, a
+    // DN20 losing 0.532 kPa/m over 5 m) and counts in the running loss.
+    void pipeWithoutFixturesCarriesTheRowsAbove() {
+        auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}, {"100", "2", "0.3", "2"}});
+        s->setText(2, Col::Name, QStringLiteral("洗脸盆"));
+        QVERIFY(run(*s).empty());
+        removeFixture(*s, PercentKind::Water, 2);
+        QCOMPARE(s->text(2, Col::Length), QStringLiteral("5"));
+        QVERIFY(run(*s).empty());
+        QCOMPARE(results(*s, 2), (QStringList{"0", "0.2", "DN20", "0.62", "0.532", "2.659", "7.978"}));
+        // 0.1 + 0 + 0.6 L/s below it, and its loss in the running sum.
+        QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.6", "0.7", "DN32"}));
+        QCOMPARE(s->number(3, Col::TotalLoss), roundHalfEven(7.978 + s->number(3, Col::SegmentLoss), 3));
     }
 
     // A count removed after a run: the next run empties that row's old results too.
@@ -291,6 +307,7 @@ private slots:
         QVERIFY(run(*s).empty());
         QCOMPARE(s->text(3, Col::Flow), QStringLiteral("0.76"));
         s->setText(2, Col::Count, QString());
+        s->setText(2, Col::Length, QString());
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 2), (QStringList{"", "", "", "", "", "", ""}));
         QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.6", "0.7", "DN32"}));
@@ -308,7 +325,7 @@ private slots:
     // The rows a run computes: a row passed over is none, nor the row that ends the run.
     void rowsComputed() {
         auto s = sheetWith({{"50", "1", "0.2", "10"},
-                            {"40", "", "0.5", "3"},
+                            {"40", "", "0.5", ""},
                             {"30", "2", "0.1", "5"},
                             {"100", "-50", "1", "1"},
                             {"30", "2", "0.1", "5"}});

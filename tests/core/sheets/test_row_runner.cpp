@@ -1,5 +1,6 @@
-// The row runner's clearing of skipped rows before a pass: which rows lose the results
-// an earlier run left, in both modes of an empty end node, and that inputs stay.
+// The row runner: which rows lose the results an earlier run left, in both modes of an
+// empty end node, and that inputs stay; rows computed for another column, failures
+// gathered by kind, and the start nodes the end-of-run clearing takes.
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/row_runner.h"
@@ -125,6 +126,67 @@ private slots:
         runRows(sheet, pass, [](int) -> RowResult { return std::nullopt; });
         for (int r = 1; r <= 6; ++r)
             for (int c : kComputed) QCOMPARE(sheet.text(r, c), QStringLiteral("old"));
+    }
+
+    // Failures the run goes on after, gathered: their rows in one line of the failures, no
+    // box each; a failure that ends the run is a box whatever it says.
+    void gatheredFailuresNameTheirRows() {
+        static constexpr MessageSpec kRows{"第%1行超出范围！"};
+        static constexpr MessageSpec kStop{"停止！"};
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        RowPass pass;
+        pass.computed = kComputed;
+        RowFailures failures;
+        const CalcMessages boxes = runRows(
+            sheet, pass,
+            [](int r) -> RowResult {
+                if (r == 6) return RowFailure{CalcMessage::of(kStop), 4, true, true};
+                return RowFailure{CalcMessage::of(kRows, r), 5, false, true};
+            },
+            &failures);
+        QCOMPARE(boxes, (CalcMessages{{QStringLiteral("停止！")}}));
+        QCOMPARE(failures.messages(), (CalcMessages{{QStringLiteral("第1、2、4行超出范围！")}}));
+        // Each gathered row lost what it had not written.
+        for (int r : {1, 2, 4}) {
+            QCOMPARE(sheet.text(r, 4), QStringLiteral("old"));
+            QCOMPARE(sheet.text(r, 5), QString());
+        }
+    }
+
+    // The end-of-run clearing empties the computed cells of a row without an end node or
+    // key, and its start node only where it is the end node of the row above.
+    void unusedRowsKeepATypedStartNode() {
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        sheet.setText(3, 3, QString());
+        sheet.setText(5, 3, QString());
+        sheet.setText(3, 1, QStringLiteral("3"));   // row 2 ends at 3: chained
+        sheet.setText(5, 1, QStringLiteral("J9"));  // typed for a branch
+        RowPass pass;
+        pass.computed = kComputed;
+        pass.unusedRowKeyCol = 3;
+        runRows(sheet, pass, [](int) -> RowResult { return std::nullopt; });
+        QCOMPARE(sheet.text(3, 1), QString());
+        QCOMPARE(sheet.text(5, 1), QStringLiteral("J9"));
+        for (int r : {3, 5})
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), QString());
+    }
+
+    // A row without its end node but with text in the other column is computed.
+    void rowComputedForAnotherColumn() {
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        sheet.setText(5, 3, QString());
+        RowPass pass;
+        pass.computed = kComputed;
+        pass.alsoComputedCol = 3;
+        QList<int> seen;
+        runRows(sheet, pass, [&](int r) -> RowResult {
+            seen << r;
+            return std::nullopt;
+        });
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 6}));
     }
 };
 

@@ -382,8 +382,9 @@ private slots:
         }
     }
 
-    // The end of every run: rows whose end node and fixture units are empty lose the
-    // chained start node and their computed columns; a typed length stays.
+    // The end of every run: rows whose end node and fixture units are empty lose their
+    // computed columns and the start node chained from the end node above; a typed start
+    // node and a typed length stay.
     void endOfRunClearing() {
         auto sheet = setUpSheet(1);
         fillOldResults(*sheet, 8);
@@ -393,6 +394,7 @@ private slots:
         QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::TotalLoss), QStringList(11, QString()));
         QStringList row6(11, QString());
+        row6[Col::Start - 1] = "6";
         row6[Col::Length - 1] = "7.5";
         QCOMPARE(rowTexts(*sheet, 6, 1, Col::TotalLoss), row6);
     }

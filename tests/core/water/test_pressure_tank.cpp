@@ -1,5 +1,5 @@
 // The pressure-tank volumes: regulating volume qb * a1 / 4 / nq and total volume
-// beta * Vq1 / (1 - a2), both rounded half to even to 3 decimals.
+// beta * Vq1 / (1 - a2), both rounded half to even to 3 decimals; no tank for no flow.
 
 #include "core/water/pressure_tank.h"
 
@@ -76,13 +76,6 @@ private slots:
                                                       << "6"
                                                       << ".5(m3)"
                                                       << "2.625(m3)";
-        QTest::newRow("flow not a number") << "隔膜式气压水罐"
-                                           << "1.3"
-                                           << "0.7"
-                                           << "abc"
-                                           << "6"
-                                           << "0(m3)"
-                                           << "0(m3)";
         QTest::newRow("beyond double range") << "隔膜式气压水罐"
                                              << "1.3"
                                              << "0.7"
@@ -101,6 +94,25 @@ private slots:
         const PressureTankVolumes v = computePressureTank({type, a1, a2, flow, starts});
         QTEST(v.regulating, "regulating");
         QTEST(v.total, "total");
+    }
+
+    // A flow that does not read above 0 gives no tank: the box names it, no volume shows.
+    void flowNotAboveZero_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("not a number") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("0") << "0(m3/h)";
+        QTest::newRow("negative") << "-108";
+    }
+
+    void flowNotAboveZero() {
+        QFETCH(QString, flow);
+        const PressureTankVolumes v = computePressureTank({"隔膜式气压水罐", "1.3", "0.7", flow, "6"});
+        QCOMPARE(v.regulating, QString());
+        QCOMPARE(v.total, QString());
+        QVERIFY(v.refused);
+        QCOMPARE(v.refused->text, QStringLiteral("最大小时用水量应为大于0的数字！"));
+        QCOMPARE(v.refused->title, QStringLiteral("提示"));
     }
 
     void lists() {

@@ -2,6 +2,7 @@
 // national code's formulas, the running sums, every message with its title, and what
 // a stopped or finished run leaves in the sheet.
 
+#include "core/hydraulics/probability_flow.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/probability_method.h"
 #include "water_sheet_fixture.h"
@@ -343,38 +344,101 @@ private slots:
         QVERIFY(!sheet->text(2, Col::Size).isEmpty());
     }
 
-    // Up to Ng 20000 qg = 0.2·U·Ng; above it qg = 0.2·U0·Ng/100.
-    //   Ng 20000, 1000 flats: U0 0.708912 %, αc 0.00125805, U 0.00821047,
-    //     qg 32.84189 -> "32.84", DN150, v 1.7404 -> "1.74".
-    //   Ng 20001, 1000 flats: U0 0.7088766 %, qg = 0.2·0.7088766·20001/100 = 28.3565 -> "28.35".
+    // Fixture units, households and lengths typed in full-width digits, point and minus
+    // read as the numbers a person sees ("２" is no missing unit count); "十二" is none.
+    void fullWidthNumbers() {
+        auto typed = setUpSheet(0);
+        auto fullWidth = setUpSheet(0);
+        typeSegments(*typed, {"1,2,12.5,2,5", "2,3,-1,1,3"});
+        typeSegments(*fullWidth, {"1,2,１２．５,２,５", "2,3,－１,１,３"});
+        QCOMPARE(runProbabilityMethod({}, *typed).messages, CalcMessages{});
+        QCOMPARE(runProbabilityMethod({}, *fullWidth).messages, CalcMessages{});
+        for (int r : {1, 2})
+            for (int c : kComputed)
+                if (r != 1 || c != Col::Ng) QCOMPARE(fullWidth->text(r, c), typed->text(r, c));
+        QCOMPARE(fullWidth->text(2, Col::Ng), QStringLiteral("11.5"));
+
+        auto words = setUpSheet(0);
+        typeSegments(*words, {"1,2,十二,1,3"});
+        QCOMPARE(runProbabilityMethod({}, *words).messages, (CalcMessages{{QStringLiteral("请输入1行的当量数！")}}));
+    }
+
+    // qg = 0.2·U·Ng with U never below U0 (GB 50015 3.6.4: past the end of the table,
+    // Ng = 20000/U0, the design flow is the maximum hour's average flow 0.2·U0·Ng), one
+    // rule for every Ng; column 9 shows the U the flow took. Default panel, figures
+    // computed apart from the program (U0 and αc in single precision):
+    //   Ng 20000, 1000 flats: U0 0.708912 %, αc 0.00125805, U 0.821047 % above U0,
+    //     qg = 0.2·0.00821047·20000 = 32.84189 -> "32.84", DN150, v 1.7404 -> "1.74".
+    //   Ng 20001, 1000 flats: U0 0.7088766 %, U 0.821009 %, qg 32.84200 -> "32.84": the
+    //     same rule across 20000, so no step down to 0.2·U0·Ng = 28.36.
+    //   Ng 10000, 2500 flats: U0 3.544560 %, αc 0.0241319, U 3.200744 % below U0, so U is
+    //     U0 and qg = 0.2·0.0354456·10000 = 70.89120 -> "70.89" (the maximum hour alone
+    //     needs 70.89; U itself gave 64.01).
+    //   Ng 20000, 5000 flats: the same U0, qg = 0.2·0.0354456·20000 = 141.7824 -> "141.7";
+    //     Ng 20001, 5000.25 flats: 141.7895 -> "141.7", where U alone gave 115.7.
+    // Plastic pipe, whose ladder reaches 199.87 L/s.
     void largeNg_data() {
         QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("expected");  // columns 7 to 12
-        QTest::newRow("20000") << "20000" << QStringList{"0.709", "0.001", "0.821", "32.84", "DN150", "1.74"};
-        QTest::newRow("20001") << "20001" << QStringList{"0.709", "0.001", "0.821", "28.35", "DN150", "1.5"};
+        QTest::addColumn<QString>("households");
+        QTest::addColumn<QStringList>("expected");  // columns 7 to 10
+        QTest::newRow("20000, U") << "20000"
+                                  << "1000" << QStringList{"0.709", "0.001", "0.821", "32.84"};
+        QTest::newRow("20001, U") << "20001"
+                                  << "1000" << QStringList{"0.709", "0.001", "0.821", "32.84"};
+        QTest::newRow("10000, U0") << "10000"
+                                   << "2500" << QStringList{"3.545", "0.024", "3.545", "70.89"};
+        QTest::newRow("20000, U0") << "20000"
+                                   << "5000" << QStringList{"3.545", "0.024", "3.545", "141.7"};
+        QTest::newRow("20001, U0") << "20001"
+                                   << "5000.25" << QStringList{"3.545", "0.024", "3.545", "141.7"};
     }
 
     void largeNg() {
         QFETCH(QString, units);
+        QFETCH(QString, households);
         QFETCH(QStringList, expected);
         auto sheet = setUpSheet(0);
-        typeSegments(*sheet, {QStringLiteral("1,2,%1,1000,10").arg(units)});
-        QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Velocity), expected);
+        typeSegments(*sheet, {QStringLiteral("1,2,%1,%2,10").arg(units, households)});
+        QCOMPARE(runProbabilityMethod(params("250", "2.8", "24", "3.5", kPlastic), *sheet).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), expected);
     }
 
-    // U0 of exactly 10000 passes: 720·100·1/720/1/1·100.
+    // Over the panels a user meets (U0 0.5 % to 8 %) and Ng up to 100,000, the design flow
+    // is never below the maximum hour's 0.2·U0·Ng and never falls as Ng grows.
+    void designFlowNeverBelowTheMaximumHour_data() {
+        QTest::addColumn<double>("u0");
+        for (double u0 : {0.5, 0.7, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0, 7.0, 8.0})
+            QTest::newRow(qPrintable(QString::number(u0))) << u0;
+    }
+
+    void designFlowNeverBelowTheMaximumHour() {
+        QFETCH(double, u0);
+        const auto u0Percent = static_cast<float>(u0);
+        const float alphaC = probabilityAlphaC(u0Percent);
+        double before = 0;
+        for (int ng = 1; ng <= 100000; ++ng) {
+            const double qg = probabilityDesignFlow(probabilityDesignU(alphaC, u0Percent, ng), ng);
+            // To the last bits of a double, which the order of the products may change.
+            const double maximumHour = 0.2 * static_cast<double>(u0Percent) / 100 * ng * (1 - 1e-15);
+            QVERIFY2(qg >= maximumHour && qg >= before, qPrintable(QStringLiteral("Ng %1: %2").arg(ng).arg(qg)));
+            before = qg;
+        }
+    }
+
+    // U0 of exactly 10000 passes: 720·100·1/720/1/1·100. U (1 at Ng 1) is below U0, so
+    // the flow is the hour's average, 0.2·100·1 = 20 L/s.
     void u0OfTenThousandPasses() {
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,1,100,3"});
         QCOMPARE(runProbabilityMethod(params("720", "1", "1", "1", kSteel), *sheet).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Size), (QStringList{"10000", "140.421", "100", "0.2", "DN20"}));
+        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), (QStringList{"10000", "140.421", "10000", "20"}));
     }
 
-    // The end of every run: rows whose end node and fixture units are empty lose the
-    // chained start node and their computed columns; households and lengths typed
-    // there stay, and a skipped row with fixture units keeps its inputs (its old results
-    // went at the start of the run).
+    // The end of every run: rows whose end node and fixture units are empty lose their
+    // computed columns and the start node chained from the end node above; a start node
+    // typed for a segment not finished yet, households and lengths typed there stay, and
+    // a skipped row with fixture units keeps its inputs (its old results went at the
+    // start of the run).
     void endOfRunClearing() {
         auto sheet = setUpSheet(0);
         fillOldResults(*sheet, 8);
@@ -385,6 +449,7 @@ private slots:
         QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::TotalLoss), QStringList(16, QString()));
         QStringList row6(16, QString());
+        row6[Col::Start - 1] = "6";
         row6[Col::Households - 1] = "2";
         row6[Col::Length - 1] = "7.5";
         QCOMPARE(rowTexts(*sheet, 6, 1, Col::TotalLoss), row6);

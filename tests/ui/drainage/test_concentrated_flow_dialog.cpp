@@ -83,6 +83,33 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
     }
 
+    // An input that gives no flow is named in a box and leaves no result standing; with
+    // "结果返回" the dialog stays open until the input is mended.
+    void refusedInput() {
+        ScriptedModal modal;
+        Dialog t;
+        t.press(0);
+        t.ybrs(FlowBox::WorkersA1)->setText(QStringLiteral("-200"));
+        t.press(0);
+        QCOMPARE(modal.messageTexts(), QStringList{"一般车间最大人数A1不应小于0！"});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        for (int i : {FlowBox::DomesticFlow, FlowBox::IndustrialFlow}) QCOMPARE(t.ybrs(i)->text(), QString());
+        QCOMPARE(t.result()->text(), QString());
+
+        modal.shown.clear();
+        bool stayed = false;
+        modal.onDialog = [&](QDialog &d) {
+            control<QPushButton>(&d, "Command1_1")->click();
+            stayed = d.isVisible();
+            t.ybrs(FlowBox::WorkersA1)->setText(QStringLiteral("200"));
+            control<QPushButton>(&d, "Command1_1")->click();
+        };
+        QCOMPARE(t.d->showModal(), ConcentratedFlowReturn::Result);
+        QVERIFY(stayed);
+        QCOMPARE(modal.messageTexts(), QStringList{"一般车间最大人数A1不应小于0！"});
+        QCOMPARE(t.d->result(), QStringLiteral("12.01(L/s)"));
+    }
+
     // Choosing an industry writes its Kz over a typed one; "计算" uses what the box holds.
     void industryWritesKz() {
         ScriptedModal modal;

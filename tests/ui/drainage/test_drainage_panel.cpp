@@ -74,6 +74,18 @@ private slots:
                  QStringList{"数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"});
         QCOMPARE(rowTexts(s, 1, 6, 8), (QStringList{"30", "", ""}));
         QVERIFY(!QApplication::overrideCursor());
+
+        // At "≤2米" the run goes on past such stacks, and one box names them all: Ng 1000
+        // gives 0.18·√1000 + 2 = 7.69 L/s, beyond the d160's 7.0, and the rows below more.
+        setListText(control<QComboBox>(*window, QStringLiteral("Combops1_3")), QStringLiteral("≤2米"));
+        typeSegment(s, 1, {"1", "2", "1000"});
+        typeSegment(s, 2, {"2", "3", "300"});
+        typeSegment(s, 3, {"3", "4", "300"});
+        modal.shown.clear();
+        calc->click();
+        QCOMPARE(modal.messageTexts(),
+                 QStringList{"第1至3行数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
     }
 
     // What the run reads of the panel: material, vent type, height, the box and both

@@ -213,6 +213,25 @@ private slots:
         if (!focus.isEmpty()) QCOMPARE(t.d->focusWidget()->objectName(), focus);
     }
 
+    // A refused calculation leaves no earlier tank beside the inputs that gave none.
+    void refusalEmptiesTheResult() {
+        ScriptedModal modal;
+        Dialog t;
+        t.press("Command1");
+        QVERIFY(!t.formulaShown());
+        t.text(1)->setText(QString());
+        t.press("Command1");
+        QCOMPARE(modal.messageTexts(), QStringList{"请输入“污水定额”"});
+        QVERIFY(t.formulaShown());
+        QVERIFY(!t.label(6)->isVisible());
+        QVERIFY(!t.label(7)->isVisible());
+        QCOMPARE(t.label(7)->text(), QString());
+        QCOMPARE(t.result()->toPlainText(), QString());
+        t.text(1)->setText(QStringLiteral("200"));
+        t.press("Command1");
+        QCOMPARE(t.label(7)->text(), QStringLiteral("16.85"));
+    }
+
     // Enter in the quota or the total moves on to "计算--->" and calculates nothing.
     void enterMovesOn() {
         ScriptedModal modal;

@@ -107,13 +107,14 @@ private slots:
         QCOMPARE(seen, (QStringList{"热水当量计算", "GB50015-2003(热水)", "无", "3", "0", "0", "0 L/s"}));
     }
 
-    // The presets carry their own units and flows: a basin 0.70 units and 0.15 L/s.
+    // A preset gives what its fittings picked from the list give: a basin 0.50 units and
+    // 0.10 L/s, a shower the same, a bath 1.00 and 0.20.
     void presets_data() {
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QStringList>("results");  // Text2, Text4 (multiplier 3), ljll
-        QTest::newRow("普通住宅") << "普通住宅" << QList<int>{2, 4, 5} << QStringList{"2.2", "6.6", ".54 L/s"};
-        QTest::newRow("普通商铺") << "普通商铺" << QList<int>{2, 5} << QStringList{"1.2", "3.6", ".3 L/s"};
+        QTest::newRow("普通住宅") << "普通住宅" << QList<int>{2, 4, 5} << QStringList{"2", "6", ".4 L/s"};
+        QTest::newRow("普通商铺") << "普通商铺" << QList<int>{2, 5} << QStringList{"1", "3", ".2 L/s"};
     }
 
     void presets() {
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(!tools.fixtureUnitDialog());
         QCOMPARE(SettingsStore::value(kApp, kSection, QStringLiteral("grid30")),
                  QStringLiteral("浴盆(混合水嘴、含带淋浴转换器)"));
-        QCOMPARE(SettingsStore::value(kApp, kSection, QStringLiteral("grid33")), QStringLiteral("0.24"));
+        QCOMPARE(SettingsStore::value(kApp, kSection, QStringLiteral("grid33")), QStringLiteral("0.20"));
         QVERIFY(SettingsStore::keys(kApp, kSection).contains(QStringLiteral("grid243")));
 
         QStringList seen;
@@ -267,7 +268,7 @@ private slots:
             press(d, "CancelButton");
         };
         tools.showFixtureUnits();
-        QCOMPARE(seen, (QStringList{"3", "2.2", "无", "ticked"}));
+        QCOMPARE(seen, (QStringList{"3", "2", "无", "ticked"}));
         QCOMPARE(ticks, (QList<int>{2, 4, 5}));
     }
 
@@ -286,7 +287,7 @@ private slots:
     }
 
     // The results are those of the grid as it stands: a preset returned without "计算"
-    // brings its own 2.2 units, not the 0 of the grid before it.
+    // brings its own 2 units, not the 0 of the grid before it.
     void resultsFollowTheGrid() {
         ScriptedModal modal;
         QWidget owner;
@@ -297,7 +298,7 @@ private slots:
             press(d, "Command2");
         };
         QVERIFY(tools.fillCell(QStringLiteral("rsdljs"), s.sheet, 4, 3));
-        QCOMPARE(s.sheet.text(4, 3), QStringLiteral("6.6"));
+        QCOMPARE(s.sheet.text(4, 3), QStringLiteral("6"));
         QCOMPARE(s.sheet.text(4, 4), QStringLiteral("3"));
     }
 

@@ -267,7 +267,8 @@ private slots:
     void clearButtons() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
-        // The storm "删除" empties at once, without a question, and keeps nothing.
+        // The storm "删除" empties at once, without a question; a sheet with no input
+        // typed leaves undo nothing to keep.
         window->sheet(8).setText(4, 20, QStringLiteral("1.2"));
         window->selectModule(kManualStormModule);
         control<QPushButton>(*window, QStringLiteral("Commandys_1"))->click();

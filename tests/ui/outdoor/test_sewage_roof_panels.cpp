@@ -288,8 +288,9 @@ private slots:
         QTest::addColumn<int>("clear");
         QTest::addColumn<QList<int>>("kept");
         QTest::addColumn<QList<int>>("gone");
-        QTest::newRow("sewage") << "child61" << 10 << 4 << 6 << QList<int>{1, 2, 3, 4, 9, 18}
-                                << QList<int>{5, 8, 12, 15, 20, 24};
+        // The sewage size and slope come back too: "流量计算" takes them as typed.
+        QTest::newRow("sewage") << "child61" << 10 << 4 << 6 << QList<int>{1, 2, 3, 4, 9, 12, 13, 18}
+                                << QList<int>{5, 8, 15, 20, 24};
         QTest::newRow("roof") << "child81" << 14 << 9 << 8 << QList<int>{1, 2, 3, 4, 5, 7} << QList<int>{6, 8, 9, 10};
     }
     void clearAndUndo() {

@@ -327,7 +327,8 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
     }
 
-    // "删除" of either storm module empties its sheet at once, without a question.
+    // "删除" of either storm module empties its sheet at once, without a question; undo
+    // brings back what was typed.
     void clearWithoutAsking_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("clear");
@@ -352,9 +353,12 @@ private slots:
         for (int r : {1, 3, 150})
             for (int c = 1; c <= 20; ++c) QVERIFY(s.isEmpty(r, c));
         QCOMPARE(s.text(3, 0), QStringLiteral("3"));
-        // The storm modules keep no undo: undo brings nothing back.
+        // Undo brings back what was typed, not what was computed.
         window->sheetBehaviour().undo(module);
-        QVERIFY(s.isEmpty(1, 1));
+        QCOMPARE(s.text(1, 1), QStringLiteral("1"));
+        QCOMPARE(s.text(3, 3), QStringLiteral("100"));
+        QCOMPARE(s.text(3, 18), QStringLiteral("49.10"));
+        QVERIFY(s.isEmpty(3, 10));
         QVERIFY(modal.shown.isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 // The row commands with their questions and the undo of each module's clear-all, as the
 // menus and the panels' buttons run them in the main window.
 
+#include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
@@ -139,77 +140,90 @@ private slots:
 
     // --- Undo of clear-all ---
 
+    // Every module whose button clears its sheet: every column a user types (on the
+    // sewage sheet the size and slope of "流量计算", on the hot-water sheet η and tj, on
+    // the sprinkler sheets the equivalent length, on the roof sheet the size) comes back
+    // with undo in every row, and nothing else does. The storm sheets' "删除" asks nothing.
     void undoAfterClearAll_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("sheet");
-        QTest::addColumn<QList<int>>("saved");
-        QTest::addColumn<int>("computed");  // emptied, not saved
+        QTest::addColumn<QList<int>>("typed");
+        QTest::addColumn<bool>("asks");
         QTest::newRow("child11") << "child11"
-                                 << "Command1_1" << 0 << QList<int>{1, 2, 3, 4, 14} << 10;
+                                 << "Command1_1" << 0 << QList<int>{1, 2, 3, 4, 14} << true;
         QTest::newRow("child12") << "child12"
-                                 << "Command2_1" << 1 << QList<int>{1, 2, 3, 9} << 5;
+                                 << "Command2_1" << 1 << QList<int>{1, 2, 3, 9} << true;
         QTest::newRow("child13") << "child13"
-                                 << "gygszjsc1_1" << 2 << QList<int>{1, 2, 3, 4, 5, 6, 12} << 8;
+                                 << "gygszjsc1_1" << 2 << QList<int>{1, 2, 3, 4, 5, 6, 12} << true;
         QTest::newRow("child21") << "child21"
-                                 << "Commandps_1" << 3 << QList<int>{1, 2, 3, 4, 5, 9, 12} << 7;
+                                 << "Commandps_1" << 3 << QList<int>{1, 2, 3, 4, 5, 9, 12} << true;
         QTest::newRow("child22") << "child22"
-                                 << "gygszjsc1_8" << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 11, 14} << 9;
+                                 << "gygszjsc1_8" << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 11, 14} << true;
         QTest::newRow("child31") << "child31"
-                                 << "Commandrs_1" << 5 << QList<int>{1, 2, 3, 4, 14} << 10;
+                                 << "Commandrs_1" << 5 << QList<int>{1, 2, 3, 4, 14, 17, 21} << true;
         QTest::newRow("child41") << "child41"
-                                 << "Commandzp_1" << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
+                                 << "Commandzp_1" << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7} << true;
         QTest::newRow("child42") << "child42"
-                                 << "Commandzp_1" << 13 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 9;
+                                 << "Commandzp_1" << 13 << QList<int>{1, 2, 3, 4, 5, 6, 7} << true;
+        QTest::newRow("child51") << "child51"
+                                 << "Commandys_1" << 8 << QList<int>{1, 2, 3, 4, 6, 11, 12, 18} << false;
+        QTest::newRow("child52") << "child52"
+                                 << "Commandys_3" << 9 << QList<int>{1, 2, 3, 4, 6, 18} << false;
         QTest::newRow("child61") << "child61"
-                                 << "Commandys_6" << 10 << QList<int>{1, 2, 3, 4, 9, 18} << 5;
+                                 << "Commandys_6" << 10 << QList<int>{1, 2, 3, 4, 9, 12, 13, 18} << true;
         QTest::newRow("child81") << "child81"
-                                 << "Commandys_8" << 14 << QList<int>{1, 2, 3, 4, 5, 7} << 6;
+                                 << "Commandys_8" << 14 << QList<int>{1, 2, 3, 4, 5, 7} << true;
     }
 
     void undoAfterClearAll() {
         QFETCH(QString, module);
         QFETCH(QString, button);
         QFETCH(int, sheet);
-        QFETCH(QList<int>, saved);
-        QFETCH(int, computed);
+        QFETCH(QList<int>, typed);
+        QFETCH(bool, asks);
         ScriptedModal modal;
         const auto window = makeMainWindow();
         window->selectModule(module);
         CalcSheet &s = window->sheet(sheet);
         auto *clear = control<QPushButton>(*window, button);
+        const ColumnRange cleared = clearRange(sheetColumns(sheet));
         const auto text = [](int r, int c) { return QStringLiteral("%1:%2").arg(r).arg(c); };
-        for (int r = 1; r <= 150; ++r) {
-            for (int c : saved) s.setText(r, c, text(r, c));
-            s.setText(r, computed, QStringLiteral("9.99"));
-        }
+        const QString result = QStringLiteral("9.99");
+        for (int r = 1; r < s.rows(); ++r)
+            for (int c = 1; c < s.cols(); ++c) s.setText(r, c, typed.contains(c) ? text(r, c) : result);
+        const auto press = [&](MessageAnswer answer) {
+            if (asks) modal.answers << answer;
+            clear->click();
+        };
 
         // Undo before any clear-all leaves the sheet as it is.
         const SheetData before = s.data();
         window->dispatch(QStringLiteral("miEUndo"));
         QVERIFY(s.data() == before);
 
-        modal.answers << MessageAnswer::Ok;
-        clear->click();
-        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("是否删除所有数据?")});
-        QCOMPARE(s.text(1, computed), QString());
-        QCOMPARE(s.text(150, 3), QString());
+        press(MessageAnswer::Ok);
+        QCOMPARE(modal.messageTexts(), asks ? QStringList{QStringLiteral("是否删除所有数据?")} : QStringList{});
+        for (int c = cleared.first; c <= cleared.last; ++c) QCOMPARE(s.text(150, c), QString());
 
         // A second clear-all of the emptied sheet keeps what the first one took.
-        modal.answers << MessageAnswer::Ok;
-        clear->click();
-        QCOMPARE(modal.messageTexts().size(), 2);
+        press(MessageAnswer::Ok);
 
-        // New texts, then a clear-all answered Cancel: the sheet and the snapshot stay.
-        s.setText(1, 3, QStringLiteral("new"));
-        modal.answers << MessageAnswer::Cancel;
-        clear->click();
-        QCOMPARE(s.text(1, 3), QStringLiteral("new"));
+        if (asks) {
+            // New texts, then a clear-all answered Cancel: the sheet and the snapshot stay.
+            s.setText(1, 3, QStringLiteral("new"));
+            press(MessageAnswer::Cancel);
+            QCOMPARE(s.text(1, 3), QStringLiteral("new"));
+        }
 
         window->dispatch(QStringLiteral("miEUndo"));
-        for (int r : {1, 2, 150})
-            for (int c : saved) QCOMPARE(s.text(r, c), text(r, c));
-        QCOMPARE(s.text(1, computed), QString());
+        for (int r = 1; r < s.rows(); ++r)
+            for (int c = 1; c < s.cols(); ++c) {
+                const bool kept = c < cleared.first || c > cleared.last;
+                const QString expected = typed.contains(c) ? text(r, c) : kept ? result : QString();
+                if (s.text(r, c) != expected)
+                    QFAIL(qPrintable(QStringLiteral("row %1, column %2: \"%3\"").arg(r).arg(c).arg(s.text(r, c))));
+            }
         const SheetData once = s.data();
         window->dispatch(QStringLiteral("miEUndo"));
         QVERIFY(s.data() == once);

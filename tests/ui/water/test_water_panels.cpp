@@ -46,6 +46,30 @@ private slots:
         QVERIFY(s.text(1, Col::Size).startsWith(QStringLiteral("De")));
     }
 
+    // Numbers typed with full-width digits and point, in the panel's boxes as in the sheet,
+    // read as the numbers a person sees: the flat of the first test once more.
+    void fullWidthNumbers() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        const char *boxes[][2] = {{"de_0", "２５０"}, {"de_1", "２．８"}, {"de_2", "２４"}, {"de_3", "３．５"}};
+        for (const auto &[name, text] : boxes)
+            control<QLineEdit>(*window, QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+        CalcSheet &s = window->sheet(0);
+        using Col = ProbabilityCol;
+        s.setText(1, Col::Start, QStringLiteral("1"));
+        s.setText(1, Col::End, QStringLiteral("2"));
+        s.setText(1, Col::Units, QStringLiteral("４"));
+        s.setText(1, Col::Households, QStringLiteral("１"));
+        s.setText(1, Col::Length, QStringLiteral("５"));
+        control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(s.text(1, Col::Persons), QStringLiteral("3.5"));
+        QCOMPARE(s.text(1, Col::U0), QStringLiteral("3.545"));
+        QCOMPARE(s.text(1, Col::Flow), QStringLiteral("0.416"));
+        QCOMPARE(s.text(1, Col::Size), QStringLiteral("DN25"));
+        QCOMPARE(s.text(1, Col::TotalLoss), QStringLiteral("3.059"));
+    }
+
     void messagesReachTheUser() {
         ScriptedModal modal;
         const auto window = makeMainWindow();

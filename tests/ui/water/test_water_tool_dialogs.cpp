@@ -338,6 +338,36 @@ private slots:
         tools.show("qygjs");
         QCOMPARE(seen, (QStringList{"隔膜式气压水罐", ""}));
     }
+
+    // A flow that does not read above 0 gives no tank: a box names it, the volumes go; a
+    // flow in full-width digits is a flow.
+    void pressureTankFlows() {
+        ScriptedModal modal;
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        QStringList seen;
+        modal.onDialog = [&](QDialog &d) {
+            press(d, "Com_0");
+            control<QLineEdit>(&d, "Tx_0")->setText(QStringLiteral("-108"));
+            press(d, "Com_0");
+            seen = {control<QLineEdit>(&d, "Tx_1")->text(), control<QLineEdit>(&d, "Tx_2")->text()};
+            press(d, "Com_1");
+        };
+        tools.show("qygjs");
+        QCOMPARE(seen, (QStringList{"", ""}));
+        QCOMPARE(modal.messageTexts(), QStringList{"最大小时用水量应为大于0的数字！"});
+
+        // A flow typed in full-width digits is the number a person sees there.
+        modal.onDialog = [&](QDialog &d) {
+            control<QLineEdit>(&d, "Tx_0")->setText(QStringLiteral("１０８（m3/h）"));
+            press(d, "Com_0");
+            seen = {control<QLineEdit>(&d, "Tx_1")->text(), control<QLineEdit>(&d, "Tx_2")->text()};
+            press(d, "Com_1");
+        };
+        tools.show("qygjs");
+        QCOMPARE(seen, (QStringList{"5.85(m3)", "20.475(m3)"}));
+        QCOMPARE(modal.messageTexts().size(), 1);
+    }
 };
 
 QTEST_MAIN(TestWaterToolDialogs)
