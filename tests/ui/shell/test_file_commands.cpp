@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -498,6 +499,39 @@ private slots:
         bars.tool(QStringLiteral("mnuRecentFile3"))->trigger();
         QCOMPARE(w->currentPath(), paths[2]);
         QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    }
+
+    // An entry opens the document it named when it was clicked, even though the save
+    // prompt before the opening puts the document it saves at the top of the list.
+    void recentEntryOpensWhatWasClicked() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("A.tvr"));
+        const QString b = dir.filePath(QStringLiteral("B.tvr"));
+        const QString c = dir.filePath(QStringLiteral("C.tvr"));
+        {
+            const auto w = makeMainWindow();
+            for (const QString &path : {b, a}) {
+                w->sheet(0).setText(1, 1, QFileInfo(path).baseName());
+                modal.fileNames << path;
+                w->saveDocumentAs();
+            }
+        }
+        QCOMPARE(recentFiles(), (QStringList{a, b, QString(), QString()}));
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(1, 1, QStringLiteral("typed"));
+        modal.shown.clear();
+        modal.answers << MessageAnswer::Yes;  // "您是否希望保存此更改?"
+        modal.fileNames << c;
+        w->commandBars().tool(QStringLiteral("mnuRecentFile2"))->trigger();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("您是否希望保存此更改?")});
+        QCOMPARE(w->currentPath(), b);
+        QCOMPARE(w->sheet(0).text(1, 1), QStringLiteral("B"));
+        QCOMPARE(recentFiles(), (QStringList{c, a, b, QString()}));
+        const DocumentReadResult saved = loadProjectFile(c);
+        QVERIFY2(saved.document, qPrintable(saved.error));
+        const SheetData &first = saved.document->sheets[0];
+        QCOMPARE(first.cells[static_cast<std::size_t>(first.cols + 1)].text, QStringLiteral("typed"));
     }
 
     // A document named on the command line relative to the folder the program started
