@@ -22,9 +22,10 @@ namespace quorvel {
 
 namespace {
 
-// The panel acts on the sprinkler module when it is shown and on water spray for any other key.
+// The panel's buttons act on the module whose face it shows, also while the tree's root
+// is selected.
 QString fireModule(const FireContext &context) {
-    return context.moduleKey() == kSprinklerModule ? QString(kSprinklerModule) : QString(kWaterSprayModule);
+    return context.shownModuleKey() == kSprinklerModule ? QString(kSprinklerModule) : QString(kWaterSprayModule);
 }
 
 int fireSheet(const QString &module) { return moduleByKey(module)->sheet.index; }
