@@ -107,6 +107,39 @@ private slots:
         QVERIFY(!b->isModified());  // opening does not set the flag
     }
 
+    // The water-spray estimate's 保护面积 and 工作压力 travel in the document, and the
+    // next "计算" reckons with them: qn = 32 × √(10 × 0.4) = 64 L/min, N = 150 × 20 / 64 =
+    // 46.875, to two decimals (half to even) 46.88. A document written before they were
+    // kept opens with their defaults, whatever the boxes held, and without a word.
+    void sprayEstimateBoxesAreKept() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("水喷雾.tvr"));
+        {
+            const auto a = makeMainWindow();
+            control<QLineEdit>(*a, QStringLiteral("Textzp_4"))->setText(QStringLiteral("150"));
+            control<QLineEdit>(*a, QStringLiteral("Textzp_5"))->setText(QStringLiteral("0.4(MPa)"));
+            QVERIFY(a->saveProject(path));
+        }
+        const auto b = makeMainWindow();
+        auto *area = control<QLineEdit>(*b, QStringLiteral("Textzp_4"));
+        auto *pressure = control<QLineEdit>(*b, QStringLiteral("Textzp_5"));
+        area->setText(QStringLiteral("999"));
+        pressure->setText(QStringLiteral("0.9(MPa)"));
+        QVERIFY(b->openProject(path));
+        QCOMPARE(area->text(), QStringLiteral("150"));
+        QCOMPARE(pressure->text(), QStringLiteral("0.4(MPa)"));
+        b->selectModule(QStringLiteral("child42"));
+        control<QPushButton>(*b, QStringLiteral("Commandzp_0"))->click();  // an empty sheet: the estimate all the same
+        QCOMPARE(control<QLineEdit>(*b, QStringLiteral("Textzp_6"))->text(), QStringLiteral("46.88(只)"));
+
+        modal.shown.clear();
+        QVERIFY(b->openProject(qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/documents/window.tvr")));
+        QCOMPARE(modal.messageTexts(), QStringList());
+        QCOMPARE(area->text(), QStringLiteral("200"));
+        QCOMPARE(pressure->text(), QStringLiteral("0.35(MPa)"));
+    }
+
     // After an opening, the boxes check what was loaded into them, with their own
     // messages and corrections, and one message names the stored values that did not
     // come back (those controls keep what they had).
