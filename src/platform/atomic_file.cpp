@@ -14,18 +14,6 @@ namespace quorvel {
 
 namespace {
 
-// Why a file could not be opened for writing: by the system's error number where the
-// call left one, else by what the place itself shows, else Qt's own words as the detail.
-QString openFailure(int errorNumber, const QString &path, const QString &detail) {
-    if (errorNumber != 0) return systemFailure(errorNumber);
-    if (QFileInfo(path).isDir()) return systemFailure(EISDIR);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists()) return systemFailure(ENOENT);
-    if (!folder.isDir()) return systemFailure(ENOTDIR);
-    if (!folder.isWritable()) return systemFailure(EACCES);
-    return reasonWithDetail(QStringLiteral("无法写入文件"), detail);
-}
-
 // The reason of a common failure in words for the user; empty for any other.
 QString commonReason(int errorNumber) {
     switch (errorNumber) {
@@ -94,20 +82,7 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, ReadOn
     if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return problem;
     AtomicFileTarget target(path, readOnly);
     if (target.temporaryPath().isEmpty()) return target.error();
-    // Unbuffered, so that a write the disk cannot take fails here and is reported.
-    QFile file(target.temporaryPath());
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int openErrno = errno;
-        return openFailure(openErrno, path, file.errorString());
-    }
-    errno = 0;
-    const qint64 written = file.write(bytes);
-    const int writeErrno = errno;
-    if (written != bytes.size() || file.error() != QFileDevice::NoError)
-        return writeErrno ? systemFailure(writeErrno)
-                          : reasonWithDetail(QStringLiteral("无法写入文件"), file.errorString());
-    file.close();
+    if (const QString error = target.write(bytes); !error.isEmpty()) return error;
     return target.commit();
 }
 

@@ -22,6 +22,18 @@ namespace {
 // the front, which keeps its suffix.
 constexpr qsizetype kKeptNameCharacters = 40;
 
+// Why a file could not be opened for writing: by the system's error number where the
+// call left one, else by what the place itself shows, else Qt's own words as the detail.
+QString openFailure(int errorNumber, const QString &path, const QString &detail) {
+    if (errorNumber != 0) return systemFailure(errorNumber);
+    if (QFileInfo(path).isDir()) return systemFailure(EISDIR);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists()) return systemFailure(ENOENT);
+    if (!folder.isDir()) return systemFailure(ENOTDIR);
+    if (!folder.isWritable()) return systemFailure(EACCES);
+    return reasonWithDetail(QStringLiteral("无法写入文件"), detail);
+}
+
 }  // namespace
 
 AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly) : m_target(target) {
@@ -81,6 +93,24 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
 
 AtomicFileTarget::~AtomicFileTarget() {
     if (!m_committed && !m_temporary.isEmpty()) QFile::remove(m_temporary);
+}
+
+QString AtomicFileTarget::write(const QByteArray &bytes) {
+    if (m_temporary.isEmpty()) return m_error;
+    // Unbuffered, so that a write the disk cannot take fails here and is reported.
+    QFile file(m_temporary);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int openErrno = errno;
+        return openFailure(openErrno, m_target, file.errorString());
+    }
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    const int writeErrno = errno;
+    if (written != bytes.size() || file.error() != QFileDevice::NoError)
+        return writeErrno ? systemFailure(writeErrno)
+                          : reasonWithDetail(QStringLiteral("无法写入文件"), file.errorString());
+    return {};
 }
 
 QString AtomicFileTarget::commit() {

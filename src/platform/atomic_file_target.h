@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_size_signal.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace quorvel {
@@ -32,6 +33,11 @@ public:
     // The file to write; empty when it could not be made, and error() says why.
     QString temporaryPath() const { return m_temporary; }
     QString error() const { return m_error; }
+
+    // Writes `bytes` into the temporary file, unbuffered, so that a write the disk cannot
+    // take fails here. Returns an empty text on success, else the reason in words for the
+    // user.
+    QString write(const QByteArray &bytes);
 
     // Puts the temporary file in place of the target once it is on disk, with the
     // target's permissions where there was one. Returns an empty text on success, else

@@ -1,5 +1,7 @@
 #include "platform/file_association.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,16 +11,12 @@ namespace quorvel {
 
 namespace {
 
+// Whether the file was written: one that holds the text already is left alone. A write
+// puts a whole new file in place, so one that fails leaves the old file as it was.
 bool writeText(const QString &path, const QByteArray &text) {
+    if (QFile f(path); f.open(QIODevice::ReadOnly) && f.readAll() == text) return false;  // unchanged
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.exists()) {
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == text) return false;  // unchanged
-        f.close();
-    }
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    f.write(text);
-    return true;
+    return writeFileAtomically(path, text).isEmpty();
 }
 
 void refresh(const char *tool, const QString &folder) {
@@ -71,7 +69,8 @@ void writeFileAssociation(const QString &programPath, const QList<AssociationIco
     const QString appFolder = data + QStringLiteral("/applications");
     if (writeText(mimeFolder + QStringLiteral("/packages/quorvel-tvr.xml"), mime))
         refresh("update-mime-database", mimeFolder);
-    if (writeText(appFolder + QStringLiteral("/quorvel.desktop"), desktop)) refresh("update-desktop-database", appFolder);
+    if (writeText(appFolder + QStringLiteral("/quorvel.desktop"), desktop))
+        refresh("update-desktop-database", appFolder);
 
     // The desktop finds both icons by name in the hicolor theme, which every theme inherits.
     for (const AssociationIcon &icon : icons) {

@@ -19,7 +19,8 @@ struct AssociationIcon {
 };
 
 // Writes the files for the program at programPath (written at every start, so a moved
-// program is found again). Failures are ignored: the association is a convenience.
+// program is found again). Each file is put in place whole, so a failed write leaves the
+// file that was there; failures are otherwise ignored: the association is a convenience.
 void writeFileAssociation(const QString &programPath, const QList<AssociationIcon> &icons = {});
 
 // The Exec line of the .desktop entry: the program path quoted for the desktop entry

@@ -2,6 +2,8 @@
 
 #include "core/document/parameter_map.h"
 
+#include "core/fire/spray_estimate_defaults.h"
+
 #include <iterator>
 
 namespace quorvel {
@@ -79,6 +81,8 @@ constexpr ParameterCell kCells[] = {
     {7, 8, "Combo3_7", L, "水喷雾持续时间"},
     {7, 9, "Textzp_2", B, "水喷雾末端压力"},
     {7, 10, "Textzp_3", B, "水喷雾特性系数"},
+    {7, 11, "Textzp_4", B, "水喷雾保护面积", nullptr, kProtectedAreaDefault},
+    {7, 12, "Textzp_5", B, "水喷雾工作压力", nullptr, kWorkingPressureDefault},
     // Row 8, lists: province, then city (sets A, C, b, n), then material (sets ys(6))
     {8, 7, "Comboys1_0", L, "城市省份"},
     {8, 8, "Comboys2_0", L, "城市名称"},

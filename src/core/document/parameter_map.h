@@ -26,6 +26,10 @@ struct ParameterCell {
     ParameterKind kind;
     const char *label;              // UTF-8, the control's label on its panel
     const char *partner = nullptr;  // Option only: the button that "False" selects
+    // A box kept since documents were written without it: the text that an empty cell
+    // gives it, its default. Such a document held nothing there, so it opens with the
+    // default; a box saved empty opens with it too.
+    const char *whenEmpty = nullptr;
 };
 
 // Every mapped cell, in the order of putting back. Cells not listed are never written.

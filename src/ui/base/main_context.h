@@ -28,6 +28,10 @@ public:
     virtual SheetView *sheetView(int index) = 0;
     // Key of the selected tree node ("child11", "a", ...).
     virtual QString moduleKey() const = 0;
+    // Key of the module whose panel and sheets are on screen: the selected module, or,
+    // while the tree's root is selected, the module shown before. The panels' buttons
+    // and the Edit commands act on its sheet.
+    virtual QString shownModuleKey() const = 0;
     // A note in the status bar's second panel.
     virtual void statusNote(const QString &text) = 0;
     // True while a document is being put back or the window is being set up: handlers

@@ -24,6 +24,7 @@ public:
     CalcSheet &sheet(int index) override { return m_shell.sheet(index); }
     SheetView *sheetView(int index) override { return m_shell.sheetView(index); }
     QString moduleKey() const override { return m_shell.moduleKey(); }
+    QString shownModuleKey() const override { return m_shell.shownModuleKey(); }
     void statusNote(const QString &text) override { m_shell.statusNote(text); }
     bool restoring() const override { return m_shell.restoring(); }
     UndoStore &undoStore() override { return m_shell.undoStore(); }

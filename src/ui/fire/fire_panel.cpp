@@ -1,6 +1,7 @@
 #include "ui/fire/fire_panel.h"
 
 #include "core/fire/fire_presets.h"
+#include "core/fire/spray_estimate_defaults.h"
 #include "core/fire/sprinkler_calculation.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
@@ -22,9 +23,10 @@ namespace quorvel {
 
 namespace {
 
-// The panel acts on the sprinkler module when it is shown and on water spray for any other key.
+// The panel's buttons act on the module whose face it shows, also while the tree's root
+// is selected.
 QString fireModule(const FireContext &context) {
-    return context.moduleKey() == kSprinklerModule ? QString(kSprinklerModule) : QString(kWaterSprayModule);
+    return context.shownModuleKey() == kSprinklerModule ? QString(kSprinklerModule) : QString(kWaterSprayModule);
 }
 
 int fireSheet(const QString &module) { return moduleByKey(module)->sheet.index; }
@@ -93,8 +95,10 @@ void buildFirePanel(FireContext &context) {
     c.Frame1[Frame1::WaterSpray] = sub;
     auto *row = new QHBoxLayout(sub);
     row->setContentsMargins(0, 0, 0, 0);
-    c.Textzp[Textzp::ProtectedArea] = makeBox(sub, QStringLiteral("Textzp_4"), QStringLiteral("200"), 800);
-    c.Textzp[Textzp::WorkingPressure] = makeBox(sub, QStringLiteral("Textzp_5"), QStringLiteral("0.35(MPa)"), 1100);
+    c.Textzp[Textzp::ProtectedArea] =
+        makeBox(sub, QStringLiteral("Textzp_4"), QString::fromUtf8(kProtectedAreaDefault), 800);
+    c.Textzp[Textzp::WorkingPressure] =
+        makeBox(sub, QStringLiteral("Textzp_5"), QString::fromUtf8(kWorkingPressureDefault), 1100);
     c.Textzp[Textzp::NozzleCount] = makeBox(sub, QStringLiteral("Textzp_6"), QString(), 1100);
     c.Textzp[Textzp::NozzleCount]->setStyleSheet(QStringLiteral("background: rgb(208, 208, 208);"));
     // The line's first label stands in the panel's label column.

@@ -218,7 +218,8 @@ QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet, st
     QStringList passedOver;
     const ParameterControls controls(root);
     for (const ParameterCell &cell : parameterCells()) {
-        const std::optional<QString> text = cellText(parameters, cell.row, cell.col);
+        std::optional<QString> text = cellText(parameters, cell.row, cell.col);
+        if (text && text->isEmpty() && cell.whenEmpty) text = QString::fromUtf8(cell.whenEmpty);
         if (!text || !putBack(controls, cell, *text)) passedOver << QString::fromLatin1(cell.control);
     }
 

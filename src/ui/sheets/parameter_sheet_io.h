@@ -24,7 +24,8 @@ void storeParameters(const QWidget &root, CalcSheet &parameterSheet);
 // - a list gets its item through setListText, so its handler runs as a user's pick
 //   does and fills the controls it fills; an editable list whose text is none of its
 //   items takes the text as typed, without its handler;
-// - a box gets its text with its signals blocked: its change handler's checks and
+// - a box gets its text with its signals blocked (a box kept since later gets its
+//   default from an empty cell, ParameterCell::whenEmpty): its change handler's checks and
 //   messages do not run for a stored value, and whatever such a handler would
 //   recompute is itself a mapped control that follows in the order;
 // - a check box is ticked by "1" and cleared by "0"; an option pair is set by "True"

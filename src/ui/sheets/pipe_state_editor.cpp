@@ -8,6 +8,9 @@
 #include "ui/sheets/sheet_view.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace quorvel {
@@ -36,28 +39,66 @@ void PipeStateEditor::place(const QString &moduleKey) {
     auto *b = window ? window->findChild<QCheckBox *>(QString::fromLatin1(spec->box)) : nullptr;
     if (!view || !b || view->col() != spec->column || view->row() < 1) return;
 
+    watch(*view);
     const int row = view->row();
     view->scrollTo(view->sheetModel()->indexOfCell(row, spec->column));
-    const QRect cell = view->cellRect(row, spec->column);
-    // The box and the sheet lie in the same container, so the sheet's place is the origin.
-    const QPoint origin = view->parentWidget() == b->parentWidget() ? view->geometry().topLeft()
-                                                                    : view->mapTo(b->parentWidget(), QPoint(0, 0));
-    const int dx = twipsToPixelsX(view, kInsetLeft);
-    const int dy = twipsToPixelsY(view, kInsetTop);
-    b->setGeometry(origin.x() + cell.x() + dx, origin.y() + cell.y() + dy,
-                   std::max(cell.width() - twipsToPixelsX(view, kShrink), 1),
-                   std::max(cell.height() - twipsToPixelsY(view, kShrink), 1));
-
     m_box = b;
+    m_view = view;
     m_caption = QString::fromUtf8(spec->caption);
     m_sheet = spec->sheet;
     m_row = row;
     m_col = spec->column;
     m_tick = !view->sheet().text(row, spec->column).isEmpty();
+    lay(*view, view->cellRect(row, spec->column));
     b->setChecked(m_tick);
     b->raise();
     b->show();
     b->setFocus();
+}
+
+void PipeStateEditor::lay(SheetView &view, const QRect &cell) {
+    // The box and the sheet lie in the same container, so the sheet's place is the origin.
+    const QPoint origin = view.parentWidget() == m_box->parentWidget()
+                              ? view.geometry().topLeft()
+                              : view.mapTo(m_box->parentWidget(), QPoint(0, 0));
+    const int dx = twipsToPixelsX(&view, kInsetLeft);
+    const int dy = twipsToPixelsY(&view, kInsetTop);
+    m_box->setGeometry(origin.x() + cell.x() + dx, origin.y() + cell.y() + dy,
+                       std::max(cell.width() - twipsToPixelsX(&view, kShrink), 1),
+                       std::max(cell.height() - twipsToPixelsY(&view, kShrink), 1));
+}
+
+void PipeStateEditor::watch(SheetView &view) {
+    if (m_watched.contains(&view)) return;
+    m_watched << &view << view.viewport();
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+    const auto follow = [this] { this->follow(); };
+    connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(view.verticalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(&view, &QObject::destroyed, this, [this, v = &view, viewport = view.viewport()] {
+        m_watched -= QSet<const QObject *>{v, viewport};
+    });
+}
+
+bool PipeStateEditor::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_watched.contains(watched)) follow();
+    return QObject::eventFilter(watched, event);
+}
+
+void PipeStateEditor::follow() {
+    if (!m_box || m_box->isHidden()) return;
+    SheetView *view = m_view;
+    // A sheet out of sight (the print preview covers it) has no cells to follow.
+    if (!view || !view->isVisible()) return;
+    const QRect cell = view->cellRect(m_row, m_col);
+    if (!view->viewport()->geometry().contains(cell)) {
+        commit();
+        return;
+    }
+    lay(*view, cell);
 }
 
 void PipeStateEditor::commit() {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -148,6 +149,7 @@ private:
     int m_quiet = 0;
     std::array<SheetView *, kModuleSheetCount> m_views{};
     QMenu *m_editMenu = nullptr;
+    QAction *m_fillAction = nullptr;  // the pop-up's "填充(&T)"
     // The sheet in which the pop-up is open, while it is.
     SheetView *m_popupView = nullptr;
     PopupRunner m_popupRunner;

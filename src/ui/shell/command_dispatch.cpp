@@ -1,6 +1,7 @@
 // The command dispatcher of the menus and the toolbar: one switch on the tool's name.
-// The current sheet comes from the selected module; the root and the group nodes have
-// none, and the commands that need one then do nothing.
+// The Edit commands act on the sheet on screen, whatever node the tree has selected. The
+// row commands and the outputs take the selected module's sheet; with the root selected
+// there is none, and the row commands are not offered then.
 
 #include "core/modules/module_catalog.h"
 #include "core/sheets/undo_snapshot.h"
@@ -55,7 +56,7 @@ void MainWindow::dispatch(const QString &tool) {
     // ticked over its cell, is written into the cell first.
     commitCellEdits();
     const std::optional<int> sheet = currentSheet(moduleKey());
-    if (runOwnCommand(tool, sheet)) return;
+    if (runOwnCommand(tool, sheet, currentSheet(shownModuleKey()))) return;
     for (const auto &subsystem : m_subsystems)
         if (subsystem->tools().contains(tool)) return subsystem->runTool(tool);
     for (const auto &exporter : m_exporters)
@@ -63,7 +64,7 @@ void MainWindow::dispatch(const QString &tool) {
             return exporter->run(tool, moduleKey(), sheet.value_or(-1));
 }
 
-bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet) {
+bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet, std::optional<int> shown) {
     SheetBehaviour &edit = *m_behaviour;
     if (tool == QLatin1String("miFNew")) {
         newDocument();
@@ -79,19 +80,19 @@ bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet) {
     } else if (tool == QLatin1String("miFExit")) {
         close();
     } else if (tool == QLatin1String("miEUndo")) {
-        const QString key = moduleKey();
+        const QString key = shownModuleKey();
         if (const UndoSnapshot *snapshot = edit.undo(key)) {
             buildPanelsFor(key);
             forEachBuilt([&](Subsystem &s) { s.undoRestored(key, *snapshot); });
         }
     } else if (tool == QLatin1String("miECut")) {
-        edit.cut(sheet);
+        edit.cut(shown);
     } else if (tool == QLatin1String("miECopy")) {
-        edit.copy(sheet);
+        edit.copy(shown);
     } else if (tool == QLatin1String("miEPaste")) {
-        edit.paste(sheet);
+        edit.paste(shown);
     } else if (tool == QLatin1String("miESelectAll")) {
-        edit.selectAll(sheet);
+        edit.selectAll(shown);
     } else if (tool == QLatin1String("miZdtc")) {
         edit.setSheetRows(sheet, 0);
     } else if (tool == QLatin1String("miSz")) {

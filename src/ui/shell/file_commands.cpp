@@ -97,9 +97,11 @@ void MainWindow::saveDocumentAs() {
 }
 
 void MainWindow::openRecentFile(int number) {
+    // The entry names its path when it is clicked: the save prompt may put the document
+    // it saves on the list and move every entry down.
+    const QString path = SettingsStore::value(kSettingsApp, kRecentSection, recentKey(number));
     exitbox();
     if (m_savePromptCancelled == 1) return;
-    const QString path = SettingsStore::value(kSettingsApp, kRecentSection, recentKey(number));
     if (!path.isEmpty()) openProject(path);
 }
 

@@ -388,7 +388,9 @@ void MainWindow::setUp() {
     applyControlDefaults({this});
     buildTree();
     // The start module is on screen without a switch: its panel and sheet 0.
-    showPanelOf(moduleKey());
+    m_shownModule = moduleKey();
+    showPanelOf(m_shownModule);
+    enableRowCommands();
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
     m_settingUp = false;
@@ -492,12 +494,24 @@ void MainWindow::nodeClick() {
     m_switchedItem = m_tree->currentItem();
     if (m_switchedItem) m_statusPanels[0]->setText(QStringLiteral("状态  ") + m_switchedItem->text(0));
     showModule(moduleKey());
+    enableRowCommands();
+}
+
+void MainWindow::enableRowCommands() {
+    // The row commands act on the selected module's sheet: with the root selected they
+    // have none, so they are not offered.
+    const bool module = currentSheet(moduleKey()).has_value();
+    for (const char *tool : {"miZdtc", "miSz", "miGr", "miCr", "miSr"}) {
+        const QString name = QString::fromLatin1(tool);
+        m_bars->setToolEnabled(name, module && toolAvailable(name));
+    }
 }
 
 void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
+    m_shownModule = key;
     showPanelOf(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet.index || i == spec->second.index;

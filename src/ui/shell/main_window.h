@@ -52,6 +52,7 @@ public:
     CalcSheet &sheet(int index) override;
     SheetView *sheetView(int index) override;
     QString moduleKey() const override;
+    QString shownModuleKey() const override { return m_shownModule; }
     void statusNote(const QString &text) override;
     bool restoring() const override { return m_restoring; }
     bool sheetDoubleClick(int sheet, int row, int col) override;
@@ -156,6 +157,8 @@ private:
     QTreeWidgetItem *itemByKey(const QString &key) const;
     void showModule(const QString &key);
     void setProfileTool(bool moduleAllows);
+    // The row commands are offered while a module is selected.
+    void enableRowCommands();
     void openHelp();
     void toggleToolBar();
     void toggleStatusBar();
@@ -168,7 +171,8 @@ private:
     void setNodeCountSource(std::function<double()> nodeCount) override;
 
     // The window's own commands, by tool name.
-    bool runOwnCommand(const QString &tool, std::optional<int> sheet);
+    // `sheet` is the selected module's sheet, `shown` the sheet on screen.
+    bool runOwnCommand(const QString &tool, std::optional<int> sheet, std::optional<int> shown);
 
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
     std::vector<bool> m_built;        // by subsystem: its panels are built
@@ -178,6 +182,7 @@ private:
     SheetBehaviour *m_behaviour = nullptr;
     QTreeWidget *m_tree = nullptr;
     QTreeWidgetItem *m_switchedItem = nullptr;  // the node the last switch showed
+    QString m_shownModule;                      // the module whose panel and sheets are on screen
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;
     SheetArea *m_sheetArea = nullptr;

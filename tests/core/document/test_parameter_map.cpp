@@ -35,6 +35,7 @@ private slots:
             QVERIFY2(!names.contains(QLatin1String(c.control)), c.control);
             names.insert(QLatin1String(c.control));
             QCOMPARE(c.partner != nullptr, c.kind == ParameterKind::Option);
+            QVERIFY2(!c.whenEmpty || c.kind == ParameterKind::Box, c.control);
         }
     }
 
@@ -72,6 +73,8 @@ private slots:
         QTest::newRow("Combo3(4)") << "Combo3_4" << 7 << 1 << list;
         QTest::newRow("Combo3(7)") << "Combo3_7" << 7 << 8 << list;
         QTest::newRow("Textzp(3)") << "Textzp_3" << 7 << 10 << box;
+        QTest::newRow("Textzp(4)") << "Textzp_4" << 7 << 11 << box;
+        QTest::newRow("Textzp(5)") << "Textzp_5" << 7 << 12 << box;
         QTest::newRow("Comboys(0)") << "Comboys_0" << 8 << 9 << list;
         QTest::newRow("ys(22)") << "ys_22" << 8 << 14 << box;
         QTest::newRow("Comboys2(1)") << "Comboys2_1" << 9 << 1 << list;
@@ -96,7 +99,7 @@ private slots:
     void notStored_data() {
         QTest::addColumn<QString>("control");
         QTest::newRow("percentage sub-type option") << "Option1";
-        QTest::newRow("water-spray box Textzp(4)") << "Textzp_4";
+        QTest::newRow("water-spray estimate Textzp(6)") << "Textzp_6";
         QTest::newRow("never-shown ys(7)") << "ys_7";
         QTest::newRow("looped-network count ys(18)") << "ys_18";
         QTest::newRow("looped-network list Comboys2(2)") << "Comboys2_2";

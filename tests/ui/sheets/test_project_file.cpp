@@ -4,6 +4,8 @@
 // save again as they were; and every input of the fuzzing corpus ends in a clean error
 // or a valid document.
 
+#include "core/document/document_map.h"
+#include "core/document/parameter_map.h"
 #include "core/document/project_document.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
@@ -292,7 +294,8 @@ private slots:
 
     // A document that the window of an earlier build saved opens in this window without
     // a word, whatever sheets were added since: saving it again writes the members of the
-    // sheets it holds as they were, after the member of any sheet added since.
+    // sheets it holds as they were, after the member of any sheet added since. Only the
+    // parameter sheet gains the cells of the controls kept since, with their defaults.
     void storedDocumentOpensInTheWindow() {
         const QString stored = qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/documents/window.tvr");
         const ArchiveReadResult before = readArchiveFile(stored);
@@ -307,10 +310,22 @@ private slots:
         QVERIFY2(again.members, qPrintable(again.error));
         QCOMPARE(again.members->size(), std::size_t(kSheetCount));
         const std::size_t added = again.members->size() - before.members->size();
+        const QString parameterMember = QStringLiteral("window.tvr%1").arg(memberNumber(kParameterSheet));
         for (std::size_t i = 0; i < before.members->size(); ++i) {
             QCOMPARE((*again.members)[added + i].name, (*before.members)[i].name);
-            QCOMPARE((*again.members)[added + i].bytes, (*before.members)[i].bytes);
+            if ((*before.members)[i].name != parameterMember)
+                QCOMPARE((*again.members)[added + i].bytes, (*before.members)[i].bytes);
         }
+        const DocumentReadResult was = loadProjectFile(stored);
+        const DocumentReadResult is = loadProjectFile(dir.filePath(QStringLiteral("window.tvr")));
+        QVERIFY(was.document && is.document);
+        SheetData expected = was.document->sheets[kParameterSheet];
+        for (const ParameterCell &cell : parameterCells()) {
+            QString &text = expected.cells[static_cast<std::size_t>(cell.row * expected.cols + cell.col)].text;
+            if (cell.whenEmpty && text.isEmpty()) text = QString::fromUtf8(cell.whenEmpty);
+        }
+        QVERIFY(is.document->sheets[kParameterSheet] == expected);
+        QVERIFY(!(was.document->sheets[kParameterSheet] == expected));  // the document lacked them
     }
 
     // A heading and a row number of millions of characters, each as much as a member holds

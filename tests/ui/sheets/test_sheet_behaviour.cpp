@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QWheelEvent>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -387,6 +388,68 @@ private slots:
         }
         QCOMPARE(s.text(3, col), after);
         QVERIFY(!b->isVisible());
+    }
+
+    // A box stays over the cell it was placed on while the sheet scrolls or is laid out
+    // again, and is written into that cell and hidden once the cell leaves the view: the
+    // tick lands in the cell the box stands over, never in another.
+    void boxFollowsItsCell_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("row");       // the cell clicked and ticked
+        QTest::addColumn<QString>("move");  // what moves the sheet's cells
+        QTest::addColumn<bool>("inView");   // the cell is still in view afterwards
+        QTest::newRow("wheel, three notches") << "child21" << 3 << 5 << "Check4" << 2 << "wheel 3" << false;
+        QTest::newRow("wheel, one notch") << "child21" << 3 << 5 << "Check4" << 8 << "wheel 1" << true;
+        QTest::newRow("Page Down in the sheet") << "child21" << 3 << 5 << "Check4" << 2 << "PageDown" << false;
+        QTest::newRow("<-隐藏") << "child22" << 4 << 7 << "Check10" << 2 << "hide" << true;
+        QTest::newRow("water spray, wheel") << "child42" << 13 << 5 << "Checkzp" << 3 << "wheel 3" << false;
+    }
+    void boxFollowsItsCell() {
+        QFETCH(QString, module);
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(QString, box);
+        QFETCH(int, row);
+        QFETCH(QString, move);
+        QFETCH(bool, inView);
+        const auto window = shownMainWindow();
+        window->selectModule(module);
+        SheetView &v = *window->sheetView(sheet);
+        auto *b = control<QCheckBox>(*window, box);
+        clickCell(v, row, col);
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(b->isChecked());
+        const QRect placed = b->geometry();
+
+        if (move.startsWith(QLatin1String("wheel"))) {
+            const int notches = move.section(u' ', 1).toInt();
+            const QPointF at = cellPoint(v, row, col);
+            QWheelEvent wheel(at, v.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v.viewport(), &wheel);
+        } else if (move == QLatin1String("PageDown")) {
+            QTest::keyClick(&v, Qt::Key_PageDown);
+        } else {
+            control<QPushButton>(*window, QStringLiteral("gygszjsc1_6"))->click();
+        }
+
+        QCOMPARE(b->isVisible(), inView);
+        if (inView) {
+            const QRect cell = v.cellRect(row, col);
+            QVERIFY(v.viewport()->geometry().contains(cell));
+            const QPoint origin = v.geometry().topLeft();
+            QCOMPARE(
+                b->geometry(),
+                QRect(origin.x() + cell.x() + twipsToPixelsX(&v, 64), origin.y() + cell.y() + twipsToPixelsY(&v, 50),
+                      cell.width() - twipsToPixelsX(&v, 64), cell.height() - twipsToPixelsY(&v, 64)));
+            QVERIFY(b->geometry() != placed);  // it moved with its cell
+            window->sheetBehaviour().commitEdits();
+        }
+        for (int r = 1; r <= 30; ++r) QCOMPARE(window->sheet(sheet).text(r, col), r == row ? b->text() : QString());
     }
 
     void hiddenBoxWritesNothing() {

@@ -1,5 +1,6 @@
 // The clipboard of the sheets as the user reaches it: through the Edit tools, the keys
-// and the pop-up; Delete and cut on the recorded selection; nothing with the root selected.
+// and the pop-up; Delete and cut on the recorded selection; the sheet on screen with the
+// root selected.
 
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
@@ -361,28 +362,31 @@ private slots:
         QVERIFY(emptyCells(window->sheet(0), 1, 1, 3, 3).isEmpty());  // the hidden sheet
     }
 
-    // With the root selected, the sheet on screen belongs to no module: the Edit tools,
-    // which act on the current module's sheet, leave every sheet alone.
-    void rootSelectedToolsEditNothing() {
+    // With the root selected the last module's sheet stays on screen, and the Edit tools
+    // act on it as they do while its module is selected; no other sheet changes.
+    void rootSelectedToolsEditTheSheetShown() {
         ScriptedModal modal;
         const auto window = shownMainWindow();
         window->selectModule(kDrainEquivalentModule);
         SheetView &v = *window->sheetView(3);
-        fillBlock(window->sheet(3), 1, 1, 3, 3);
+        CalcSheet &s = window->sheet(3);
+        fillBlock(s, 1, 1, 3, 3);
         fillBlock(window->sheet(0), 1, 1, 3, 3);
         dragCells(v, 1, 1, 2, 2);
         window->selectModule(QStringLiteral("a"));
         QCOMPARE(window->moduleKey(), QStringLiteral("a"));
-        clipboard().setText(QStringLiteral("P"));
-        const SheetData shown = window->sheet(3).data();
         const SheetData first = window->sheet(0).data();
+        const QStringList block{"1.1", "1.2", "2.1", "2.2"};
 
-        for (const char *tool : {"miECut", "miECopy", "miEPaste", "miESelectAll"})
-            window->dispatch(QString::fromLatin1(tool));
-
-        QVERIFY(window->sheet(3).data() == shown);
+        window->dispatch(QStringLiteral("miECopy"));
+        QCOMPARE(clipboard().text(), QStringLiteral("1.1\t1.2\n2.1\t2.2"));
+        window->dispatch(QStringLiteral("miECut"));
+        QCOMPARE(emptyCells(s, 1, 1, 3, 3), block);
+        window->dispatch(QStringLiteral("miEPaste"));
+        QCOMPARE(emptyCells(s, 1, 1, 3, 3), QStringList());
+        window->dispatch(QStringLiteral("miESelectAll"));
+        QCOMPARE(v.selectedRange(), QRect(QPoint(1, 1), QPoint(s.cols() - 1, s.lastRow())));
         QVERIFY(window->sheet(0).data() == first);
-        QCOMPARE(clipboard().text(), QStringLiteral("P"));
     }
 
     // Keys and the pop-up act on the sheet in which they are pressed, also with the root

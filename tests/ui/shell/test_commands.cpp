@@ -9,12 +9,15 @@
 #include "support/url_catcher.h"
 #include "ui/base/program_info.h"
 #include "ui/base/twips.h"
+#include "ui/sheets/sheet_behaviour.h"
+#include "ui/sheets/sheet_view.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/command_bars.h"
 #include "ui/shell/window_layout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +174,95 @@ private slots:
         QVERIFY(window->profileModuleSelected());
         QCOMPARE(bars.tool(QStringLiteral("barStandard"), QStringLiteral("todwg"))->isEnabled(),
                  window->toolAvailable(QStringLiteral("todwg")));
+    }
+
+    // With the tree's root selected the last module's panel and sheet stay on screen, and
+    // the panel's buttons and the Edit commands act on that sheet, never on the other fire
+    // sheet behind it. Both sheets hold the same two heads, and rows 1 and 2, columns 1
+    // to 3, are selected in both. "撤消" finds a clear-all snapshot of each module.
+    void rootSelectedActsOnTheSheetShown_data() {
+        QTest::addColumn<QString>("command");  // a tool, or a button of the panel
+        QTest::addColumn<QString>("shown");
+        for (const char *command :
+             {"Commandzp_1", "Commandzp_0", "miESelectAll", "miECut", "miECopy", "miEPaste", "miEUndo"})
+            for (const QString &module : {QString(kSprinklerModule), QString(kWaterSprayModule)})
+                QTest::addRow("%s, %s shown", command, module == kSprinklerModule ? "喷淋" : "水喷雾")
+                    << QString::fromLatin1(command) << module;
+    }
+    void rootSelectedActsOnTheSheetShown() {
+        QFETCH(QString, command);
+        QFETCH(QString, shown);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        const int sheets[] = {7, 13};
+        for (const int i : sheets) {
+            CalcSheet &s = window->sheet(i);
+            const QStringList rows[] = {{"1", "2", "3.5"}, {"2", "3", "3.0"}};
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c) s.setText(r + 1, c + 1, rows[r][c] + QStringLiteral("0").repeated(i / 13));
+            window->sheetView(i)->selectRange(1, 1, 2, 3);
+        }
+        if (command == QLatin1String("miEUndo")) {
+            // Each module's clear keeps its rows in that module's snapshot.
+            for (const QString &module : {QString(kSprinklerModule), QString(kWaterSprayModule)}) {
+                window->selectModule(module);
+                modal.answers << MessageAnswer::Ok;
+                control<QPushButton>(*window, QStringLiteral("Commandzp_1"))->click();
+            }
+        }
+        window->selectModule(shown);
+        window->selectModule(QStringLiteral("a"));
+        QCOMPARE(window->moduleKey(), QStringLiteral("a"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("P"));
+        const SheetData before[] = {window->sheet(7).data(), window->sheet(13).data()};
+        const QRect selected[] = {window->sheetView(7)->selectedRange(), window->sheetView(13)->selectedRange()};
+        const QString copied[] = {window->sheetView(7)->clipText(), window->sheetView(13)->clipText()};
+
+        if (command.startsWith(QLatin1String("Commandzp"))) {
+            modal.answers << MessageAnswer::Ok;  // "是否删除所有数据?"
+            control<QPushButton>(*window, command)->click();
+        } else {
+            window->commandBars().tool(command)->trigger();
+        }
+
+        // A sheet is acted on when its cells, its selection or the clipboard's text from it
+        // show it.
+        const int shownSheet = shown == kSprinklerModule ? 7 : 13;
+        for (int k = 0; k < 2; ++k) {
+            const int i = sheets[k];
+            const bool changed = !(window->sheet(i).data() == before[k]) ||
+                                 window->sheetView(i)->selectedRange() != selected[k] ||
+                                 QGuiApplication::clipboard()->text() == copied[k];
+            QVERIFY2(changed == (i == shownSheet), qPrintable(QStringLiteral("sheet %1").arg(i)));
+        }
+        if (command == QLatin1String("Commandzp_0")) QVERIFY(!window->sheet(shownSheet).text(1, 17).isEmpty());
+    }
+
+    // The row commands act on the selected module's sheet: with the root selected they
+    // have none and are not offered, in the menus, on the toolbar or in the pop-up.
+    void rowCommandsNeedAModule() {
+        const auto window = makeMainWindow();
+        CommandBars &bars = window->commandBars();
+        // The row commands offered, by tool name, and the pop-up's "填充" as "mnutc".
+        const auto offered = [&] {
+            QStringList names;
+            for (const char *tool : {"miZdtc", "miSz", "miGr", "miCr", "miSr"})
+                for (QAction *copy : bars.tools(QString::fromLatin1(tool)))
+                    if (copy->isVisible() && copy->isEnabled()) names << QString::fromLatin1(tool);
+            window->sheetBehaviour().setPopupRunner([&names](QMenu &menu, const QPoint &) {
+                if (menu.findChild<QAction *>(QStringLiteral("mnutc"))->isEnabled()) names << QStringLiteral("mnutc");
+            });
+            window->sheetBehaviour().mouseDown(*window->sheetView(7), Qt::RightButton, QPoint(5, 5));
+            names.removeDuplicates();
+            return names;
+        };
+        const QStringList all{"miZdtc", "miSz", "miGr", "miCr", "miSr", "mnutc"};
+        window->selectModule(kSprinklerModule);
+        QCOMPARE(offered(), all);
+        window->selectModule(QStringLiteral("a"));
+        QCOMPARE(offered(), QStringList());
+        window->selectModule(QStringLiteral("child4"));  // a group stands for its first module
+        QCOMPARE(offered(), all);
     }
 
     void splitterClamps_data() {

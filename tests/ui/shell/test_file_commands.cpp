@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -104,6 +105,39 @@ private slots:
         QVERIFY(control<QRadioButton>(*b, QStringLiteral("yl_0"))->isChecked());
         QCOMPARE(b->windowTitle(), documentCaption(path));
         QVERIFY(!b->isModified());  // opening does not set the flag
+    }
+
+    // The water-spray estimate's 保护面积 and 工作压力 travel in the document, and the
+    // next "计算" reckons with them: qn = 32 × √(10 × 0.4) = 64 L/min, N = 150 × 20 / 64 =
+    // 46.875, to two decimals (half to even) 46.88. A document written before they were
+    // kept opens with their defaults, whatever the boxes held, and without a word.
+    void sprayEstimateBoxesAreKept() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("水喷雾.tvr"));
+        {
+            const auto a = makeMainWindow();
+            control<QLineEdit>(*a, QStringLiteral("Textzp_4"))->setText(QStringLiteral("150"));
+            control<QLineEdit>(*a, QStringLiteral("Textzp_5"))->setText(QStringLiteral("0.4(MPa)"));
+            QVERIFY(a->saveProject(path));
+        }
+        const auto b = makeMainWindow();
+        auto *area = control<QLineEdit>(*b, QStringLiteral("Textzp_4"));
+        auto *pressure = control<QLineEdit>(*b, QStringLiteral("Textzp_5"));
+        area->setText(QStringLiteral("999"));
+        pressure->setText(QStringLiteral("0.9(MPa)"));
+        QVERIFY(b->openProject(path));
+        QCOMPARE(area->text(), QStringLiteral("150"));
+        QCOMPARE(pressure->text(), QStringLiteral("0.4(MPa)"));
+        b->selectModule(QStringLiteral("child42"));
+        control<QPushButton>(*b, QStringLiteral("Commandzp_0"))->click();  // an empty sheet: the estimate all the same
+        QCOMPARE(control<QLineEdit>(*b, QStringLiteral("Textzp_6"))->text(), QStringLiteral("46.88(只)"));
+
+        modal.shown.clear();
+        QVERIFY(b->openProject(qEnvironmentVariable("QUORVEL_TEST_DATA") + QStringLiteral("/documents/window.tvr")));
+        QCOMPARE(modal.messageTexts(), QStringList());
+        QCOMPARE(area->text(), QStringLiteral("200"));
+        QCOMPARE(pressure->text(), QStringLiteral("0.35(MPa)"));
     }
 
     // After an opening, the boxes check what was loaded into them, with their own
@@ -498,6 +532,39 @@ private slots:
         bars.tool(QStringLiteral("mnuRecentFile3"))->trigger();
         QCOMPARE(w->currentPath(), paths[2]);
         QCOMPARE(recentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    }
+
+    // An entry opens the document it named when it was clicked, even though the save
+    // prompt before the opening puts the document it saves at the top of the list.
+    void recentEntryOpensWhatWasClicked() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("A.tvr"));
+        const QString b = dir.filePath(QStringLiteral("B.tvr"));
+        const QString c = dir.filePath(QStringLiteral("C.tvr"));
+        {
+            const auto w = makeMainWindow();
+            for (const QString &path : {b, a}) {
+                w->sheet(0).setText(1, 1, QFileInfo(path).baseName());
+                modal.fileNames << path;
+                w->saveDocumentAs();
+            }
+        }
+        QCOMPARE(recentFiles(), (QStringList{a, b, QString(), QString()}));
+        const auto w = makeMainWindow();
+        w->sheet(0).setText(1, 1, QStringLiteral("typed"));
+        modal.shown.clear();
+        modal.answers << MessageAnswer::Yes;  // "您是否希望保存此更改?"
+        modal.fileNames << c;
+        w->commandBars().tool(QStringLiteral("mnuRecentFile2"))->trigger();
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("您是否希望保存此更改?")});
+        QCOMPARE(w->currentPath(), b);
+        QCOMPARE(w->sheet(0).text(1, 1), QStringLiteral("B"));
+        QCOMPARE(recentFiles(), (QStringList{c, a, b, QString()}));
+        const DocumentReadResult saved = loadProjectFile(c);
+        QVERIFY2(saved.document, qPrintable(saved.error));
+        const SheetData &first = saved.document->sheets[0];
+        QCOMPARE(first.cells[static_cast<std::size_t>(first.cols + 1)].text, QStringLiteral("typed"));
     }
 
     // A document named on the command line relative to the folder the program started

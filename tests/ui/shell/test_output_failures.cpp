@@ -1,28 +1,38 @@
 // Every output of the window (the document by "另存为", the workbook, the text, the
 // drawing and the PDF) refuses a target that is no regular file or a looping link, and
 // fails with "文件太大" under a file-size limit: the old file, the pipe or the link stays
-// as it was, no temporary file is left, and the program goes on. The size limit runs in
-// a child started afresh, with the signal such a write raises at its default, which ends
-// a program that does not take it.
+// as it was, no temporary file is left, and the program goes on. The settings files and
+// the desktop's association files are written the same way: under the limit the old ones
+// stay whole. The size limit runs in a child started afresh, with the signal such a write
+// raises at its default, which ends a program that does not take it.
 
 #include "core/modules/module_keys.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
+#include "platform/file_association.h"
+#include "platform/settings_store.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "support/test_files.h"
 #include "support/url_catcher.h"
+#include "ui/base/program_info.h"
+#include "ui/base/twips.h"
 #include "ui/reports/report_test_util.h"
+#include "ui/shell/desktop_integration.h"
 
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 
 using namespace quorvel;
@@ -92,6 +102,32 @@ QStringList failures(const ScriptedModal &modal) {
     QStringList out = modal.messageTexts();
     out.removeAll(QStringLiteral("导出成功"));
     return out;
+}
+
+// The current test function with its data row, run in a child started afresh whose
+// outputs go to `folder`: whether it ended well, and what it printed.
+struct ChildRun {
+    bool ok = false;
+    QByteArray output;
+};
+ChildRun runInChild(const QString &folder) {
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                    QLatin1String(QTest::currentDataTag()))});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildFolder), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // The child starts as any program does, whatever this process does with the signal.
+    child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+    child.start();
+    if (!child.waitForFinished(120000)) return {false, "the child did not finish"};
+    const QByteArray output = child.readAll();
+    if (child.exitStatus() != QProcess::NormalExit) return {false, "the program ended at the limit:\n" + output};
+    const QByteArray ran = QTest::currentTestFunction() + QByteArray("(") + QTest::currentDataTag() + ")";
+    return {child.exitCode() == 0 && output.contains(ran), output};
 }
 
 }  // namespace
@@ -203,25 +239,121 @@ private slots:
         const QString path = dir.filePath(file);
         const QByteArray old = QByteArray("the file that was there\n").repeated(100);
         QVERIFY(writeFile(path, old));
-        QProcess child;
-        child.setProgram(QCoreApplication::applicationFilePath());
-        child.setArguments({QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
-                                                        QLatin1String(QTest::currentDataTag()))});
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildFolder), dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        // The child starts as any program does, whatever this process does with the signal.
-        child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
-        child.start();
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program ended at the limit:\n" + output);
-        QVERIFY2(child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("fileSizeLimit(" + QByteArray(QTest::currentDataTag()) + ")"), output.constData());
+        const ChildRun child = runInChild(dir.path());
+        QVERIFY2(child.ok, child.output.constData());
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(dir.path()), QStringList{file});
+    }
+
+    // A settings file or an association file that a write under the limit cannot hold
+    // stays byte for byte, with no temporary file beside it; the command that wrote it
+    // goes on (the document opens, the window closes), and the same write succeeds once
+    // there is room. The child checks the files itself: its settings and data folders
+    // are its own.
+    void settingsAndAssociationFiles_data() {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("recent files, zotvr.ini") << "recent";
+        QTest::newRow("window placement, Quorvel.ini") << "placement";
+        QTest::newRow("association files") << "association";
+    }
+    void settingsAndAssociationFiles() {
+        QFETCH(QString, write);
+        if (!qEnvironmentVariable(kChildFolder).isEmpty()) {
+            if (write == QLatin1String("association"))
+                associationInChild();
+            else
+                settingsInChild(write);
+            return;
+        }
+        QTemporaryDir dir;
+        const ChildRun child = runInChild(dir.path());
+        QVERIFY2(child.ok, child.output.constData());
+    }
+
+private:
+    void settingsInChild(const QString &write) {
+        const bool recent = write == QLatin1String("recent");
+        const QString application = recent ? kSettingsApp : kProgramTitle;
+        ScriptedModal modal;
+        QTemporaryDir docs;
+        const QString document = docs.filePath(QStringLiteral("工程.tvr"));
+        {
+            const auto window = makeMainWindow();
+            QVERIFY(window->saveProject(document));
+        }
+        // A file of some size: other settings beside the ones written.
+        QList<SettingsStore::Entry> kept;
+        for (int i = 0; i < 400; ++i)
+            kept.append(
+                {QStringLiteral("tool\\gsjs"), QStringLiteral("grid%1").arg(i), QStringLiteral("洗脸盆(单阀水嘴)")});
+        QCOMPARE(SettingsStore::setValues(application, kept), QString());
+        const QString file = SettingsStore::filePath(application);
+        const QString folder = QFileInfo(file).absolutePath();
+        const QByteArray old = readAll(file);
+        QVERIFY(old.size() > qint64(kSizeLimit));
+        const QStringList names = filesIn(folder);
+
+        const auto window = makeMainWindow();
+        window->show();
+        window->resize(900, 700);
+        bool closed = false;
+        QVERIFY(underFileSizeLimit(kSizeLimit, [&] {
+            if (recent) {
+                modal.fileNames << document;
+                window->openDocument();
+            } else {
+                closed = window->close();
+            }
+        }));
+        QCOMPARE(readAll(file), old);
+        QCOMPARE(filesIn(folder), names);
+        QVERIFY(modal.messageTexts().isEmpty());
+        if (recent) {
+            QCOMPARE(window->currentPath(), document);  // opened all the same
+            modal.fileNames << document;
+            window->openDocument();
+            QCOMPARE(SettingsStore::value(kSettingsApp, QStringLiteral("Recent Files"), QStringLiteral("RecentFile1")),
+                     document);
+        } else {
+            QVERIFY(closed);
+            window->show();
+            QVERIFY(window->close());
+            QCOMPARE(SettingsStore::value(kProgramTitle, QStringLiteral("frmMain"), QStringLiteral("Width")),
+                     QString::number(std::lround(pixelsToTwips(window->width(), window->logicalDpiX()))));
+        }
+        QCOMPARE(SettingsStore::value(application, QStringLiteral("tool\\gsjs"), QStringLiteral("grid399")),
+                 QStringLiteral("洗脸盆(单阀水嘴)"));
+    }
+
+    void associationInChild() {
+        isolateSettings();
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString program = QCoreApplication::applicationFilePath();
+        const QList<AssociationIcon> icons = associationIcons();
+        // The program's own files (the desktop's tools, which it starts, add theirs beside them).
+        QStringList files{data + QStringLiteral("/mime/packages/quorvel-tvr.xml"),
+                          data + QStringLiteral("/applications/quorvel.desktop")};
+        for (const AssociationIcon &icon : icons)
+            for (const char *name : {"apps/quorvel.png", "mimetypes/application-x-zotvr-document.png"})
+                files << data + QStringLiteral("/icons/hicolor/%1x%1/").arg(icon.size) + QLatin1String(name);
+        writeFileAssociation(QStringLiteral("/old/place/quorvel"), {{icons.first().size, "old", "old document"}});
+        QMap<QString, QByteArray> old;
+        for (const QString &file : files) old.insert(file, readAll(file));
+        QCOMPARE(old.size(), files.size());
+        QVERIFY(!old.value(files[1]).isEmpty());
+
+        // Smaller than every one of the files.
+        QVERIFY(underFileSizeLimit(64, [&] { writeFileAssociation(program, icons); }));
+        for (const QString &file : files) {
+            QCOMPARE(readAll(file), old.value(file));
+            QCOMPARE(QFileInfo::exists(file), !old.value(file).isEmpty());
+            QCOMPARE(filesIn(QFileInfo(file).absolutePath()).filter(QRegularExpression(QStringLiteral("^\\.~"))),
+                     QStringList());
+        }
+        writeFileAssociation(program, icons);
+        const QByteArray desktop = readAll(files[1]);
+        QVERIFY2(desktop.contains("Exec=" + desktopExecLine(program).toUtf8() + '\n'), desktop.constData());
+        QCOMPARE(readAll(files[2]), icons.first().program);
     }
 };
 
