@@ -321,8 +321,7 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
     const auto height = wholeNumber(heightText);
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, quotedCellText(heightText));
     if (!startPressure) return fail(r, Col::EndPressure, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
-    writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + *height / 100, 5,
-                NumberForm::LeadingZero);
+    writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + *height / 100, 5, NumberForm::LeadingZero);
 }
 
 RunResult SprinklerPress::run() {

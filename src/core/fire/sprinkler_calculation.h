@@ -7,6 +7,7 @@
 // side branches join at the pressure of the branch they meet (see SprinklerNetwork for
 // the shape of network this computes).
 
+#include "core/fire/spray_estimate_defaults.h"
 #include "core/fire/sprinkler_sheet.h"
 #include "core/sheets/run_result.h"
 
@@ -25,9 +26,9 @@ struct SprinklerParams {
     QString endPressure = QStringLiteral("0.10(MPa)");   // 末端压力: Textzp(0), or Textzp(2)
     QString coefficient = QStringLiteral("80");          // 特性系数: Textzp(1), or Textzp(3)
     // The nozzle-count estimate of the water-spray face.
-    QString protectedArea = QStringLiteral("200");             // Textzp(4) 保护面积(㎡)
-    QString workingPressure = QStringLiteral("0.35(MPa)");     // Textzp(5) 工作压力(Pi)
-    QString designIntensity = QStringLiteral("20(L/min*m2)");  // Combo3(9) 设计强度
+    QString protectedArea = QString::fromUtf8(kProtectedAreaDefault);      // Textzp(4) 保护面积(㎡)
+    QString workingPressure = QString::fromUtf8(kWorkingPressureDefault);  // Textzp(5) 工作压力(Pi)
+    QString designIntensity = QStringLiteral("20(L/min*m2)");              // Combo3(9) 设计强度
 };
 
 // The nozzle-count text "66.81(只)" of the water-spray face, or nothing when the nozzle

@@ -190,10 +190,9 @@ private slots:
         //          end 0.30209 + 0.10087 - 0.015 = 0.38796
         QTest::newRow("full-width digits")
             << sprinkler() << QStringList{"1,2,１２,１１５", "2,3,４,,,－１．５"}
-            << QList<QStringList>{{"0.6", "1.917", "1.917", "", "DN25", "3.611", "0.016039", "12.6", "0.20209",
-                                   "0.20209", "0.30209"},
-                                  {"2", "2.317", "4.234", "", "DN32", "4.464", "0.016811", "6", "0.10087", "0.30296",
-                                   "0.38796"}};
+            << QList<QStringList>{
+                   {"0.6", "1.917", "1.917", "", "DN25", "3.611", "0.016039", "12.6", "0.20209", "0.20209", "0.30209"},
+                   {"2", "2.317", "4.234", "", "DN32", "4.464", "0.016811", "6", "0.10087", "0.30296", "0.38796"}};
 
         // Water spray at 0.35 MPa with K 32: q = 32·√3.5/60 = 0.99778 -> .998; 5 m of pipe,
         // 1.5 m higher: d = √(.998·0.004/π/5)·1000 = 15.94 mm, DN25; v = 1.88; i = 0.0000107·
@@ -353,8 +352,8 @@ private slots:
         const QStringList floorPipe{"0.6",      "0",   "1.333",   "",       "DN25",  "2.511",
                                     "0.007756", "4.6", "0.03568", "0.0636", "0.1636"};
         QTest::newRow("two floors on one riser")
-            << QStringList{"f1a,Q1,3", "Q1,R1,4,,无出流", "f2a,Q2,3", "Q2,R2,4,,无出流", "R2,R1,3.5,,无出流,3.5",
-                           "R1,R0,4,,无出流,4"}
+            << QStringList{"f1a,Q1,3",        "Q1,R1,4,,无出流",       "f2a,Q2,3",
+                           "Q2,R2,4,,无出流", "R2,R1,3.5,,无出流,3.5", "R1,R0,4,,无出流,4"}
             << QList<QStringList>{floorHead,
                                   floorPipe,
                                   floorHead,
@@ -366,24 +365,25 @@ private slots:
             << QStringList{};
         // A riser typed as two rows of 1.5 m each after a head: 0.12792, then
         // 0.12792 + 0.02792 + 0.015 = 0.17084, then 0.17084 + 0.02792 + 0.015 = 0.21376.
-        QTest::newRow("riser of two rows")
-            << QStringList{"1,2,3", "2,3,3,,无出流,1.5", "3,4,3,,无出流,1.5"}
-            << QList<QStringList>{
-                   line1,
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", "0.17084"},
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.08376", "0.21376"}}
-            << QStringList{};
+        QTest::newRow("riser of two rows") << QStringList{"1,2,3", "2,3,3,,无出流,1.5", "3,4,3,,无出流,1.5"}
+                                           << QList<QStringList>{line1,
+                                                                 {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756",
+                                                                  "3.6", "0.02792", "0.05584", "0.17084"},
+                                                                 {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756",
+                                                                  "3.6", "0.02792", "0.08376", "0.21376"}}
+                                           << QStringList{};
         // A riser falling 9 m to a horizontal main (15 m) to the alarm valve: the main
         // keeps the riser's height. 3→R: 2.841 L/s on in DN32, fittings 1.80 (DN32 after
         // DN32): 11.8·0.007572 = 0.08935, end 0.16578 + 0.08935 + 0.09 = 0.34513; R→V:
         // 16.8·0.007572 = 0.12721, end 0.34513 + 0.12721 = 0.47234 (not 0.38234).
         QTest::newRow("riser and a horizontal main")
             << QStringList{"1,2,3", "2,3,3", "3,R,10,,无出流,9", "R,V,15,,无出流"}
-            << QList<QStringList>{
-                   line1,
-                   line2,
-                   {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "11.8", "0.08935", "0.15513", "0.34513"},
-                   {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "16.8", "0.12721", "0.28234", "0.47234"}}
+            << QList<QStringList>{line1,
+                                  line2,
+                                  {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "11.8", "0.08935", "0.15513",
+                                   "0.34513"},
+                                  {"1.8", "0", "2.841", "", "DN32", "2.996", "0.007572", "16.8", "0.12721", "0.28234",
+                                   "0.47234"}}
             << QStringList{};
         // Two branches reach J at the same pressure (b2→J rises 2.272 m, which takes back
         // its loss of 0.02272 MPa): J→R continues the one of the larger flow, b2→J with 2.841 L/s, and
@@ -392,11 +392,12 @@ private slots:
         // column 16 0.05064 + 0.12745 = 0.17809; end 0.12792 + 0.12745 = 0.25537.
         QTest::newRow("equal pressures at a junction")
             << QStringList{"a1,J,3", "b1,b2,3", "b2,J,1,,,-2.272", "J,R,6,,无出流"}
-            << QList<QStringList>{
-                   line1,
-                   line1,
-                   {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "3", "0.02272", "0.05064", "0.12792"},
-                   {"1.8", "0", "4.174", "1.333", "DN32", "4.401", "0.01634", "7.8", "0.12745", "0.17809", "0.25537"}}
+            << QList<QStringList>{line1,
+                                  line1,
+                                  {"2", "1.508", "2.841", "", "DN32", "2.996", "0.007572", "3", "0.02272", "0.05064",
+                                   "0.12792"},
+                                  {"1.8", "0", "4.174", "1.333", "DN32", "4.401", "0.01634", "7.8", "0.12745",
+                                   "0.17809", "0.25537"}}
             << QStringList{};
 
         // A one-line sheet is the same typed upside down.
@@ -484,26 +485,25 @@ private slots:
         const QString fedByRow3 = QStringLiteral("第3行接在未输入完整的管段之后，未计算。");
         QTest::newRow("no length") << QStringList{"1,2,3", "2,3", "3,4,3"}
                                    << QStringList{"请输入第2行管道长度!", fedByRow3} << QList<int>{1};
-        QTest::newRow("no start node, length 0") << QStringList{"1,2,3", ",3,0"}
-                                                 << QStringList{"请输入第2行前节点编号!", "第2行管道长度应为大于0的数字"}
-                                                 << QList<int>{1};
+        QTest::newRow("no start node, length 0")
+            << QStringList{"1,2,3", ",3,0"} << QStringList{"请输入第2行前节点编号!", "第2行管道长度应为大于0的数字"}
+            << QList<int>{1};
         // A length or a discharging head's K that reads as no number above 0 is named; the
         // segments below it stay empty, never computed with a pipe of no length or a head
         // of no discharge.
         const QStringList lengthOfRow2{"第2行管道长度应为大于0的数字", fedByRow3};
         QTest::newRow("length １２") << QStringList{"1,2,3", "2,3,１２", "3,4,3"} << QStringList{}
-                                    << QList<int>{1, 2, 3};
+                                     << QList<int>{1, 2, 3};
         QTest::newRow("length 0") << QStringList{"1,2,3", "2,3,0", "3,4,3"} << lengthOfRow2 << QList<int>{1};
         QTest::newRow("length -3") << QStringList{"1,2,3", "2,3,-3", "3,4,3"} << lengthOfRow2 << QList<int>{1};
         QTest::newRow("length 十二") << QStringList{"1,2,3", "2,3,十二", "3,4,3"} << lengthOfRow2 << QList<int>{1};
-        QTest::newRow("length in words") << QStringList{"1,2,3", "2,3,约3米", "3,4,3"} << lengthOfRow2
-                                         << QList<int>{1};
+        QTest::newRow("length in words") << QStringList{"1,2,3", "2,3,约3米", "3,4,3"} << lengthOfRow2 << QList<int>{1};
         QTest::newRow("first row of length 0")
             << QStringList{"1,2,0", "2,3,3"}
             << QStringList{"第1行管道长度应为大于0的数字", "第2行接在未输入完整的管段之后，未计算。"} << QList<int>{};
         const QStringList coefficientOfRow2{"第2行喷头流量系数应为大于0的数字", fedByRow3};
         QTest::newRow("K １１５") << QStringList{"1,2,3", "2,3,3,１１５", "3,4,3"} << QStringList{}
-                                 << QList<int>{1, 2, 3};
+                                  << QList<int>{1, 2, 3};
         QTest::newRow("K 0") << QStringList{"1,2,3", "2,3,3,0", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
         QTest::newRow("K -80") << QStringList{"1,2,3", "2,3,3,-80", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
         QTest::newRow("K 八十") << QStringList{"1,2,3", "2,3,3,八十", "3,4,3"} << coefficientOfRow2 << QList<int>{1};
@@ -518,17 +518,17 @@ private slots:
             << QStringList{"1,2,3", "2,,3", "3,4,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1, 3};
         QTest::newRow("length only") << QStringList{"1,2,3", ",,3"} << QStringList{"请输入第2行后节点编号!"}
                                      << QList<int>{1};
-        QTest::newRow("length 十二 only") << QStringList{"1,2,3", ",,十二"} << QStringList{"请输入第2行后节点编号!"}
-                                          << QList<int>{1};
+        QTest::newRow("length 十二 only")
+            << QStringList{"1,2,3", ",,十二"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1};
         // A node number of blanks or invisible characters is no node number.
-        QTest::newRow("blank start node") << QStringList{"1,2,3", "   ,5"}
-                                          << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
-                                          << QList<int>{1};
-        QTest::newRow("zero-width start node") << QStringList{"1,2,3", "\u200B,5"}
-                                               << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
-                                               << QList<int>{1};
-        QTest::newRow("blank end node")
-            << QStringList{"1,2,3", "2,   ,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1};
+        QTest::newRow("blank start node")
+            << QStringList{"1,2,3", "   ,5"} << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
+            << QList<int>{1};
+        QTest::newRow("zero-width start node")
+            << QStringList{"1,2,3", "\u200B,5"} << QStringList{"请输入第2行前节点编号!", "请输入第2行管道长度!"}
+            << QList<int>{1};
+        QTest::newRow("blank end node") << QStringList{"1,2,3", "2,   ,3"} << QStringList{"请输入第2行后节点编号!"}
+                                        << QList<int>{1};
         QTest::newRow("zero-width end node")
             << QStringList{"1,2,3", "2,\u200B,3"} << QStringList{"请输入第2行后节点编号!"} << QList<int>{1};
         QTest::newRow("blank start node alone") << QStringList{"1,2,3", "   "} << QStringList{} << QList<int>{1};
@@ -556,9 +556,9 @@ private slots:
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
         const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
-        const QList<const MessageSpec *> checks{&FireMessage::StartMissing,      &FireMessage::LengthMissing,
-                                                &FireMessage::EndMissing,        &FireMessage::LengthNotPositive,
-                                                &FireMessage::CoefficientNotPositive, &FireMessage::FedByIncomplete};
+        const QList<const MessageSpec *> checks{
+            &FireMessage::StartMissing,      &FireMessage::LengthMissing,          &FireMessage::EndMissing,
+            &FireMessage::LengthNotPositive, &FireMessage::CoefficientNotPositive, &FireMessage::FedByIncomplete};
         QStringList shown;
         for (const CalcMessage &m : run.messages) {
             if (!checks.contains(m.id)) continue;
@@ -714,8 +714,8 @@ private slots:
                    {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "-0.07983"}};
         // The same at two junctions: one line names both receiving rows and both side
         // branches. The riser below them has no known pressure at its start.
-        const QStringList sideBranch{"0.6",     "1.333",   "1.333",   "",        "DN25",    "2.511",
-                                     "0.007756", "2.6",    "0.02017", "0.02017", "-0.07983"};
+        const QStringList sideBranch{"0.6",      "1.333", "1.333",   "",        "DN25",    "2.511",
+                                     "0.007756", "2.6",   "0.02017", "0.02017", "-0.07983"};
         QTest::newRow("side branches below zero pressure at two junctions")
             << sprinkler()
             << QStringList{"1,2,3", "2,X,3", "5,2,2,,,-20", "7,8,3", "8,X,3", "10,8,2,,,-20", "X,R,3,,无出流"}
@@ -826,7 +826,6 @@ private slots:
             QCOMPARE(kWaterSprayColumns[c].hidden, c == Col::Coefficient);
         }
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestSprinklerCalculation)
