@@ -19,6 +19,14 @@ RowResult fail(CalcMessage message, int firstUnwritten, bool endsRun = true) {
     return RowFailure{std::move(message), firstUnwritten, endsRun};
 }
 
+// A row left unsized while the run goes on: the run names every row of the same reason
+// in one box.
+RowFailure goOn(const MessageSpec &spec, int r, int firstUnwritten) {
+    RowFailure failure{CalcMessage::of(spec, r), firstUnwritten, false};
+    failure.gathered = true;
+    return failure;
+}
+
 }  // namespace
 
 double slopeInWholePerMille(double slope) { return roundHalfEven(slope * 1000, 0) / 1000; }
@@ -46,10 +54,9 @@ RowResult DrainRowSizer::stack(int r) {
         return std::nullopt;
     }
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
-    // A run that goes on names every such row in one box.
-    RowFailure failure{CalcMessage::of(*out.message, r), out.emptiesFlow ? c.flow : c.size, out.endsRun};
-    failure.gathered = !out.endsRun;
-    return failure;
+    const int firstUnwritten = out.emptiesFlow ? c.flow : c.size;
+    if (!out.endsRun) return goOn(*out.message, r, firstUnwritten);
+    return fail(CalcMessage::of(*out.message, r), firstUnwritten);
 }
 
 RowResult DrainRowSizer::horizontal(int r) {
@@ -57,7 +64,7 @@ RowResult DrainRowSizer::horizontal(int r) {
     const double slopeCell = s.number(r, c.slope);
     if (slopeCell < 0) {
         m_fallAbove.reset();
-        return fail(CalcMessage::of(SizingMessage::SlopeNegative, r), c.size, false);
+        return goOn(SizingMessage::SlopeNegative, r, c.size);
     }
     if (!m_panel.drainMaterial)
         return fail(CalcMessage::of(SizingMessage::NoDrainMaterial, r, m_panel.material), c.size);
@@ -75,7 +82,7 @@ RowResult DrainRowSizer::horizontal(int r) {
                              : slopeInWholePerMille(slopeCell);
     const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope);
     // Size, filling and velocity stay as the start of the run left them: empty.
-    if (!sized) return fail(CalcMessage::of(SizingMessage::BeyondHorizontalLadder, r), kNoColumn, false);
+    if (!sized) return goOn(SizingMessage::BeyondHorizontalLadder, r, kNoColumn);
     s.setText(r, c.size, QString::fromUtf8(sized->label));
     writeResult(s, r, c.filling, sized->filling, 3);
     writeResult(s, r, c.velocity, sized->velocity, 3);

@@ -326,9 +326,11 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"}, {"2", "3", "1000", "1", "横管", "", "10"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s).messages;
-        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
-        QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s);
+        QVERIFY(result.messages.empty());
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(texts(failures), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
+        QVERIFY(failures[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall),
                  (QStringList{"151.32", "", "0.026", "", "", "10", "0.26", "0.26"}));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
@@ -340,8 +342,10 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3", "", "横管", "0", "5"}, {"2", "3", "0", "", "横管", "0", "5"}});
         s->setText(2, Col::Units, QStringLiteral("-3"));
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
-        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(texts(result.failures.messages()),
+                 QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Velocity), (QStringList{"0", "0", "d110", "0", "0", "0"}));
     }
 
@@ -349,12 +353,30 @@ private slots:
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"}, {"2", "3", "3", "", "横管", "", "5"}});
         fillOldResults(*s);
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
-        QCOMPARE(texts(messages), QStringList{"第1行坡度不应小于0！"});
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(texts(result.failures.messages()), QStringList{"第1行坡度不应小于0！"});
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall), (QStringList{"1", "", "-0.01", "", "", "5", "", ""}));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
         QCOMPARE(s->text(2, Col::TotalFall), QStringLiteral("0.13"));
         QVERIFY(!test::holdsNonNumber(*s));
+    }
+
+    // However many drains fail alike while the run goes on, one box names them, a line
+    // per reason.
+    void failingDrainsNamedTogether() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"},
+                          {"2", "3", "3", "", "横管", "0", "5"},
+                          {"3", "4", "3", "", "横管", "-0.02", "5"},
+                          {"4", "5", "3", "", "横管", "0", "5"},
+                          {"5", "6", "3", "", "横管", "-0.01", "5"}});
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(texts(result.failures.messages()),
+                 (QStringList{"第1、3、5行坡度不应小于0！",
+                              "第2、4行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"}));
+        QCOMPARE(result.rowsComputed, 5);
     }
 
     void negativeUnitSum() {
@@ -427,9 +449,9 @@ private slots:
                           {"4", "5", "-9"},
                           {"5", "6", "1"}});
         const RunResult result = runDrainEquivalentMethod({}, *s);
-        QCOMPARE(texts(result.messages), (QStringList{"第3行坡度不应小于0！", "第4行累计当量总数不应小于0！"}));
+        QCOMPARE(texts(result.messages), QStringList{"第4行累计当量总数不应小于0！"});
+        QCOMPARE(texts(result.failures.messages()), QStringList{"第3行坡度不应小于0！"});
         QCOMPARE(result.rowsComputed, 2);
-        QVERIFY(result.failures.empty());
     }
 };
 

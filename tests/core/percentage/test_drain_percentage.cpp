@@ -60,15 +60,18 @@ std::unique_ptr<CalcSheet> sheetWith(std::initializer_list<Fixture> rows) {
     return s;
 }
 
-CalcMessages run(CalcSheet &s, const QString &material = kPlastic, const QString &vent = kStackVent,
-                 const QString &height = QStringLiteral("≤2米"), bool enlarged = true) {
+RunResult runResult(CalcSheet &s, const QString &material = kPlastic, const QString &vent = kStackVent,
+                    const QString &height = QStringLiteral("≤2米"), bool enlarged = true) {
     DrainPercentParams params;
     params.material = material;
     params.ventType = vent;
     params.stackHeight = height;
     params.enlargedOutlet = enlarged;
-    return runDrainPercentMethod(params, s).messages;
+    return runDrainPercentMethod(params, s);
 }
+
+// The boxes a run raises; the rows it names together after them are in runResult.
+CalcMessages run(CalcSheet &s, const QString &material = kPlastic) { return runResult(s, material).messages; }
 
 QStringList flows(const CalcSheet &s, int row) { return rowTexts(s, row, Col::RowFlow, Col::Flow); }
 
@@ -193,7 +196,7 @@ private slots:
         s->setText(1, Col::PipeState, QStringLiteral("横管"));
         s->setText(1, Col::Discharge, above);
         s->setText(2, Col::Discharge, own);
-        QVERIFY(run(*s, material, vent, height, enlarged).empty());
+        QVERIFY(runResult(*s, material, vent, height, enlarged).messages.empty());
         QCOMPARE(s->text(2, Col::Size), size);
         QCOMPARE(rowTexts(*s, 2, Col::Filling, Col::Velocity), (QStringList{"", ""}));
     }
@@ -373,7 +376,9 @@ private slots:
         s->setText(2, Col::Velocity, QStringLiteral("1.2"));
         // The last row's own flow takes back what row 2 added, so it is sized again.
         s->setText(3, Col::Discharge, QString::number(0.5 - leadingNumber(qp)));
-        const CalcMessages messages = run(*s);
+        const RunResult result = runResult(*s);
+        QVERIFY(result.messages.empty());
+        const CalcMessages messages = result.failures.messages();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(messages[0].text,
@@ -385,7 +390,9 @@ private slots:
 
     void negativeSlopeNamesItsRow() {
         auto s = sheetWith({{"100", "1", "1", "横管", "-0.01", "2"}, {"100", "1", "1"}});
-        const CalcMessages messages = run(*s);
+        const RunResult result = runResult(*s);
+        QVERIFY(result.messages.empty());
+        const CalcMessages messages = result.failures.messages();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].id == &SizingMessage::SlopeNegative);
         QCOMPARE(rowTexts(*s, 1, Col::Size, Col::TotalFall), (QStringList{"", "-0.01", "", "", "2", "", ""}));
@@ -461,11 +468,12 @@ private slots:
                             {"100", "1", "0.5"}});
         DrainPercentParams params;
         const RunResult result = runDrainPercentMethod(params, *s);
-        QCOMPARE(result.messages.size(), std::size_t{2});
-        QVERIFY(result.messages[0].id == &SizingMessage::SlopeNegative);
-        QVERIFY(result.messages[1].id == &SizingMessage::StackVentOutOfRange);
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QVERIFY(result.messages[0].id == &SizingMessage::StackVentOutOfRange);
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(failures.size(), std::size_t{1});
+        QVERIFY(failures[0].id == &SizingMessage::SlopeNegative);
         QCOMPARE(result.rowsComputed, 2);
-        QVERIFY(result.failures.empty());
     }
 };
 
