@@ -236,9 +236,4 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
     return result;
 }
 
-void clearStormSheet(CalcSheet &sheet) {
-    const ColumnRange range = clearRange(kManualStormColumns);
-    sheet.clearColumns(range.first, range.last);
-}
-
 }  // namespace quorvel

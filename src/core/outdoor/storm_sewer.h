@@ -69,7 +69,4 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
 // flow beyond the largest pipe of the ladder gets 3000 and its row is named.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
-// "删除" of either storm module: empties the data rows' cells, with no question and no undo.
-void clearStormSheet(CalcSheet &sheet);
-
 }  // namespace quorvel

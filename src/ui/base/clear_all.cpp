@@ -18,12 +18,17 @@ bool confirmClearAll(MainContext &context) {
 
 bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int sheet) {
     if (!confirmClearAll(context)) return false;
+    clearAll(context, moduleKey, sheet);
+    return true;
+}
+
+void clearAll(MainContext &context, const QString &moduleKey, int sheet) {
+    context.commitCellEdits();
     CalcSheet &s = context.sheet(sheet);
     const auto columns = sheetColumns(sheet);
     context.undoStore().keepBeforeClear(moduleKey, s, columns);
     const ColumnRange range = clearRange(columns);
     s.clearColumns(range.first, range.last);
-    return true;
 }
 
 }  // namespace quorvel

@@ -14,6 +14,9 @@ class MainContext;
 // sheet's rows nor the module's earlier snapshot. Returns whether the sheet was cleared.
 bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int sheet);
 
+// The same clear-all without the question (the storm modules' "删除").
+void clearAll(MainContext &context, const QString &moduleKey, int sheet);
+
 // The edits written into their cells and the question, for a clear-all that does more
 // than empty columns.
 bool confirmClearAll(MainContext &context);

@@ -18,7 +18,6 @@
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/undo_snapshot.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"
@@ -139,15 +138,6 @@ void roofCalculate(OutdoorContext &context) {
     runCalculation(context, [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
 }
 
-// "删除" of a storm module empties its sheet at once, without a question; undo brings
-// back what was typed, as after every other module's clear-all.
-void clearStorm(OutdoorContext &context, const QString &module, int sheet) {
-    context.commitCellEdits();
-    CalcSheet &s = context.sheet(sheet);
-    context.undoStore().keepBeforeClear(module, s, sheetColumns(sheet));
-    clearStormSheet(s);
-}
-
 }  // namespace
 
 RunResult manualStormClick(OutdoorContext &context) {
@@ -167,13 +157,15 @@ void commandysClick(OutdoorContext &context, int index) {
             break;
         }
         case Commandys::ManualClear:
-            clearStorm(context, kManualStormModule, kManualStormSheet);
+            // "删除" of a storm module empties its sheet at once, without a question; undo
+            // brings back what was typed, as after every other module's clear-all.
+            clearAll(context, kManualStormModule, kManualStormSheet);
             break;
         case Commandys::AutomaticCalculate:
             automaticStormCalculate(context);
             break;
         case Commandys::AutomaticClear:
-            clearStorm(context, kAutomaticStormModule, kAutomaticStormSheet);
+            clearAll(context, kAutomaticStormModule, kAutomaticStormSheet);
             break;
         case Commandys::SewageCalculate:
             sewageCalculate(context);

@@ -7,6 +7,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_test_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_columns.h"
 
 #include <QTest>
 #include <utility>
@@ -547,7 +548,9 @@ private slots:
         typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
         runManualStorm(StormParams{}, *sheet);
         sheet->setText(150, 20, QStringLiteral("x"));
-        clearStormSheet(*sheet);
+        // "删除": the clear range of the column table.
+        const ColumnRange range = clearRange(kManualStormColumns);
+        sheet->clearColumns(range.first, range.last);
         for (int r : {1, 150})
             for (int c = 1; c <= 20; ++c) QVERIFY(sheet->isEmpty(r, c));
         QCOMPARE(sheet->text(1, 0), QStringLiteral("1"));
