@@ -90,7 +90,7 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     // A column that the pickers fill takes no typing while its module is shown: it would
     // break their bookkeeping.
     const ColumnSpec *entered = columnSpec(sheetColumns(view.sheet().index()), col);
-    const bool shown = currentSheet(m_context.moduleKey()) == view.sheet().index();
+    const bool shown = currentSheet(m_context.shownModuleKey()) == view.sheet().index();
     view.setEditable(!shown || !entered || !(entered->use & Picked));
 
     if (m_tooLongNote) {
@@ -152,7 +152,7 @@ void SheetBehaviour::recordBounds(SheetView &view) {
 
 void SheetBehaviour::mouseMove(SheetView &view, const QPoint &pos) {
     // A column with a hint shows it over the module's sheet while the current cell is in it.
-    if (const std::optional<int> shown = currentSheet(m_context.moduleKey()))
+    if (const std::optional<int> shown = currentSheet(m_context.shownModuleKey()))
         if (SheetView *v = m_context.sheetView(*shown))
             if (const ColumnSpec *spec = columnSpec(sheetColumns(*shown), v->col()); spec && spec->hint)
                 v->setGridToolTip(QString::fromUtf8(spec->hint));
@@ -174,9 +174,10 @@ bool SheetBehaviour::doubleClick(SheetView &view, int row, int col) {
 }
 
 void SheetBehaviour::sheetClick() {
-    const QString key = m_context.moduleKey();
+    // The click is in the shown module's sheet, whatever node the tree has selected.
+    const QString key = m_context.shownModuleKey();
     const ModuleSpec *spec = moduleByKey(key);
-    if (!spec) return;  // the root or a group
+    if (!spec) return;
     setDefaultButton(m_context.window()->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
     // A module's step and its pipe-state box never meet (the step's run would write the
     // box placed just before it), so the box comes last.
