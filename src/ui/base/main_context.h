@@ -34,6 +34,8 @@ public:
     virtual QString shownModuleKey() const = 0;
     // A note in the status bar's second panel.
     virtual void statusNote(const QString &text) = 0;
+    // What that panel shows now: the last note, or the welcome text.
+    virtual QString statusNoteText() const = 0;
     // True while a document is being put back or the window is being set up: handlers
     // then neither ask questions nor show validation messages.
     virtual bool restoring() const = 0;

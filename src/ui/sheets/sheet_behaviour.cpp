@@ -93,9 +93,9 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     const bool shown = currentSheet(m_context.shownModuleKey()) == view.sheet().index();
     view.setEditable(!shown || !entered || !(entered->use & Picked));
 
-    if (m_tooLongNote) {
-        m_tooLongNote = false;
-        m_context.statusNote(QString());
+    if (!m_tooLongNote.isEmpty()) {
+        if (m_context.statusNoteText() == m_tooLongNote) m_context.statusNote(QString());
+        m_tooLongNote.clear();
     }
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
@@ -227,10 +227,10 @@ bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
 }
 
 void SheetBehaviour::tooLongToEdit(SheetView &view, int row, int col) {
-    m_tooLongNote = true;
-    m_context.statusNote(QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
-                             .arg(view.sheet().text(row, col).size())
-                             .arg(kLongestEditedText));
+    m_tooLongNote = QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
+                        .arg(view.sheet().text(row, col).size())
+                        .arg(kLongestEditedText);
+    m_context.statusNote(m_tooLongNote);
 }
 
 // --- Keys -----------------------------------------------------------------------------

@@ -54,6 +54,7 @@ public:
     QString moduleKey() const override;
     QString shownModuleKey() const override { return m_shownModule; }
     void statusNote(const QString &text) override;
+    QString statusNoteText() const override { return statusPanelText(2); }
     bool restoring() const override { return m_restoring; }
     bool sheetDoubleClick(int sheet, int row, int col) override;
     UndoStore &undoStore() override { return *m_undo; }
