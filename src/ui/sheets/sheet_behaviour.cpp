@@ -71,9 +71,8 @@ void SheetBehaviour::buildEditMenu() {
     auto separator = [this](const char *name) { m_editMenu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
     add("mnuEUndo", "撤消(&U)", {})->setVisible(false);  // never offered
-    // Filling node numbers is the row command: it acts on the selected module's sheet and
-    // is not offered while the root is selected.
-    m_fillAction = add("mnutc", "填充(&T)", [this] { setSheetRows(currentSheet(m_context.moduleKey()), 0); });
+    // Filling node numbers is the row command, offered as the others are.
+    m_fillAction = add("mnutc", "填充(&T)", [this] { setSheetRows(m_context.rowCommandSheet(), 0); });
     separator("mnuEditBar0");
     // The clipboard items act on the sheet in which the pop-up was opened, whatever node
     // the tree has selected.
@@ -128,7 +127,7 @@ void SheetBehaviour::markCurrentCell(SheetView &view) {
 void SheetBehaviour::mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) {
     // A command chosen from the pop-up runs on the bounds recorded before this press.
     if (button == Qt::RightButton && m_popupRunner) {
-        m_fillAction->setEnabled(currentSheet(m_context.moduleKey()).has_value());
+        m_fillAction->setEnabled(m_context.rowCommandSheet().has_value());
         m_popupView = &view;
         m_popupRunner(*m_editMenu, view.mapToGlobal(pos));
         m_popupView = nullptr;

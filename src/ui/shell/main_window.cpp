@@ -498,9 +498,7 @@ void MainWindow::nodeClick() {
 }
 
 void MainWindow::enableRowCommands() {
-    // The row commands act on the selected module's sheet: with the root selected they
-    // have none, so they are not offered.
-    const bool module = currentSheet(moduleKey()).has_value();
+    const bool module = rowCommandSheet().has_value();
     for (const char *tool : {"miZdtc", "miSz", "miGr", "miCr", "miSr"}) {
         const QString name = QString::fromLatin1(tool);
         m_bars->setToolEnabled(name, module && toolAvailable(name));
