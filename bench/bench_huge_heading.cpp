@@ -107,13 +107,8 @@ int main(int argc, char *argv[]) {
         headingOpens.push_back(openMs(headingPath));
         ratios.push_back(headingOpens.back() / floors.back());
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double headingOpen = median(headingOpens);
-    const double headingFloor = median(floors);
-    const double headingRatio = median(ratios);
+    const double headingOpen = bench::median(headingOpens);
+    const double headingFloor = bench::median(floors);
     // The heading shows its beginning, and the sheet holds the rest as the member had it.
     ok &= words.startsWith(sheet.text(0, ProbabilityCol::Units)) && sheet.data().heldText(0, ProbabilityCol::Units);
     const double headingRepaint = repaintMs();
@@ -129,10 +124,7 @@ int main(int argc, char *argv[]) {
         << QString::number(headingOpen, 'f', 3) << " ms (" << QString::number(headingOpen / 16.0, 'f', 2)
         << " frames); floor of inflating and decoding " << QString::number(headingFloor, 'f', 3) << " ms" << Qt::endl;
     out << "  of which reading the file: " << QString::number(headingRead, 'f', 1) << " ms" << Qt::endl;
-    out << "  ratio to the floor (median of 5 rounds): " << QString::number(headingRatio, 'f', 2)
-        << " / budget 1.5 = " << QString::number(headingRatio / 1.5, 'f', 2)
-        << (headingRatio <= 1.5 ? "" : "  OVER BUDGET") << Qt::endl;
-    ok &= headingRatio <= 1.5;
+    ok &= bench::reportRatio(ratios, 1.5);
     ok &= bench::report("the window painted again, a heading of 7.3M characters on screen", headingRepaint, 16.0);
     ok &= bench::report("open a document with a 7.3M-digit row number, what it changed painted", rowNumberOpen, 16.0);
     QTextStream(stdout) << "  of which reading the file: " << QString::number(rowNumberRead, 'f', 1) << " ms"

@@ -8,6 +8,20 @@
 
 namespace quorvel {
 
+namespace {
+
+// Keeps the rows in the module's snapshot and empties the clear range; the edits are in
+// their cells already.
+void clearCommitted(MainContext &context, const QString &moduleKey, int sheet) {
+    CalcSheet &s = context.sheet(sheet);
+    const auto columns = sheetColumns(sheet);
+    context.undoStore().keepBeforeClear(moduleKey, s, columns);
+    const ColumnRange range = clearRange(columns);
+    s.clearColumns(range.first, range.last);
+}
+
+}  // namespace
+
 bool confirmClearAll(MainContext &context) {
     // What is being typed and a ticked pipe-state box belong to the rows: into their cells
     // first, so the snapshot keeps them and no box stays over a cleared cell.
@@ -18,17 +32,13 @@ bool confirmClearAll(MainContext &context) {
 
 bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int sheet) {
     if (!confirmClearAll(context)) return false;
-    clearAll(context, moduleKey, sheet);
+    clearCommitted(context, moduleKey, sheet);
     return true;
 }
 
 void clearAll(MainContext &context, const QString &moduleKey, int sheet) {
     context.commitCellEdits();
-    CalcSheet &s = context.sheet(sheet);
-    const auto columns = sheetColumns(sheet);
-    context.undoStore().keepBeforeClear(moduleKey, s, columns);
-    const ColumnRange range = clearRange(columns);
-    s.clearColumns(range.first, range.last);
+    clearCommitted(context, moduleKey, sheet);
 }
 
 }  // namespace quorvel

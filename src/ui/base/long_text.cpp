@@ -16,19 +16,22 @@ qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
     return it == text.end() ? -1 : it - text.begin();
 }
 
+// How far a line is ever looked at, in pixels: the box's width and four line heights more,
+// where a style's "…" is sure to fall inside.
+int lookedAtWidth(int width, const QFontMetrics &metrics) { return std::max(width, 0) + 4 * metrics.height(); }
+
 }  // namespace
 
 qsizetype mostShownCharacters(int width, const QFont &font) {
-    // A character that shows takes a pixel at least, so so many characters run past the
-    // box as far as a line is ever looked at (its width and four heights more, where a
-    // style's "…" is sure to fall inside); those that take none (zero-width spaces,
-    // combining marks, the direction controls) show nothing more after them.
-    return std::max(width, 0) + 4 * QFontMetrics(font).height() + 16;
+    // A character that shows takes a pixel at least, so so many characters, and a few
+    // more, run past as far as a line is ever looked at; those that take none (zero-width
+    // spaces, combining marks, the direction controls) show nothing more after them.
+    return lookedAtWidth(width, QFontMetrics(font)) + 16;
 }
 
 QString shownPart(QStringView text, const QFont &font, const QRect &box) {
     const QFontMetrics metrics(font);
-    const int past = box.width() + 4 * metrics.height();
+    const int past = lookedAtWidth(box.width(), metrics);
     const qsizetype most = mostShownCharacters(box.width(), font);
     const int lines = std::max(1, box.height() / std::max(metrics.height(), 1));
     QString shown;

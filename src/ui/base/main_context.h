@@ -4,10 +4,12 @@
 // sheets, the selected module, the status bar and the window itself. Panels live in
 // their subsystems' folders and see the main window only through this interface.
 
+#include "core/modules/module_catalog.h"
 #include "core/sheets/run_result.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -32,8 +34,13 @@ public:
     // while the tree's root is selected, the module shown before. The panels' buttons
     // and the Edit commands act on its sheet.
     virtual QString shownModuleKey() const = 0;
+    // The sheet the row commands act on: the selected module's. With the root selected
+    // there is none, and they are not offered.
+    std::optional<int> rowCommandSheet() const { return currentSheet(moduleKey()); }
     // A note in the status bar's second panel.
     virtual void statusNote(const QString &text) = 0;
+    // What that panel shows now: the last note, or the welcome text.
+    virtual QString statusNoteText() const = 0;
     // True while a document is being put back or the window is being set up: handlers
     // then neither ask questions nor show validation messages.
     virtual bool restoring() const = 0;

@@ -67,9 +67,14 @@ void setTextWithinScreen(QMessageBox &box, const QString &text) {
         cutAt(*(fitting - 1));
         return;
     }
-    // Not even the first line: as many of its characters as fit.
+    // Not even the first line: as many of its characters as fit. A box wraps its text
+    // within a width of fewer than 200 characters of ordinary text, so the cut is looked
+    // for among no more than a screenful of such lines holds: a first line of millions of
+    // characters is never laid out whole, and one of very narrow characters may be cut
+    // before the box is full.
+    constexpr qsizetype kCharactersPerWrappedLine = 200;
     qsizetype low = 0;
-    qsizetype high = std::min(ends.empty() ? text.size() : ends.front(), screenful * 200);
+    qsizetype high = std::min(ends.empty() ? text.size() : ends.front(), screenful * kCharactersPerWrappedLine);
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
         if (cutAt(mid))

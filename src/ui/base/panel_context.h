@@ -26,6 +26,7 @@ public:
     QString moduleKey() const override { return m_shell.moduleKey(); }
     QString shownModuleKey() const override { return m_shell.shownModuleKey(); }
     void statusNote(const QString &text) override { m_shell.statusNote(text); }
+    QString statusNoteText() const override { return m_shell.statusNoteText(); }
     bool restoring() const override { return m_shell.restoring(); }
     UndoStore &undoStore() override { return m_shell.undoStore(); }
     void relayoutSheets() override { m_shell.relayoutSheets(); }

@@ -8,7 +8,6 @@
 // far from it; the roof calculation asks nothing.
 
 #include "core/hydraulics/velocity_band.h"
-#include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
 #include "core/outdoor/outdoor_boxes.h"
 #include "core/outdoor/roof_rainwater.h"
@@ -17,7 +16,6 @@
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
-#include "core/sheets/calc_sheet.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/main_context.h"

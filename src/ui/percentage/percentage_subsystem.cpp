@@ -61,7 +61,7 @@ void PercentageSubsystem::listShownAgain(PercentKind kind) {
     const bool water = kind == PercentKind::Water;
     (water ? c.gygszjsc1[gygszjsc1::WaterHide] : c.gygszjsc1[gygszjsc1::DrainHide])->show();
     (water ? c.ListView1 : c.ListViewps)
-        ->setVisible(m_context.moduleKey() == (water ? kPercentWaterModule : kPercentDrainModule));
+        ->setVisible(m_context.shownModuleKey() == (water ? kPercentWaterModule : kPercentDrainModule));
     m_context.relayoutSheets();
 }
 

@@ -71,9 +71,8 @@ void SheetBehaviour::buildEditMenu() {
     auto separator = [this](const char *name) { m_editMenu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
     add("mnuEUndo", "撤消(&U)", {})->setVisible(false);  // never offered
-    // Filling node numbers is the row command: it acts on the selected module's sheet and
-    // is not offered while the root is selected.
-    m_fillAction = add("mnutc", "填充(&T)", [this] { setSheetRows(currentSheet(m_context.moduleKey()), 0); });
+    // Filling node numbers is the row command, offered as the others are.
+    m_fillAction = add("mnutc", "填充(&T)", [this] { setSheetRows(m_context.rowCommandSheet(), 0); });
     separator("mnuEditBar0");
     // The clipboard items act on the sheet in which the pop-up was opened, whatever node
     // the tree has selected.
@@ -90,12 +89,12 @@ void SheetBehaviour::enterCell(SheetView &view, int row, int col) {
     // A column that the pickers fill takes no typing while its module is shown: it would
     // break their bookkeeping.
     const ColumnSpec *entered = columnSpec(sheetColumns(view.sheet().index()), col);
-    const bool shown = currentSheet(m_context.moduleKey()) == view.sheet().index();
+    const bool shown = currentSheet(m_context.shownModuleKey()) == view.sheet().index();
     view.setEditable(!shown || !entered || !(entered->use & Picked));
 
-    if (m_tooLongNote) {
-        m_tooLongNote = false;
-        m_context.statusNote(QString());
+    if (!m_tooLongNote.isEmpty()) {
+        if (m_context.statusNoteText() == m_tooLongNote) m_context.statusNote(QString());
+        m_tooLongNote.clear();
     }
     view.setCurrentCellFrame(true);
     view.setRowHeadingBold(row, true);
@@ -128,7 +127,7 @@ void SheetBehaviour::markCurrentCell(SheetView &view) {
 void SheetBehaviour::mouseDown(SheetView &view, Qt::MouseButton button, const QPoint &pos) {
     // A command chosen from the pop-up runs on the bounds recorded before this press.
     if (button == Qt::RightButton && m_popupRunner) {
-        m_fillAction->setEnabled(currentSheet(m_context.moduleKey()).has_value());
+        m_fillAction->setEnabled(m_context.rowCommandSheet().has_value());
         m_popupView = &view;
         m_popupRunner(*m_editMenu, view.mapToGlobal(pos));
         m_popupView = nullptr;
@@ -152,7 +151,7 @@ void SheetBehaviour::recordBounds(SheetView &view) {
 
 void SheetBehaviour::mouseMove(SheetView &view, const QPoint &pos) {
     // A column with a hint shows it over the module's sheet while the current cell is in it.
-    if (const std::optional<int> shown = currentSheet(m_context.moduleKey()))
+    if (const std::optional<int> shown = currentSheet(m_context.shownModuleKey()))
         if (SheetView *v = m_context.sheetView(*shown))
             if (const ColumnSpec *spec = columnSpec(sheetColumns(*shown), v->col()); spec && spec->hint)
                 v->setGridToolTip(QString::fromUtf8(spec->hint));
@@ -174,9 +173,10 @@ bool SheetBehaviour::doubleClick(SheetView &view, int row, int col) {
 }
 
 void SheetBehaviour::sheetClick() {
-    const QString key = m_context.moduleKey();
+    // The click is in the shown module's sheet, whatever node the tree has selected.
+    const QString key = m_context.shownModuleKey();
     const ModuleSpec *spec = moduleByKey(key);
-    if (!spec) return;  // the root or a group
+    if (!spec) return;
     setDefaultButton(m_context.window()->findChild<QPushButton *>(QString::fromLatin1(spec->calcButton)));
     // A module's step and its pipe-state box never meet (the step's run would write the
     // box placed just before it), so the box comes last.
@@ -226,10 +226,10 @@ bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
 }
 
 void SheetBehaviour::tooLongToEdit(SheetView &view, int row, int col) {
-    m_tooLongNote = true;
-    m_context.statusNote(QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
-                             .arg(view.sheet().text(row, col).size())
-                             .arg(kLongestEditedText));
+    m_tooLongNote = QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
+                        .arg(view.sheet().text(row, col).size())
+                        .arg(kLongestEditedText);
+    m_context.statusNote(m_tooLongNote);
 }
 
 // --- Keys -----------------------------------------------------------------------------

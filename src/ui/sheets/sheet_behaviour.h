@@ -144,8 +144,9 @@ private:
         QString endNode;
     };
     EnteredRow m_entered;
-    // The status bar tells why a cell opened no editor, until another cell is entered.
-    bool m_tooLongNote = false;
+    // The status bar tells why a cell opened no editor, until another cell is entered or
+    // another note takes its place.
+    QString m_tooLongNote;
     int m_quiet = 0;
     std::array<SheetView *, kModuleSheetCount> m_views{};
     QMenu *m_editMenu = nullptr;

@@ -273,6 +273,7 @@ void MainWindow::buildRestWhenIdle() {
 void MainWindow::showPanelOf(const QString &moduleKey) {
     const ModuleSpec *spec = moduleByKey(moduleKey);
     if (!spec) return;
+    m_shownModule = moduleKey;
     buildPanelsFor(moduleKey);
     m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
 }
@@ -388,8 +389,7 @@ void MainWindow::setUp() {
     applyControlDefaults({this});
     buildTree();
     // The start module is on screen without a switch: its panel and sheet 0.
-    m_shownModule = moduleKey();
-    showPanelOf(m_shownModule);
+    showPanelOf(moduleKey());
     enableRowCommands();
     setUpSheets();
     m_undo->clear();  // clear-all snapshots belong to the document they were taken from
@@ -498,9 +498,7 @@ void MainWindow::nodeClick() {
 }
 
 void MainWindow::enableRowCommands() {
-    // The row commands act on the selected module's sheet: with the root selected they
-    // have none, so they are not offered.
-    const bool module = currentSheet(moduleKey()).has_value();
+    const bool module = rowCommandSheet().has_value();
     for (const char *tool : {"miZdtc", "miSz", "miGr", "miCr", "miSr"}) {
         const QString name = QString::fromLatin1(tool);
         m_bars->setToolEnabled(name, module && toolAvailable(name));
@@ -511,7 +509,6 @@ void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
-    m_shownModule = key;
     showPanelOf(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet.index || i == spec->second.index;

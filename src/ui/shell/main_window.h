@@ -54,6 +54,7 @@ public:
     QString moduleKey() const override;
     QString shownModuleKey() const override { return m_shownModule; }
     void statusNote(const QString &text) override;
+    QString statusNoteText() const override { return statusPanelText(2); }
     bool restoring() const override { return m_restoring; }
     bool sheetDoubleClick(int sheet, int row, int col) override;
     UndoStore &undoStore() override { return *m_undo; }
@@ -140,7 +141,8 @@ private:
         for (std::size_t i = 0; i < m_subsystems.size(); ++i)
             if (m_built[i]) call(*m_subsystems[i]);
     }
-    // The start module's panel, or the switch's: built if need be, the only one shown.
+    // The start module's panel, or the switch's: built if need be, the only one shown; its
+    // module is then the one on screen.
     void showPanelOf(const QString &moduleKey);
     void restorePlacement();
     void exitbox();
@@ -181,7 +183,7 @@ private:
     CommandBars *m_bars = nullptr;
     SheetBehaviour *m_behaviour = nullptr;
     QTreeWidget *m_tree = nullptr;
-    QTreeWidgetItem *m_switchedItem = nullptr;  // the node the last switch showed
+    QTreeWidgetItem *m_switchedItem = nullptr;  // the node the last switch ran for: a module, or the root
     QString m_shownModule;                      // the module whose panel and sheets are on screen
     QSplitter *m_splitter = nullptr;
     PanelHost *m_panelHost = nullptr;

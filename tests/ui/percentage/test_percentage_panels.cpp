@@ -487,10 +487,20 @@ private slots:
 
     // --- "<-隐藏" and "<-显示" ---
 
-    void hideAndShowTheList_data() { waterAndDrainage(); }
+    // "<-显示" shows the list of the strip on screen, though the tree's root is selected.
+    void hideAndShowTheList_data() {
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<bool>("rootSelected");
+        for (const bool root : {false, true}) {
+            const char *selected = root ? "root selected" : "module selected";
+            QTest::addRow("water, %s", selected) << true << root;
+            QTest::addRow("drainage, %s", selected) << false << root;
+        }
+    }
 
     void hideAndShowTheList() {
         QFETCH(bool, water);
+        QFETCH(bool, rootSelected);
         const Strip &p = water ? kWater : kDrain;
         const auto window = shownMainWindow();
         window->selectModule(name(p.module));
@@ -516,6 +526,7 @@ private slots:
         QVERIFY(shown(*window, name(p.show)));
         QCOMPARE(view->x(), strip->width());
 
+        if (rootSelected) window->selectModule(QStringLiteral("a"));
         press(*window, p.show);
         QVERIFY(shown(*window, name(p.list)));
         QVERIFY(shown(*window, name(p.hide)));

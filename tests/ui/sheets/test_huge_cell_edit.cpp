@@ -1,17 +1,20 @@
 // A cell of a text longer than its editor holds, in the main window: a double-click or a
 // key opens no editor and the status bar says why, the text stays whole, and Delete, cut
 // and paste still act on it; a text the editor holds is edited in place and written
-// back whole.
+// back whole. The note goes on the next cell, unless another note has replaced it.
 
 #include "core/modules/module_keys.h"
+#include "core/outdoor/storm_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/repeated_text.h"
+#include "support/scripted_modal.h"
 #include "ui/base/long_text.h"
 #include "ui/sheets/sheet_test_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -84,6 +87,32 @@ private slots:
         doubleClickCell(v, kRow + 1, kCol);
         QCOMPARE(window->statusPanelText(2), welcome);
         QVERIFY(v.isEditing());
+    }
+
+    // A note that took the panel's place since stays when another cell is entered: here the
+    // manual storm sheet's head-ground note, which its "计算" writes over the cell's note.
+    void laterNoteStaysOnTheNextCell() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(kManualStormModule);
+        CalcSheet &s = window->sheet(kManualStormSheet);
+        SheetView &v = *window->sheetView(kManualStormSheet);
+        // One pipe whose ground lies far above the head ground box's 0; the huge cell lies
+        // below where the pass ends, at the first row without an end node.
+        const std::pair<int, const char *> pipe[] = {{StormCol::Start, "1"},      {StormCol::End, "2"},
+                                                     {StormCol::Length, "150"},   {StormCol::Area, "0.8"},
+                                                     {StormCol::Diameter, "600"}, {StormCol::Slope, "0.002"},
+                                                     {StormCol::Ground, "49.60"}};
+        for (const auto &[col, text] : pipe) s.setText(1, col, QString::fromLatin1(text));
+        s.setText(5, StormCol::Start, repeated(QStringLiteral("3074185296"), kLongestEditedText + 1));
+        doubleClickCell(v, 5, StormCol::Start);
+        QVERIFY(window->statusPanelText(2).startsWith(QStringLiteral("此单元格有")));
+        control<QPushButton>(*window, QStringLiteral("Commandys_0"))->click();
+        const QString headGround = QStringLiteral("始端地面标高与第1行地面标高相差超过10m，请检查始端地面标高(m)。");
+        QCOMPARE(window->statusPanelText(2), headGround);
+        v.setCurrentCell(4, StormCol::Start);
+        QCOMPARE(window->statusPanelText(2), headGround);
+        QVERIFY(modal.shown.isEmpty());
     }
 
     // The commands that take a cell whole still act on it.

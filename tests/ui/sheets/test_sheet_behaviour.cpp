@@ -29,6 +29,20 @@ constexpr MessageSpec kBoom{"boom", "错误"};
 constexpr MessageSpec kBox{"先看这里"};
 constexpr MessageSpec kStep{"第%1行无法计算", "错误"};
 
+// Shows the module, then selects the tree's root when asked: the module stays on screen.
+void showModule(MainWindow &window, const QString &module, bool rootSelected) {
+    window.selectModule(module);
+    if (rootSelected) window.selectModule(QStringLiteral("a"));
+    QCOMPARE(window.shownModuleKey(), module);
+}
+
+// The cases of a test, with the module selected and with the root selected after it.
+void moduleOrRootSelected() {
+    QTest::addColumn<bool>("rootSelected");
+    QTest::newRow("module selected") << false;
+    QTest::newRow("root selected") << true;
+}
+
 }  // namespace
 
 class TestSheetBehaviour : public QObject {
@@ -146,19 +160,25 @@ private slots:
         QCOMPARE(s.text(150, 1), QString());
     }
 
+    // The column stays read-only while its sheet is on screen, though the root is selected.
     void pickerFixtureColumnIsReadOnly_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("sheet");
-        QTest::newRow("water percentage") << "child13" << 2;
-        QTest::newRow("drainage percentage") << "child22" << 4;
+        QTest::addColumn<bool>("rootSelected");
+        for (const bool root : {false, true}) {
+            const char *selected = root ? "root selected" : "module selected";
+            QTest::addRow("water percentage, %s", selected) << "child13" << 2 << root;
+            QTest::addRow("drainage percentage, %s", selected) << "child22" << 4 << root;
+        }
     }
 
     void pickerFixtureColumnIsReadOnly() {
         QFETCH(QString, module);
         QFETCH(int, sheet);
+        QFETCH(bool, rootSelected);
         ScriptedModal modal;  // Return presses the module's "计算", which finds no first row
         const auto window = shownMainWindow();
-        window->selectModule(module);
+        showModule(*window, module, rootSelected);
         SheetView &v = *window->sheetView(sheet);
         clickCell(v, 2, 3);
         QVERIFY(!v.isEditable());
@@ -195,9 +215,12 @@ private slots:
         QCOMPARE(v.gridToolTip(), QString());
     }
 
+    void sewageConcentratedFlowHint_data() { moduleOrRootSelected(); }
+
     void sewageConcentratedFlowHint() {
+        QFETCH(bool, rootSelected);
         const auto window = shownMainWindow();
-        window->selectModule(kSewageModule);
+        showModule(*window, kSewageModule, rootSelected);
         SheetView &v = *window->sheetView(10);
         const QString hint = QStringLiteral("双击“集中流量列”可以调用集中流量计算工具！");
         window->sheet(10).setText(2, 4, QStringLiteral("120"));
@@ -296,9 +319,13 @@ private slots:
 
     // --- The pipe-state boxes ---
 
+    // The box is placed in the shown module's sheet, though the root is selected.
+    void boxFloatsOverThePipeStateCell_data() { moduleOrRootSelected(); }
+
     void boxFloatsOverThePipeStateCell() {
+        QFETCH(bool, rootSelected);
         const auto window = shownMainWindow();
-        window->selectModule(kDrainEquivalentModule);
+        showModule(*window, kDrainEquivalentModule, rootSelected);
         SheetView &v = *window->sheetView(3);
         auto *box = control<QCheckBox>(*window, QStringLiteral("Check4"));
         clickCell(v, 2, 5);
@@ -558,10 +585,14 @@ private slots:
         QVERIFY(control<QPushButton>(*window, QStringLiteral("Command1_0"))->isDefault());
     }
 
+    // A click in the shown module's sheet runs its step, though the root is selected.
+    void failingClickStepIsReported_data() { moduleOrRootSelected(); }
+
     void failingClickStepIsReported() {
+        QFETCH(bool, rootSelected);
         ScriptedModal modal;
         const auto window = shownMainWindow();
-        window->selectModule(kManualStormModule);
+        showModule(*window, kManualStormModule, rootSelected);
         int runs = 0;
         window->sheetBehaviour().setClickStep(kManualStormModule, [&runs] {
             ++runs;
