@@ -21,7 +21,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTextStream>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -193,19 +192,13 @@ int main(int argc, char *argv[]) {
             runs.push_back(networkMs);
             ratios.push_back(networkMs / floorMs);
         }
-        std::sort(ratios.begin(), ratios.end());
-        std::sort(runs.begin(), runs.end());
-        const double networkRatio = ratios[ratios.size() / 2];
-        const double networkMs = runs[runs.size() / 2];
+        const double networkMs = bench::median(runs);
         ok &= !networkSheet.isEmpty(rows, SewageCol::Cover);
         out << "outdoor sewage, 坡度计算, " << QLocale(QLocale::English).toString(rows)
             << " segments with branches and a split: " << QString::number(networkMs, 'f', 3) << " ms ("
             << QString::number(networkMs / kFrameMs, 'f', 2) << " frames); text floor "
             << QString::number(floorMs, 'f', 3) << " ms" << Qt::endl;
-        out << "  ratio to the floor (median of 5 rounds): " << QString::number(networkRatio, 'f', 2)
-            << " / budget 2.0 = " << QString::number(networkRatio / 2.0, 'f', 2)
-            << (networkRatio <= 2.0 ? "" : "  OVER BUDGET") << Qt::endl;
-        ok &= networkRatio <= 2.0;
+        ok &= bench::reportRatio(ratios, 2.0);
         if (rows == kMaxDataRows)
             out << "  growth from 1,000 segments: x" << QString::number(networkMs / smallMs, 'f', 1)
                 << " for x10 the rows" << Qt::endl;

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -39,8 +38,7 @@ double medianOfFreshRuns(CalcSheet &sheet, std::span<const int> computed, const 
         run();
         times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::median(std::move(times));
 }
 
 // A riser of a residential block: one to four flats of 0.5 to 12 units per floor, floors
@@ -97,15 +95,10 @@ int main(int argc, char *argv[]) {
             15);
         ratios.push_back(probabilityMs / floorMs);
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double ratio = ratios[ratios.size() / 2];
     ok &= !dwellings.isEmpty(150, ProbabilityCol::Size);
     out << "probability method, 150 segments: " << QString::number(probabilityMs, 'f', 3) << " ms; text floor "
         << QString::number(floorMs, 'f', 3) << " ms" << Qt::endl;
-    out << "  ratio to the floor (median of 9 rounds): " << QString::number(ratio, 'f', 2)
-        << " / budget 2.0 = " << QString::number(ratio / 2.0, 'f', 2) << (ratio <= 2.0 ? "" : "  OVER BUDGET")
-        << Qt::endl;
-    ok &= ratio <= 2.0;
+    ok &= bench::reportRatio(ratios, 2.0);
 
     // A public building's riser: 6 to 14 units per segment, lengths from 2.5 to 4.5 m.
     CalcSheet hotel(kEquivalentSheet);
