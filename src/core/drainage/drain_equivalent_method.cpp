@@ -37,8 +37,7 @@ public:
         : s(sheet), in(inputs), messages(raised), sizer(sheet, kSizingColumns, inputs.panel, kSizingRules) {}
 
     RowResult row(int r) {
-        if (nodeKey(s.text(r, Col::Start)).isEmpty())
-            messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
+        if (!namesNode(s.text(r, Col::Start))) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
         if (s.isEmpty(r, Col::LargestDischarge))
             writeResult(s, r, Col::LargestDischarge, in.defaultDischarge, kUnrounded, NumberForm::Plain);
 
@@ -70,7 +69,7 @@ private:
 }  // namespace
 
 RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{static_cast<float>(leadingNumber(params.alpha)),
                     static_cast<float>(leadingNumber(params.largestDischarge)),

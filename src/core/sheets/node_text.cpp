@@ -68,6 +68,13 @@ QString nodeKey(const QString &text) {
     return visible.mid(first, last - first);
 }
 
+bool namesNode(const QString &text) {
+    // A full-width character is never blank, so its ordinary form need not be looked at.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!isBlank(text[i]) && !isInvisible(text, i)) return true;
+    return false;
+}
+
 bool sameNode(const QString &a, const QString &b) { return a == b || nodeKey(a) == nodeKey(b); }
 
 }  // namespace quorvel

@@ -16,7 +16,7 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
 // The row has no end node (empty, blanks or invisible characters alone) and nothing else
 // that makes it a segment.
 bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
-    return pass.endNodeCol >= 0 && nodeKey(sheet.text(row, pass.endNodeCol)).isEmpty() &&
+    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol)) &&
            (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
 }
 
@@ -35,7 +35,7 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
-        if (!nodeKey(sheet.text(r, endNodeCol)).isEmpty() || !sheet.isEmpty(r, keyCol)) continue;
+        if (namesNode(sheet.text(r, endNodeCol)) || !sheet.isEmpty(r, keyCol)) continue;
         // Chaining copies the end node of the row above; a start node typed for a segment
         // not finished yet stays.
         if (sheet.text(r, kStartNodeCol) == sheet.text(r - 1, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
