@@ -178,7 +178,7 @@ bool SprinklerPress::readable(int r, int col, int upstream, int upstreamCol) {
 // the row above, alone in its row, wherever the row stands (a blank row between two
 // blocks of segments holds one).
 bool SprinklerPress::chainedStartOnly(int r) const {
-    if (r < 2 || text(r, Col::Start) != text(r - 1, Col::End)) return false;
+    if (!isChainedStart(m_sheet, r, Col::End)) return false;
     for (int c = Col::Length; c <= Col::Height; ++c)
         if (!m_sheet.isEmpty(r, c)) return false;
     return true;

@@ -62,9 +62,9 @@ public:
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
         // A row without an end node is no segment; it loses the start node that chaining
-        // may have given it.
+        // gave it, and keeps one typed for a segment not finished yet.
         for (int r = 1; r <= s.lastRow(); ++r)
-            if (!namesNode(s.text(r, Col::End))) s.setText(r, Col::Start, QString());
+            if (!namesNode(s.text(r, Col::End)) && isChainedStart(s, r, Col::End)) s.setText(r, Col::Start, QString());
 
         RowPass segments;
         segments.computed = m_computed;

@@ -26,6 +26,10 @@ bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
 
 }  // namespace
 
+bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
+    return row >= 2 && sheet.text(row, kStartNodeCol) == sheet.text(row - 1, endNodeCol);
+}
+
 bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
@@ -36,9 +40,7 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
         if (namesNode(sheet.text(r, endNodeCol)) || !sheet.isEmpty(r, keyCol)) continue;
-        // Chaining copies the end node of the row above; a start node typed for a segment
-        // not finished yet stays.
-        if (sheet.text(r, kStartNodeCol) == sheet.text(r - 1, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
+        if (isChainedStart(sheet, r, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
         emptyRow(sheet, computed, r, 0);
     }
 }

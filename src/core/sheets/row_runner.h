@@ -69,6 +69,11 @@ struct RowPass {
 CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
                      RowFailures *failures = nullptr);
 
+// Whether the row's start node is the one the sheet's chaining wrote: the text of the
+// end node of the row above. A start node typed for a segment not finished yet differs,
+// and is the user's to keep.
+bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol);
+
 // The same clearing, for methods whose pass differs.
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten);
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol);
