@@ -221,6 +221,8 @@ private slots:
         QTest::newRow("a row number, rows inserted below") << 2 << 0 << QList<int>{3, 9} << QList<int>{};
         QTest::newRow("a row number, a row removed above") << 2 << 0 << QList<int>{} << QList<int>{1};
         QTest::newRow("a row number, its row removed") << 2 << 0 << QList<int>{} << QList<int>{2};
+        // The corner moves down to be a row number, which may hold.
+        QTest::newRow("the corner, a row inserted at the top") << 0 << 0 << QList<int>{0} << QList<int>{};
     }
     void rowCommandsMoveTheRest() {
         QFETCH(int, row);
