@@ -81,19 +81,18 @@ RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcShee
     pass.endNodeCol = Col::End;
     pass.clearComputedFirst = true;
 
-    // A row may raise a message and still be computed (a missing start node), so the
-    // messages are gathered here in the order they arise, failures included.
+    // A row may raise a message and still be computed (a missing start node): it goes into
+    // the run's messages, where the failures follow in the order they arise.
     RunResult result;
     DrainRows rows(sheet, in, result.messages);
     runRows(
         sheet, pass,
         [&](int r) {
             RowResult failure = rows.row(r);
-            if (failure && !isGathered(*failure)) result.messages.push_back(failure->message);
             if (!failure || !failure->endsRun) ++result.rowsComputed;
             return failure;
         },
-        &result.failures);
+        result.messages, &result.failures);
     return result;
 }
 

@@ -24,13 +24,14 @@ bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
 }
 
+// Whether the failure is named among the run's failures rather than in a box of its own.
+bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
+
 }  // namespace
 
 bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
     return row >= 2 && sheet.text(row, kStartNodeCol) == sheet.text(row - 1, endNodeCol);
 }
-
-bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
     emptyRow(sheet, computed, row, firstUnwritten);
@@ -47,6 +48,13 @@ void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNod
 
 CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
                      RowFailures *failures) {
+    CalcMessages messages;
+    runRows(sheet, pass, row, messages, failures);
+    return messages;
+}
+
+void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+             CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
@@ -60,7 +68,6 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         }
     }
 
-    CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
         if (withoutEndNode(sheet, pass, r)) {
@@ -80,7 +87,6 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         emptyRow(sheet, pass.computed, r, failure->firstUnwritten);
     }
     if (pass.unusedRowKeyCol >= 0) clearUnusedRows(sheet, pass.computed, pass.endNodeCol, pass.unusedRowKeyCol);
-    return messages;
 }
 
 }  // namespace quorvel
