@@ -63,6 +63,10 @@ QString systemFailure(int errorNumber) {
     return reason.isEmpty() ? reasonWithDetail(kSystemError, qt_error_string(errorNumber)) : reason;
 }
 
+QString writeFailure(int errorNumber, const QString &detail) {
+    return errorNumber ? systemFailure(errorNumber) : reasonWithDetail(QStringLiteral("无法写入文件"), detail);
+}
+
 QString reasonWithDetail(const QString &reason, const QString &detail) {
     if (detail.isEmpty()) return reason;
     return QStringLiteral("%1（详细信息：%2）").arg(reason, detail);

@@ -44,6 +44,10 @@ QString systemFailureReason(int errorNumber);
 // common reason alone, in the user's language; any other ("系统错误") with the system's
 // own text as its detail, the only clue there is then.
 QString systemFailure(int errorNumber);
+// What the user is told of a failed write: by the system's error number where the write
+// left one (systemFailure), else "无法写入文件" with the library's own text, if any, as
+// its detail.
+QString writeFailure(int errorNumber, const QString &detail = {});
 // A reason followed by the library's or the system's own text as its detail:
 // "无法生成工作簿（详细信息：…）"; the reason alone without a detail.
 QString reasonWithDetail(const QString &reason, const QString &detail);

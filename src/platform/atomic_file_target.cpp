@@ -31,7 +31,7 @@ QString openFailure(int errorNumber, const QString &path, const QString &detail)
     if (!folder.exists()) return systemFailure(ENOENT);
     if (!folder.isDir()) return systemFailure(ENOTDIR);
     if (!folder.isWritable()) return systemFailure(EACCES);
-    return reasonWithDetail(QStringLiteral("无法写入文件"), detail);
+    return writeFailure(errorNumber, detail);
 }
 
 }  // namespace
@@ -108,8 +108,7 @@ QString AtomicFileTarget::write(const QByteArray &bytes) {
     const qint64 written = file.write(bytes);
     const int writeErrno = errno;
     if (written != bytes.size() || file.error() != QFileDevice::NoError)
-        return writeErrno ? systemFailure(writeErrno)
-                          : reasonWithDetail(QStringLiteral("无法写入文件"), file.errorString());
+        return writeFailure(writeErrno, file.errorString());
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <functional>
 
 namespace quorvel {
@@ -69,8 +70,12 @@ QString change(const QString &application, const std::function<void(QSettings &)
     {
         QSettings copy(target.temporaryPath(), QSettings::IniFormat);
         edit(copy);
+        // QSettings tells only that the write failed; the error number its failing call
+        // left says why.
+        errno = 0;
         copy.sync();
-        if (copy.status() != QSettings::NoError) return QStringLiteral("无法写入文件");
+        const int syncErrno = errno;
+        if (copy.status() != QSettings::NoError) return writeFailure(syncErrno);
     }
     dateAfter(target.temporaryPath(), path);
     return target.commit();

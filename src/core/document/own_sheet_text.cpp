@@ -233,7 +233,9 @@ public:
                 const bool holds = (r == 0 || c == 0) && m_sheet != kParameterSheet && m_json.capacity() > 0;
                 const char *held = nullptr;
                 if (!string(end, holds ? kHeldFrom : -1, &held)) return {};
-                if (held) d.heldTexts.push_back({r, c, m_json, held - m_json.constData(), m_p - 1 - held});
+                // A text that ends where its beginning ends leaves no rest to hold.
+                if (const qsizetype rest = held ? m_p - 1 - held : 0; rest > 0)
+                    d.heldTexts.push_back({r, c, m_json, held - m_json.constData(), rest});
                 texts.endText(end);
             }
             if (!literal("]")) return {};

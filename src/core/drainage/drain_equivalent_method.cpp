@@ -37,8 +37,7 @@ public:
         : s(sheet), in(inputs), messages(raised), sizer(sheet, kSizingColumns, inputs.panel, kSizingRules) {}
 
     RowResult row(int r) {
-        if (nodeKey(s.text(r, Col::Start)).isEmpty())
-            messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
+        if (!namesNode(s.text(r, Col::Start))) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
         if (s.isEmpty(r, Col::LargestDischarge))
             writeResult(s, r, Col::LargestDischarge, in.defaultDischarge, kUnrounded, NumberForm::Plain);
 
@@ -70,7 +69,7 @@ private:
 }  // namespace
 
 RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{static_cast<float>(leadingNumber(params.alpha)),
                     static_cast<float>(leadingNumber(params.largestDischarge)),
@@ -82,19 +81,18 @@ RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcShee
     pass.endNodeCol = Col::End;
     pass.clearComputedFirst = true;
 
-    // A row may raise a message and still be computed (a missing start node), so the
-    // messages are gathered here in the order they arise, failures included.
+    // A row may raise a message and still be computed (a missing start node): it goes into
+    // the run's messages, where the failures follow in the order they arise.
     RunResult result;
     DrainRows rows(sheet, in, result.messages);
     runRows(
         sheet, pass,
         [&](int r) {
             RowResult failure = rows.row(r);
-            if (failure && !isGathered(*failure)) result.messages.push_back(failure->message);
             if (!failure || !failure->endsRun) ++result.rowsComputed;
             return failure;
         },
-        &result.failures);
+        result.messages, &result.failures);
     return result;
 }
 

@@ -145,7 +145,6 @@ private:
     void fail(int r, int col, const MessageSpec &reason, QString detail = {}, int otherRow = 0);
     // Whether the cell of the upstream segment can be read; else step `col` of r fails.
     bool readable(int r, int col, int upstream, int upstreamCol);
-    bool hasNode(int r, int col) const { return !nodeKey(text(r, col)).isEmpty(); }
     bool chainedStartOnly(int r) const;
 
     void checkRow(int r);
@@ -179,7 +178,7 @@ bool SprinklerPress::readable(int r, int col, int upstream, int upstreamCol) {
 // the row above, alone in its row, wherever the row stands (a blank row between two
 // blocks of segments holds one).
 bool SprinklerPress::chainedStartOnly(int r) const {
-    if (r < 2 || text(r, Col::Start) != text(r - 1, Col::End)) return false;
+    if (!isChainedStart(m_sheet, r, Col::End)) return false;
     for (int c = Col::Length; c <= Col::Height; ++c)
         if (!m_sheet.isEmpty(r, c)) return false;
     return true;
@@ -193,9 +192,9 @@ bool SprinklerPress::chainedStartOnly(int r) const {
 // and what lies downstream of it stays empty. A segment without a start node is a head
 // of its own.
 void SprinklerPress::checkRow(int r) {
-    const bool hasStart = hasNode(r, Col::Start);
+    const bool hasStart = namesNode(text(r, Col::Start));
     const bool lengthTyped = !m_sheet.isEmpty(r, Col::Length);
-    if (!hasNode(r, Col::End)) {
+    if (!namesNode(text(r, Col::End))) {
         if ((hasStart || lengthTyped) && !chainedStartOnly(r)) {
             m_checks.add(FireMessage::EndMissing, r);
             m_roles[at(r)] = RowRole::Incomplete;

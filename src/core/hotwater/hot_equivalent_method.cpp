@@ -57,7 +57,7 @@ float hotEquivalentDesignFlow(double ng, double alpha) {
 }
 
 RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{leadingNumber(params.alpha), hotPipeInputs(params.material, params.heat, false)};
 

@@ -50,7 +50,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 }  // namespace
 
 RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),
                     hotPipeInputs(params.material, params.heat, true)};

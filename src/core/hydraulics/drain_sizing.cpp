@@ -56,7 +56,8 @@ RowResult DrainRowSizer::stack(int r) {
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
     const int firstUnwritten = out.emptiesFlow ? c.flow : c.size;
     if (!out.endsRun) return goOn(*out.message, r, firstUnwritten);
-    return fail(CalcMessage::of(*out.message, r), firstUnwritten);
+    // The messages that end the run name no row.
+    return fail(CalcMessage::of(*out.message), firstUnwritten);
 }
 
 RowResult DrainRowSizer::horizontal(int r) {

@@ -77,11 +77,12 @@ public:
     // column it leaves unwritten and whether the run ends there:
     // - a stack of a material without a stack table: the size, and the run goes on;
     // - a stack's flow outside its table: its vent type's message, the size (or with it
-    //   the flow), and whether the run ends as the table says; where it goes on, the
-    //   failure is gathered, so one box names all such rows;
+    //   the flow), and whether the run ends as the table says;
     // - a negative slope: the size, and the run goes on;
     // - a drain of a material without Manning parameters: the size, and the run ends;
     // - a flow beyond the ladder: nothing after the falls, and the run goes on.
+    // The stacks outside their table, the negative slopes and the flows beyond the ladder
+    // that the run goes on after are gathered, so one box names all the rows of each.
     RowResult size(int row);
 
 private:

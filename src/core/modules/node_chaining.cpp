@@ -9,7 +9,7 @@ namespace quorvel {
 void chainNodes(CalcSheet &sheet, int row, const QString &carried) {
     if (!sheetSpec(sheet.index()).pipeRows || row < 1 || row + 1 >= sheet.rows()) return;
     const QString next = sheet.text(row + 1, kStartNodeCol);
-    if (!nodeKey(next).isEmpty() && next != carried) return;
+    if (namesNode(next) && next != carried) return;
     sheet.setText(row + 1, kStartNodeCol, sheet.text(row, kEndNodeCol));
 }
 

@@ -103,7 +103,7 @@ private:
 
     void row(int r) {
         if (s.isEmpty(r, Col::Length)) {
-            if (!s.isEmpty(r, Col::End)) m_withoutLength.push_back(r);
+            if (namesNode(s.text(r, Col::End))) m_withoutLength.push_back(r);
             // The sums start again below a gap, as its empty cells read 0.
             m_lossUnknown = false;
             return;

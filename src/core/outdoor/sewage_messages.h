@@ -4,7 +4,6 @@
 // "%1" and "%2" name rows ("3" or "2、5至7"); in the failures, the rows where a step could not
 // be computed, whose cells stay empty.
 
-#include "core/outdoor/outdoor_messages.h"
 #include "core/sheets/calc_message.h"
 
 namespace quorvel::SewageMessage {
@@ -29,9 +28,7 @@ inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否�
 
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec AverageFlowNegative{"第%1行平均流量小于0，总变化系数按2.3计，请检查人口数！", "错误"};
-inline constexpr auto kFlowBeyondPipeText =
-    OutdoorMessage::joinedText(OutdoorMessage::kFlowBeyondPipe, "，充满度和流速无法求得。");
-inline constexpr MessageSpec FlowBeyondPipe{kFlowBeyondPipeText.data(), "错误"};
+inline constexpr MessageSpec FlowBeyondPipe{"第%1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。", "错误"};
 inline constexpr MessageSpec FlowNegative{"第%1行设计流量小于0，充满度和流速无法求得。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 // The rows downstream of those, whose levels would come from them.

@@ -62,9 +62,9 @@ public:
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
         // A row without an end node is no segment; it loses the start node that chaining
-        // may have given it.
+        // gave it, and keeps one typed for a segment not finished yet.
         for (int r = 1; r <= s.lastRow(); ++r)
-            if (noNode(r, Col::End)) s.setText(r, Col::Start, QString());
+            if (!namesNode(s.text(r, Col::End)) && isChainedStart(s, r, Col::End)) s.setText(r, Col::Start, QString());
 
         RowPass segments;
         segments.computed = m_computed;
@@ -85,9 +85,6 @@ public:
     }
 
 private:
-    // A node number that reads as none: empty, blanks, or characters that show nothing.
-    bool noNode(int r, int c) const { return nodeKey(s.text(r, c)).isEmpty(); }
-
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
         m_messages.push_back(message);
@@ -102,7 +99,7 @@ private:
     }
 
     RowResult row(int r) {
-        if (noNode(r, Col::Start)) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
+        if (!namesNode(s.text(r, Col::Start))) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
         if (RowResult failure = flows(r)) return failure;
         const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
         if (!diameter) return m_stopped;
@@ -204,9 +201,9 @@ private:
     std::vector<int> rowsWithoutSlope(int r) const {
         std::vector<int> rows;
         for (; r <= s.lastRow(); ++r) {
-            if (noNode(r, Col::End)) continue;
+            if (!namesNode(s.text(r, Col::End))) continue;
             const double d = s.number(r, Col::Diameter);
-            if (noNode(r, Col::Start) || d < 0) break;
+            if (!namesNode(s.text(r, Col::Start)) || d < 0) break;
             if (d > 0 && s.number(r, Col::Slope) <= 0) rows.push_back(r);
         }
         return rows;
@@ -360,7 +357,7 @@ private:
 
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask) {
     RunResult result;
-    if (nodeKey(sheet.text(1, SewageCol::End)).isEmpty()) {
+    if (!namesNode(sheet.text(1, SewageCol::End))) {
         result.messages.push_back(CalcMessage::of(SewageMessage::FirstRowMissing));
         return result;
     }

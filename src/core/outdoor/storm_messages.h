@@ -4,7 +4,6 @@
 // Input messages stop a run before its first row. Failures name the rows where a step
 // could not be computed ("%1": "3" or "2、5至7"); the cells of such a step stay empty.
 
-#include "core/outdoor/outdoor_messages.h"
 #include "core/sheets/calc_message.h"
 
 namespace quorvel::StormMessage {
@@ -30,10 +29,9 @@ inline constexpr MessageSpec ZeroLength{"第%1行长度为0，无法由地面坡
 inline constexpr MessageSpec DiameterNoCapacity{"第%1行管径无法选择：坡度不应为负，粗糙系数应大于0。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 // The automatic design's largest pipe does not carry the row's flow; the row keeps its
-// figures, which show by how much.
-inline constexpr auto kFlowBeyondPipeText =
-    OutdoorMessage::joinedText(OutdoorMessage::kFlowBeyondPipe, "，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。");
-inline constexpr MessageSpec FlowBeyondPipe{kFlowBeyondPipeText.data(), "错误"};
+// figures, which show by how much. Its first words are the sewage run's for such a flow.
+inline constexpr MessageSpec FlowBeyondPipe{
+    "第%1行设计流量超出了所选管道的过流范围，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。", "错误"};
 
 // The status bar's note when the head ground level is far from the sheet's levels.
 inline constexpr MessageSpec HeadGroundFar{"始端地面标高与第%1行地面标高相差超过10m，请检查始端地面标高(m)。"};

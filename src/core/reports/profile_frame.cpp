@@ -75,11 +75,10 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
     const auto addLength = [&sheet, &col](ProfileLine &line, int r) {
         line.length = static_cast<float>(static_cast<double>(line.length) + sheet.number(r, col.length));
     };
-    const auto hasNode = [&sheet](int r, int c) { return !nodeKey(sheet.text(r, c)).isEmpty(); };
     // A segment of the sewage sheet has an end node; a storm row is one when it has an end
     // node, a length or an area, since the automatic design reads no node numbers.
     const auto isSegment = [&](int r) {
-        if (hasNode(r, col.end)) return true;
+        if (namesNode(sheet.text(r, col.end))) return true;
         return !sewage &&
                (!sheet.text(r, col.length).trimmed().isEmpty() || !sheet.text(r, StormCol::Area).trimmed().isEmpty());
     };
@@ -88,7 +87,7 @@ std::vector<ProfileLine> profileLines(const CalcSheet &sheet, QStringView module
     QHash<QString, int> firstEndingAt;
     if (sewage)
         for (int r = 1; r <= sheet.lastRow(); ++r)
-            if (hasNode(r, col.end)) {
+            if (namesNode(sheet.text(r, col.end))) {
                 int &first = firstEndingAt[nodeKey(sheet.text(r, col.end))];
                 if (!first) first = r;
             }

@@ -212,7 +212,8 @@ void CalcSheet::setColHidden(int col, bool hidden) {
 void CalcSheet::insertRow(int row) {
     if (row < 0 || row > m_data.rows) return;
     emit rowsAboutToBeInserted(row, row);
-    if (row == 0) std::erase_if(m_data.heldTexts, [](const HeldText &h) { return h.row == 0; });  // a data row now
+    // The headings become data cells, which hold nothing; the corner becomes a row number.
+    if (row == 0) std::erase_if(m_data.heldTexts, [](const HeldText &h) { return h.row == 0 && h.col > 0; });
     for (HeldText &h : m_data.heldTexts)
         if (h.row >= row) ++h.row;
     const auto at = static_cast<std::ptrdiff_t>(row * m_data.cols);

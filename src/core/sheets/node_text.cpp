@@ -1,5 +1,7 @@
 #include "core/sheets/node_text.h"
 
+#include "core/sheets/half_width.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -7,15 +9,7 @@ namespace quorvel {
 
 namespace {
 
-// The full-width forms of "!" … "~" lie at U+FF01 … U+FF5E, in ASCII's order; the
-// ideographic space is U+3000.
-constexpr char16_t kFullWidthFirst = 0xFF01;
-constexpr char16_t kFullWidthLast = 0xFF5E;
-constexpr char16_t kFullWidthOffset = 0xFEE0;
-constexpr char16_t kIdeographicSpace = 0x3000;
-
 bool isBlank(QChar c) { return c.isSpace() || c.unicode() == kIdeographicSpace; }
-bool isFullWidth(QChar c) { return c.unicode() >= kFullWidthFirst && c.unicode() <= kFullWidthLast; }
 // Code points that show nothing where they stand (Unicode's Default_Ignorable_Code_Point,
 // DerivedCoreProperties 15.0): the format characters and their kin of other classes, such
 // as the combining grapheme joiner U+034F, the variation selectors U+FE00 to U+FE0F and
@@ -53,7 +47,7 @@ bool isPlain(const QString &text) {
     if (text.isEmpty()) return true;
     if (isBlank(text.front()) || isBlank(text.back())) return false;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (isFullWidth(text[i]) || isInvisible(text, i)) return false;
+        if (halfWidth(text[i]) != text[i] || isInvisible(text, i)) return false;
     return true;
 }
 
@@ -65,14 +59,20 @@ QString nodeKey(const QString &text) {
     visible.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (isInvisible(text, i)) continue;
-        const QChar c = text[i];
-        visible += isFullWidth(c) ? QChar(static_cast<char16_t>(c.unicode() - kFullWidthOffset)) : c;
+        visible += halfWidth(text[i]);
     }
     qsizetype first = 0;
     qsizetype last = visible.size();
     while (first < last && isBlank(visible[first])) ++first;
     while (last > first && isBlank(visible[last - 1])) --last;
     return visible.mid(first, last - first);
+}
+
+bool namesNode(const QString &text) {
+    // A full-width character is never blank, so its ordinary form need not be looked at.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!isBlank(text[i]) && !isInvisible(text, i)) return true;
+    return false;
 }
 
 bool sameNode(const QString &a, const QString &b) { return a == b || nodeKey(a) == nodeKey(b); }

@@ -17,6 +17,10 @@ namespace quorvel {
 // Empty for a blank cell.
 QString nodeKey(const QString &text);
 
+// Whether a cell's text names a node at all: its nodeKey is not empty. Nothing is
+// copied; a plain text answers at its first character.
+bool namesNode(const QString &text);
+
 // Whether two cell texts name the same node.
 bool sameNode(const QString &a, const QString &b);
 

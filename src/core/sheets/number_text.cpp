@@ -1,5 +1,7 @@
 #include "core/sheets/number_text.h"
 
+#include "core/sheets/half_width.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,23 +17,8 @@ namespace quorvel {
 
 namespace {
 
-// The ideographic space, which a Chinese input method types for a blank.
-constexpr char16_t kIdeographicSpace = 0x3000;
 bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == kIdeographicSpace; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// A Chinese input method in full-width mode types "１２．５" and "－３": the same
-// digits, point and signs to a reader. The full-width forms of "!" … "~" lie at
-// U+FF01 … U+FF5E in ASCII's order, so each reads as its ordinary form; "十二" stays
-// no number.
-constexpr char16_t kFullWidthFirst = 0xFF01;
-constexpr char16_t kFullWidthLast = 0xFF5E;
-constexpr char16_t kFullWidthOffset = 0xFEE0;
-QChar halfWidth(QChar c) {
-    if (c.unicode() < kFullWidthFirst || c.unicode() > kFullWidthLast) [[likely]]
-        return c;
-    return QChar(static_cast<char16_t>(c.unicode() - kFullWidthOffset));
-}
 
 // The decimal digits of a positive finite value and the exponent of the first digit:
 // 1234.5 -> "12345", 3. Trailing zeros are dropped.

@@ -1,8 +1,8 @@
 #pragma once
 
-// The steps of a run over an outdoor sheet that could not be computed: one message per
-// kind of step, naming its rows in the order met, so that a press shows one box per
-// kind however many rows it concerns.
+// The steps of a run over a sheet that could not be computed: one message per kind of
+// step, naming its rows in the order met, so that a press shows one box per kind however
+// many rows it concerns.
 
 #include "core/sheets/calc_message.h"
 

@@ -16,7 +16,7 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
 // The row has no end node (empty, blanks or invisible characters alone) and nothing else
 // that makes it a segment.
 bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
-    return pass.endNodeCol >= 0 && nodeKey(sheet.text(row, pass.endNodeCol)).isEmpty() &&
+    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol)) &&
            (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
 }
 
@@ -24,9 +24,14 @@ bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
 }
 
+// Whether the failure is named among the run's failures rather than in a box of its own.
+bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
+
 }  // namespace
 
-bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
+bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
+    return row >= 2 && sheet.text(row, kStartNodeCol) == sheet.text(row - 1, endNodeCol);
+}
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {
     emptyRow(sheet, computed, row, firstUnwritten);
@@ -35,16 +40,21 @@ void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row,
 
 void clearUnusedRows(CalcSheet &sheet, std::span<const int> computed, int endNodeCol, int keyCol) {
     for (int r = 2; r <= sheet.lastRow(); ++r) {
-        if (!nodeKey(sheet.text(r, endNodeCol)).isEmpty() || !sheet.isEmpty(r, keyCol)) continue;
-        // Chaining copies the end node of the row above; a start node typed for a segment
-        // not finished yet stays.
-        if (sheet.text(r, kStartNodeCol) == sheet.text(r - 1, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
+        if (namesNode(sheet.text(r, endNodeCol)) || !sheet.isEmpty(r, keyCol)) continue;
+        if (isChainedStart(sheet, r, endNodeCol)) sheet.setText(r, kStartNodeCol, QString());
         emptyRow(sheet, computed, r, 0);
     }
 }
 
 CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
                      RowFailures *failures) {
+    CalcMessages messages;
+    runRows(sheet, pass, row, messages, failures);
+    return messages;
+}
+
+void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+             CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
@@ -58,7 +68,6 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         }
     }
 
-    CalcMessages messages;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
         if (withoutEndNode(sheet, pass, r)) {
@@ -78,7 +87,6 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
         emptyRow(sheet, pass.computed, r, failure->firstUnwritten);
     }
     if (pass.unusedRowKeyCol >= 0) clearUnusedRows(sheet, pass.computed, pass.endNodeCol, pass.unusedRowKeyCol);
-    return messages;
 }
 
 }  // namespace quorvel

@@ -31,9 +31,6 @@ struct RowFailure {
 };
 using RowResult = std::optional<RowFailure>;
 
-// Whether the failure is named among the run's failures rather than in a box of its own.
-bool isGathered(const RowFailure &failure);
-
 struct RowPass {
     // The calculation's columns, in column order (the sheet's column table gives them).
     std::span<const int> computed;
@@ -68,6 +65,15 @@ struct RowPass {
 // go out as one change of the sheet.
 CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
                      RowFailures *failures = nullptr);
+// The same, appending the messages to `messages`, which a method's rows may add to as they
+// go (a row computed all the same may still raise one): all stand in the order they arose.
+void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+             CalcMessages &messages, RowFailures *failures = nullptr);
+
+// Whether the row's start node is the one the sheet's chaining wrote: the text of the
+// end node of the row above. A start node typed for a segment not finished yet differs,
+// and is the user's to keep.
+bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol);
 
 // The same clearing, for methods whose pass differs.
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten);

@@ -59,7 +59,7 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha) {
 }
 
 RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const double alpha = leadingNumber(params.alpha);

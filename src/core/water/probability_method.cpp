@@ -61,7 +61,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 }  // namespace
 
 RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
-    if (nodeKey(sheet.text(1, Col::End)).isEmpty()) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),

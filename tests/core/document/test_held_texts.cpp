@@ -119,6 +119,43 @@ private slots:
         QCOMPARE(sheetToJson(kSheet, d), member);
     }
 
+    // A heading that ends where its beginning ends, or within the units of the character
+    // that ends the beginning, leaves no rest to hold: it is read whole, as from bytes not
+    // owned. Where the beginning ends depends on how far the reading goes at a step (a
+    // two-byte character a unit, an ASCII run up to sixteen), so the two-byte characters
+    // in front move it over the sixteen lengths past the threshold.
+    void noEmptyRest_data() {
+        QTest::addColumn<QString>("whole");
+        const qsizetype beginning = 1 << 18;
+        const auto text = [](qsizetype twoByte, qsizetype ascii, const QString &end = {}) {
+            return QString(twoByte, QChar(0x00E9)) + QString(ascii, u'x') + end;
+        };
+        const QString pair = QString::fromUtf8("\U0001F600");
+        QTest::newRow("one unit short") << text(0, beginning - 1);
+        QTest::newRow("the beginning exactly") << text(0, beginning);
+        QTest::newRow("one unit past") << text(0, beginning + 1);
+        for (const qsizetype twoByte : {1, 2, 15, 16})
+            QTest::addRow("as many units past as two-byte characters before: %lld", static_cast<long long>(twoByte))
+                << text(twoByte, beginning);
+        QTest::newRow("a surrogate pair across the beginning") << text(0, beginning - 1, pair);
+        QTest::newRow("a unit after that pair") << text(0, beginning - 1, pair + u'x');
+    }
+    void noEmptyRest() {
+        QFETCH(QString, whole);
+        const QByteArray member = memberWith(0, 3, whole);
+        const SheetData d = read(member);
+        const QString &shown = d.cells[3].text;
+        if (const HeldText *rest = d.heldText(0, 3)) {
+            QVERIFY(rest->size > 0);
+            QVERIFY(shown.size() < whole.size());
+            QVERIFY(whole.startsWith(shown));
+        } else {
+            QCOMPARE(shown, whole);
+            QVERIFY(d == read(QByteArray::fromRawData(member.constData(), member.size())));
+        }
+        QCOMPARE(sheetToJson(kSheet, d), member);
+    }
+
     // The parameter sheet's first row and column hold the panels' values, which go back
     // into the panels whole.
     void parameterSheetIsReadWhole() {
@@ -184,6 +221,8 @@ private slots:
         QTest::newRow("a row number, rows inserted below") << 2 << 0 << QList<int>{3, 9} << QList<int>{};
         QTest::newRow("a row number, a row removed above") << 2 << 0 << QList<int>{} << QList<int>{1};
         QTest::newRow("a row number, its row removed") << 2 << 0 << QList<int>{} << QList<int>{2};
+        // The corner moves down to be a row number, which may hold.
+        QTest::newRow("the corner, a row inserted at the top") << 0 << 0 << QList<int>{0} << QList<int>{};
     }
     void rowCommandsMoveTheRest() {
         QFETCH(int, row);

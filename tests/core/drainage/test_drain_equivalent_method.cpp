@@ -320,6 +320,19 @@ private slots:
         QVERIFY(computedEmptyFrom(*s, 3));
     }
 
+    // A row computed without its start node says so where it stands among the boxes of
+    // the rows that fail and let the run go on.
+    void messagesInRowOrder() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"", "2", "3"}, {"", "3", "2", "", "横管", "0.01", "4"}});
+        DrainEquivalentParams p;
+        p.material = kConcrete;
+        QCOMPARE(texts(runDrainEquivalentMethod(p, *s).messages),
+                 (QStringList{"请输入第1行前节点编号！",
+                              "第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！",
+                              "请输入第2行前节点编号！"}));
+    }
+
     // A flow beyond the ladder leaves size, filling and velocity empty, names its row and
     // the run goes on; its falls still count towards the rows below.
     void beyondTheLadder() {

@@ -343,10 +343,11 @@ private slots:
         }
     }
 
-    // The rows with an end node and no length are named in one box; not calculated.
+    // The rows with an end node and no length are named in one box; not calculated. An
+    // end node of blanks or of a lone zero-width space is none.
     void lengthMissing() {
         auto s = roofSheet();
-        typeSegments(*s, {"1,2,3,0", "2,3,,1", "3,4,,1", "4,,,1"});
+        typeSegments(*s, {"1,2,3,0", "2,3,,1", "3,4,,1", "4,,,1", "5,​,,1", "6,  ,,1"});
         const RunResult result = runRoofRainwater(hdpe(), *s);
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text, QStringLiteral("请输入第2、3行的管道长度!"));

@@ -146,17 +146,20 @@ private slots:
     }
 
     // Every row with an end node is calculated, to the last row of the sheet; a row
-    // without one is skipped and loses the start node the chaining gave it.
+    // without one is skipped and loses the start node the chaining gave it, but keeps one
+    // typed there for a segment not finished yet.
     void everyRowCalculated() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,30,100", "2,3,30,100", "3,4,30,100"});
         s->setText(4, Col::Start, QStringLiteral("4"));
         typeSegments(*s, {"7,8,30,100", "8,9,30,100"}, 5);
+        s->setText(7, Col::Start, QStringLiteral("12"));
         typeSegments(*s, {"20,21,30,100"}, 150);
         const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QCOMPARE(result.rowsComputed, 6);
         QVERIFY(s->isEmpty(4, Col::Start));
+        QCOMPARE(s->text(7, Col::Start), QStringLiteral("12"));
         QVERIFY(computedEmpty(*s, 4));
         for (int r : {1, 2, 3, 5, 6, 150}) QVERIFY2(!s->isEmpty(r, Col::Cover), qPrintable(QString::number(r)));
         QCOMPARE(s->text(5, Col::TotalPopulation), QStringLiteral("100"));  // a branch after the gap

@@ -50,6 +50,9 @@ private slots:
         QCOMPARE(quorvel::sameNode(a, b), same);
         QCOMPARE(quorvel::sameNode(b, a), same);
         QCOMPARE(nodeKey(a) == nodeKey(b), same);
+        // A text names a node exactly when its node number is not empty.
+        QCOMPARE(namesNode(a), !nodeKey(a).isEmpty());
+        QCOMPARE(namesNode(b), !nodeKey(b).isEmpty());
     }
 
     // The characters Unicode names default-ignorable (DerivedCoreProperties 15.0) show
@@ -79,6 +82,7 @@ private slots:
         QCOMPARE(nodeKey(QStringLiteral("2") + c) == QStringLiteral("2"), ignored);
         QCOMPARE(nodeKey(c + QStringLiteral("2")) == QStringLiteral("2"), ignored);
         QCOMPARE(nodeKey(QStringLiteral(" ") + c + c + QStringLiteral(" ")).isEmpty(), ignored);
+        QCOMPARE(namesNode(QStringLiteral(" ") + c + c + QStringLiteral(" ")), !ignored);
         QCOMPARE(quorvel::sameNode(QStringLiteral("J") + c + QStringLiteral("1"), QStringLiteral("J1")), ignored);
     }
 
