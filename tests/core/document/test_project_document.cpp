@@ -85,6 +85,16 @@ std::vector<DocumentMember> membersOf(const ProjectDocument &doc) {
 
 QJsonObject objectOf(const DocumentMember &m) { return QJsonDocument::fromJson(m.bytes).object(); }
 
+// The member with its key set to value, or without the key where value is undefined.
+void setKey(DocumentMember &m, const QString &key, const QJsonValue &value) {
+    QJsonObject o = objectOf(m);
+    if (value.isUndefined())
+        o.remove(key);
+    else
+        o.insert(key, value);
+    m.bytes = QJsonDocument(o).toJson();
+}
+
 DocumentMember &memberOfSheet(std::vector<DocumentMember> &members, int sheet) {
     return members[static_cast<std::size_t>(kSheetCount - 1 - memberNumber(sheet))];
 }
@@ -265,12 +275,7 @@ private slots:
         QFETCH(QString, reason);
         auto members = membersOf(workedDocument());
         DocumentMember &m = memberOfSheet(members, 5);
-        QJsonObject o = objectOf(m);
-        if (value.isUndefined())
-            o.remove(key);
-        else
-            o.insert(key, value);
-        m.bytes = QJsonDocument(o).toJson();
+        setKey(m, key, value);
         const DocumentReadResult r = documentFromMembers(members);
         QVERIFY(!r.document);
         QCOMPARE(r.error, QStringLiteral("成员“%1”：%2").arg(m.name, reason));
@@ -337,12 +342,7 @@ private slots:
         QFETCH(QJsonValue, value);
         auto members = membersOf(workedDocument());
         DocumentMember &m = memberOfSheet(members, sheet);
-        QJsonObject o = objectOf(m);
-        if (value.isUndefined())
-            o.remove(key);
-        else
-            o.insert(key, value);
-        m.bytes = QJsonDocument(o).toJson();
+        setKey(m, key, value);
         const DocumentReadResult r = documentFromMembers(members);
         QVERIFY(!r.document);
         QVERIFY(r.error.contains(m.name));

@@ -42,6 +42,22 @@ void typeLine(CalcSheet &sheet, const QString &moduleKey, const QStringList &row
     }
 }
 
+// Rows for typeLine from "start,end,length" segments, each a 300 pipe with its levels
+// computed, or without levels where "-" follows the length; an empty text stays a blank row.
+QStringList segmentRows(const QStringList &segments) {
+    QStringList rows;
+    for (const QString &segment : segments) {
+        const QString nodesAndLength = segment.section(u',', 0, 2);
+        if (segment.isEmpty())
+            rows << segment;
+        else if (segment.section(u',', 3, 3) == u"-")
+            rows << nodesAndLength + ",300,0.003,0.1,,,20,";
+        else
+            rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
+    }
+    return rows;
+}
+
 // The worked line: ruler foot 10, start ground 20.5, a 300 pipe followed by a 400 pipe,
 // then an empty row.
 const QStringList kWorkedLine{"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19",
@@ -518,17 +534,7 @@ private slots:
         QFETCH(QString, leftOut);
         for (const QString key : {"child51", "child52"}) {
             auto sheet = sheetOf(key);
-            QStringList rows;
-            for (const QString &segment : segments) {
-                const QString nodesAndLength = segment.section(u',', 0, 2);
-                if (segment.isEmpty())
-                    rows << segment;
-                else if (segment.section(u',', 3, 3) == u"-")
-                    rows << nodesAndLength + ",300,0.003,0.1,,,20,";
-                else
-                    rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
-            }
-            typeLine(*sheet, key, rows);
+            typeLine(*sheet, key, segmentRows(segments));
             const ProfileDrawing drawing = drawProfile(*sheet, key, u"20.5");
             QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(manholes.size()));
             const QStringList all = describe(drawing);
@@ -644,17 +650,7 @@ private slots:
         QFETCH(QStringList, stations);
         QFETCH(QString, leftOut);
         auto sheet = sheetOf(QStringLiteral("child61"));
-        QStringList rows;
-        for (const QString &segment : segments) {
-            const QString nodesAndLength = segment.section(u',', 0, 2);
-            if (segment.isEmpty())
-                rows << segment;
-            else if (segment.section(u',', 3, 3) == u"-")
-                rows << nodesAndLength + ",300,0.003,0.1,,,20,";
-            else
-                rows << nodesAndLength + ",300,0.003,0.1,18.9,18.8,20,1.2";
-        }
-        typeLine(*sheet, QStringLiteral("child61"), rows);
+        typeLine(*sheet, QStringLiteral("child61"), segmentRows(segments));
         const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"20.5");
         QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(manholes.size()));
         const QStringList all = describe(drawing);
