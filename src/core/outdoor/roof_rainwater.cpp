@@ -14,6 +14,7 @@
 #include "core/outdoor/storm_messages.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
@@ -68,37 +69,11 @@ private:
     // The blocks of rows with a length in which a row's start node is not the end node of
     // the row above, where both are given; sheets without node numbers are one path.
     void findBlocksOffThePath(RunResult &result) {
-        m_offThePath.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
-        std::vector<int> breaks;
-        std::vector<int> blocks;
-        int first = 0;
-        bool broken = false;
-        for (int r = 1; r <= s.lastRow() + 1; ++r) {
-            const bool calculated = r <= s.lastRow() && !s.isEmpty(r, Col::Length);
-            if (!calculated) {
-                if (broken)
-                    for (int k = first; k < r; ++k) {
-                        blocks.push_back(k);
-                        m_offThePath[static_cast<std::size_t>(k)] = 1;
-                    }
-                first = 0;
-                broken = false;
-                continue;
-            }
-            if (!first) {
-                first = r;
-                continue;
-            }
-            const QString start = nodeKey(s.text(r, Col::Start));
-            const QString endAbove = nodeKey(s.text(r - 1, Col::End));
-            if (!start.isEmpty() && !endAbove.isEmpty() && start != endAbove) {
-                breaks.push_back(r);
-                broken = true;
-            }
-        }
-        if (!breaks.empty())
-            result.messages.push_back(
-                CalcMessage::of(RoofMessage::NotOnePath, rowListText(breaks), rowListText(blocks)));
+        m_offThePath = findPathBreaks(
+            s, [this](int r) { return !s.isEmpty(r, Col::Length); }, Col::Start, Col::End);
+        if (!m_offThePath.empty())
+            result.messages.push_back(CalcMessage::of(RoofMessage::NotOnePath, rowListText(m_offThePath.breaks),
+                                                      rowListText(m_offThePath.rows)));
     }
 
     void row(int r) {
@@ -110,7 +85,7 @@ private:
         }
         // Off the path: nothing of the row is calculated, and the totals that would count
         // it are left empty; the summary stands below it.
-        if (m_offThePath[static_cast<std::size_t>(r)]) {
+        if (m_offThePath.contains(r)) {
             m_last = r;
             m_totalsIncomplete = true;
             return;
@@ -198,8 +173,8 @@ private:
     bool m_check;
     std::vector<int> m_computed;
     std::vector<int> m_withoutLength;
-    // By row: 1 for the rows of a block that is not one path.
-    std::vector<char> m_offThePath;
+    // The blocks that are not one path: none of their rows is calculated.
+    PathBreaks m_offThePath;
     bool m_totalsIncomplete = false;
     RowFailures m_failures;
     int m_count = 0;
