@@ -9,6 +9,7 @@
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -71,3 +72,6 @@ inline QStringList results(const CalcSheet &sheet, int row) {
 }
 
 }  // namespace quorvel::test
+
+// A panel as a column of a data-driven test.
+Q_DECLARE_METATYPE(quorvel::SprinklerParams)

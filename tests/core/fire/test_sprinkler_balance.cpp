@@ -16,8 +16,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 using Col = SprinklerCol;
 
-Q_DECLARE_METATYPE(quorvel::SprinklerParams)
-
 namespace {
 
 // The calculation bores of the sizes, mm, as the pipe table of sprinkler steel pipe gives

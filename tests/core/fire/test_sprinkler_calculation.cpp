@@ -17,8 +17,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 using Col = SprinklerCol;
 
-Q_DECLARE_METATYPE(quorvel::SprinklerParams)
-
 namespace {
 
 // The water-spray face with the sprinkler panel's values: the same network gives the

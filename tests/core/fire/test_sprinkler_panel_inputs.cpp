@@ -13,8 +13,6 @@ using namespace quorvel;
 using namespace quorvel::test;
 using Col = SprinklerCol;
 
-Q_DECLARE_METATYPE(quorvel::SprinklerParams)
-
 namespace {
 
 // The sprinkler face as a hazard class fills it (the limit stays 5.0(m/s)).
