@@ -6,6 +6,9 @@
 // The same tree grown to 9,999 segments and typed outlet first (every segment above the
 // segments that feed it) is computed in time linear in the rows: its budget is the
 // 150-segment tree's time, typed the same way, scaled by the rows and doubled for slack.
+// Past the first 150 segments its heads have no outflow and every pipe falls 0.3 m, so
+// that the main's flow stays within what DN400 carries at the velocity limit and its
+// pressure keeps above that of the dry branch lines joining it.
 
 #include "bench_util.h"
 #include "core/fire/sprinkler_calculation.h"
@@ -43,8 +46,8 @@ void typeSegment(CalcSheet &sheet, int row, int k) {
     sheet.setText(row, Col::End, end);
     sheet.setText(row, Col::Length, QString::number(2.8 + 0.35 * (k % 7)));
     sheet.setText(row, Col::Coefficient, k % 3 == 0 ? QStringLiteral("115") : QStringLiteral("80"));
-    if (step >= 8) sheet.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
-    sheet.setText(row, Col::Height, k % 5 == 0 ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
+    if (step >= 8 || k > kFullSheet) sheet.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
+    sheet.setText(row, Col::Height, k % 5 == 0 && k <= kFullSheet ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
 }
 
 // The tree of `segments` rows, in flow order or outlet first.
@@ -58,7 +61,7 @@ SheetData typedTree(int segments, bool outletFirst) {
 
 // The median time of a run on the typed tree; `clean` stays true when the run raised no
 // box, every segment has its end pressure, and the pipes run from DN25 at the first head
-// up to the main's.
+// up to the main's last segment.
 double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31) {
     const SheetData typed = typedTree(segments, outletFirst);
     const SprinklerParams params;
@@ -71,7 +74,8 @@ double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31) {
         runs);
     for (int r = 1; r <= segments; ++r) clean &= !sheet.isEmpty(r, Col::EndPressure);
     clean &= sheet.text(outletFirst ? segments : 1, Col::Size) == u"DN25";
-    clean &= sheet.text(outletFirst ? 1 : segments, Col::Size) != u"DN25";
+    const int lastMain = segments / 10 * 10;
+    clean &= sheet.text(outletFirst ? segments + 1 - lastMain : lastMain, Col::Size) != u"DN25";
     return ms;
 }
 

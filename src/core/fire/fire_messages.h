@@ -6,8 +6,10 @@
 
 namespace quorvel::FireMessage {
 
-// "计算" with no length in the first row: nothing is computed.
+// "计算" with no length in the first row, or an end pressure that reads as no number
+// above 0: nothing is computed.
 inline constexpr MessageSpec InputMissing{"请输入数据再计算!"};
+inline constexpr MessageSpec EndPressureNotPositive{"末端压力应为大于0的数字"};
 
 // The row check of the sprinkler sheets: one box per kind, "%1" naming its rows.
 inline constexpr MessageSpec StartMissing{"请输入第%1行前节点编号!"};
@@ -39,8 +41,12 @@ inline constexpr MessageSpec EstimateLine{"喷头计算数量(N)：%1"};
 // Why a cell could not be computed ("%1": the text, row or column the reason names).
 inline constexpr MessageSpec PressureNegative{"节点压力为负数，无法计算喷头出流量"};
 inline constexpr MessageSpec UpstreamUnknown{"上游管段的%1未算出"};
-inline constexpr MessageSpec SideBranchPressureNotPositive{"第%1行的后压不大于0，无法折算支管流量"};
+// A side branch is balanced on its pressures less the heights along it; "%1" names the
+// branch's row that joins the node.
+inline constexpr MessageSpec SideBranchPressureNotPositive{
+    "第%1行的后压扣除其支管沿途的高差后不大于0，无法折算支管流量"};
 inline constexpr MessageSpec FlowNegative{"管段流量为负数，无法选择管径"};
+inline constexpr MessageSpec FlowBeyondLadder{"管段流量在控制流速下所需管径超过DN400，无法选择管径"};
 inline constexpr MessageSpec VelocityLimitNotPositive{"控制流速不大于0，无法选择管径"};
 inline constexpr MessageSpec HeightNotNumber{"高差“%1”不是数字"};
 // The same for rows whose heights read differently, quoting the first of them.

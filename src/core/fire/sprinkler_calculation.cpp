@@ -157,6 +157,8 @@ private:
     const double m_p0;
 
     std::vector<RowRole> m_roles;
+    // Per computed row, the heights (MPa) summed along the branch from its head.
+    std::vector<double> m_heights;
     // Per row, the computed cells this press could not give a value (bit per column).
     std::vector<Bits> m_unknown;
     RowFailures m_checks;
@@ -207,8 +209,10 @@ void SprinklerPress::checkRow(int r) {
         m_checks.add(lengthTyped ? FireMessage::LengthNotPositive : FireMessage::LengthMissing, r);
         return;
     }
-    if (m_sheet.isEmpty(r, Col::Coefficient)) write(r, Col::Coefficient, m_params.coefficient);
-    if (m_sheet.isEmpty(r, Col::Height)) write(r, Col::Height, QStringLiteral("0"));
+    // The panel's K and a level pipe stand where nothing was typed; they follow the panel
+    // at every press, while a value the user typed stays.
+    m_sheet.fillRunDefault(r, Col::Coefficient, m_params.coefficient);
+    m_sheet.fillRunDefault(r, Col::Height, QStringLiteral("0"));
     if (m_sheet.isEmpty(r, Col::NoOutflow) && !(number(r, Col::Coefficient) > 0))
         return m_checks.add(FireMessage::CoefficientNotPositive, r);
     m_roles[at(r)] = RowRole::Segment;
@@ -216,10 +220,12 @@ void SprinklerPress::checkRow(int r) {
 
 // A segment after every segment that feeds it. At a head (no segment ends at its start
 // node) it starts at the panel's end pressure. Else the feeder of the highest end
-// pressure sets the pressure at the node, and the segment continues that branch (among
+// pressure sets the pressure Ps at the node, and the segment continues that branch (among
 // equal pressures the one of the larger flow, then the first on the sheet); the other
-// feeders are side branches, whose flows are balanced up to that pressure (q·√(P/Pj))
-// before they are added. Every number is taken as its cell reads.
+// feeders are side branches, whose flows are balanced up to Ps before they are added.
+// A branch's friction and its heads' pressures grow with the square of its flow, its
+// heights Zj do not: Qj·√((Ps − Zj)/(Pj − Zj)), which without heights is Qj·√(Ps/Pj).
+// Every number is taken as its cell reads.
 void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
     int continued = -1;
     std::optional<double> pressure = m_p0;
@@ -254,10 +260,13 @@ void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
         if (!pressure) return fail(r, Col::Inflow, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
         double inflow = 0;
         for (int j : feeders) {
-            if (j == continued) continue;
-            const double pj = number(j, Col::EndPressure);
-            if (!(pj > 0)) return fail(r, Col::Inflow, FireMessage::SideBranchPressureNotPositive, {}, j);
-            inflow += number(j, Col::Flow) * std::sqrt(*pressure / pj);
+            const double qj = number(j, Col::Flow);
+            if (j == continued || qj == 0) continue;
+            const double zj = m_heights[at(j)];
+            const double pj = number(j, Col::EndPressure) - zj;
+            const double ps = *pressure - zj;
+            if (!(pj > 0 && ps > 0)) return fail(r, Col::Inflow, FireMessage::SideBranchPressureNotPositive, {}, j);
+            inflow += qj * std::sqrt(ps / pj);
         }
         writeNumber(r, Col::Inflow, inflow, 3, NumberForm::Plain);
     }
@@ -282,12 +291,13 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
     const double q = number(r, Col::Flow);
     const auto d = requiredDiameter(q, m_vmax);
     if (!d) return fail(r, Col::Size, m_vmax > 0 ? FireMessage::FlowNegative : FireMessage::VelocityLimitNotPositive);
-    const SprinklerPipeSize &size = sprinklerPipeFor(*d);
-    const QString label = QString::fromLatin1(size.label);
+    const SprinklerPipeSize *size = sprinklerPipeFor(*d);
+    if (!size) return fail(r, Col::Size, FireMessage::FlowBeyondLadder);
+    const QString label = QString::fromLatin1(size->label);
     write(r, Col::Size, label);
-    writeNumber(r, Col::Velocity, sprinklerVelocity(q, size.bore), kUnrounded, NumberForm::Plain);
+    writeNumber(r, Col::Velocity, sprinklerVelocity(q, size->bore), kUnrounded, NumberForm::Plain);
     // The loss follows the velocity as written.
-    writeNumber(r, Col::UnitLoss, sprinklerUnitLoss(number(r, Col::Velocity), size.bore), kUnrounded,
+    writeNumber(r, Col::UnitLoss, sprinklerUnitLoss(number(r, Col::Velocity), size->bore), kUnrounded,
                 NumberForm::LeadingZero);
 
     // The fittings by this size and the size of the branch it continues (the heading at a
@@ -321,6 +331,9 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
     if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, quotedCellText(heightText));
     if (!startPressure) return fail(r, Col::EndPressure, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
     writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + *height / 100, 5, NumberForm::LeadingZero);
+    // The heights along the branch, which a junction below keeps out of its balance; they
+    // are column 17 less P0 and column 16, without the rounding of those cells.
+    m_heights[at(r)] = (continued >= 0 ? m_heights[at(continued)] : 0) + *height / 100;
 }
 
 RunResult SprinklerPress::run() {
@@ -331,16 +344,20 @@ RunResult SprinklerPress::run() {
     }
 
     std::vector<int> outletRows;
-    if (m_sheet.isEmpty(1, Col::Length)) {
+    const MessageSpec *refusal = m_sheet.isEmpty(1, Col::Length) ? &FireMessage::InputMissing
+                                 : !(m_p0 > 0)                   ? &FireMessage::EndPressureNotPositive
+                                                                 : nullptr;
+    if (refusal) {
         // Refused: no result of an earlier press stays beside what is typed now.
         CalcSheet::Batch batch(m_sheet);
         emptyComputedFrom(m_sheet, computedCells(), 1, 0);
-        out.messages.push_back(CalcMessage::of(FireMessage::InputMissing));
+        out.messages.push_back(CalcMessage::of(*refusal));
     } else {
         CalcSheet::Batch batch(m_sheet);
         const int last = m_sheet.lastRow();
         m_roles.assign(at(last + 1), RowRole::None);
         m_unknown.assign(at(last + 1), 0);
+        m_heights.assign(at(last + 1), 0);
 
         RowPass check;
         check.computed = computedCells();

@@ -36,12 +36,13 @@ struct SprinklerParams {
 std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params);
 
 // "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
-// empty first row, or the row check's (one per kind, naming its rows), then the segments
-// that the network keeps from being computed (one per kind), then one box naming every
-// cell that could not be computed and was left empty (FireMessage::CellsLeftEmpty), by
-// column and reason, and last the warning of a second outlet. For water spray the
-// panel's result text is the nozzle-count box Textzp(6), empty when the estimate could
-// not be made; sprinklers leave the box alone.
+// empty first row or of an end pressure that reads as no number above 0, or the row
+// check's (one per kind, naming its rows), then the segments that the network keeps from
+// being computed (one per kind), then one box naming every cell that could not be
+// computed and was left empty (FireMessage::CellsLeftEmpty), by column and reason, and
+// last the warning of a second outlet. For water spray the panel's result text is the
+// nozzle-count box Textzp(6), empty when the estimate could not be made; sprinklers leave
+// the box alone.
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -53,10 +53,10 @@ std::optional<float> requiredDiameter(double flow, double velocityLimit) {
     return static_cast<float>(d);
 }
 
-const SprinklerPipeSize &sprinklerPipeFor(float diameter) {
+const SprinklerPipeSize *sprinklerPipeFor(float diameter) {
     for (const SprinklerPipeSize &size : kSprinklerPipeTable)
-        if (static_cast<double>(diameter) <= size.upperBound) return size;
-    return std::end(kSprinklerPipeTable)[-1];
+        if (static_cast<double>(diameter) <= size.bore) return &size;
+    return nullptr;
 }
 
 double sprinklerVelocity(double flow, double bore) {

@@ -30,8 +30,9 @@ std::optional<double> sprayNozzleCount(double area, double intensity, float nozz
 // a velocity limit of 0 or below.
 std::optional<float> requiredDiameter(double flow, double velocityLimit);
 
-// The size of the ladder for a required diameter.
-const SprinklerPipeSize &sprinklerPipeFor(float diameter);
+// The smallest size of the ladder whose bore is at least the required diameter; nullptr
+// when even the largest bore is smaller.
+const SprinklerPipeSize *sprinklerPipeFor(float diameter);
 
 // The velocity in m/s of a flow (L/s) in a bore (mm), rounded to 3 decimals.
 double sprinklerVelocity(double flow, double bore);

@@ -1,12 +1,15 @@
 #pragma once
 
-// A set-up sprinkler sheet and a compact way to type segments into it.
+// A set-up sprinkler sheet, the panels it is computed with, and a compact way to type
+// segments into it.
 
+#include "core/fire/sprinkler_calculation.h"
 #include "core/fire/sprinkler_sheet.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +20,32 @@ inline std::unique_ptr<CalcSheet> sprinklerSheet(int index = 7) {
     auto sheet = std::make_unique<CalcSheet>(index);
     setUpSheet(*sheet, {});
     return sheet;
+}
+
+// The sprinkler face at 中危险级 (K 80) with the given limit and end pressure.
+inline SprinklerParams sprinkler(const QString &velocityLimit = QStringLiteral("5.0(m/s)"),
+                                 const QString &endPressure = QStringLiteral("0.10(MPa)")) {
+    SprinklerParams p;
+    p.velocityLimit = velocityLimit;
+    p.endPressure = endPressure;
+    return p;
+}
+
+// The water-spray face at its start-up purpose: K 32, 0.35 MPa.
+inline SprinklerParams waterSpray(const QString &velocityLimit = QStringLiteral("5.0(m/s)")) {
+    SprinklerParams p;
+    p.waterSpray = true;
+    p.velocityLimit = velocityLimit;
+    p.endPressure = QStringLiteral("0.35(MPa)");
+    p.coefficient = QStringLiteral("32");
+    return p;
+}
+
+// The texts of a press's boxes, in order.
+inline QStringList boxTexts(const RunResult &run) {
+    QStringList out;
+    for (const CalcMessage &m : run.messages) out << m.text;
+    return out;
 }
 
 // One segment per text: "start,end,length[,K[,no outflow[,height]]]", from row 1 down; an
@@ -43,3 +72,6 @@ inline QStringList results(const CalcSheet &sheet, int row) {
 }
 
 }  // namespace quorvel::test
+
+// A panel as a column of a data-driven test.
+Q_DECLARE_METATYPE(quorvel::SprinklerParams)

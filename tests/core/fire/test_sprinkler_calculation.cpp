@@ -17,25 +17,7 @@ using namespace quorvel;
 using namespace quorvel::test;
 using Col = SprinklerCol;
 
-Q_DECLARE_METATYPE(quorvel::SprinklerParams)
-
 namespace {
-
-SprinklerParams sprinkler(const QString &velocityLimit = QStringLiteral("5.0(m/s)"),
-                          const QString &endPressure = QStringLiteral("0.10(MPa)")) {
-    SprinklerParams p;
-    p.velocityLimit = velocityLimit;
-    p.endPressure = endPressure;
-    return p;
-}
-
-SprinklerParams waterSpray() {
-    SprinklerParams p;
-    p.waterSpray = true;
-    p.endPressure = QStringLiteral("0.35(MPa)");
-    p.coefficient = QStringLiteral("32");
-    return p;
-}
 
 // The water-spray face with the sprinkler panel's values: the same network gives the
 // same cells on either sheet.
@@ -70,12 +52,6 @@ QString failureBox(const RunResult &run) {
     for (const CalcMessage &m : run.messages)
         if (m.id == &FireMessage::CellsLeftEmpty) return m.text;
     return {};
-}
-
-QStringList boxTexts(const RunResult &run) {
-    QStringList out;
-    for (const CalcMessage &m : run.messages) out << m.text;
-    return out;
 }
 
 QList<const MessageSpec *> boxIds(const RunResult &run) {
@@ -169,6 +145,18 @@ private slots:
             << QList<QStringList>{
                    {"0", "110", "110", "", "DN400", ".875", "0.000027", "50", "0.00135", "0.00135", "0.10135"}};
 
+        // The size is chosen on the bore its velocity is computed with. K 5000 at 10 m/s:
+        // q = 5000/60 = 83.333 L/s, d = √(83.333·0.004/π/10)·1000 = 103.01 mm, above DN100's
+        // bore of 100 mm (where it would run at 10.61 m/s): DN150, v = 83.333·0.004/π/0.155²
+        // = 4.416, i = 0.0000107·4.416²/0.155^1.3 = 0.0023550; a head of DN150 has no
+        // fittings: 3·0.002355 = 0.00706, end 0.10706. X→Y: DN150 after DN150 9.2:
+        // 14.2·0.002355 = 0.03344, end 0.1405.
+        QTest::newRow("DN150 above DN100's bore at 10 m/s")
+            << sprinkler(QStringLiteral("10.0(m/s)")) << QStringList{"h,X,3,5000", "X,Y,5,,无出流"}
+            << QList<QStringList>{
+                   {"0", "83.333", "83.333", "", "DN150", "4.416", "0.002355", "3", "0.00706", "0.00706", "0.10706"},
+                   {"9.2", "0", "83.333", "", "DN150", "4.416", "0.002355", "14.2", "0.03344", "0.0405", "0.1405"}};
+
         // "无出流": the head at node 2 gives nothing, so the flow runs through unchanged.
         QTest::newRow("no outflow") << sprinkler() << QStringList{"1,2,3", "2,3,3,,无出流"}
                                     << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
@@ -216,19 +204,6 @@ private slots:
         QCOMPARE(sheet->text(1, Col::Coefficient).isEmpty(), false);
         QVERIFY(!sheet->text(1, Col::Height).isEmpty());
         QCOMPARE(results(*sheet, static_cast<int>(expected.size()) + 1), kEmpty);
-    }
-
-    void defaultsComeFromTheModulesFace() {
-        auto sheet = sprinklerSheet();
-        typeSegments(*sheet, {"1,2,3", "2,3,3,115,,2.5"});
-        runSprinklerCalculation(sprinkler(), *sheet);
-        QCOMPARE(rowTexts(*sheet, 1, Col::Coefficient, Col::Height), (QStringList{"80", "", "0"}));
-        QCOMPARE(rowTexts(*sheet, 2, Col::Coefficient, Col::Height), (QStringList{"115", "", "2.5"}));
-
-        auto spray = sprinklerSheet(13);
-        typeSegments(*spray, {"1,2,3"});
-        runSprinklerCalculation(waterSpray(), *spray);
-        QCOMPARE(spray->text(1, Col::Coefficient), QStringLiteral("32"));
     }
 
     // Networks computed by their node numbers: every segment after the segments ending at
@@ -641,19 +616,6 @@ private slots:
                    QStringLiteral("…”不是数字")
             << QList<QStringList>{
                    {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""}};
-        // A negative end pressure: no discharge anywhere. The head without outflow below
-        // needs no pressure, but the flow it carries on is unknown.
-        QTest::newRow("negative end pressure")
-            << sprinkler(QStringLiteral("5.0(m/s)"), QStringLiteral("-0.1"))
-            << QStringList{"1,2,3", "2,3,3", "3,4,3,,无出流"}
-            << Failures{failure(1, Col::Discharge, FireMessage::PressureNegative),
-                        failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
-                        failure(3, Col::Flow, FireMessage::UpstreamUnknown, QStringLiteral("管段流量(L/s)"))}
-            << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第1行“喷头出流量(L/s)”：节点压力为负数，无法计算喷头出流量\n"
-                   "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出\n"
-                   "第3行“管段流量(L/s)”：上游管段的管段流量(L/s)未算出")
-            << QList<QStringList>{kEmpty, kEmpty, {"", "0", "", "", "", "", "", "", "", "", ""}};
         // Heights that are no numbers: one line for the rows whose texts differ, quoting the
         // first; rows quoting the same text share a line as well.
         QTest::newRow("heights of two texts")
@@ -702,36 +664,28 @@ private slots:
                    {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
                    line1,
                    {"", "0", "", "", "", "", "", "", "", "", ""}};
-        // A side branch that rises 20 m ends below zero pressure (0.12017 − 0.2): its flow
-        // cannot be balanced up to the node.
-        QTest::newRow("side branch below zero pressure")
-            << sprinkler() << QStringList{"1,2,3", "2,3,3", "5,2,2,,,-20"}
-            << Failures{failure(2, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3"))}
-            << QStringLiteral("以下数据未能算出，已留空：\n第2行“支管流量q(L/s)”：第3行的后压不大于0，无法折算支管流量")
-            << QList<QStringList>{
-                   line1,
-                   {"", "1.508", "", "", "", "", "", "", "", "", ""},
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "-0.07983"}};
-        // The same at two junctions: one line names both receiving rows and both side
-        // branches. The riser below them has no known pressure at its start.
-        const QStringList sideBranch{"0.6",      "1.333", "1.333",   "",        "DN25",    "2.511",
-                                     "0.007756", "2.6",   "0.02017", "0.02017", "-0.07983"};
-        QTest::newRow("side branches below zero pressure at two junctions")
-            << sprinkler()
-            << QStringList{"1,2,3", "2,X,3", "5,2,2,,,-20", "7,8,3", "8,X,3", "10,8,2,,,-20", "X,R,3,,无出流"}
-            << Failures{failure(2, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3、6")),
-                        failure(5, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("3、6")),
-                        failure(7, Col::Inflow, FireMessage::UpstreamUnknown, kHeight)}
+        // A side branch is balanced on its pressure less the heights along it, which only
+        // the rounding of the end pressure brings to 0: heads of 0.001 L/s (K 9.49 at
+        // 0.000004 MPa) lose nothing, and s→J, 8 m above J, ends at 0.080004 -> 0.08, less
+        // its 0.08 of height. The main m→J, 9 m above, sets the pressure at J.
+        QTest::newRow("side branch of no pressure less its height")
+            << sprinkler(QStringLiteral("5.0(m/s)"), QStringLiteral("0.000004"))
+            << QStringList{"m,J,3,9.49,,9", "s,J,3,9.49,,8", "J,R,3,,无出流"}
+            << Failures{failure(3, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("2"))}
             << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第2、5行“支管流量q(L/s)”：第3、6行的后压不大于0，无法折算支管流量\n"
-                   "第7行“支管流量q(L/s)”：上游管段的后压(MPa)未算出")
-            << QList<QStringList>{line1,
-                                  {"", "1.508", "", "", "", "", "", "", "", "", ""},
-                                  sideBranch,
-                                  line1,
-                                  {"", "1.508", "", "", "", "", "", "", "", "", ""},
-                                  sideBranch,
+                   "以下数据未能算出，已留空：\n第3行“支管流量q(L/s)”：第2行的后压扣除其支管沿途的高差后不大于0，"
+                   "无法折算支管流量")
+            << QList<QStringList>{{"0.6", ".001", ".001", "", "DN25", ".002", "0", "3.6", "0", "0", "0.09"},
+                                  {"0.6", ".001", ".001", "", "DN25", ".002", "0", "3.6", "0", "0", "0.08"},
                                   {"", "0", "", "", "", "", "", "", "", "", ""}};
+        // No size of the ladder carries 200 L/s at 1.5 m/s: d = √(200·0.004/π/1.5)·1000 =
+        // 412.0 mm, above DN400's bore of 400 mm.
+        QTest::newRow("flow beyond DN400")
+            << sprinkler(QStringLiteral("1.5(m/s)")) << QStringList{"1,2,50,12000"}
+            << Failures{failure(1, Col::Size, FireMessage::FlowBeyondLadder)}
+            << QStringLiteral(
+                   "以下数据未能算出，已留空：\n第1行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法选择管径")
+            << QList<QStringList>{{"", "200", "200", "", "", "", "", "", "", "", ""}};
     }
 
     void failures() {

@@ -82,10 +82,11 @@ private slots:
         QVERIFY(!sprayNozzleCount(200, 20, -59.867f));
     }
 
-    // The ladder at its bounds: a size takes d up to its own bound.
+    // The ladder at its bores: a size takes d up to the bore its velocity is computed
+    // with, so no velocity exceeds the limit; nothing takes d above DN400's 400 mm.
     void pipeLadder_data() {
         QTest::addColumn<double>("diameter");
-        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("size");  // empty: no size
         QTest::addColumn<double>("bore");
         QTest::newRow("0") << 0.0 << "DN25" << 26.0;
         QTest::newRow("26") << 26.0 << "DN25" << 26.0;
@@ -93,21 +94,24 @@ private slots:
         QTest::newRow("34.75") << 34.75 << "DN32" << 34.75;
         QTest::newRow("40") << 40.0 << "DN40" << 40.0;
         QTest::newRow("79.5") << 79.5 << "DN80" << 79.5;
-        // DN100 is chosen up to 105 mm but computed with its bore of 100 mm.
-        QTest::newRow("105") << 105.0 << "DN100" << 100.0;
-        QTest::newRow("just above 105, no DN125") << 105.01 << "DN150" << 155.0;
+        QTest::newRow("100") << 100.0 << "DN100" << 100.0;
+        QTest::newRow("just above 100, no DN125") << 100.01 << "DN150" << 155.0;
+        QTest::newRow("105") << 105.0 << "DN150" << 155.0;
         QTest::newRow("305") << 305.0 << "DN300" << 305.0;
         QTest::newRow("just above 305") << 305.01 << "DN400" << 400.0;
-        QTest::newRow("1000") << 1000.0 << "DN400" << 400.0;
+        QTest::newRow("400") << 400.0 << "DN400" << 400.0;
+        QTest::newRow("just above 400") << 400.01 << "" << 0.0;
     }
 
     void pipeLadder() {
         QFETCH(double, diameter);
         QFETCH(QString, size);
         QFETCH(double, bore);
-        const SprinklerPipeSize &s = sprinklerPipeFor(static_cast<float>(diameter));
-        QCOMPARE(QString::fromLatin1(s.label), size);
-        QCOMPARE(s.bore, bore);
+        const SprinklerPipeSize *s = sprinklerPipeFor(static_cast<float>(diameter));
+        QCOMPARE(s != nullptr, !size.isEmpty());
+        if (!s) return;
+        QCOMPARE(QString::fromLatin1(s->label), size);
+        QCOMPARE(s->bore, bore);
     }
 
     // d = √(4Q/(π·v))·1000: 1.1 L/s at 1.5 m/s needs 30.56 mm, DN32, where it runs at
@@ -134,9 +138,9 @@ private slots:
         QFETCH(QString, velocity);
         const float d = *requiredDiameter(flow, limit);
         QVERIFY(std::fabs(static_cast<double>(d) - diameter) < 1e-3);
-        const SprinklerPipeSize &s = sprinklerPipeFor(d);
-        QCOMPARE(QString::fromLatin1(s.label), size);
-        QCOMPARE(numberText(sprinklerVelocity(flow, s.bore)), velocity);
+        const SprinklerPipeSize *s = sprinklerPipeFor(d);
+        QCOMPARE(QString::fromLatin1(s->label), size);
+        QCOMPARE(numberText(sprinklerVelocity(flow, s->bore)), velocity);
     }
 
     void sizingNeedsAFlowAndALimit() {

@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -105,6 +107,69 @@ private slots:
         QCOMPARE(s.text(2, 8), QString());
         QCOMPARE(s.text(1, 6), QStringLiteral("1.5m"));
         QCOMPARE(s.text(4, 2), QStringLiteral("9"));
+    }
+
+    // The K that "计算" put into the sheet follows the panel at the next press, also in a
+    // document saved and opened in between; a typed K stays. A light-hazard floor under
+    // 中危险级Ⅱ级 (K 80) has its riser at 14.579 L/s in DN65; under 仓库危险级Ⅲ级-发泡类 (K 200,
+    // 0.68 MPa) at 72.126 L/s in DN150.
+    void coefficientFollowsTheHazardClass() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        const QStringList floor[] = {{"a1", "a2", "3"}, {"a2", "a3", "3"},   {"a3", "J1", "3"}, {"b1", "b2", "3"},
+                                     {"b2", "b3", "3"}, {"b3", "J2", "2"},   {"c1", "c2", "3"}, {"c2", "J3", "4"},
+                                     {"J1", "J2", "3"}, {"J2", "J3", "3.6"}, {"J3", "R", "12"}};
+        const auto a = makeMainWindow();
+        a->selectModule(kSprinklerModule);
+        CalcSheet &first = a->sheet(7);
+        for (int r = 1; r <= 11; ++r)
+            for (int c = 0; c < 3; ++c) first.setText(r, c + 1, floor[r - 1][c]);
+        for (int r = 9; r <= 11; ++r) first.setText(r, 5, QStringLiteral("无出流"));
+        first.setText(11, 6, QStringLiteral("3"));
+        control<QPushButton>(*a, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE((QStringList{first.text(11, 9), first.text(11, 11)}), (QStringList{"14.579", "DN65"}));
+        QVERIFY(a->saveProject(path));
+
+        const auto b = makeMainWindow();
+        QVERIFY(b->openProject(path));
+        b->selectModule(kSprinklerModule);
+        CalcSheet &s = b->sheet(7);
+        QCOMPARE(s.text(1, 4), QStringLiteral("80"));
+        QVERIFY(
+            setListText(control<QComboBox>(*b, QStringLiteral("Combo3_5")), QStringLiteral("仓库危险级Ⅲ级-发泡类")));
+        control<QPushButton>(*b, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(s.text(1, 4), QStringLiteral("200"));
+        QCOMPARE((QStringList{s.text(11, 9), s.text(11, 11)}), (QStringList{"72.126", "DN150"}));
+
+        s.setText(1, 4, QStringLiteral("115"));
+        QVERIFY(setListText(control<QComboBox>(*b, QStringLiteral("Combo3_5")), QStringLiteral("中危险级Ⅱ级")));
+        control<QPushButton>(*b, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(s.text(1, 4), QStringLiteral("115"));
+        QCOMPARE(s.text(2, 4), QStringLiteral("80"));
+        QVERIFY(modal.shown.isEmpty());
+    }
+
+    // An end pressure that reads as no number above 0 is named, on either face, and the
+    // sheet keeps no result.
+    void endPressureOfNoNumberIsNamed() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        for (const auto &[module, sheet, box] :
+             {std::tuple{kSprinklerModule, 7, "Textzp_0"}, std::tuple{kWaterSprayModule, 13, "Textzp_2"}}) {
+            window->selectModule(module);
+            CalcSheet &s = window->sheet(sheet);
+            typeTwoHeads(s);
+            control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+            QVERIFY(!s.isEmpty(2, 17));
+            control<QLineEdit>(*window, QString::fromLatin1(box))->setText(QStringLiteral("O.10"));
+            modal.shown.clear();
+            control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+            QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("末端压力应为大于0的数字")});
+            QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+            QCOMPARE(s.text(2, 17), QString());
+            QCOMPARE(s.text(2, 3), QStringLiteral("3.0"));
+        }
     }
 
     // A tick still floating over a pipe-state cell counts in the calculation.
