@@ -24,5 +24,6 @@ inline constexpr MessageSpec FlowFactorNotPositive{"%1应为大于0的数字！"
 // The septic-tank dialog.
 inline constexpr MessageSpec SewageQuotaMissing{"请输入“污水定额”"};
 inline constexpr MessageSpec PersonsNotReal{"请输入真实的设计总人数"};
+inline constexpr MessageSpec UsersNotReal{"请输入真实的实际使用人数"};
 
 }  // namespace quorvel::DrainMessage
