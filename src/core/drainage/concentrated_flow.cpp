@@ -41,18 +41,28 @@ constexpr Industry kIndustries[] = {
     {"造纸工业", "1.5"},
 };
 
-// The inputs a flow is formed from, in the order the dialog shows them, and whether each
-// must be above 0 (the variation coefficients) or only not below it.
+// The inputs a flow is formed from, in the order the dialog shows them. A variation
+// coefficient scales the flow of one count or output and matters only where that is
+// above 0 (a plant without ordinary workshops needs no K1); every other input is a
+// number not below 0.
 struct FlowInput {
     int box;
-    bool positive;
+    int scales = -1;  // a coefficient: the box whose flow it scales
 };
 constexpr FlowInput kFlowInputs[] = {
-    {FlowBox::WorkersA1, false},     {FlowBox::WorkersA2, false},     {FlowBox::QuotaB1, false},
-    {FlowBox::QuotaB2, false},       {FlowBox::HourlyK1, true},       {FlowBox::HourlyK2, true},
-    {FlowBox::ShowersC1, false},     {FlowBox::ShowersC2, false},     {FlowBox::ShowerQuotaD1, false},
-    {FlowBox::ShowerQuotaD2, false}, {FlowBox::UnitWastewater, false}, {FlowBox::DailyOutput, false},
-    {FlowBox::VariationKz, true},
+    {FlowBox::WorkersA1},
+    {FlowBox::WorkersA2},
+    {FlowBox::QuotaB1},
+    {FlowBox::QuotaB2},
+    {FlowBox::HourlyK1, FlowBox::WorkersA1},
+    {FlowBox::HourlyK2, FlowBox::WorkersA2},
+    {FlowBox::ShowersC1},
+    {FlowBox::ShowersC2},
+    {FlowBox::ShowerQuotaD1},
+    {FlowBox::ShowerQuotaD2},
+    {FlowBox::UnitWastewater},
+    {FlowBox::DailyOutput},
+    {FlowBox::VariationKz, FlowBox::DailyOutput},
 };
 
 constexpr HourCheck kHourChecks[] = {
@@ -115,13 +125,21 @@ float industrialWastewaterFlow(const FlowBoxTexts &b) {
 
 std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes) {
     for (const FlowInput &in : kFlowInputs) {
+        const bool coefficient = in.scales >= 0;
+        if (coefficient && !(number(boxes, in.scales) > 0)) continue;
+        const QString &text = boxes[static_cast<std::size_t>(in.box)];
         const double value = number(boxes, in.box);
-        if (in.positive ? value > 0 : value >= 0) continue;
+        const MessageSpec *problem = nullptr;
+        if (coefficient) {
+            if (!(value > 0)) problem = &DrainMessage::FlowFactorNotPositive;
+        } else if (!hasLeadingNumber(text)) {
+            problem = &DrainMessage::FlowInputNotNumber;  // "二百" is no count of 0
+        } else if (value < 0) {
+            problem = &DrainMessage::FlowInputNegative;
+        }
+        if (!problem) continue;
         // Each input's label ends in its symbol: "一般车间最大人数A1不应小于0！".
-        const QString label = QString::fromUtf8(kBoxes[in.box].label);
-        return FlowRefusal{
-            in.box, CalcMessage::of(in.positive ? DrainMessage::FlowFactorNotPositive : DrainMessage::FlowInputNegative,
-                                    label)};
+        return FlowRefusal{in.box, CalcMessage::of(*problem, QString::fromUtf8(kBoxes[in.box].label))};
     }
     return std::nullopt;
 }

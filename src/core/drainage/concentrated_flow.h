@@ -73,8 +73,9 @@ struct FlowRefusal {
     friend bool operator==(const FlowRefusal &, const FlowRefusal &) = default;
 };
 // The first input, in the order the dialog shows them, that is a count, quota or output
-// below 0 or a variation coefficient (K1, K2, Kz) not above 0; none when all may be used.
-// The hours are kept above 0 by their own check.
+// holding no number ("二百", "") or one below 0, or a variation coefficient (K1, K2, Kz)
+// not above 0 where the count or output it scales (A1, A2, M) is above 0; none when all
+// may be used. The hours are kept above 0 by their own check.
 std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes);
 
 struct ConcentratedFlowTexts {

@@ -46,8 +46,7 @@ const BuildingShare *buildingShareOf(QStringView name) {
 }
 
 QString septicTankUsers(const BuildingShare &type, QStringView designTotal) {
-    if (type.copiesTotal) return designTotal.toString();
-    if (designTotal.isEmpty()) return QStringLiteral("0");
+    if (designTotal.isEmpty()) return type.emptyStaysEmpty ? QString() : QStringLiteral("0");
     return numberText(leadingNumber(designTotal) * type.share);
 }
 
@@ -116,21 +115,17 @@ QString septicTankGuidanceText(double volume, TankStructure structure) {
 SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     using Kind = SepticTankOutcome::Kind;
     SepticTankOutcome out;
-    if (in.designTotal.isEmpty()) return out;
     auto refuse = [&out](const MessageSpec &spec, SepticTankField field) {
         out.kind = Kind::Message;
         out.message = CalcMessage::of(spec);
         out.focus = field;
         return out;
     };
-    if (in.quota.isEmpty()) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
-
     // A tank is only chosen for people who exist and sewage that flows.
+    if (!(leadingNumber(in.designTotal) > 0)) return refuse(DrainMessage::PersonsNotReal, SepticTankField::DesignTotal);
+    if (in.quota.isEmpty()) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
     const std::optional<double> users = wholeNumber(in.users);
-    if (!users || !(*users > 0)) {
-        const bool totalReal = leadingNumber(in.designTotal) > 0;
-        return refuse(DrainMessage::PersonsNotReal, totalReal ? SepticTankField::Users : SepticTankField::DesignTotal);
-    }
+    if (!users || !(*users > 0)) return refuse(DrainMessage::UsersNotReal, SepticTankField::Users);
     const bool combined = in.discharge == Discharge::Combined;
     double quota = kSoilOnlyQuota;
     if (combined) {
@@ -141,7 +136,7 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
 
     const double volume = septicTankVolume(*users, quota, combined ? kCombinedSludge : kSoilOnlySludge,
                                            in.retentionHours, in.cleaningDays);
-    if (!std::isfinite(volume)) return refuse(DrainMessage::PersonsNotReal, SepticTankField::Users);
+    if (!std::isfinite(volume)) return refuse(DrainMessage::UsersNotReal, SepticTankField::Users);
 
     out.kind = Kind::Result;
     out.volume = numberText(roundHalfEven(volume, 3));

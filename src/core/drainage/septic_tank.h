@@ -20,14 +20,15 @@ namespace quorvel {
 struct BuildingShare {
     const char *name;
     double share;
-    bool copiesTotal;  // α = 1: the persons are the design total's text as typed
+    bool emptyStaysEmpty;  // α = 1: an empty total leaves the persons empty, not "0"
 };
 std::span<const BuildingShare> buildingShares();
 const BuildingShare *buildingShareOf(QStringView name);
 inline constexpr const char *kDefaultBuildingType = "住宅、集体宿舍、招待所、旅馆";
 
-// "实际使用人数" from "设计总人数": the text itself for α = 1, else N·α as plain number
-// text ("105", ".7"), "0" for an empty total.
+// "实际使用人数" from "设计总人数": N·α as plain number text ("105", ".7"), N the total's
+// leading number for every type ("150人" is 150 persons); an empty total gives "0", or
+// nothing for α = 1.
 QString septicTankUsers(const BuildingShare &type, QStringView designTotal);
 
 // A design total of this many persons or more is taken for a typing slip when the
@@ -77,10 +78,9 @@ enum class SepticTankField { DesignTotal, Users, Quota };
 
 struct SepticTankOutcome {
     enum class Kind {
-        Nothing,  // no design total: nothing changes
         Message,  // an input that gives no tank
         Result,   // volume and text
-    } kind = Kind::Nothing;
+    } kind = Kind::Message;
     std::optional<CalcMessage> message;
     SepticTankField focus = SepticTankField::DesignTotal;
     QString volume;  // the computed volume to 3 decimals, plain ("16.875", ".341")
@@ -88,8 +88,8 @@ struct SepticTankOutcome {
 };
 
 // "计算--->": V to 15 digits picks the smallest tank that holds it (4.381 m3 the 6 m3
-// tank); a person count or quota that is not a positive number gives a message and no
-// tank.
+// tank). A design total, person count or quota that is missing or not a positive number
+// gives a message naming its box and no tank.
 SepticTankOutcome computeSepticTank(const SepticTankInput &in);
 
 }  // namespace quorvel

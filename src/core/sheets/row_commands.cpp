@@ -59,6 +59,11 @@ void appendSheetRow(CalcSheet &sheet) {
     for (int c = kFirstColouredCol; c < sheet.cols(); ++c) sheet.setBackground(r, c, r, c, sheet.background(above, c));
 }
 
+void growSheetTo(CalcSheet &sheet, int row) {
+    const int last = std::min(row, kMaxDataRows);
+    while (sheet.lastRow() < last) appendSheetRow(sheet);
+}
+
 int insertSheetRow(CalcSheet &sheet, int row) {
     row = std::clamp(row, 1, std::max(sheet.lastRow(), 1));
     sheet.insertRow(row);

@@ -25,6 +25,9 @@ void showRows(CalcSheet &sheet, double n);
 // A blank row after the last one, numbered, with the colours of the row above it in
 // columns 3 and beyond.
 void appendSheetRow(CalcSheet &sheet);
+// Appends rows as appendSheetRow does until `row` is a data row, as far as a sheet may
+// grow (kMaxDataRows): what a paste needs below the last row.
+void growSheetTo(CalcSheet &sheet, int row);
 // A blank row at `row` (later rows move down), the numbers renewed from there, colours
 // of columns 3 and beyond from the last row. Returns the row that should be current:
 // the one that was at `row` before.

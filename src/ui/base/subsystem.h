@@ -78,6 +78,10 @@ public:
 
     // What the sheets' set-up reads of this subsystem's panels, once they are built.
     virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
+    // A document was put into the sheets and the panels (the subsystem is built): what a
+    // panel control that the document does not keep decides of a sheet's look (the
+    // columns of a mode) follows that control again, not the document's widths.
+    virtual void documentOpened() {}
 
     // The main window closes: every loaded tool dialog unloads and stores its settings.
     void closing();

@@ -187,8 +187,7 @@ void SepticTankDialog::buildControls() {
 
 void SepticTankDialog::onBuildingType() {
     if (personsUnreal(m_text2->text())) {
-        const CalcMessage m = CalcMessage::of(DrainMessage::PersonsNotReal);
-        modal().message(this, m.text, m.title);
+        refuse(CalcMessage::of(DrainMessage::PersonsNotReal), m_text2);
         m_text2->clear();  // its change puts the share of the new type into the persons
         return;
     }
@@ -235,26 +234,11 @@ SepticTankInput SepticTankDialog::input() const {
 
 void SepticTankDialog::calculate() {
     const SepticTankOutcome out = computeSepticTank(input());
-    switch (out.kind) {
-        case SepticTankOutcome::Kind::Nothing:
-            return;
-        case SepticTankOutcome::Kind::Message: {
-            // No tank stands beside inputs that gave none: the volume and the result go,
-            // and the formula shows again.
-            m_label6->hide();
-            m_label7->clear();
-            m_label7->hide();
-            m_text4->clear();
-            showFormula();
-            modal().message(this, out.message->text, out.message->title);
-            QLineEdit *box = out.focus == SepticTankField::Quota   ? m_text1
+    if (out.kind == SepticTankOutcome::Kind::Message) {
+        refuse(*out.message, out.focus == SepticTankField::Quota   ? m_text1
                              : out.focus == SepticTankField::Users ? m_text3
-                                                                   : m_text2;
-            box->setFocus();
-            return;
-        }
-        case SepticTankOutcome::Kind::Result:
-            break;
+                                                                   : m_text2);
+        return;
     }
     m_label6->show();
     m_label7->setText(out.volume);
@@ -263,6 +247,18 @@ void SepticTankDialog::calculate() {
     m_text4->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_text4->show();
     m_label8->hide();
+}
+
+void SepticTankDialog::refuse(const CalcMessage &message, QLineEdit *box) {
+    // No tank stands beside inputs that gave none: the volume and the result go, and the
+    // formula shows again.
+    m_label6->hide();
+    m_label7->clear();
+    m_label7->hide();
+    m_text4->clear();
+    showFormula();
+    modal().message(this, message.text, message.title);
+    box->setFocus();
 }
 
 void SepticTankDialog::showFormula() {

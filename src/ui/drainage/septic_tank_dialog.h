@@ -38,6 +38,8 @@ private:
     void onConcrete(bool on);
     void onBrick(bool on);
     void calculate();
+    // A message naming `box`, which takes the focus; the earlier result goes.
+    void refuse(const CalcMessage &message, QLineEdit *box);
     void showFormula();
 
     QComboBox *m_combo1 = nullptr;

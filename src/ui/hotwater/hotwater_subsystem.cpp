@@ -32,6 +32,14 @@ void HotWaterSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {
     inputs.modeShows.set(kHotEquivalentSheet, !c.rssljs2->isChecked());
 }
 
+void HotWaterSubsystem::documentOpened() {
+    // The document keeps the columns' widths but not the mode options: the sheets show
+    // the columns of the mode that is selected.
+    const auto &c = m_context.controls();
+    setProbabilityHeatLossMode(m_context, c.gwrsjs->isChecked());
+    setEquivalentHeatLossMode(m_context, c.rsrsjs2->isChecked());
+}
+
 ToolDialogs *HotWaterSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

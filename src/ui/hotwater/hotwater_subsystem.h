@@ -20,6 +20,7 @@ public:
 
     void build(PanelSite &site) override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
+    void documentOpened() override;
 
 protected:
     ToolDialogs *toolDialogOwner() const override;

@@ -1,6 +1,7 @@
 #include "ui/sheets/sheet_view.h"
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/row_commands.h"
 #include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/base/unit_sign_font.h"
@@ -377,9 +378,12 @@ void SheetView::setClipText(const QString &text) {
     body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     if (body.endsWith(u'\n')) body.chop(1);
     const QStringList lines = body.split(u'\n');
+    // The sheet grows by the rows the text needs below its last one; columns do not.
+    const int top = std::max(r.top(), 1);
+    growSheetTo(m_sheet, top + static_cast<int>(std::min<qsizetype>(lines.size(), kMaxDataRows)) - 1);
     CalcSheet::Batch batch(m_sheet);
     for (int i = 0; i < lines.size(); ++i) {
-        const int row = std::max(r.top(), 1) + i;
+        const int row = top + i;
         if (row > m_sheet.lastRow()) break;
         const QStringList cells = lines[i].split(u'\t');
         for (int j = 0; j < cells.size(); ++j) {

@@ -97,8 +97,9 @@ public:
 
     // The selection as text: columns separated by tabs, rows by line breaks.
     QString clipText() const;
-    // Writes such text into the selection from its top-left cell; nothing beyond the
-    // sheet's last row or column, and nothing into the headings or row numbers, is written.
+    // Writes such text into the selection from its top-left cell. Rows the text needs
+    // below the last one are appended as "添加一排" appends them (growSheetTo); nothing
+    // beyond the last column, and nothing into the headings or row numbers, is written.
     void setClipText(const QString &text);
 
     // The frame drawn around the current cell, in pixels (left, top, right, bottom).

@@ -168,6 +168,7 @@ bool MainWindow::openProject(const QString &path) {
         m_sheetSetUp.fill(true);  // the document holds every sheet whole
         passedOver = restoreParameters(*this, sheet(kParameterSheet).data(),
                                        std::span<CalcSheet *const>(m_sheets.data(), kModuleSheetCount));
+        forEachBuilt([](Subsystem &s) { s.documentOpened(); });
         m_restoring = false;
     }
     // The columns kept for undo belong to the document that was open before.

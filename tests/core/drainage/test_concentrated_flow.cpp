@@ -116,6 +116,24 @@ private slots:
                                        << "3.91"
                                        << "0"
                                        << "3.91(L/s)";
+        // A coefficient is asked for only where its count or output is above 0: without
+        // ordinary workshops (200·35·2.5)/3600/8 + (100·40 + 100·60)/3600 = 3.385417, with
+        // Q3 11.487269 together; without hot workshops (200·25·3)/3600/8 + 10000/3600 =
+        // 3.298611, 11.400463; without production Kz is not needed either.
+        QTest::newRow("no ordinary workshops, K1 0")
+            << QStringList{box(FlowBox::WorkersA1, "0"), box(FlowBox::HourlyK1, "0")} << "1.75"
+            << "3.39"
+            << "8.1"
+            << "11.49(L/s)";
+        QTest::newRow("no hot workshops, K2 empty")
+            << QStringList{box(FlowBox::WorkersA2, "0"), box(FlowBox::HourlyK2, "")} << "1.75"
+            << "3.3"
+            << "8.1"
+            << "11.4(L/s)";
+        QTest::newRow("no production, Kz empty") << QStringList{box(FlowBox::DailyOutput, "0")} << ""
+                                                 << "3.91"
+                                                 << "0"
+                                                 << "3.91(L/s)";
         // Beyond the single range: no number in the box, no result to return.
         QTest::newRow("output beyond the range") << QStringList{box(FlowBox::DailyOutput, "1e45")} << "1.75"
                                                  << "3.91"
@@ -137,8 +155,9 @@ private slots:
         QTEST(out.total, "total");
     }
 
-    // A count, quota or output below 0, or a variation coefficient not above 0, gives no
-    // flow: the first such box in the dialog's order is named, and every result is empty.
+    // A count, quota or output that holds no number or one below 0, or a variation
+    // coefficient not above 0 where its count or output is above 0, gives no flow: the
+    // first such box in the dialog's order is named, and every result is empty.
     void refusedInputs_data() {
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QString>("kz");
@@ -159,6 +178,19 @@ private slots:
                                   << "总变化系数Kz应为大于0的数字！";
         QTest::newRow("negative Kz") << QStringList{} << "-1.75" << int(FlowBox::VariationKz)
                                      << "总变化系数Kz应为大于0的数字！";
+        // A count in words is no count of 0.
+        QTest::newRow("workers in words") << QStringList{box(FlowBox::WorkersA1, "二百")} << "1.75"
+                                          << int(FlowBox::WorkersA1) << "一般车间最大人数A1应为数字！";
+        QTest::newRow("shower quota emptied") << QStringList{box(FlowBox::ShowerQuotaD1, "")} << "1.75"
+                                              << int(FlowBox::ShowerQuotaD1) << "一般车间淋浴定额D1应为数字！";
+        QTest::newRow("output as a sign") << QStringList{box(FlowBox::DailyOutput, "-")} << "1.75"
+                                          << int(FlowBox::DailyOutput) << "产品的平均日产量M应为数字！";
+        // With workers, K1 0 is refused; a negative count is named before its coefficient.
+        QTest::newRow("K1 0 with workers") << QStringList{box(FlowBox::HourlyK1, "0")} << "1.75"
+                                           << int(FlowBox::HourlyK1) << "一般车间时系数K1应为大于0的数字！";
+        QTest::newRow("negative workers, K1 0")
+            << QStringList{box(FlowBox::WorkersA1, "-1"), box(FlowBox::HourlyK1, "0")} << "1.75"
+            << int(FlowBox::WorkersA1) << "一般车间最大人数A1不应小于0！";
     }
 
     void refusedInputs() {

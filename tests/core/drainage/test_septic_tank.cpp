@@ -47,9 +47,13 @@ private slots:
         QTest::newRow("dwellings -150") << "住宅、集体宿舍、招待所、旅馆"
                                         << "-150"
                                         << "-105";
-        QTest::newRow("hospital keeps the text") << "医院、疗养院、幼儿园"
-                                                 << "0150"
-                                                 << "0150";
+        // Every type reads the total by its number, the hospital's share of 1 too.
+        QTest::newRow("hospital 0150") << "医院、疗养院、幼儿园"
+                                       << "0150"
+                                       << "150";
+        QTest::newRow("hospital 150人") << "医院、疗养院、幼儿园"
+                                        << "150人"
+                                        << "150";
         QTest::newRow("hospital, empty") << "医院、疗养院、幼儿园"
                                          << ""
                                          << "";
@@ -269,51 +273,51 @@ private slots:
                                   set + ";"}));
     }
 
-    // No design total: nothing happens. An empty quota, and a person count or quota that
-    // is not a positive number, say so and choose no tank.
+    // A design total, person count or quota that is missing or not a positive number is
+    // named in its message and chooses no tank.
     void noTank_data() {
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("users");
         QTest::addColumn<QString>("quota");
         QTest::addColumn<int>("discharge");
-        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        constexpr int nothing = int(SepticTankOutcome::Kind::Nothing);
-        constexpr int message = int(SepticTankOutcome::Kind::Message);
         constexpr int total = int(SepticTankField::DesignTotal);
         constexpr int users = int(SepticTankField::Users);
         constexpr int quota = int(SepticTankField::Quota);
         QTest::newRow("no design total") << ""
                                          << "105"
-                                         << "200" << 0 << nothing << "" << total;
+                                         << "200" << 0 << "请输入真实的设计总人数" << total;
+        QTest::newRow("design total in words") << "一百五十"
+                                               << "105"
+                                               << "200" << 0 << "请输入真实的设计总人数" << total;
         QTest::newRow("no quota") << "150"
                                   << "105"
-                                  << "" << 0 << message << "请输入“污水定额”" << quota;
+                                  << "" << 0 << "请输入“污水定额”" << quota;
         QTest::newRow("no quota, soil only") << "150"
                                              << "105"
-                                             << "" << 1 << message << "请输入“污水定额”" << quota;
+                                             << "" << 1 << "请输入“污水定额”" << quota;
         QTest::newRow("negative total") << "-150"
                                         << "-105"
-                                        << "200" << 0 << message << "请输入真实的设计总人数" << total;
+                                        << "200" << 0 << "请输入真实的设计总人数" << total;
         QTest::newRow("no persons") << "0"
                                     << "0"
-                                    << "200" << 0 << message << "请输入真实的设计总人数" << total;
+                                    << "200" << 0 << "请输入真实的设计总人数" << total;
         QTest::newRow("persons with a unit") << "150"
                                              << "105人"
-                                             << "200" << 0 << message << "请输入真实的设计总人数" << users;
+                                             << "200" << 0 << "请输入真实的实际使用人数" << users;
         QTest::newRow("persons emptied") << "150"
                                          << ""
-                                         << "200" << 0 << message << "请输入真实的设计总人数" << users;
+                                         << "200" << 0 << "请输入真实的实际使用人数" << users;
         QTest::newRow("quota with a unit") << "150"
                                            << "105"
-                                           << "2L" << 0 << message << "请输入“污水定额”" << quota;
+                                           << "2L" << 0 << "请输入“污水定额”" << quota;
         QTest::newRow("quota 0") << "150"
                                  << "105"
-                                 << "0" << 0 << message << "请输入“污水定额”" << quota;
+                                 << "0" << 0 << "请输入“污水定额”" << quota;
         QTest::newRow("persons beyond a double") << "150"
                                                  << "1e308"
-                                                 << "200" << 0 << message << "请输入真实的设计总人数" << users;
+                                                 << "200" << 0 << "请输入真实的实际使用人数" << users;
     }
 
     void noTank() {
@@ -328,10 +332,9 @@ private slots:
         in.quota = quota;
         in.discharge = static_cast<Discharge>(discharge);
         const SepticTankOutcome out = computeSepticTank(in);
-        QTEST(int(out.kind), "kind");
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Message);
         QCOMPARE(out.text, QString());
         QCOMPARE(out.volume, QString());
-        if (message.isEmpty()) return;
         QCOMPARE(out.message->text, message);
         QCOMPARE(out.message->title, QStringLiteral("提示"));
         QTEST(int(out.focus), "focus");

@@ -130,6 +130,28 @@ private slots:
         QCOMPARE(s.rowHeight(151), kDataRowHeight);
     }
 
+    // What a paste needs below the last row is appended row by row as "添加一排" does; a
+    // sheet never grows past the longest a document holds.
+    void growForAPaste_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("last");
+        QTest::newRow("inside the sheet") << 100 << 150;
+        QTest::newRow("50 rows below") << 200 << 200;
+        QTest::newRow("beyond the longest sheet") << kMaxDataRows + 50 << kMaxDataRows;
+    }
+
+    void growForAPaste() {
+        QFETCH(int, row);
+        CalcSheet grown(3);
+        setUpSheet(grown, {});
+        growSheetTo(grown, row);
+        QTEST(grown.lastRow(), "last");
+        CalcSheet appended(3);
+        setUpSheet(appended, {});
+        for (int r = 151; r <= grown.lastRow(); ++r) appendSheetRow(appended);
+        QVERIFY(grown.data() == appended.data());
+    }
+
     void insertMovesRowsDownAndRenumbers() {
         CalcSheet s(0);
         setUpMarked(s);

@@ -7,6 +7,7 @@
 #include "ui/drainage/concentrated_flow_dialog.h"
 #include "ui/water/water_dialog_test_util.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,52 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(modal.messageTexts(), QStringList{"一般车间最大人数A1不应小于0！"});
         QCOMPARE(t.d->result(), QStringLiteral("12.01(L/s)"));
+    }
+
+    // "计算" on boxes as typed: a count in words is named, not read as 0, and leaves no
+    // flow; a coefficient whose count or output is 0 is not asked for.
+    void boxesAsTyped_data() {
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("q2");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("workers in words")
+            << QList<int>{FlowBox::WorkersA1} << QStringList{"二百"} << "一般车间最大人数A1应为数字！"
+            << ""
+            << "";
+        QTest::newRow("quota emptied") << QList<int>{FlowBox::QuotaB2} << QStringList{""}
+                                       << "热车间污水定额B2应为数字！"
+                                       << ""
+                                       << "";
+        // (200·35·2.5)/3600/8 + (100·40 + 100·60)/3600 = 3.385417; with Q3 8.101852.
+        QTest::newRow("no ordinary workshops, K1 0")
+            << QList<int>{FlowBox::WorkersA1, FlowBox::HourlyK1} << QStringList{"0", "0"} << ""
+            << "3.39"
+            << "11.49(L/s)";
+        QTest::newRow("no production, Kz emptied")
+            << QList<int>{FlowBox::DailyOutput, FlowBox::VariationKz} << QStringList{"0", ""} << ""
+            << "3.91"
+            << "3.91(L/s)";
+    }
+
+    void boxesAsTyped() {
+        QFETCH(QList<int>, boxes);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        ScriptedModal modal;
+        Dialog t;
+        QApplication::setActiveWindow(t.d.get());
+        t.press(0);
+        for (qsizetype i = 0; i < boxes.size(); ++i) t.ybrs(boxes[i])->setText(texts[i]);
+        t.press(0);
+        QCOMPARE(modal.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QTEST(t.ybrs(FlowBox::DomesticFlow)->text(), "q2");
+        QTEST(t.result()->text(), "total");
+        if (!message.isEmpty()) {
+            QCOMPARE(t.ybrs(FlowBox::IndustrialFlow)->text(), QString());
+            QCOMPARE(t.d->focusWidget(), t.ybrs(boxes.first()));
+        }
     }
 
     // Choosing an industry writes its Kz over a typed one; "计算" uses what the box holds.

@@ -127,7 +127,10 @@ private slots:
                                       << ".7";
         QTest::newRow("hospital, 0150") << "医院、疗养院、幼儿园"
                                         << "0150"
-                                        << "0150";
+                                        << "150";
+        QTest::newRow("hospital, 150人") << "医院、疗养院、幼儿园"
+                                         << "150人"
+                                         << "150";
         QTest::newRow("offices, emptied") << "办公楼、教学楼、工业企业生活间"
                                           << ""
                                           << "0";
@@ -182,7 +185,7 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::newRow("no total") << ""
                                   << "0"
-                                  << "200" << QStringList{} << "";
+                                  << "200" << QStringList{"请输入真实的设计总人数"} << "Text2";
         QTest::newRow("no quota") << "150"
                                   << "105"
                                   << "" << QStringList{"请输入“污水定额”"} << "Text1";
@@ -191,7 +194,7 @@ private slots:
                                         << "200" << QStringList{"请输入真实的设计总人数"} << "Text2";
         QTest::newRow("persons typed with a unit") << "150"
                                                    << "105人"
-                                                   << "200" << QStringList{"请输入真实的设计总人数"} << "Text3";
+                                                   << "200" << QStringList{"请输入真实的实际使用人数"} << "Text3";
     }
 
     void noTank() {
@@ -210,26 +213,103 @@ private slots:
         QVERIFY(t.formulaShown());
         QVERIFY(!t.label(7)->isVisible());
         QCOMPARE(t.result()->toPlainText(), QString());
-        if (!focus.isEmpty()) QCOMPARE(t.d->focusWidget()->objectName(), focus);
+        QCOMPARE(t.d->focusWidget()->objectName(), focus);
     }
 
-    // A refused calculation leaves no earlier tank beside the inputs that gave none.
+    // Every refusal after a tank was chosen: a message naming the box, which takes the
+    // focus, and no earlier tank or volume beside the inputs that gave none. A type
+    // chosen while the total reads 2000 or more refuses the total without "计算--->".
+    void refusalEmptiesTheResult_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("type");  // chosen afterwards instead of "计算--->"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("quota emptied") << "Text1"
+                                       << ""
+                                       << ""
+                                       << "请输入“污水定额”"
+                                       << "Text1";
+        QTest::newRow("total emptied") << "Text2"
+                                       << ""
+                                       << ""
+                                       << "请输入真实的设计总人数"
+                                       << "Text2";
+        QTest::newRow("total in words") << "Text2"
+                                        << "一百五十"
+                                        << ""
+                                        << "请输入真实的设计总人数"
+                                        << "Text2";
+        QTest::newRow("persons in words") << "Text3"
+                                          << "一百零五"
+                                          << ""
+                                          << "请输入真实的实际使用人数"
+                                          << "Text3";
+        QTest::newRow("persons 0") << "Text3"
+                                   << "0"
+                                   << ""
+                                   << "请输入真实的实际使用人数"
+                                   << "Text3";
+        QTest::newRow("2500 persons, then a type") << "Text2"
+                                                   << "2500"
+                                                   << "办公楼、教学楼、工业企业生活间"
+                                                   << "请输入真实的设计总人数"
+                                                   << "Text2";
+    }
+
     void refusalEmptiesTheResult() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, type);
+        QFETCH(QString, focus);
         ScriptedModal modal;
         Dialog t;
+        QApplication::setActiveWindow(t.d.get());
         t.press("Command1");
         QVERIFY(!t.formulaShown());
-        t.text(1)->setText(QString());
-        t.press("Command1");
-        QCOMPARE(modal.messageTexts(), QStringList{"请输入“污水定额”"});
+        control<QLineEdit>(t.d.get(), box.toUtf8().constData())->setText(text);
+        if (type.isEmpty())
+            t.press("Command1");
+        else
+            QVERIFY(setListText(t.type(), type));
+        QCOMPARE(modal.messageTexts().size(), 1);
+        QTEST(modal.messageTexts().first(), "message");
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
         QVERIFY(t.formulaShown());
         QVERIFY(!t.label(6)->isVisible());
         QVERIFY(!t.label(7)->isVisible());
         QCOMPARE(t.label(7)->text(), QString());
         QCOMPARE(t.result()->toPlainText(), QString());
-        t.text(1)->setText(QStringLiteral("200"));
+        QCOMPARE(t.d->focusWidget()->objectName(), focus);
+    }
+
+    // The total is read by its number for every building type: "150人" gives the persons
+    // and the tank that 150 gives. 150 persons of a hospital: 150·200·12/24/1000 +
+    // 150·0.7·180·0.05·0.8·1.2/0.1/1000 = 15 + 9.072; 60 of an office building: 6 + 3.6288.
+    void totalReadByItsNumber_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("users");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QStringList>("tank");
+        QTest::newRow("hospital") << "医院、疗养院、幼儿园"
+                                  << "150"
+                                  << "24.072" << QStringList{"选择化粪池的有效容积为：25m3", "化粪池的型号为:Z8-25SQF"};
+        QTest::newRow("offices") << "办公楼、教学楼、工业企业生活间"
+                                 << "60"
+                                 << "9.629" << QStringList{"选择化粪池的有效容积为：12m3", "化粪池的型号为:Z5-12SQF"};
+    }
+
+    void totalReadByItsNumber() {
+        QFETCH(QString, type);
+        ScriptedModal modal;
+        Dialog t;
+        QVERIFY(setListText(t.type(), type));
+        t.text(2)->setText(QStringLiteral("150人"));
+        QTEST(t.text(3)->text(), "users");
         t.press("Command1");
-        QCOMPARE(t.label(7)->text(), QStringLiteral("16.85"));
+        QVERIFY(modal.shown.isEmpty());
+        QTEST(t.label(7)->text(), "volume");
+        QTEST(t.result()->toPlainText().split(u'\n').mid(0, 2), "tank");
     }
 
     // Enter in the quota or the total moves on to "计算--->" and calculates nothing.

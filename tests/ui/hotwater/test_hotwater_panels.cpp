@@ -189,6 +189,50 @@ private slots:
         QVERIFY(!control(*window, QStringLiteral("labelzgsw2"))->isEnabled());
     }
 
+    // The document keeps the columns' widths but not the mode: opened under the other
+    // option, a sheet shows the columns of the option that is selected, as switching to it
+    // does, and the option and its boxes stay as they were.
+    void modeColumnsFollowTheOptionOnOpen_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<bool>("savedInHeatLoss");
+        for (int sheet : {5, 6})
+            for (bool heatLoss : {true, false})
+                QTest::addRow("sheet %d, saved in %s", sheet, heatLoss ? "heat loss" : "hydraulics")
+                    << sheet << heatLoss;
+    }
+
+    void modeColumnsFollowTheOptionOnOpen() {
+        QFETCH(int, sheet);
+        QFETCH(bool, savedInHeatLoss);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hot.tvr"));
+        const QString heatLoss = sheet == 5 ? QStringLiteral("gwrsjs") : QStringLiteral("rsrsjs2");
+        const QString hydraulics = sheet == 5 ? QStringLiteral("gwsljs") : QStringLiteral("rssljs2");
+        const QString box = sheet == 5 ? QStringLiteral("textrs_4") : QStringLiteral("rsaz_1");
+        const int first = sheet == 5 ? int(HotProbabilityCol::Insulation) : int(HotEquivalentCol::Insulation);
+        const int last = sheet == 5 ? int(HotProbabilityCol::CirculationFlow) : int(HotEquivalentCol::CirculationFlow);
+
+        const auto a = makeMainWindow();
+        control<QRadioButton>(*a, savedInHeatLoss ? heatLoss : hydraulics)->setChecked(true);
+        // Up to the circulation flow: the working columns behind it never show.
+        const QList<int> saved = widths(a->sheet(sheet), 1, last);
+        QVERIFY(a->saveProject(path));
+
+        const auto b = makeMainWindow();
+        const QString selected = savedInHeatLoss ? hydraulics : heatLoss;
+        control<QRadioButton>(*b, selected)->setChecked(true);
+        const QList<int> shown = widths(b->sheet(sheet), 1, last);
+        QVERIFY(shown != saved);
+        QVERIFY(b->openProject(path));
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(widths(b->sheet(sheet), 1, last), shown);
+        QCOMPARE(widths(b->sheet(sheet), first, last), QList<int>(last - first + 1, savedInHeatLoss ? 0 : 990));
+        QVERIFY(control<QRadioButton>(*b, selected)->isChecked());
+        QCOMPARE(control(*b, box)->isEnabled(), !savedInHeatLoss);
+        QVERIFY(!b->isModified());
+    }
+
     // textrs(7) above 1 and textrs(8) of 1 m or more are refused with a message and their
     // start texts; the start texts pass, so no second message follows. Other boxes have no
     // check.

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -81,7 +83,9 @@ private slots:
                  QStringList({"1.5", "DN25", "", "0.3", ""}));
     }
 
-    void pasteNeverWritesOutsideTheSheet() {
+    // A paste below the last row grows the sheet by the rows it needs, set up as "添加一排"
+    // sets them up; nothing goes beyond the last column or into the headings.
+    void pasteBelowTheLastRowGrowsTheSheet() {
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(0);
         SheetView &v = *window->sheetView(0);
@@ -89,11 +93,58 @@ private slots:
         clipboard().setText(QStringLiteral("a\tb\tc\nd\te\tf\ng\th\ti"));
         v.setCurrentCell(150, 15);
         window->sheetBehaviour().paste(0);
-        QCOMPARE(s.rows(), 151);
+        QCOMPARE(s.rows(), 153);
         QCOMPARE(s.cols(), 17);
-        QCOMPARE(QStringList({s.text(150, 15), s.text(150, 16)}), QStringList({"a", "b"}));
+        QCOMPARE(QStringList({s.text(150, 15), s.text(150, 16), s.text(151, 15), s.text(152, 16)}),
+                 QStringList({"a", "b", "d", "h"}));
         QCOMPARE(s.text(149, 15), before.cells[149 * 17 + 15].text);
         QCOMPARE(s.text(0, 15), before.cells[15].text);  // heading
+
+        const auto appended = makeMainWindow();
+        appended->dispatch(QStringLiteral("miGr"));
+        appended->dispatch(QStringLiteral("miGr"));
+        const CalcSheet &a = appended->sheet(0);
+        QCOMPARE(a.rows(), s.rows());
+        for (int r = 151; r <= 152; ++r) {
+            QCOMPARE(s.text(r, 0), a.text(r, 0));
+            QCOMPARE(s.rowHeight(r), a.rowHeight(r));
+            QCOMPARE(s.rowHidden(r), a.rowHidden(r));
+            for (int c = 0; c < s.cols(); ++c) QCOMPARE(s.background(r, c), a.background(r, c));
+        }
+    }
+
+    // 200 rows copied from a spreadsheet into a sheet of 150 land whole; the document keeps
+    // them, and a clear-all and its undo take in every row.
+    void pasteOf200RowsLandsWhole() {
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("200.tvr"));
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        QStringList lines;
+        for (int r = 1; r <= 200; ++r) lines << QStringLiteral("%1\t%2\t10.4\t2").arg(r).arg(r + 1);
+        clipboard().setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        window->sheetView(0)->setCurrentCell(1, 1);
+        window->dispatch(QStringLiteral("miEPaste"));
+        QCOMPARE(s.lastRow(), 200);
+        QStringList landed;
+        for (int r = 1; r <= 200; ++r)
+            landed << QStringList({s.text(r, 1), s.text(r, 2), s.text(r, 3), s.text(r, 4)}).join(u'\t');
+        QCOMPARE(landed, lines);
+        QCOMPARE(s.text(200, 0), QStringLiteral("200"));
+        QVERIFY(window->isModified());
+
+        QVERIFY(window->saveProject(path));
+        const auto opened = makeMainWindow();
+        QVERIFY(opened->openProject(path));
+        CalcSheet &o = opened->sheet(0);
+        QVERIFY(o.data() == s.data());
+
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*opened, QStringLiteral("Command1_1"))->click();
+        QCOMPARE(o.text(200, 1), QString());
+        opened->dispatch(QStringLiteral("miEUndo"));
+        QVERIFY(o.data() == s.data());
     }
 
     void pasteBeforeAnyCellStartsAtTheFirstDataCell() {

@@ -373,7 +373,8 @@ private slots:
         QCOMPARE(sheet.text(2, 4), QStringLiteral("2"));
     }
 
-    void clipTextStaysInsideTheSheet() {
+    // Rows the text needs below the last one are appended; columns are not.
+    void clipTextGrowsTheRowsOnly() {
         CalcSheet sheet(14);
         setUpSheet(sheet, {});
         SheetView view(sheet);
@@ -383,7 +384,10 @@ private slots:
         QCOMPARE(sheet.text(149, 9), QStringLiteral("a"));
         QCOMPARE(sheet.text(149, 10), QStringLiteral("b"));
         QCOMPARE(sheet.text(150, 10), QStringLiteral("e"));
-        QCOMPARE(sheet.rows(), 151);
+        QCOMPARE(sheet.text(151, 9), QStringLiteral("g"));
+        QCOMPARE(sheet.text(151, 10), QStringLiteral("h"));
+        QCOMPARE(sheet.text(151, 0), QStringLiteral("151"));
+        QCOMPARE(sheet.rows(), 152);
         QCOMPARE(sheet.cols(), 11);
         view.selectRange(149, 9, 150, 10);
         QCOMPARE(view.clipText(), QStringLiteral("a\tb\nd\te"));
