@@ -4,10 +4,11 @@ namespace quorvel {
 
 namespace {
 
-template <std::size_t N>
-QStringList itemsOf(const MaterialCoefficientRow (&rows)[N]) {
+template <typename Row, std::size_t N>
+    requires requires(Row row) { row.material; }
+QStringList itemsOf(const Row (&rows)[N]) {
     QStringList items;
-    for (const MaterialCoefficientRow &row : rows) items << QString::fromUtf8(row.material);
+    for (const Row &row : rows) items << QString::fromUtf8(row.material);
     return items;
 }
 
@@ -34,9 +35,15 @@ QStringList networkMaterialItems() {
 }
 
 std::optional<QString> stormRoughnessText(QStringView material) {
-    for (const MaterialCoefficientRow &row : kStormRoughnessTable)
+    for (const StormMaterialRow &row : kStormRoughnessTable)
         if (material == QString::fromUtf8(row.material)) return QString::fromUtf8(row.coefficient);
     return std::nullopt;
+}
+
+double stormMaxVelocity(QStringView material) {
+    for (const StormMaterialRow &row : kStormRoughnessTable)
+        if (material == QString::fromUtf8(row.material)) return row.maxVelocity;
+    return kNonMetalPipeMaxVelocity;
 }
 
 QString roofHazenWilliamsText(QStringView material) {

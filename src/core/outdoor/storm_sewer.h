@@ -32,6 +32,8 @@ struct StormParams {
     QString firstSlope = QStringLiteral("0.003");  // ys(10) slope of the first automatic segment
     QString runoff = QStringLiteral("0.85");       // ys(21) default runoff coefficient
     QString headGround = QStringLiteral("0.00m");  // ys(22) ground level at the head of the line, m
+    // Comboys(0): the pipe material, whose greatest velocity the automatic design keeps.
+    QString material = QStringLiteral("混凝土管、钢筋混凝土管");
 };
 
 // The storm formula's inputs at the head of the line: a message when the formula has no
