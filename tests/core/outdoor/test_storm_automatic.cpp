@@ -311,6 +311,34 @@ private slots:
                  (QStringList{"42", "0.9", "12.92", "2.93", "335.393", "12677.855", "3000", "0.0005", "1.42",
                               "10037.388", "0.125", "5.4", "5.275", "9.9", "4.625", "1.625"}));
     }
+
+    // D3000 stands in where D2900 does not carry the flow; only a row it does not carry
+    // either is named. At 0.003 (n 0.013) D2900 carries 22,459 L/s; D3000 runs
+    // 0.75^(2/3)·√0.003/0.013 = 3.478 m/s, 3000²·3.478·π/4000 = 24,584.533 L/s. With the
+    // panel's defaults (q 291.974 at t 10) 96.7 ha give 0.85·96.7·q = 23,998.803 L/s and
+    // 101 ha 25,065.968.
+    void largestPipeNamedOnlyWhereItFallsShort_data() {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("carried by D3000") << "96.7" << "23998.803" << false;
+        QTest::newRow("beyond D3000") << "101" << "25065.968" << true;
+    }
+    void largestPipeNamedOnlyWhereItFallsShort() {
+        QFETCH(QString, area);
+        QFETCH(QString, flow);
+        QFETCH(bool, named);
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {QStringLiteral("1,2,100,%1,,,,49.7").arg(area)});
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QCOMPARE(sheet->text(1, Col::Flow), flow);
+        QCOMPARE((QStringList{sheet->text(1, Col::Diameter), sheet->text(1, Col::Slope), sheet->text(1, Col::Velocity),
+                              sheet->text(1, Col::Capacity)}),
+                 (QStringList{"3000", "0.003", "3.478", "24584.533"}));
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(failures.size(), std::size_t{named ? 1u : 0u});
+        if (named) QCOMPARE(failures[0].id, &StormMessage::FlowBeyondPipe);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStormAutomatic)
