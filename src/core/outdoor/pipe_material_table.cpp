@@ -4,9 +4,9 @@ namespace quorvel {
 
 namespace {
 
+// The first column of a material table.
 template <typename Row, std::size_t N>
-    requires requires(Row row) { row.material; }
-QStringList itemsOf(const Row (&rows)[N]) {
+QStringList materialsOf(const Row (&rows)[N]) {
     QStringList items;
     for (const Row &row : rows) items << QString::fromUtf8(row.material);
     return items;
@@ -22,17 +22,13 @@ bool isHazenWilliams(QStringView formula) { return formula == QString::fromUtf8(
 
 }  // namespace
 
-QStringList stormMaterialItems() { return itemsOf(kStormRoughnessTable); }
-QStringList roofMaterialItems() { return itemsOf(kRoofHazenWilliamsTable); }
+QStringList stormMaterialItems() { return materialsOf(kStormRoughnessTable); }
+QStringList roofMaterialItems() { return materialsOf(kRoofHazenWilliamsTable); }
 QStringList sewageMaterialItems() { return itemsOf(kSewageMaterials); }
 QStringList networkFormulaItems() { return itemsOf(kNetworkFormulas); }
 QStringList networkPrecisionItems() { return itemsOf(kNetworkPrecisions); }
 
-QStringList networkMaterialItems() {
-    QStringList items;
-    for (const NetworkCoefficientRow &row : kNetworkMaterialTable) items << QString::fromUtf8(row.material);
-    return items;
-}
+QStringList networkMaterialItems() { return materialsOf(kNetworkMaterialTable); }
 
 std::optional<QString> stormRoughnessText(QStringView material) {
     for (const StormMaterialRow &row : kStormRoughnessTable)

@@ -88,9 +88,9 @@ std::optional<SlopeLimits> velocitySlopeLimits(int diameterMm, double roughness,
 
 // One segment of the automatic design.
 struct StormSegment {
-    double flow = 0;           // Q, L/s, as its cell reads
-    float roughness = 0;       // nr, held in single precision
-    double maxVelocity = 0;    // of the material, m/s
+    double flow = 0;         // Q, L/s, as its cell reads
+    float roughness = 0;     // nr, held in single precision
+    double maxVelocity = 0;  // of the material, m/s
     // The first segment takes the panel's slope; the others follow the ground from the
     // pipe above.
     std::optional<float> firstSlope;

@@ -3,10 +3,9 @@
 // its pipes run full between 0.75 m/s and their material's greatest velocity, none more
 // than two sizes below the pipe above; it keeps every pipe under at least the minimum
 // cover at both ends, leaving a manhole lower where the ground falls faster than the
-// steepest slope allowed; and it names the rows whose flow no pipe of its ladder carries. The cells of the worked sheets were computed apart from this
-// program, from GB 50014's formulas (q = A(1 + C·lgP)/(t + b)^n, Q = ψ·q·F, Manning's
-// full-bore v = (D/4)^(2/3)·√s/n), its slope table and the ladder, each column rounded as
-// the sheet shows it.
+// steepest slope allowed; and it names the rows whose flow no pipe of its ladder carries. The cells of the worked
+// sheets were computed apart from this program, from GB 50014's formulas (q = A(1 + C·lgP)/(t + b)^n, Q = ψ·q·F,
+// Manning's full-bore v = (D/4)^(2/3)·√s/n), its slope table and the ladder, each column rounded as the sheet shows it.
 
 #include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/storm_messages.h"
@@ -321,8 +320,10 @@ private slots:
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("flow");
         QTest::addColumn<bool>("named");
-        QTest::newRow("carried by D3000") << "96.7" << "23998.803" << false;
-        QTest::newRow("beyond D3000") << "101" << "25065.968" << true;
+        QTest::newRow("carried by D3000") << "96.7"
+                                          << "23998.803" << false;
+        QTest::newRow("beyond D3000") << "101"
+                                      << "25065.968" << true;
     }
     void largestPipeNamedOnlyWhereItFallsShort() {
         QFETCH(QString, area);

@@ -120,16 +120,26 @@ private slots:
         QTest::addColumn<double>("maxVelocity");
         QTest::addColumn<QString>("least");
         QTest::addColumn<QString>("greatest");
-        QTest::newRow("D300 concrete") << 300 << 0.013f << 5.0 << "0.0031" << "0.1335";
-        QTest::newRow("D700 concrete") << 700 << 0.013f << 5.0 << "0.0010" << "0.0431";
-        QTest::newRow("D800 concrete") << 800 << 0.013f << 5.0 << "0.0009" << "0.0361";
-        QTest::newRow("D900 concrete") << 900 << 0.013f << 5.0 << "0.0007" << "0.0308";
-        QTest::newRow("D1000 concrete") << 1000 << 0.013f << 5.0 << "0.0007" << "0.0268";
-        QTest::newRow("D1100 concrete") << 1100 << 0.013f << 5.0 << "0.0006" << "0.0236";
-        QTest::newRow("D1400 concrete") << 1400 << 0.013f << 5.0 << "0.0004" << "0.0171";
-        QTest::newRow("D500 plastic") << 500 << 0.009f << 5.0 << "0.0008" << "0.0323";
-        QTest::newRow("D3000 plastic") << 3000 << 0.009f << 5.0 << "0.0001" << "0.0029";
-        QTest::newRow("D800 metal") << 800 << 0.013f << 10.0 << "0.0009" << "0.1444";
+        QTest::newRow("D300 concrete") << 300 << 0.013f << 5.0 << "0.0031"
+                                       << "0.1335";
+        QTest::newRow("D700 concrete") << 700 << 0.013f << 5.0 << "0.0010"
+                                       << "0.0431";
+        QTest::newRow("D800 concrete") << 800 << 0.013f << 5.0 << "0.0009"
+                                       << "0.0361";
+        QTest::newRow("D900 concrete") << 900 << 0.013f << 5.0 << "0.0007"
+                                       << "0.0308";
+        QTest::newRow("D1000 concrete") << 1000 << 0.013f << 5.0 << "0.0007"
+                                        << "0.0268";
+        QTest::newRow("D1100 concrete") << 1100 << 0.013f << 5.0 << "0.0006"
+                                        << "0.0236";
+        QTest::newRow("D1400 concrete") << 1400 << 0.013f << 5.0 << "0.0004"
+                                        << "0.0171";
+        QTest::newRow("D500 plastic") << 500 << 0.009f << 5.0 << "0.0008"
+                                      << "0.0323";
+        QTest::newRow("D3000 plastic") << 3000 << 0.009f << 5.0 << "0.0001"
+                                       << "0.0029";
+        QTest::newRow("D800 metal") << 800 << 0.013f << 10.0 << "0.0009"
+                                    << "0.1444";
     }
     void velocitySlopes() {
         QFETCH(int, diameter);
@@ -170,22 +180,22 @@ private slots:
         QTest::newRow("first, 114.067") << 114.067 << s << 0.0 << 0.0 << n << std::optional<int>(400) << "0.003";
         QTest::newRow("first, 114.068") << 114.068 << s << 0.0 << 0.0 << n << std::optional<int>(500) << "0.003";
         QTest::newRow("first, 0") << 0.0 << s << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
-        QTest::newRow("first slope 0: raised") << 10.0 << std::optional<float>(0.0f) << 0.0 << 0.0 << n
-                                                << std::optional<int>(300) << "0.0031";
+        QTest::newRow("first slope 0: raised")
+            << 10.0 << std::optional<float>(0.0f) << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
         // Plastic D300 at 0.05 runs 4.419 m/s, within 5.
-        QTest::newRow("first, steep plastic") << 300.0 << std::optional<float>(0.05f) << 0.0 << 0.0 << plastic
-                                              << std::optional<int>(300) << "0.05";
+        QTest::newRow("first, steep plastic")
+            << 300.0 << std::optional<float>(0.05f) << 0.0 << 0.0 << plastic << std::optional<int>(300) << "0.05";
         // Flat ground below a D800: D600 at 0.0012 carries 212.6, D700 at 0.0010 292.9,
         // D800 at 0.0009 396.8, D900 at 0.0007 479.0 L/s.
-        QTest::newRow("flat, below D800") << 400.0 << later << 800.0 << 0.0001 << n << std::optional<int>(900)
-                                          << "0.0007";
-        QTest::newRow("flat, below D1100") << 1100.0 << later << 1100.0 << 0.0 << n << std::optional<int>(1400)
-                                           << "0.0005";
+        QTest::newRow("flat, below D800")
+            << 400.0 << later << 800.0 << 0.0001 << n << std::optional<int>(900) << "0.0007";
+        QTest::newRow("flat, below D1100")
+            << 1100.0 << later << 1100.0 << 0.0 << n << std::optional<int>(1400) << "0.0005";
         // A small flow on steep ground below a D1200: D1000, two sizes down, at 0.02.
-        QTest::newRow("two sizes below D1200") << 100.0 << later << 1200.0 << 0.02 << n << std::optional<int>(1000)
-                                               << "0.02";
-        QTest::newRow("two sizes below D3000") << 10.0 << later << 3000.0 << 0.01 << n << std::optional<int>(2800)
-                                               << "0.003";
+        QTest::newRow("two sizes below D1200")
+            << 100.0 << later << 1200.0 << 0.02 << n << std::optional<int>(1000) << "0.02";
+        QTest::newRow("two sizes below D3000")
+            << 10.0 << later << 3000.0 << 0.01 << n << std::optional<int>(2800) << "0.003";
         // Plastic D400 below a D600 on ground falling 0.06: 5 m/s at 0.0436.
         QTest::newRow("plastic, steepest by velocity")
             << 300.0 << later << 600.0 << 0.06 << plastic << std::optional<int>(400) << "0.0436";
@@ -193,8 +203,8 @@ private slots:
         // (4.68 m/s), not 0.025 (6.04 m/s).
         QTest::newRow("jump in size, steepest of the pipe laid")
             << 6000.0 << later << 800.0 << 0.03 << n << std::optional<int>(1400) << "0.015";
-        QTest::newRow("beyond the ladder") << 30000.0 << later << 2900.0 << 0.0 << n << std::optional<int>(3000)
-                                           << "0.0005";
+        QTest::newRow("beyond the ladder")
+            << 30000.0 << later << 2900.0 << 0.0 << n << std::optional<int>(3000) << "0.0005";
         QTest::newRow("negative flow") << -5.0 << later << 400.0 << 0.003 << n << std::optional<int>(3000) << "0.003";
         // No capacity can be computed: no pipe, rather than 300 whatever the flow.
         QTest::newRow("negative first slope")

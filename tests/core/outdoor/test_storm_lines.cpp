@@ -171,8 +171,7 @@ private slots:
         QVERIFY(v * std::numbers::pi * d * d / 4 * 1000 >= 2237.256);
         QVERIFY(s->number(2, Col::Capacity) >= 2237.256);
         if (sheet == kAutomaticStormSheet)
-            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}),
-                     (QStringList{"1800", "0.0005"}));
+            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}), (QStringList{"1800", "0.0005"}));
     }
 
     // The coefficient the run wrote into an empty cell follows the panel at every run; a
@@ -187,7 +186,8 @@ private slots:
     void runoffDefaultFollowsThePanel() {
         QFETCH(int, sheet);
         auto s = stormSheet(sheet);
-        typeStormSegments(*s, {"1,2,40,1,,600,0.003,49.8", "2,3,40,1,0.85,600,0.003,49.7", "3,4,40,1,0.9,600,0.003,49.6"});
+        typeStormSegments(*s,
+                          {"1,2,40,1,,600,0.003,49.8", "2,3,40,1,0.85,600,0.003,49.7", "3,4,40,1,0.9,600,0.003,49.6"});
         StormParams params;
         params.headGround = QStringLiteral("50");
         run(sheet, params, *s);

@@ -246,7 +246,8 @@ private slots:
             for (int r = 1; r <= 2; ++r) {
                 QVERIFY(!sheet->isEmpty(r, Col::Flow));
                 QVERIFY(!sheet->isEmpty(r, Col::Velocity));
-                for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover}) QVERIFY(sheet->isEmpty(r, c));
+                for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover})
+                    QVERIFY(sheet->isEmpty(r, c));
             }
         }
     }

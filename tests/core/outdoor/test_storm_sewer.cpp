@@ -395,10 +395,9 @@ private slots:
             << &StormMessage::VelocityNoValue << "第1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
             << QList<int>{13, 14, 8, 16, 17, 19, 20} << QList<int>{10, 15};
         // The pipe cannot be chosen: neither diameter nor slope, the row named, instead of 300.
-        QTest::newRow("automatic, roughness 0")
-            << 9 << noRoughness << line << &StormMessage::DiameterNoCapacity
-            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
-            << QList<int>{11, 12, 13, 14, 15, 8, 16, 17, 19, 20} << QList<int>{10};
+        QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << &StormMessage::DiameterNoCapacity
+                                                << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
+                                                << QList<int>{11, 12, 13, 14, 15, 8, 16, 17, 19, 20} << QList<int>{10};
         QTest::newRow("automatic, negative roughness")
             << 9 << negativeRoughness << line << &StormMessage::DiameterNoCapacity
             << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 12, 13} << QList<int>{10};

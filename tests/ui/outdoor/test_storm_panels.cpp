@@ -292,9 +292,12 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString stillWater = QStringLiteral(
             "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。");
-        QTest::newRow("no diameter") << "" << "0.002" << stillWater;
-        QTest::newRow("no slope") << "600" << "" << stillWater;
-        QTest::newRow("negative slope") << "600" << "-0.002"
+        QTest::newRow("no diameter") << ""
+                                     << "0.002" << stillWater;
+        QTest::newRow("no slope") << "600"
+                                  << "" << stillWater;
+        QTest::newRow("negative slope") << "600"
+                                        << "-0.002"
                                         << "第2行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。";
     }
     void manualRowWithoutAPipe() {
