@@ -59,9 +59,10 @@ std::optional<SlopeLimits> velocitySlopeLimits(int diameterMm, double roughness,
     if (!(roughness > 0)) return std::nullopt;
     // Counted in ten-thousandths; the velocity is the sheet's own, from that slope.
     const auto velocityAt = [&](double k) { return fullBoreVelocity(diameterMm, k / 10000, roughness).value_or(0); };
-    const double radius = std::pow(diameterMm / 4000.0, 2.0 / 3);
+    // s = (v·n / R^(2/3))², R = D/4 in metres.
+    const double radiusTerm = std::pow(diameterMm / 4000.0, 2.0 / 3);
     const auto kFor = [&](double v) {
-        const double root = v * roughness / radius;
+        const double root = v * roughness / radiusTerm;
         return root * root * 10000;
     };
     if (!std::isfinite(kFor(maxVelocity))) return std::nullopt;
