@@ -4,10 +4,11 @@ namespace quorvel {
 
 namespace {
 
-template <std::size_t N>
-QStringList itemsOf(const MaterialCoefficientRow (&rows)[N]) {
+// The first column of a material table.
+template <typename Row, std::size_t N>
+QStringList materialsOf(const Row (&rows)[N]) {
     QStringList items;
-    for (const MaterialCoefficientRow &row : rows) items << QString::fromUtf8(row.material);
+    for (const Row &row : rows) items << QString::fromUtf8(row.material);
     return items;
 }
 
@@ -21,22 +22,24 @@ bool isHazenWilliams(QStringView formula) { return formula == QString::fromUtf8(
 
 }  // namespace
 
-QStringList stormMaterialItems() { return itemsOf(kStormRoughnessTable); }
-QStringList roofMaterialItems() { return itemsOf(kRoofHazenWilliamsTable); }
+QStringList stormMaterialItems() { return materialsOf(kStormRoughnessTable); }
+QStringList roofMaterialItems() { return materialsOf(kRoofHazenWilliamsTable); }
 QStringList sewageMaterialItems() { return itemsOf(kSewageMaterials); }
 QStringList networkFormulaItems() { return itemsOf(kNetworkFormulas); }
 QStringList networkPrecisionItems() { return itemsOf(kNetworkPrecisions); }
 
-QStringList networkMaterialItems() {
-    QStringList items;
-    for (const NetworkCoefficientRow &row : kNetworkMaterialTable) items << QString::fromUtf8(row.material);
-    return items;
-}
+QStringList networkMaterialItems() { return materialsOf(kNetworkMaterialTable); }
 
 std::optional<QString> stormRoughnessText(QStringView material) {
-    for (const MaterialCoefficientRow &row : kStormRoughnessTable)
+    for (const StormMaterialRow &row : kStormRoughnessTable)
         if (material == QString::fromUtf8(row.material)) return QString::fromUtf8(row.coefficient);
     return std::nullopt;
+}
+
+double stormMaxVelocity(QStringView material) {
+    for (const StormMaterialRow &row : kStormRoughnessTable)
+        if (material == QString::fromUtf8(row.material)) return row.maxVelocity;
+    return kNonMetalPipeMaxVelocity;
 }
 
 QString roofHazenWilliamsText(QStringView material) {

@@ -18,14 +18,28 @@ struct MaterialCoefficientRow {
     const char *coefficient;  // text for the box, kept as written ("0.010")
 };
 
+// GB 50014's greatest full-bore velocity of a sewer, m/s: metal pipes 10, others 5.
+inline constexpr double kMetalPipeMaxVelocity = 10;
+inline constexpr double kNonMetalPipeMaxVelocity = 5;
+
+// A storm material, the roughness it writes and the greatest velocity of its pipes. An
+// item that names a metal and a non-metal pipe together (steel beside asbestos cement,
+// cast iron beside clay) takes the non-metal's limit: the list does not say which of the
+// two is laid, and the lower limit is safe for both.
+struct StormMaterialRow {
+    const char *material;     // item of the list, UTF-8
+    const char *coefficient;  // Manning's n for the box, kept as written ("0.010")
+    double maxVelocity;       // m/s, full bore
+};
+
 // clang-format off
 // Storm pipe material Comboys(0) -> Manning's n in ys(6).
-inline constexpr MaterialCoefficientRow kStormRoughnessTable[] = {
-    {"混凝土管、钢筋混凝土管", "0.013"},
-    {"双壁波纹管",             "0.010"},
-    {"石棉水泥管，钢管",       "0.012"},
-    {"陶土管，铸铁管",         "0.013"},
-    {"其他各种塑料管",         "0.009"},
+inline constexpr StormMaterialRow kStormRoughnessTable[] = {
+    {"混凝土管、钢筋混凝土管", "0.013", kNonMetalPipeMaxVelocity},
+    {"双壁波纹管",             "0.010", kNonMetalPipeMaxVelocity},
+    {"石棉水泥管，钢管",       "0.012", kNonMetalPipeMaxVelocity},
+    {"陶土管，铸铁管",         "0.013", kNonMetalPipeMaxVelocity},
+    {"其他各种塑料管",         "0.009", kNonMetalPipeMaxVelocity},
 };
 
 // Roof pipe material Comboys(3) -> Hazen-Williams C in ys(23).
@@ -65,6 +79,9 @@ QStringList networkPrecisionItems();
 
 // Manning's n for ys(6); none for a text that is not an item (the box keeps its text).
 std::optional<QString> stormRoughnessText(QStringView material);
+// The greatest full-bore velocity of the material's pipes, m/s; a text that is not an
+// item takes the non-metal limit.
+double stormMaxVelocity(QStringView material);
 // Hazen-Williams C for ys(23): "130" stainless, "100" cast iron, "140" for any other.
 QString roofHazenWilliamsText(QStringView material);
 // The looped network's coefficient for ys(17) when the material is chosen, with the

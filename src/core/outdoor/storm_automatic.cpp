@@ -1,10 +1,13 @@
 // The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
-// later one follows the ground within the limits that the pipe above and the segment's
-// flow set, and each diameter is the smallest of the ladder that carries the flow. Every
-// pipe keeps the minimum cover at both ends: where the ground falls faster than the
-// steepest slope allowed, the pipe leaves its upper manhole lower. A segment without a
-// catchment area of its own carries what comes from upstream.
+// later one follows the ground within the limits that the pipe above, the flow and the
+// pipe laid set, and each diameter is the smallest of the ladder, no more than two sizes
+// below the pipe above, that carries the flow at its slope; every pipe runs full between
+// GB 50014's least velocity and its material's greatest. Every pipe keeps the minimum
+// cover at both ends: where the ground falls faster than the steepest slope allowed, the
+// pipe leaves its upper manhole lower. A segment without a catchment area of its own
+// carries what comes from upstream.
 
+#include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/storm_design_rules.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_messages.h"
@@ -22,39 +25,57 @@ namespace {
 
 using Col = StormCol;
 
-// The slope of a row; none when it cannot be chosen.
-std::optional<float> chooseSlope(StormPass &pass, int r, const StormParams &params) {
-    if (r == 1) return static_cast<float>(leadingNumber(params.firstSlope));
+// What the design of a row knows; none when it cannot be designed.
+std::optional<StormSegment> segmentOf(StormPass &pass, int r, const StormParams &params, float roughness,
+                                      double maxVelocity) {
+    const auto flow = pass.value(r, Col::Flow);
+    if (!flow) return std::nullopt;
+    StormSegment seg;
+    seg.flow = *flow;
+    seg.roughness = roughness;
+    seg.maxVelocity = maxVelocity;
+    if (r == 1) {
+        seg.firstSlope = static_cast<float>(leadingNumber(params.firstSlope));
+        return seg;
+    }
     const CalcSheet &s = pass.sheet();
     const auto diameterAbove = pass.value(r - 1, Col::Diameter);
-    const auto flow = pass.value(r, Col::Flow);
-    if (!diameterAbove || !flow) return std::nullopt;
+    if (!diameterAbove) return std::nullopt;
+    seg.diameterAbove = *diameterAbove;
     const double length = s.number(r, Col::Length);
     if (length == 0) {
         pass.fail(StormMessage::ZeroLength, r);
         return std::nullopt;
     }
     // The ground column holds each segment's downstream ground: positive where the ground falls.
-    const double groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
-    if (!std::isfinite(groundSlope)) {
+    seg.groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
+    if (!std::isfinite(seg.groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
         return std::nullopt;
     }
-    return static_cast<float>(chooseStormSlope(stormSlopeLimits(*diameterAbove, *flow), groundSlope));
+    return seg;
 }
 
-void chooseDiameter(StormPass &pass, int r, float slope, float roughness) {
-    const auto flow = pass.value(r, Col::Flow);
-    if (!flow) return;
-    const std::optional<int> d = chooseStormDiameter(*flow, slope, roughness);
-    if (!d) {
+void designRow(StormPass &pass, int r, const StormParams &params, float roughness, double maxVelocity) {
+    const std::optional<StormSegment> seg = segmentOf(pass, r, params, roughness, maxVelocity);
+    if (!seg) return;
+    const std::optional<StormPipe> pipe = designStormPipe(*seg);
+    if (!pipe) {
         pass.fail(StormMessage::DiameterNoCapacity, r);
         return;
     }
-    // The largest pipe stands in for one that the ladder does not have; the row keeps its
-    // figures and is named.
-    if (*d == kStormFallbackDiameter && *flow >= 0) pass.fail(StormMessage::FlowBeyondPipe, r);
-    writeResult(pass.sheet(), r, Col::Diameter, static_cast<double>(*d), kUnrounded, NumberForm::Plain);
+    writeResult(pass.sheet(), r, Col::Diameter, static_cast<double>(pipe->diameterMm), kUnrounded, NumberForm::Plain);
+    pass.write(r, Col::Slope, static_cast<double>(pipe->slope), 4);
+}
+
+// The largest pipe stands in for one that the ladder does not have; where it does not
+// carry the flow either, the row keeps its figures, which show by how much, and is named.
+void nameFlowBeyondPipe(StormPass &pass, int r) {
+    const auto d = pass.value(r, Col::Diameter);
+    const auto capacity = pass.value(r, Col::Capacity);
+    const auto flow = pass.value(r, Col::Flow);
+    if (d == kStormFallbackDiameter && capacity && flow && *capacity < *flow)
+        pass.fail(StormMessage::FlowBeyondPipe, r);
 }
 
 // A row is a segment while it has a length or a catchment area: one without an area of
@@ -73,22 +94,22 @@ RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
     const auto t1 = static_cast<float>(leadingNumber(params.t1));
     const auto roughness = static_cast<float>(leadingNumber(params.roughness));
     const double cover = minimumCover(leadingNumber(params.cover));
+    const double maxVelocity = stormMaxVelocity(params.material);
     const auto row = [&](StormPass &pass, int r) {
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
-        if (s.isEmpty(r, Col::Runoff)) writeResult(s, r, Col::Runoff, runoff, kUnrounded);
+        // The default follows the panel at every run; a coefficient the user typed stays.
+        s.fillRunDefault(r, Col::Runoff, zf(runoff));
         if (r == 1)
             writeResult(s, r, Col::Concentration, t1, kUnrounded);
         else
             pass.concentrationTime(r, m);
         pass.intensity(r, pass.value(r, Col::Concentration), a);
         pass.designFlow(r);
-        if (const std::optional<float> slope = chooseSlope(pass, r, params)) {
-            chooseDiameter(pass, r, *slope, roughness);
-            pass.write(r, Col::Slope, static_cast<double>(*slope), 4);
-        }
+        designRow(pass, r, params, roughness, maxVelocity);
         pass.velocity(r, roughness);
         pass.capacityAndFall(r);
+        nameFlowBeyondPipe(pass, r);
         pass.pipeTime(r, true);
         pass.invertsAndCover(r, cover);
     };

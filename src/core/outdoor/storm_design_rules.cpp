@@ -1,5 +1,9 @@
 #include "core/outdoor/storm_design_rules.h"
 
+#include "core/outdoor/storm_hydraulics.h"
+#include "core/sheets/number_text.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -51,13 +55,61 @@ std::optional<double> ladderCapacity(int diameterMm, double slope, double roughn
     return fifteenDigits(c);
 }
 
-std::optional<int> chooseStormDiameter(double flow, float slope, float roughness) {
-    for (int d = kStormLadderFirst; d <= kStormLadderLast; d += kStormLadderStep) {
-        const std::optional<double> capacity = ladderCapacity(d, slope, roughness);
-        if (!capacity) return std::nullopt;
-        if (flow >= 0 && *capacity >= flow) return d;
+std::optional<SlopeLimits> velocitySlopeLimits(int diameterMm, double roughness, double maxVelocity) {
+    if (!(roughness > 0)) return std::nullopt;
+    // Counted in ten-thousandths; the velocity is the sheet's own, from that slope.
+    const auto velocityAt = [&](double k) { return fullBoreVelocity(diameterMm, k / 10000, roughness).value_or(0); };
+    // s = (v·n / R^(2/3))², R = D/4 in metres.
+    const double radiusTerm = std::pow(diameterMm / 4000.0, 2.0 / 3);
+    const auto kFor = [&](double v) {
+        const double root = v * roughness / radiusTerm;
+        return root * root * 10000;
+    };
+    if (!std::isfinite(kFor(maxVelocity))) return std::nullopt;
+    double kMin = std::ceil(kFor(kStormMinVelocity));
+    while (velocityAt(kMin) < kStormMinVelocity) ++kMin;
+    while (kMin > 0 && velocityAt(kMin - 1) >= kStormMinVelocity) --kMin;
+    double kMax = std::floor(kFor(maxVelocity));
+    while (kMax > 0 && velocityAt(kMax) > maxVelocity) --kMax;
+    while (velocityAt(kMax + 1) <= maxVelocity) ++kMax;
+    return SlopeLimits{kMin / 10000, kMax / 10000};
+}
+
+namespace {
+
+// The slope of one candidate diameter.
+double slopeFor(const StormSegment &seg, int diameterMm, const SlopeLimits &velocity) {
+    if (seg.firstSlope) {
+        // The panel's first slope, as the sheet will show it, within the velocities alone.
+        const double shown = roundHalfEven(static_cast<double>(*seg.firstSlope), 4);
+        if (shown < velocity.min) return velocity.min;
+        if (shown > velocity.max) return velocity.max;
+        return *seg.firstSlope;
     }
-    return kStormFallbackDiameter;
+    // The least slope comes of the pipe above and the flow, the steepest of the pipe laid.
+    const double least = std::max(stormSlopeLimits(seg.diameterAbove, seg.flow).min, velocity.min);
+    const double steepest = std::min(stormSlopeLimits(diameterMm, seg.flow).max, velocity.max);
+    return chooseStormSlope({std::min(least, steepest), steepest}, seg.groundSlope);
+}
+
+}  // namespace
+
+std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
+    if (seg.firstSlope && *seg.firstSlope < 0) return std::nullopt;
+    int first = kStormLadderFirst;
+    if (!seg.firstSlope)
+        while (first < kStormLadderLast && first < seg.diameterAbove - kStormMaxSizesDown * kStormLadderStep)
+            first += kStormLadderStep;
+    for (int d = first;; d += kStormLadderStep) {
+        const bool fallback = d > kStormLadderLast;
+        if (fallback) d = kStormFallbackDiameter;
+        const std::optional<SlopeLimits> velocity = velocitySlopeLimits(d, seg.roughness, seg.maxVelocity);
+        if (!velocity) return std::nullopt;
+        const auto slope = static_cast<float>(slopeFor(seg, d, *velocity));
+        const std::optional<double> capacity = ladderCapacity(d, slope, seg.roughness);
+        if (!capacity) return std::nullopt;
+        if (fallback || (seg.flow >= 0 && *capacity >= seg.flow)) return StormPipe{d, slope};
+    }
 }
 
 }  // namespace quorvel

@@ -1,9 +1,10 @@
 #pragma once
 
 // How the automatic storm-sewer design chooses a segment's slope and diameter: the
-// slope limits by the diameter of the pipe above and the segment's own flow, the slope
-// that follows the ground within them, and the smallest ladder diameter whose full-bore
-// capacity carries the flow.
+// smallest slope by the diameter of the pipe above and the segment's own flow, the
+// steepest by the pipe chosen, the slope that follows the ground within them and within
+// GB 50014's full-bore velocities, and the smallest ladder diameter, no more than two
+// sizes below the pipe above, whose full-bore capacity carries the flow at its slope.
 
 #include <limits>
 #include <optional>
@@ -74,8 +75,40 @@ inline constexpr int kStormFallbackDiameter = 3000;
 // negative slope or a roughness n <= 0.
 std::optional<double> ladderCapacity(int diameterMm, double slope, double roughness);
 
-// The smallest ladder diameter whose capacity carries `flow`, 3000 when none does (also
-// for a negative flow); none when the capacity cannot be computed.
-std::optional<int> chooseStormDiameter(double flow, float slope, float roughness);
+// GB 50014: a storm sewer running full flows at no less than 0.75 m/s, or it silts up.
+inline constexpr double kStormMinVelocity = 0.75;
+// A pipe is at most this many sizes of the ladder smaller than the pipe above it.
+inline constexpr int kStormMaxSizesDown = 2;
+
+// The slopes, to the four decimals the sheet keeps, at which a pipe of `diameterMm` runs
+// full no slower than kStormMinVelocity (the least) and no faster than `maxVelocity` (the
+// greatest), velocities as the sheet computes them from that slope. None for a roughness
+// n <= 0.
+std::optional<SlopeLimits> velocitySlopeLimits(int diameterMm, double roughness, double maxVelocity);
+
+// One segment of the automatic design.
+struct StormSegment {
+    double flow = 0;         // Q, L/s, as its cell reads
+    float roughness = 0;     // nr, held in single precision
+    double maxVelocity = 0;  // of the material, m/s
+    // The first segment takes the panel's slope; the others follow the ground from the
+    // pipe above.
+    std::optional<float> firstSlope;
+    double diameterAbove = 0;  // mm
+    double groundSlope = 0;    // positive where the ground falls, four decimals
+};
+
+struct StormPipe {
+    int diameterMm;
+    float slope;  // held in single precision, as the capacity check sees it
+};
+
+// The smallest ladder diameter, from two sizes below the pipe above, whose capacity
+// carries the flow at its own slope; 3000 when none does (also for a negative flow). A
+// diameter's slope is the first segment's or the ground's, within the smallest slope
+// below the pipe above, the steepest of the diameter itself (kStormSlopeTable) and its
+// velocity limits. None when no capacity can be computed (a negative first slope, a
+// roughness n <= 0).
+std::optional<StormPipe> designStormPipe(const StormSegment &segment);
 
 }  // namespace quorvel

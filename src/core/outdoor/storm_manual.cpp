@@ -23,8 +23,9 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
         const StormPassInputs &in = pass.inputs();
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
-        // The default coefficient goes in as the box shows it.
-        if (s.isEmpty(r, Col::Runoff)) pass.writeText(r, Col::Runoff, params.runoff);
+        // The default coefficient goes in as the box shows it, and follows the box at every
+        // run; a coefficient the user typed stays.
+        s.fillRunDefault(r, Col::Runoff, params.runoff);
         if (r == 1) {
             writeResult(s, r, Col::Concentration, in.t1, kUnrounded, NumberForm::Plain);
             pass.intensity(r, in.t1, in.a);

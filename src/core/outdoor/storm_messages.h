@@ -13,6 +13,14 @@ inline constexpr MessageSpec FormulaParametersMissing{"暴雨强度公式的参�
 inline constexpr MessageSpec ReturnPeriodNotPositive{"重现期P应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec DurationNotPositive{"集流时间t1与参数b之和应大于0，暴雨强度无法计算！"};
 inline constexpr MessageSpec FormulaNoValue{"暴雨强度无法计算，请检查暴雨强度公式的参数！"};
+// The levels hang from the cover at the head of the line.
+inline constexpr MessageSpec HeadCoverNotPositive{"管道起点覆土(m)应为大于0的数字，请输入后再计算！"};
+// Before either pass: the rows typed as two lines joining at a manhole rather than one
+// ("%1": where the line breaks, "%2": the rows of the line, none of which is calculated).
+inline constexpr MessageSpec NotOneLine{
+    "第%1行的前端编号不是上一行的后端编号，管段不在一条管线上。"
+    "雨水管线按水流方向逐段输入为一条管线，每行从上一行的后端编号开始；"
+    "支线的汇水面积计入从汇合检查井流出的一行的本段汇水面积。第%2行未计算。"};
 // Before either pass: the depths hang from the ground, and the automatic slopes follow it.
 inline constexpr MessageSpec GroundMissing{"第%1行没有地面标高(m)，请输入后再计算！"};
 // After "计算": the rows holding data below the row where the pass ended ("%2"), which it

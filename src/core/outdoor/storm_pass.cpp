@@ -7,6 +7,7 @@
 #include "core/outdoor/storm_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 
@@ -77,8 +78,6 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
     return writeResult(m_sheet, row, col, *v, decimals);
 }
 
-void StormPass::writeText(int row, int col, const QString &text) { m_sheet.setText(row, col, text); }
-
 void StormPass::fail(const MessageSpec &spec, int row) { m_failures.add(spec, row); }
 
 void StormPass::cumulativeArea(int row) {
@@ -109,7 +108,15 @@ void StormPass::intensity(int row, std::optional<double> t, double a) {
 void StormPass::designFlow(int row) {
     const auto area = value(row, Col::TotalArea);
     const auto q = value(row, Col::Intensity);
-    if (area && q) write(row, Col::Flow, stormDesignFlow(*area, m_sheet.number(row, Col::Runoff), *q), 3);
+    if (!area || !q) return;
+    const double own = stormDesignFlow(*area, m_sheet.number(row, Col::Runoff), *q);
+    if (row == 1) {
+        write(row, Col::Flow, own, 3);
+        return;
+    }
+    // A segment carries at least what arrives from the one above: where the longer time
+    // of concentration lowers ψ·q·F, the flow above stays the design flow.
+    if (const auto above = value(row - 1, Col::Flow)) write(row, Col::Flow, std::max(own, *above), 3);
 }
 
 void StormPass::velocity(int row, double roughness) {
@@ -145,10 +152,13 @@ void StormPass::pipeTime(int row, bool nameStillWater) {
 void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
     const auto d = value(row, Col::Diameter);
     const double ground = m_sheet.number(row, Col::Ground);
-    if (d) {
+    // A row without a pipe (a diameter and a slope above 0) has no levels, nor have the
+    // rows below it, whose pipes leave the manhole it would reach.
+    const bool pipe = d > 0.0 && value(row, Col::Slope) > 0.0;
+    if (pipe) {
         std::optional<double> upper;
         if (row == 1) {
-            upper = headInvert(m_in.headGround, *d, m_in.cover);
+            if (m_coverUsable) upper = headInvert(m_in.headGround, *d, m_in.cover);
         } else {
             const auto below = value(row - 1, Col::LowerInvert);
             const auto dAbove = value(row - 1, Col::Diameter);
@@ -186,10 +196,11 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
     CalcSheet::Batch batch(sheet);
     int passRows = 0;
     while (passRows < sheet.lastRow() && rows.inPass(sheet, passRows + 1)) ++passRows;
-    // The rows computed: down to the row before the first without a ground level, when
-    // those are not named.
+    // The rows computed: down to the row before the first that leaves the line or has no
+    // ground level, when those are not named.
     int lastRow = passRows;
     bool formulaUsable = true;
+    bool coverUsable = true;
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
     if (passRows > 0) {
         std::optional<CalcMessage> input = checkStormFormula(params);
@@ -197,12 +208,26 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
             formulaUsable = false;
             input.reset();
         }
+        if (!input && !(leadingNumber(params.cover) > 0)) {
+            if (named)
+                input = CalcMessage::of(StormMessage::HeadCoverNotPositive);
+            else
+                coverUsable = false;
+        }
+        if (!input) {
+            const PathBreaks breaks = findPathBreaks(
+                sheet, [passRows](int r) { return r <= passRows; }, Col::Start, Col::End);
+            if (!breaks.empty() && named)
+                input = CalcMessage::of(StormMessage::NotOneLine, rowListText(breaks.breaks), rowListText(breaks.rows));
+            else if (!breaks.empty())
+                lastRow = breaks.breaks.front() - 1;
+        }
         if (!input) {
             const std::vector<int> withoutGround = rowsWithoutGround(sheet, passRows);
             if (!withoutGround.empty() && named)
                 input = CalcMessage::of(StormMessage::GroundMissing, rowListText(withoutGround));
             else if (!withoutGround.empty())
-                lastRow = withoutGround.front() - 1;
+                lastRow = std::min(lastRow, withoutGround.front() - 1);
         }
         if (input) {
             // Results of other parameters must not stand beside these.
@@ -214,6 +239,7 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
 
     StormPass pass(sheet, computed, stormPassInputs(params));
     if (!formulaUsable) pass.leaveIntensitiesEmpty();
+    if (!coverUsable) pass.leaveLevelsEmpty();
     RowPass runner;
     runner.computed = computed;
     runner.endNodeCol = -1;
@@ -231,7 +257,9 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
         if (!leftBelow.empty())
             result.messages.push_back(CalcMessage::of(rows.leftBelow, rowListText(leftBelow), passRows + 1));
     }
-    result.failures = pass.failures();
+    // A click comes while the user types: what it could not compute stays empty, and
+    // "计算" names it.
+    if (named) result.failures = pass.failures();
     result.panel.headGround = pass.headGround();
     return result;
 }

@@ -49,8 +49,6 @@ public:
     // writes it; a value that is not a finite number leaves the cell empty and names the
     // row. False when nothing was written.
     bool write(int row, int col, std::optional<double> v, int decimals);
-    // Writes a text as it stands: a box's text that goes into the cell unread.
-    void writeText(int row, int col, const QString &text);
     // Names the row under the message of a step that failed.
     void fail(const MessageSpec &spec, int row);
 
@@ -60,6 +58,7 @@ public:
     // q at the duration t, with the coefficient A given (the automatic pass holds it in
     // single precision).
     void intensity(int row, std::optional<double> t, double a);
+    // Q = ψ·q·F, and never less than the flow of the row above.
     void designFlow(int row);
     void velocity(int row, double roughness);
     void capacityAndFall(int row);
@@ -67,14 +66,17 @@ public:
     // chose that pipe itself, names the row, while the manual check meets it on every
     // row whose diameter or slope the user has not given yet.
     void pipeTime(int row, bool nameStillWater);
-    // The inverts, the depth and the cover. With `minCover` (the automatic design) the pipe
-    // keeps at least that cover over its crown at its lower end: where the ground falls
-    // faster than its slope, it leaves its upper manhole lower, a drop.
+    // The inverts, the depth and the cover, of a row whose diameter and slope are above 0.
+    // With `minCover` (the automatic design) the pipe keeps at least that cover over its
+    // crown at its lower end: where the ground falls faster than its slope, it leaves its
+    // upper manhole lower, a drop.
     void invertsAndCover(int row, std::optional<double> minCover = std::nullopt);
 
     // A click while the storm formula has no value computes the rest of each row and
     // leaves the intensities and flows empty, without naming a row.
     void leaveIntensitiesEmpty() { m_formulaUsable = false; }
+    // ... and while the head cover is no number above 0, the levels, which hang from it.
+    void leaveLevelsEmpty() { m_coverUsable = false; }
 
     // The failed steps, one message per kind naming their rows.
     const RowFailures &failures() const { return m_failures; }
@@ -87,6 +89,7 @@ private:
     RowFailures m_failures;
     std::optional<HeadGroundCheck> m_headGround;
     bool m_formulaUsable = true;
+    bool m_coverUsable = true;
 };
 
 // Which rows a pass computes: those from row 1 down to the first that `inPass` refuses.
@@ -98,13 +101,15 @@ struct StormPassRows {
     const MessageSpec &leftBelow;
 };
 
-// Runs a pass: when row 1 holds a segment, the storm formula is asked and then the
-// ground levels of the rows the pass will compute; after "计算" a message of either
-// stops the run before its first row and is the run's one box. A click names neither:
-// it computes the rows above the first without a ground level, and without a usable
-// formula leaves the intensities and flows empty. The computed columns of every data row
-// are emptied, and `row` computes the rows of the pass. The sheet never grows. The head
-// ground check of the last row computed goes to the panel.
+// Runs a pass: when row 1 holds a segment, the storm formula and the head cover are
+// asked, then whether the rows of the pass are one line (a row's start node, where given,
+// the end node of the row above, where given), then their ground levels; after "计算" a
+// message of any of these stops the run before its first row and is the run's one box.
+// A click names none of them, nor the failed steps: it computes the rows above the first
+// that leaves the line or has no ground level, and without a usable formula or cover
+// leaves the intensities and flows or the levels empty. The computed columns of every
+// data row are emptied, and `row` computes the rows of the pass. The sheet never grows.
+// The head ground check of the last row computed goes to the panel.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, const StormPassRows &rows,
                        const StormParams &params, const StormRowStep &row, StormStart start = StormStart::Calculate);

@@ -32,6 +32,8 @@ struct StormParams {
     QString firstSlope = QStringLiteral("0.003");  // ys(10) slope of the first automatic segment
     QString runoff = QStringLiteral("0.85");       // ys(21) default runoff coefficient
     QString headGround = QStringLiteral("0.00m");  // ys(22) ground level at the head of the line, m
+    // Comboys(0): the pipe material, whose greatest velocity the automatic design keeps.
+    QString material = QStringLiteral("混凝土管、钢筋混凝土管");
 };
 
 // The storm formula's inputs at the head of the line: a message when the formula has no
@@ -43,8 +45,12 @@ std::optional<CalcMessage> checkStormFormula(const StormParams &params);
 // failures; the panel gets the head ground check of the last row computed (none when
 // no row was).
 
-// Both passes name the rows of the pass without a ground level in one message before
-// the run, and then compute nothing: the depths and covers hang from the ground. After
+// Both passes take the rows of the pass as one line, each row's pipe leaving the manhole
+// where the row above ends. Before the run they name in one message a line whose rows
+// are not one line (a start node that differs from the end node above, both given:
+// findPathBreaks), a head cover that is no number above 0, or the rows of the pass
+// without a ground level, and then compute nothing: the levels hang from the cover and
+// the depths and covers from the ground. After
 // the run they name in one message the rows below the end of the pass that hold data,
 // which it left without results.
 
@@ -57,16 +63,18 @@ enum class StormStart { Calculate, Click };
 // The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
-// time: the rows below it have no time of concentration, intensity or flow, and the
-// row is named among the failures.
+// time: the rows below it have no time of concentration, intensity or flow, it and the
+// rows below have no levels, and "计算" names the row among the failures.
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start = StormStart::Calculate);
 
 // The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first that
 // has neither a length nor a catchment area; a segment without an area of its own carries
-// the flow from upstream. Each row's slope and diameter are chosen, and every pipe keeps
-// at least the minimum cover (minimumCover) over its crown at both ends: where the ground
-// falls faster than the steepest slope allowed, the pipe leaves its upper manhole lower. A
-// flow beyond the largest pipe of the ladder gets 3000 and its row is named.
+// the flow from upstream. Each row's slope and diameter are chosen (designStormPipe): the
+// pipe runs full between 0.75 m/s and its material's greatest velocity and is at most two
+// sizes below the pipe above; every pipe keeps at least the minimum cover (minimumCover)
+// over its crown at both ends: where the ground falls faster than the steepest slope
+// allowed, the pipe leaves its upper manhole lower. A flow beyond the ladder gets 3000, and
+// its row is named where D3000 does not carry it either.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -60,6 +60,7 @@ StormParams stormParams(const OutdoorControls &c) {
     p.firstSlope = boxText(c, ys::FirstSlope);
     p.runoff = boxText(c, ys::DefaultRunoff);
     p.headGround = boxText(c, ys::HeadGround);
+    p.material = c.Comboys[Comboys::Storm]->currentText();
     return p;
 }
 

@@ -1,12 +1,13 @@
 // What the automatic storm design guarantees: it carries every row of the line, a
-// segment without a catchment area of its own included; it keeps every pipe under at
-// least the minimum cover at both ends, leaving a manhole lower where the ground falls
-// faster than the steepest slope allowed; and it names the rows whose flow no pipe of
-// its ladder carries. The cells of the worked sheets were computed apart from this
-// program, from GB 50014's formulas (q = A(1 + C·lgP)/(t + b)^n, Q = ψ·q·F, Manning's
-// full-bore v = (D/4)^(2/3)·√s/n), its slope table and the ladder, each column rounded as
-// the sheet shows it.
+// segment without a catchment area of its own included, at no less than the flow above;
+// its pipes run full between 0.75 m/s and their material's greatest velocity, none more
+// than two sizes below the pipe above; it keeps every pipe under at least the minimum
+// cover at both ends, leaving a manhole lower where the ground falls faster than the
+// steepest slope allowed; and it names the rows whose flow no pipe of its ladder carries. The cells of the worked
+// sheets were computed apart from this program, from GB 50014's formulas (q = A(1 + C·lgP)/(t + b)^n, Q = ψ·q·F,
+// Manning's full-bore v = (D/4)^(2/3)·√s/n), its slope table and the ladder, each column rounded as the sheet shows it.
 
+#include "core/outdoor/pipe_material_table.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_test_util.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -56,9 +58,9 @@ private slots:
     // A segment that only carries the flow from upstream: row 2 has no area of its own.
     // With the panel's defaults and a head at 50 m:
     //   1: q 291.974, Q 248.178 at 0.003: D600 (D500 carries 206.8), v 1.189, t2 0.56.
-    //   2: t 11.12, q 274.977, Q 0.85·274.977·1 = 233.73; below a D600 the smallest slope
-    //      is 0.0008 and the ground falls 0.1 m over 40 m (0.0025): D600, v 1.086;
-    //      crowns matched at 48.28.
+    //   2: t 11.12, q 274.977, 0.85·274.977·1 = 233.73 falls below the 248.178 arriving,
+    //      which stays its design flow; below a D600 the smallest slope is 0.0008 and the
+    //      ground falls 0.1 m over 40 m (0.0025): D600, v 1.086; crowns matched at 48.28.
     //   3: t 12.34, q 259.091, Q 440.455 at 0.0025: D700 (D600 carries 307.0), from
     //      48.28 − 0.1 = 48.18 down to 48.08.
     void segmentWithoutItsOwnArea_data() {
@@ -80,7 +82,7 @@ private slots:
                  (QStringList{"1", "0.85", "10", "0.56", "291.974", "248.178", "600", "0.003", "1.189", "336.182",
                               "0.12", "48.4", "48.28", "49.8", "1.52", "0.92"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"1", "0.85", "11.12", "0.61", "274.977", "233.73", "600", "0.0025", "1.086", "307.059",
+                 (QStringList{"1", "0.85", "11.12", "0.61", "274.977", "248.178", "600", "0.0025", "1.086", "307.059",
                               "0.1", "48.28", "48.18", "49.7", "1.52", "0.92"}));
         QCOMPARE(results(*sheet, 3),
                  (QStringList{"2", "0.85", "12.34", "0.55", "259.091", "440.455", "700", "0.0025", "1.203", "462.969",
@@ -107,18 +109,19 @@ private slots:
         for (int r = 1; r <= segments.size(); ++r) QCOMPARE(!sheet->isEmpty(r, Col::Flow), r <= computed);
     }
 
-    // The ground falls 4 m over row 2 and 0.8 m over row 3, faster than the steepest
-    // slopes below a D700 (0.025) and then a D500 with 433.8 L/s (0.03 allows the
-    // ground's own 0.01). Without the cover both pipes came out of the ground (−0.3 m).
-    // Cover kept: the lesser of ys(8) 1.00 and 0.7 m.
+    // The ground falls 4 m over row 2, faster than the steepest slope of the D500 laid
+    // there (0.03). Without the cover rule the pipe came out of the ground. Cover kept: the
+    // lesser of ys(8) 1.00 and 0.7 m. The flow never falls below the 464.414 L/s of row 1.
     //   1: q 1350/15^0.65 = 232.207, Q 0.5·4·232.207 = 464.414: D700 at 0.003, from
     //      20 − 0.7 − 1 = 18.3 down to 18.0.
-    //   2: t 12.52, q 209.912, Q 440.815: D500 at 0.025 falls 2.5 m; crown to crown it
-    //      would start at 18.2, invert to invert 18.0, ending 0.5 m below ground with its
-    //      crown 0.3 m above it. It leaves manhole 2 at 15.7 − 0.7 − 0.5 + 2.5 = 17.0, a
-    //      drop of 1.0 m, down to 14.5: cover 0.7.
-    //   3: t 13.62, q 201.766, Q 433.797: D600 at 0.01, crown to crown at 14.4, down to
-    //      13.6: cover 14.9 − 13.6 − 0.6 = 0.7.
+    //   2: t 12.52, q 209.912, ψ·q·F 440.815 < 464.414: D500 (two sizes below D700) at its
+    //      steepest 0.03 (v 0.125^(2/3)·√0.03/0.013 = 3.331 m/s) carries 654 L/s and falls
+    //      3 m; crown to crown it would start at 18.2, invert to invert 18.0, its crown
+    //      above the ground at its lower end. It leaves manhole 2 at
+    //      15.7 − 0.7 − 0.5 + 3 = 17.5, a drop of 0.5 m, down to 14.5: cover 0.7.
+    //   3: t 12.52 + 2·0.5 = 13.52, q 202.473, Q 464.414: D300 to D500 at the ground's 0.01
+    //      carry at most 378 L/s, D600 614.119; crown to crown at 14.4, down to 13.6:
+    //      cover 14.9 − 13.6 − 0.6 = 0.7.
     void pipesStayUnderTheGround() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"});
@@ -127,70 +130,154 @@ private slots:
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(results(*sheet, 1), (QStringList{"4", "0.5", "10", "1.26", "232.207", "464.414", "700", "0.003",
                                                   "1.318", "507.226", "0.3", "18.3", "18", "19.7", "1.7", "1"}));
-        QCOMPARE(results(*sheet, 2), (QStringList{"4.2", "0.5", "12.52", "0.55", "209.912", "440.815", "500", "0.025",
-                                                  "3.041", "597.099", "2.5", "17", "14.5", "15.7", "1.2", "0.7"}));
-        QCOMPARE(results(*sheet, 3), (QStringList{"4.3", "0.5", "13.62", "0.61", "201.766", "433.797", "600", "0.01",
+        QCOMPARE(results(*sheet, 2), (QStringList{"4.2", "0.5", "12.52", "0.5", "209.912", "464.414", "500", "0.03",
+                                                  "3.331", "654.04", "3", "17.5", "14.5", "15.7", "1.2", "0.7"}));
+        QCOMPARE(results(*sheet, 3), (QStringList{"4.3", "0.5", "13.52", "0.61", "202.473", "464.414", "600", "0.01",
                                                   "2.172", "614.119", "0.8", "14.4", "13.6", "14.9", "1.3", "0.7"}));
     }
 
-    // Steep, flat and rising grounds, with a head cover below and above 0.7 m: every pipe
-    // keeps at least the minimum cover over its crown at both ends, and leaves its upper
-    // manhole neither above the arriving crown nor above the arriving invert.
-    void minimumCoverEverywhere_data() {
-        QTest::addColumn<QString>("headCover");
+    // What the design guarantees on every ground: flat lines (ground falling 0.01 to 0.05 m
+    // a row), saw-tooth, steep and rising grounds, mixed ones, with a head cover below and
+    // above 0.7 m and every pipe material. Checked from the sheet's own cells with the
+    // code's rules, computed here:
+    // - Manning's full-bore v = (1/n)·(D/4)^(2/3)·S^(1/2) (D in m) lies between 0.75 m/s
+    //   and the material's greatest (GB 50014: 10 m/s for metal pipes, 5 m/s for others;
+    //   every item of the list names a non-metal pipe, so 5 m/s throughout);
+    // - no pipe is more than two sizes of the ladder (100 mm apart) below the pipe above;
+    // - every pipe carries its flow full (column 14 at least column 10), and no flow falls
+    //   below the flow above;
+    // - every crown lies at least the minimum cover (the lesser of ys(8) and 0.7 m) below
+    //   the ground at both ends, and a pipe leaves its upper manhole neither above the
+    //   arriving crown nor above the arriving invert.
+    void designGuarantees_data() {
+        QTest::addColumn<StormParams>("params");
         QTest::addColumn<QStringList>("segments");
-        const auto line = [](double head, const QList<double> &grounds, double area) {
+        // One row a fall (negative: rising ground), lengths 60, 80, 100 in turn.
+        const auto line = [](double head, const QList<double> &falls, double area, int length = 0) {
             QStringList rows;
-            double above = head;
-            for (qsizetype k = 0; k < grounds.size(); ++k) {
-                const double length = 60 + 20 * (k % 3);
-                above += grounds[k];
-                rows << QStringLiteral("%1,%2,%3,%4,,,,%5").arg(k + 1).arg(k + 2).arg(length).arg(area).arg(above);
+            double ground = head;
+            for (qsizetype k = 0; k < falls.size(); ++k) {
+                ground -= falls[k];
+                rows << QStringLiteral("%1,%2,%3,%4,,,,%5")
+                            .arg(k + 1)
+                            .arg(k + 2)
+                            .arg(length ? length : 60 + 20 * (k % 3))
+                            .arg(area)
+                            .arg(ground, 0, 'f', 2);
             }
             return rows;
         };
-        // Falls per row (negative: rising), from a head at 50 m.
-        const QList<double> steep{-3, -4, -2.5, -6, -3.5};
+        const auto params = [](const QString &head, const QString &cover, const QString &material) {
+            StormParams p;
+            p.headGround = head;
+            p.cover = cover;
+            p.material = material;
+            if (const auto n = stormRoughnessText(material)) p.roughness = *n;
+            return p;
+        };
+        const QString concrete = QStringLiteral("混凝土管、钢筋混凝土管");
+        const QStringList materials = stormMaterialItems();
+
+        // The flat lines of A 1350, C 1, b 5, n 0.65, ψ 0.5, a head at 10 m: ground
+        // falling 0.01 to 0.05 m a row over 60 to 120 m.
+        StormParams flatCity = params(QStringLiteral("10"), QStringLiteral("1.00"), concrete);
+        flatCity.a = QStringLiteral("1350");
+        flatCity.c = QStringLiteral("1");
+        flatCity.b = QStringLiteral("5");
+        flatCity.n = QStringLiteral("0.65");
+        flatCity.runoff = QStringLiteral("0.5");
+        const QList<double> gentle{0.01, 0.03, 0.05, 0.02, 0.04, 0.01, 0.05, 0.03, 0.02, 0.04, 0.01, 0.05};
+        for (double area : {0.3, 1.0, 2.5, 6.0}) {
+            QStringList rows;
+            double ground = 10;
+            for (qsizetype k = 0; k < gentle.size(); ++k) {
+                ground -= gentle[k];
+                rows << QStringLiteral("%1,%2,%3,%4,,,,%5")
+                            .arg(k + 1)
+                            .arg(k + 2)
+                            .arg(60 + 20 * (k % 4))
+                            .arg(area)
+                            .arg(ground, 0, 'f', 2);
+            }
+            QTest::addRow("flat, %g ha a row", area) << flatCity << rows;
+        }
+        // Saw-tooth ground below a head at 25 m, twelve rows of 50 m and 0.6 ha, the panel's
+        // defaults: the steep rows invited pipes six sizes below the pipe above.
+        QStringList saw;
+        const QStringList sawGround{"23.80", "24.60", "23.40", "24.20", "23.00", "23.80",
+                                    "22.60", "23.40", "22.20", "23.00", "21.80", "22.60"};
+        for (int k = 0; k < sawGround.size(); ++k)
+            saw << QStringLiteral("%1,%2,50,0.6,,,,%3").arg(k + 1).arg(k + 2).arg(sawGround[k]);
+        for (const QString &material : materials)
+            QTest::addRow("saw-tooth, %s", qPrintable(material))
+                << params(QStringLiteral("25"), QStringLiteral("1.00"), material) << saw;
+
+        // Falls per row from a head at 50 m.
+        const QList<double> steep{3, 4, 2.5, 6, 3.5};
         const QList<double> flat{0, 0, 0, 0, 0};
-        const QList<double> rising{0.3, 0.5, 0.2, 0.6};
-        const QList<double> mixed{-2, 0.5, -5, 0, 1.2, -0.05, -8};
-        for (const QString cover : {"1.00", "0.5", "1.5"}) {
-            QTest::addRow("steep, cover %s", qPrintable(cover)) << cover << line(50, steep, 0.8);
-            QTest::addRow("flat, cover %s", qPrintable(cover)) << cover << line(50, flat, 0.8);
-            QTest::addRow("rising, cover %s", qPrintable(cover)) << cover << line(50, rising, 0.8);
-            QTest::addRow("mixed, cover %s", qPrintable(cover)) << cover << line(50, mixed, 0.8);
-            QTest::addRow("steep, large flows, cover %s", qPrintable(cover)) << cover << line(50, steep, 6);
-            QTest::addRow("mixed, small flows, cover %s", qPrintable(cover)) << cover << line(50, mixed, 0.05);
+        const QList<double> rising{-0.3, -0.5, -0.2, -0.6};
+        const QList<double> mixed{2, -0.5, 5, 0, -1.2, 0.05, 8};
+        for (const QString &material : materials) {
+            for (const QString cover : {"1.00", "0.5", "1.5"}) {
+                const StormParams p = params(QStringLiteral("50"), cover, material);
+                const QByteArray mb = material.toUtf8();
+                const QByteArray cb = cover.toUtf8();
+                const char *m = mb.constData();
+                const char *c = cb.constData();
+                QTest::addRow("steep, cover %s, %s", c, m) << p << line(50, steep, 0.8);
+                QTest::addRow("flat, cover %s, %s", c, m) << p << line(50, flat, 0.8);
+                QTest::addRow("rising, cover %s, %s", c, m) << p << line(50, rising, 0.8);
+                QTest::addRow("mixed, cover %s, %s", c, m) << p << line(50, mixed, 0.8);
+                QTest::addRow("steep, large flows, cover %s, %s", c, m) << p << line(50, steep, 6);
+                QTest::addRow("mixed, small flows, cover %s, %s", c, m) << p << line(50, mixed, 0.05);
+            }
+            // Long steep lines of growing flows, where the pipes jump in size on ground
+            // falling 3 % (plastic D500 ran 6.2 m/s at 0.05, concrete D1400 6.0 m/s at 0.025).
+            QTest::addRow("steep, growing, %s", qPrintable(material))
+                << params(QStringLiteral("80"), QStringLiteral("1.00"), material)
+                << line(80, QList<double>(10, 3), 3, 100);
+            QTest::addRow("steep 5 %%, %s", qPrintable(material))
+                << params(QStringLiteral("80"), QStringLiteral("1.00"), material)
+                << line(80, QList<double>(8, 5), 0.6, 100);
         }
         // The head's ground lies above row 1's steep fall too.
-        QTest::newRow("steep first segment") << "1.00" << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
+        QTest::newRow("steep first segment") << params(QStringLiteral("50"), QStringLiteral("1.00"), concrete)
+                                             << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
     }
-    void minimumCoverEverywhere() {
-        QFETCH(QString, headCover);
+    void designGuarantees() {
+        QFETCH(StormParams, params);
         QFETCH(QStringList, segments);
-        StormParams params = headAt(QStringLiteral("50"));
-        params.cover = headCover;
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, segments);
         const RunResult result = runAutomaticStorm(params, *sheet);
         QVERIFY(result.messages.empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(result.rowsComputed, static_cast<int>(segments.size()));
-        const double minCover = std::min(headCover.toDouble(), 0.7);
+        const double minCover = std::min(params.cover.toDouble(), 0.7);
+        const double n = params.roughness.toDouble();
+        constexpr double kMaxVelocity = 5;
         constexpr double kMm = 1e-9;
+        const double head = params.headGround.toDouble();
         for (int r = 1; r <= segments.size(); ++r) {
             const double d = sheet->number(r, Col::Diameter) / 1000;
+            const double slope = sheet->number(r, Col::Slope);
             const double upper = sheet->number(r, Col::UpperInvert);
             const double lower = sheet->number(r, Col::LowerInvert);
-            const double groundAbove = r == 1 ? 50 : sheet->number(r - 1, Col::Ground);
+            const double groundAbove = r == 1 ? head : sheet->number(r - 1, Col::Ground);
             const QString where = QStringLiteral("row %1: %2").arg(r).arg(results(*sheet, r).join(u' '));
+            const double v = std::pow(d / 4, 2.0 / 3) * std::sqrt(slope) / n;
+            QVERIFY2(v >= 0.75 && v <= kMaxVelocity, qPrintable(where));
+            QVERIFY2(sheet->number(r, Col::Capacity) >= sheet->number(r, Col::Flow), qPrintable(where));
             QVERIFY2(sheet->number(r, Col::Cover) >= minCover - kMm, qPrintable(where));
             QVERIFY2(sheet->number(r, Col::Ground) - lower - d >= minCover - kMm, qPrintable(where));
             QVERIFY2(groundAbove - upper - d >= minCover - kMm, qPrintable(where));
             if (r == 1) continue;
+            const double dAbove = sheet->number(r - 1, Col::Diameter) / 1000;
+            QVERIFY2(d >= dAbove - 0.2 - kMm, qPrintable(where));
+            QVERIFY2(sheet->number(r, Col::Flow) >= sheet->number(r - 1, Col::Flow), qPrintable(where));
             const double arriving = sheet->number(r - 1, Col::LowerInvert);
             QVERIFY2(upper <= arriving + kMm, qPrintable(where));
-            QVERIFY2(upper + d <= arriving + sheet->number(r - 1, Col::Diameter) / 1000 + kMm, qPrintable(where));
+            QVERIFY2(upper + d <= arriving + dAbove + kMm, qPrintable(where));
         }
     }
 
@@ -222,6 +309,36 @@ private slots:
         QCOMPARE(results(*sheet, 2),
                  (QStringList{"42", "0.9", "12.92", "2.93", "335.393", "12677.855", "3000", "0.0005", "1.42",
                               "10037.388", "0.125", "5.4", "5.275", "9.9", "4.625", "1.625"}));
+    }
+
+    // D3000 stands in where D2900 does not carry the flow; only a row it does not carry
+    // either is named. At 0.003 (n 0.013) D2900 carries 22,459 L/s; D3000 runs
+    // 0.75^(2/3)·√0.003/0.013 = 3.478 m/s, 3000²·3.478·π/4000 = 24,584.533 L/s. With the
+    // panel's defaults (q 291.974 at t 10) 96.7 ha give 0.85·96.7·q = 23,998.803 L/s and
+    // 101 ha 25,065.968.
+    void largestPipeNamedOnlyWhereItFallsShort_data() {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("carried by D3000") << "96.7"
+                                          << "23998.803" << false;
+        QTest::newRow("beyond D3000") << "101"
+                                      << "25065.968" << true;
+    }
+    void largestPipeNamedOnlyWhereItFallsShort() {
+        QFETCH(QString, area);
+        QFETCH(QString, flow);
+        QFETCH(bool, named);
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {QStringLiteral("1,2,100,%1,,,,49.7").arg(area)});
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QCOMPARE(sheet->text(1, Col::Flow), flow);
+        QCOMPARE((QStringList{sheet->text(1, Col::Diameter), sheet->text(1, Col::Slope), sheet->text(1, Col::Velocity),
+                              sheet->text(1, Col::Capacity)}),
+                 (QStringList{"3000", "0.003", "3.478", "24584.533"}));
+        const CalcMessages failures = result.failures.messages();
+        QCOMPARE(failures.size(), std::size_t{named ? 1u : 0u});
+        if (named) QCOMPARE(failures[0].id, &StormMessage::FlowBeyondPipe);
     }
 };
 

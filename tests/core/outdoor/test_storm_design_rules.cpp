@@ -1,6 +1,9 @@
 // The automatic storm design's rules: the slope limits by the pipe above and the flow,
-// the slope that follows the ground, the diameter ladder by full-bore capacity, and the
-// segment formulas of the code (GB50014) that both storm modules share.
+// the slope that follows the ground, the velocities of GB 50014 (0.75 m/s at least, the
+// material's greatest at most), the diameter ladder by full-bore capacity no more than two
+// sizes below the pipe above, and the segment formulas of the code that both storm
+// modules share. Expected pipes were worked out apart from this program from Manning's
+// full-bore formula, the slope table and the ladder.
 
 #include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/storm_design_rules.h"
@@ -13,6 +16,7 @@
 using namespace quorvel;
 
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<float>)
 
 namespace {
 
@@ -105,40 +109,129 @@ private slots:
         QCOMPARE(fixed(*c, 6), capacity);
     }
 
-    void diameters_data() {
+    // The least and greatest slope of a pipe between 0.75 m/s and its material's greatest
+    // velocity, to four decimals: at the least, v = (D/4)^(2/3)·√s/n is at least 0.75 m/s
+    // and a ten-thousandth less falls below it; at the greatest, v is at most the limit and
+    // a ten-thousandth more exceeds it. (n 0.013: D700 0.0010, D800 0.0009, D900 0.0007,
+    // D1000 0.0007, since at 0.0006 it runs 0.748 m/s, D1100 0.0006.)
+    void velocitySlopes_data() {
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<float>("roughness");
+        QTest::addColumn<double>("maxVelocity");
+        QTest::addColumn<QString>("least");
+        QTest::addColumn<QString>("greatest");
+        QTest::newRow("D300 concrete") << 300 << 0.013f << 5.0 << "0.0031"
+                                       << "0.1335";
+        QTest::newRow("D700 concrete") << 700 << 0.013f << 5.0 << "0.0010"
+                                       << "0.0431";
+        QTest::newRow("D800 concrete") << 800 << 0.013f << 5.0 << "0.0009"
+                                       << "0.0361";
+        QTest::newRow("D900 concrete") << 900 << 0.013f << 5.0 << "0.0007"
+                                       << "0.0308";
+        QTest::newRow("D1000 concrete") << 1000 << 0.013f << 5.0 << "0.0007"
+                                        << "0.0268";
+        QTest::newRow("D1100 concrete") << 1100 << 0.013f << 5.0 << "0.0006"
+                                        << "0.0236";
+        QTest::newRow("D1400 concrete") << 1400 << 0.013f << 5.0 << "0.0004"
+                                        << "0.0171";
+        QTest::newRow("D500 plastic") << 500 << 0.009f << 5.0 << "0.0008"
+                                      << "0.0323";
+        QTest::newRow("D3000 plastic") << 3000 << 0.009f << 5.0 << "0.0001"
+                                       << "0.0029";
+        QTest::newRow("D800 metal") << 800 << 0.013f << 10.0 << "0.0009"
+                                    << "0.1444";
+    }
+    void velocitySlopes() {
+        QFETCH(int, diameter);
+        QFETCH(float, roughness);
+        QFETCH(double, maxVelocity);
+        QFETCH(QString, least);
+        QFETCH(QString, greatest);
+        const auto limits = velocitySlopeLimits(diameter, roughness, maxVelocity);
+        QVERIFY(limits);
+        QCOMPARE(fixed(limits->min, 4), least);
+        QCOMPARE(fixed(limits->max, 4), greatest);
+        const double n = roughness;
+        const auto v = [&](double s) { return std::pow(diameter / 4000.0, 2.0 / 3) * std::sqrt(s) / n; };
+        QVERIFY(v(least.toDouble()) >= kStormMinVelocity && v(least.toDouble() - 0.0001) < kStormMinVelocity);
+        QVERIFY(v(greatest.toDouble()) <= maxVelocity && v(greatest.toDouble() + 0.0001) > maxVelocity);
+    }
+
+    // One segment's pipe. The first takes the panel's slope (0.003) within its velocities;
+    // a later one the ground's within the least slope below the pipe above, the steepest of
+    // its own diameter and its velocities, no more than two sizes below the pipe above.
+    // Capacities 3.1415926·D²·(D/4000)^(2/3)·√s/n/4000 with s and n held as singles.
+    void pipeDesign_data() {
         QTest::addColumn<double>("flow");
-        QTest::addColumn<float>("slope");
+        QTest::addColumn<std::optional<float>>("firstSlope");
+        QTest::addColumn<double>("diameterAbove");
+        QTest::addColumn<double>("groundSlope");
         QTest::addColumn<float>("roughness");
         QTest::addColumn<std::optional<int>>("diameter");
-        const float s = 0.003f;
+        QTest::addColumn<QString>("slope");
+        const std::optional<float> s = 0.003f;
+        const std::optional<float> later;
         const float n = 0.013f;
-        QTest::newRow("52.965") << 52.965 << s << n << std::optional<int>(300);
-        // Column 14 of that row will show 52.944, less than the flow: the capacity is
-        // taken from the unrounded velocity.
-        QTest::newRow("52.95") << 52.95 << s << n << std::optional<int>(300);
-        QTest::newRow("52.966") << 52.966 << s << n << std::optional<int>(400);
-        QTest::newRow("52.97") << 52.97 << s << n << std::optional<int>(400);
-        QTest::newRow("114.067") << 114.067 << s << n << std::optional<int>(400);
-        QTest::newRow("114.068") << 114.068 << s << n << std::optional<int>(500);
-        QTest::newRow("20452.915") << 20452.915 << s << n << std::optional<int>(2800);
-        QTest::newRow("20452.916") << 20452.916 << s << n << std::optional<int>(2900);
-        QTest::newRow("22459.244") << 22459.244 << s << n << std::optional<int>(2900);
-        QTest::newRow("22459.245: beyond the ladder") << 22459.245 << s << n << std::optional<int>(3000);
-        QTest::newRow("0") << 0.0 << s << n << std::optional<int>(300);
-        QTest::newRow("negative flow") << -5.0 << s << n << std::optional<int>(3000);
-        QTest::newRow("zero slope, a flow") << 10.0 << 0.0f << n << std::optional<int>(3000);
-        QTest::newRow("zero slope, no flow") << 0.0 << 0.0f << n << std::optional<int>(300);
-        // No capacity can be computed: no diameter, rather than 300 whatever the flow.
-        QTest::newRow("negative slope") << 500.0 << -0.003f << n << std::optional<int>();
-        QTest::newRow("roughness 0") << 500.0 << s << 0.0f << std::optional<int>();
-        QTest::newRow("negative roughness") << 10.0 << s << -0.013f << std::optional<int>();
+        const float plastic = 0.009f;
+        // D300 runs 0.749 m/s at 0.003: it is laid at 0.0031 and carries 53.841 L/s.
+        QTest::newRow("first, D300 raised") << 52.965 << s << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
+        QTest::newRow("first, beyond D300 at 0.0031")
+            << 53.842 << s << 0.0 << 0.0 << n << std::optional<int>(400) << "0.003";
+        QTest::newRow("first, 114.067") << 114.067 << s << 0.0 << 0.0 << n << std::optional<int>(400) << "0.003";
+        QTest::newRow("first, 114.068") << 114.068 << s << 0.0 << 0.0 << n << std::optional<int>(500) << "0.003";
+        QTest::newRow("first, 0") << 0.0 << s << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
+        QTest::newRow("first slope 0: raised")
+            << 10.0 << std::optional<float>(0.0f) << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
+        // Plastic D300 at 0.05 runs 4.419 m/s, within 5.
+        QTest::newRow("first, steep plastic")
+            << 300.0 << std::optional<float>(0.05f) << 0.0 << 0.0 << plastic << std::optional<int>(300) << "0.05";
+        // Flat ground below a D800: D600 at 0.0012 carries 212.6, D700 at 0.0010 292.9,
+        // D800 at 0.0009 396.8, D900 at 0.0007 479.0 L/s.
+        QTest::newRow("flat, below D800")
+            << 400.0 << later << 800.0 << 0.0001 << n << std::optional<int>(900) << "0.0007";
+        QTest::newRow("flat, below D1100")
+            << 1100.0 << later << 1100.0 << 0.0 << n << std::optional<int>(1400) << "0.0005";
+        // A small flow on steep ground below a D1200: D1000, two sizes down, at 0.02.
+        QTest::newRow("two sizes below D1200")
+            << 100.0 << later << 1200.0 << 0.02 << n << std::optional<int>(1000) << "0.02";
+        QTest::newRow("two sizes below D3000")
+            << 10.0 << later << 3000.0 << 0.01 << n << std::optional<int>(2800) << "0.003";
+        // Plastic D400 below a D600 on ground falling 0.06: 5 m/s at 0.0436.
+        QTest::newRow("plastic, steepest by velocity")
+            << 300.0 << later << 600.0 << 0.06 << plastic << std::optional<int>(400) << "0.0436";
+        // Below a D800 (steepest 0.025) a jump to D1400 takes D1400's steepest, 0.015
+        // (4.68 m/s), not 0.025 (6.04 m/s).
+        QTest::newRow("jump in size, steepest of the pipe laid")
+            << 6000.0 << later << 800.0 << 0.03 << n << std::optional<int>(1400) << "0.015";
+        QTest::newRow("beyond the ladder")
+            << 30000.0 << later << 2900.0 << 0.0 << n << std::optional<int>(3000) << "0.0005";
+        QTest::newRow("negative flow") << -5.0 << later << 400.0 << 0.003 << n << std::optional<int>(3000) << "0.003";
+        // No capacity can be computed: no pipe, rather than 300 whatever the flow.
+        QTest::newRow("negative first slope")
+            << 500.0 << std::optional<float>(-0.003f) << 0.0 << 0.0 << n << std::optional<int>() << "";
+        QTest::newRow("roughness 0") << 500.0 << s << 0.0 << 0.0 << 0.0f << std::optional<int>() << "";
+        QTest::newRow("negative roughness") << 10.0 << later << 400.0 << 0.003 << -0.013f << std::optional<int>() << "";
     }
-    void diameters() {
+    void pipeDesign() {
         QFETCH(double, flow);
-        QFETCH(float, slope);
+        QFETCH(std::optional<float>, firstSlope);
+        QFETCH(double, diameterAbove);
+        QFETCH(double, groundSlope);
         QFETCH(float, roughness);
         QFETCH(std::optional<int>, diameter);
-        QCOMPARE(chooseStormDiameter(flow, slope, roughness), diameter);
+        QFETCH(QString, slope);
+        StormSegment seg;
+        seg.flow = flow;
+        seg.roughness = roughness;
+        seg.maxVelocity = 5;
+        seg.firstSlope = firstSlope;
+        seg.diameterAbove = diameterAbove;
+        seg.groundSlope = groundSlope;
+        const std::optional<StormPipe> pipe = designStormPipe(seg);
+        QCOMPARE(pipe.has_value(), diameter.has_value());
+        if (!pipe) return;
+        QCOMPARE(pipe->diameterMm, *diameter);
+        QCOMPARE(QString::number(static_cast<double>(pipe->slope), 'g', 4), slope);
     }
 
     // The segment formulas, with the numbers of a D600 at 0.002 (n 0.013) carrying

@@ -28,8 +28,10 @@ class TestStormMissingInputs : public QObject {
     Q_OBJECT
 
 private slots:
-    // The row is named; its own time, intensity and flow stand, the rows below have
-    // none (D300 at 0.003 runs at 0.749 m/s).
+    // "计算" names the row once; its own time, intensity and flow stand, the rows below
+    // have none (D300 at 0.003 runs at 0.749 m/s). The row has no levels, nor have the
+    // rows below, whose pipes would leave the manhole it reaches. A click while the user
+    // types computes the same and raises no box.
     void manualRowWithoutItsPipe_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("named");
@@ -41,6 +43,11 @@ private slots:
                                   << "2" << 3;
         QTest::newRow("rows 1 and 2") << QStringList{"1,2,40,1,,,,0", "2,3,40,1,,,0.003,0", "3,4,40,1,,300,0.003,0"}
                                       << "1、2" << 2;
+        QTest::newRow("negative slope") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,-0.003,0",
+                                                       "3,4,40,1,,300,0.003,0"}
+                                        << "" << 3;
+        QTest::newRow("slope 0") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0,0", "3,4,40,1,,300,0.003,0"}
+                                 << "2" << 3;
         // Nothing below needs the pipe time of the last row.
         QTest::newRow("last row") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,,,0"}
                                   << "" << 4;
@@ -51,8 +58,20 @@ private slots:
         QFETCH(int, firstWithoutTime);
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, segments);
+        const RunResult click = runManualStorm(StormParams{}, *sheet, StormStart::Click);
+        QVERIFY(click.messages.empty());
+        QCOMPARE(click.failures.messages(), CalcMessages{});
+        const SheetData clicked = sheet->data();
         const RunResult result = runManualStorm(StormParams{}, *sheet);
-        if (named.isEmpty()) {
+        QVERIFY(sheet->data() == clicked);
+        QVERIFY(result.messages.empty());
+        const bool negative = segments.join(u' ').contains(QStringLiteral("-0.003"));
+        if (negative) {
+            QCOMPARE(result.failures.messages().size(), std::size_t{1});
+            QCOMPARE(result.failures.messages()[0].id, &StormMessage::VelocityNoValue);
+            QCOMPARE(result.failures.messages()[0].text,
+                     QStringLiteral("第2行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"));
+        } else if (named.isEmpty()) {
             QCOMPARE(result.failures.messages(), CalcMessages{});
         } else {
             QCOMPARE(result.failures.messages().size(), std::size_t{1});
@@ -61,12 +80,18 @@ private slots:
             QCOMPARE(result.failures.messages()[0].title, QStringLiteral("错误"));
         }
         QCOMPARE(result.rowsComputed, 3);
+        int firstWithoutPipe = 4;
+        for (int r = 3; r >= 1; --r)
+            if (!segments[r - 1].contains(QStringLiteral("300,0.003"))) firstWithoutPipe = r;
         for (int r = 1; r <= 3; ++r) {
             for (int c : {Col::Concentration, Col::Intensity, Col::Flow})
                 QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutTime);
-            QCOMPARE(sheet->text(r, Col::Velocity), segments[r - 1].contains(QStringLiteral("300,0.003"))
-                                                        ? QStringLiteral("0.749")
-                                                        : QStringLiteral("0"));
+            if (!negative)
+                QCOMPARE(sheet->text(r, Col::Velocity), segments[r - 1].contains(QStringLiteral("300,0.003"))
+                                                            ? QStringLiteral("0.749")
+                                                            : QStringLiteral("0"));
+            for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover})
+                QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutPipe);
         }
     }
 
@@ -181,6 +206,49 @@ private slots:
             const RunResult click = runManualStorm(params, *s, StormStart::Click);
             QVERIFY(click.messages.empty());
             QCOMPARE(click.rowsComputed, computed);
+        }
+    }
+
+    // The levels hang from the cover at the head of the line: one that is no number above
+    // 0 would lay the first crown at the ground or above it. "计算" names it before the run
+    // and computes nothing, on both sheets; a click computes all but the levels and raises
+    // no box.
+    void headCoverNotAboveZero_data() {
+        QTest::addColumn<QString>("cover");
+        QTest::newRow("empty") << "";
+        QTest::newRow("0") << "0";
+        QTest::newRow("0.00") << "0.00";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("a text") << "一米";
+    }
+    void headCoverNotAboveZero() {
+        QFETCH(QString, cover);
+        StormParams params;
+        params.headGround = QStringLiteral("50");
+        params.cover = cover;
+        for (int index : {8, 9}) {
+            const QList<int> &computed = index == 8 ? kManualComputed : kAutomaticComputed;
+            auto sheet = stormSheet(index);
+            fillOldResults(*sheet, computed, 3);
+            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,49.8", "2,3,40,1,,300,0.003,49.7"});
+            const RunResult result = index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
+            QCOMPARE(result.messages.size(), std::size_t{1});
+            QCOMPARE(result.messages[0].id, &StormMessage::HeadCoverNotPositive);
+            QCOMPARE(result.messages[0].text, QStringLiteral("管道起点覆土(m)应为大于0的数字，请输入后再计算！"));
+            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+            QCOMPARE(result.rowsComputed, 0);
+            for (int r = 1; r <= 3; ++r) QVERIFY(computedEmpty(*sheet, computed, r));
+            if (index == 9) continue;
+            const RunResult click = runManualStorm(params, *sheet, StormStart::Click);
+            QVERIFY(click.messages.empty());
+            QCOMPARE(click.failures.messages(), CalcMessages{});
+            QCOMPARE(click.rowsComputed, 2);
+            for (int r = 1; r <= 2; ++r) {
+                QVERIFY(!sheet->isEmpty(r, Col::Flow));
+                QVERIFY(!sheet->isEmpty(r, Col::Velocity));
+                for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover})
+                    QVERIFY(sheet->isEmpty(r, c));
+            }
         }
     }
 

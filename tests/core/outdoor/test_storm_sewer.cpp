@@ -290,26 +290,45 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         StormParams runoff;
         runoff.runoff = QStringLiteral("0.850");
-        // Row 1 takes the panel's slope whatever the ground does; ψ0 goes in as a number.
+        // Row 1 takes the panel's slope whatever the ground does, raised to the 0.0031 at
+        // which a D300 runs 0.762 m/s full (at 0.003 it runs 0.749); ψ0 goes in as a number.
         QTest::newRow("first slope, default runoff")
-            << runoff << QStringList{"1,2,40,0.1,,,,30"} << 1 << QList<int>{6, 7, 11, 12}
-            << QStringList{"0.85", "10", "300", "0.003"};
-        // Row 2 below a D300 (v 0.749, t2 0.89) with Q = 0.25·0.85·266.083 = 56.543 at
-        // t 11.78: smallest slope 0.002, largest 0.05; the ground falls 0.1 m over 40 m.
+            << runoff << QStringList{"1,2,40,0.1,,,,30"} << 1 << QList<int>{6, 7, 11, 12, 13}
+            << QStringList{"0.85", "10", "300", "0.0031", "0.762"};
+        // A first slope of 0 is raised as well, rather than laying a pipe that stands still.
+        StormParams flatFirst;
+        flatFirst.firstSlope = QStringLiteral("0");
+        QTest::newRow("first slope 0") << flatFirst << QStringList{"1,2,40,0.1,,,,30"} << 1 << QList<int>{11, 12, 13}
+                                       << QStringList{"300", "0.0031", "0.762"};
+        // Row 2 below that D300 (t2 40/(60·0.762) = 0.87) with Q = 0.25·0.85·266.601 =
+        // 56.653 at t 11.74: smallest slope 0.002, and D300 at its least slope 0.0031
+        // carries only 53.8 L/s: D400, whose least slope is 0.0021 (0.759 m/s), steepest
+        // 0.05; the ground falls 0.1 m over 40 m.
         QTest::newRow("ground slope within") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,49.9"}
-                                             << 2 << QList<int>{10, 12} << QStringList{"56.543", "0.0025"};
+                                             << 2 << QList<int>{10, 11, 12} << QStringList{"56.653", "400", "0.0025"};
+        // D300 at 0.05 carries 216 L/s at 3.059 m/s.
         QTest::newRow("steep ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,47"} << 2
-                                      << QList<int>{12} << QStringList{"0.05"};
+                                      << QList<int>{11, 12, 13} << QStringList{"300", "0.05", "3.059"};
         QTest::newRow("rising ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,50.5"} << 2
-                                       << QList<int>{12} << QStringList{"0.002"};
+                                       << QList<int>{11, 12, 13} << QStringList{"400", "0.0021", "0.759"};
         // A flow above 146.28 L/s below a D300: smallest slope 0.0022.
         QTest::newRow("larger flow below D300") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.6,,,,50"}
-                                                << 2 << QList<int>{10, 12} << QStringList{"158.319", "0.0022"};
-        // Each row's diameter carries its own flow only: a small flow below a D500
-        // (124.089 L/s) gets a D300 at the smallest slope 0.0015 of that row.
-        QTest::newRow("smaller pipe below a larger")
-            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{11, 12}
-            << QStringList{"300", "0.0015"};
+                                                << 2 << QList<int>{10, 12} << QStringList{"158.628", "0.0022"};
+        // A row whose own flow is smaller (ψ 0.1) carries the 124.089 L/s of the D500 above;
+        // on the same level ground D300 (0.0031) and D400 (0.0021) do not carry it, and a
+        // D500 at its least slope 0.0016 (0.769 m/s) does.
+        QTest::newRow("flow of the row above kept")
+            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{10, 11, 12}
+            << QStringList{"124.089", "500", "0.0016"};
+        // On ground falling 0.05 a smaller pipe carries it: D300 at 0.05 below the D500.
+        QTest::newRow("smaller pipe below a larger on steeper ground")
+            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,,,,48"} << 2 << QList<int>{11, 12}
+            << QStringList{"300", "0.05"};
+        // Below a D600 (210.951 L/s) D300 at 0.05 would carry 216 L/s, but a pipe is at most
+        // two sizes smaller than the pipe above: D400.
+        QTest::newRow("at most two sizes smaller")
+            << StormParams{} << QStringList{"1,2,40,0.85,,,,50", "2,3,40,0.001,,,,48"} << 2 << QList<int>{10, 11, 12}
+            << QStringList{"210.951", "400", "0.05"};
     }
 
     void automaticWorkedRows() {
@@ -366,8 +385,6 @@ private slots:
         negativeRoughness.roughness = QStringLiteral("-0.013");
         StormParams negativeFirst;
         negativeFirst.firstSlope = QStringLiteral("-0.003");
-        StormParams flatFirst;
-        flatFirst.firstSlope = QStringLiteral("0");
         const QStringList line{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,300,0.003,0"};
 
         QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << &StormMessage::VelocityNoValue
@@ -376,24 +393,17 @@ private slots:
         QTest::newRow("manual, negative slope")
             << 8 << StormParams{} << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
             << &StormMessage::VelocityNoValue << "第1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
-            << QList<int>{13, 14, 8} << QList<int>{10, 15, 16, 17};
-        // The diameter cannot be chosen: empty, the row named, instead of 300.
+            << QList<int>{13, 14, 8, 16, 17, 19, 20} << QList<int>{10, 15};
+        // The pipe cannot be chosen: neither diameter nor slope, the row named, instead of 300.
         QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << &StormMessage::DiameterNoCapacity
                                                 << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
-                                                << QList<int>{11, 13, 14, 8, 16, 17, 19, 20} << QList<int>{10, 12, 15};
+                                                << QList<int>{11, 12, 13, 14, 15, 8, 16, 17, 19, 20} << QList<int>{10};
         QTest::newRow("automatic, negative roughness")
             << 9 << negativeRoughness << line << &StormMessage::DiameterNoCapacity
-            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 13} << QList<int>{10, 12};
+            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 12, 13} << QList<int>{10};
         QTest::newRow("automatic, negative first slope")
             << 9 << negativeFirst << line << &StormMessage::DiameterNoCapacity
-            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 13, 14, 8} << QList<int>{12, 15};
-        // A first slope of 0: every pipe carries nothing, the flow gets 3000, which does not
-        // carry it either, and stands still.
-        QTest::newRow("automatic, flat first slope")
-            << 9 << flatFirst << line << &StormMessage::FlowBeyondPipe
-            << "第1行设计流量超出了所选管道的过流范围，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。\n"
-               "第1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
-            << QList<int>{8} << QList<int>{11, 12, 13, 14, 16};
+            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 12, 13, 14, 8} << QList<int>{10};
     }
 
     void failingSteps() {

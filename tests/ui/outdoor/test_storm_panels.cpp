@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(modal.messageTexts().size(), 2);
     }
 
-    // A storm formula without a value: one message before the run, titled "提示".
+    // A storm formula without a value, or a head cover that is no number above 0: one
+    // message before the run, titled "提示".
     void meaninglessStormFormula_data() {
         QTest::addColumn<int>("calculate");
         QTest::addColumn<int>("ys");
@@ -156,6 +157,11 @@ private slots:
                                                    << "集流时间t1与参数b之和应大于0，暴雨强度无法计算！";
         QTest::newRow("automatic, no A") << 2 << 0 << ""
                                          << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+        // The head cover, from which the levels hang, is asked as the formula's boxes are.
+        QTest::newRow("manual, cover 0") << 0 << 8 << "0"
+                                         << "管道起点覆土(m)应为大于0的数字，请输入后再计算！";
+        QTest::newRow("automatic, cover empty") << 2 << 8 << ""
+                                                << "管道起点覆土(m)应为大于0的数字，请输入后再计算！";
     }
     void meaninglessStormFormula() {
         QFETCH(int, calculate);
@@ -275,6 +281,46 @@ private slots:
         button(*window, 0)->click();
         QCOMPARE(modal.messageTexts(), QStringList{text});
         QVERIFY(s.isEmpty(2, 20));
+    }
+
+    // A middle row whose diameter or slope is empty or negative: clicks in the sheet
+    // compute what they can and raise no box, the row and those below without levels;
+    // "计算" names the row once.
+    void manualRowWithoutAPipe_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("text");
+        const QString stillWater = QStringLiteral(
+            "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。");
+        QTest::newRow("no diameter") << ""
+                                     << "0.002" << stillWater;
+        QTest::newRow("no slope") << "600"
+                                  << "" << stillWater;
+        QTest::newRow("negative slope") << "600"
+                                        << "-0.002"
+                                        << "第2行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。";
+    }
+    void manualRowWithoutAPipe() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, slope);
+        QFETCH(QString, text);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(kManualStormModule);
+        box(*window, 22)->setText(QStringLiteral("50.00"));
+        CalcSheet &s = window->sheet(8);
+        typeLine(s, kLine);
+        s.setText(2, 11, diameter);
+        s.setText(2, 12, slope);
+        SheetView &view = *window->sheetView(8);
+        for (int col : {3, 12, 13}) clickCell(view, 2, col);
+        QVERIFY2(modal.shown.isEmpty(), qPrintable(modal.messageTexts().join(u'\n')));
+        QCOMPARE(s.text(1, 20), QStringLiteral("0.9"));
+        for (int r : {2, 3})
+            for (int c : {16, 17, 19, 20}) QVERIFY(s.isEmpty(r, c));
+        button(*window, 0)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{text});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
     }
 
     void automaticRunsFromTheButton() {

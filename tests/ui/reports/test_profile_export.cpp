@@ -324,8 +324,8 @@ private slots:
             << "child52" << QStringList{"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"} << "20"
             << false << QStringList{"1|2|3|4"} << QString()
             << QStringList{"ys_0=1350", "ys_1=1", "ys_3=5", "ys_9=0.65", "ys_21=0.5"}
-            << QStringList{"18.3", "18", "17", "14.5", "14.4", "13.6"}
-            << "pline 98,97 98,70 102,70 102,97 | 0.5 0.5 0.5 0";
+            << QStringList{"18.3", "18", "17.5", "14.5", "14.4", "13.6"}
+            << "pline 98,97 98,75 102,75 102,97 | 0.5 0.5 0.5 0";
     }
     void stormSheetsReadBack() {
         QFETCH(QString, module);
