@@ -4,6 +4,7 @@
 #include "core/document/parameter_map.h"
 #include "core/document/project_document.h"
 #include "core/document/recent_files.h"
+#include "core/sheets/calc_message.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/atomic_file.h"
@@ -49,10 +50,13 @@ QStringList storedRecentFiles() {
 
 }  // namespace
 
-QString MainWindow::currentPath() const {
-    const QString caption = windowTitle();
-    if (caption == untitledCaption() || caption.size() < 16) return {};
-    return caption.mid(15, caption.size() - 16);
+QString MainWindow::currentPath() const { return windowFilePath(); }
+
+void MainWindow::setDocumentPath(const QString &path) {
+    // The caption shows the path as boxes quote it, which may differ from the path itself
+    // (a direction control left out): the window's file path is the record of it.
+    setWindowFilePath(path);
+    setWindowTitle(path.isEmpty() ? untitledCaption() : documentCaption(path));
 }
 
 void MainWindow::newDocument() {
@@ -66,7 +70,7 @@ void MainWindow::newDocument() {
             for (int c = 1; c < s.cols(); ++c) s.setText(r, c, QString());
     }
     setUp();
-    setWindowTitle(untitledCaption());
+    setDocumentPath(QString());
     nodeClick();
 }
 
@@ -115,9 +119,9 @@ QString MainWindow::getFileName(const QString &defaultName) {
         // name, so the question comes here, and "否" goes back to the dialog.
         path += QStringLiteral(".tvr");
         if (!QFileInfo::exists(path)) return path;
-        const MessageAnswer answer =
-            modal().message(this, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
-                            QStringLiteral("另存为"), MessageButtons::YesNo, MessageIcon::Exclamation);
+        const MessageAnswer answer = modal().message(
+            this, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(quotedPath(QFileInfo(path).fileName())),
+            QStringLiteral("另存为"), MessageButtons::YesNo, MessageIcon::Exclamation);
         if (answer == MessageAnswer::Yes) return path;
         initial = path;
     }
@@ -139,10 +143,11 @@ bool MainWindow::saveProject(const QString &path) {
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.
-        modal().message(this, QStringLiteral("无法保存文档“%1”：%2").arg(path, error), QStringLiteral("错误"));
+        modal().message(this, QStringLiteral("无法保存文档“%1”：%2").arg(quotedPath(path), error),
+                        QStringLiteral("错误"));
         return false;
     }
-    setWindowTitle(documentCaption(path));
+    setDocumentPath(path);
     // What is on screen is what the file holds: closing need not ask again.
     m_modified = false;
     return true;
@@ -156,7 +161,8 @@ bool MainWindow::openProject(const QString &path) {
     }
     if (!read.document) {
         // Nothing of the open document changes: sheets, panels, caption and list.
-        modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(path, read.error), QStringLiteral("错误"));
+        modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(quotedPath(path), read.error),
+                        QStringLiteral("错误"));
         return false;
     }
     QStringList passedOver;
@@ -172,7 +178,7 @@ bool MainWindow::openProject(const QString &path) {
     }
     // The columns kept for undo belong to the document that was open before.
     m_undo->clear();
-    setWindowTitle(documentCaption(path));
+    setDocumentPath(path);
     m_modified = false;
     // Now that the document stands, the boxes check what was loaded into them with their
     // own messages (a corrected box counts as a change), and the user learns which
@@ -209,7 +215,8 @@ void MainWindow::getRecentFiles() {
     const int n = static_cast<int>(list.size());
     for (int k = 1; k <= n; ++k) {
         const QString name = QStringLiteral("mnuRecentFile%1").arg(k);
-        m_bars->setToolCaption(name, recentFileCaption(list[k - 1], n));
+        // An "&" in a path is a letter of its name, not the menu's shortcut mark.
+        m_bars->setToolCaption(name, recentFileCaption(list[k - 1], n).replace(u'&', QStringLiteral("&&")));
         m_bars->setToolVisible(name, true);
     }
 }
