@@ -76,6 +76,10 @@ public:
     // subsystem is built).
     virtual void undoRestored(const QString & /*moduleKey*/, const UndoSnapshot & /*snapshot*/) {}
 
+    // A document was opened and its parameters stand in the panels (all built): a result
+    // that a panel shows of its own is brought in line with them.
+    virtual void documentOpened() {}
+
     // What the sheets' set-up reads of this subsystem's panels, once they are built.
     virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
 

@@ -13,6 +13,7 @@
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
 #include "ui/base/read_only_question.h"
+#include "ui/base/subsystem.h"
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/project_file.h"
 #include "ui/sheets/sheet_view.h"
@@ -184,6 +185,8 @@ bool MainWindow::openProject(const QString &path) {
     // own messages (a corrected box counts as a change), and the user learns which
     // stored values did not come back.
     checkRestoredBoxes(*this);
+    // A result a panel shows of its own belonged to that document as well.
+    forEachBuilt([](Subsystem &s) { s.documentOpened(); });
     if (const QString message = passedOverMessage(passedOver); !message.isEmpty())
         modal().message(this, message, QStringLiteral("提示"));
     return true;
