@@ -9,7 +9,8 @@ namespace quorvel {
 
 namespace {
 
-bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
+// What a text layout starts a new line at.
+bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
 
 qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
     const auto it = std::find_if(text.begin() + from, text.end(), breaksLine);

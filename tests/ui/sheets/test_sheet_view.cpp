@@ -312,6 +312,10 @@ private slots:
             << repeated(QStringLiteral("0.52 "), 990) << QStringLiteral("0.52 0.52");
         QTest::newRow("500k line breaks") << QStringLiteral("12") + QString(500'000, u'\n') << QStringLiteral("12");
         QTest::newRow("900 line breaks") << QStringLiteral("12") + QString(900, u'\n') << QStringLiteral("12");
+        QTest::newRow("paragraph separators")
+            << QStringLiteral("12") + QString(900, QChar::ParagraphSeparator) << QStringLiteral("12");
+        QTest::newRow("carriage returns and form feeds")
+            << QStringLiteral("12") + repeated(QStringLiteral("\r\f\v"), 3000) << QStringLiteral("12");
         QTest::newRow("1M combining marks")
             << QStringLiteral("1") + QString(1'000'000, QChar(0x0301)) << QStringLiteral("1\u0301");
         QTest::newRow("a picture of HTML")
