@@ -6,8 +6,12 @@
 // (zero-width spaces, combining marks, soft hyphens, direction overrides), which no cut
 // by width stops: they are cut by count as well.
 //
-// Budget: the whole window painted within one frame (16 ms), its grid alone too; the
-// same window with ordinary cells is printed beside them for comparison.
+// Last the tooltip of a cell of 200,000 Hebrew letters, of 500,000 line breaks and of a
+// million combining marks, each laid out from what the screen shows of it only.
+//
+// Budget: the whole window painted within one frame (16 ms), its grid alone too, and each
+// tooltip shown within one frame; the same window with ordinary cells is printed beside
+// them for comparison.
 
 #include "bench_util.h"
 #include "bench_window.h"
@@ -18,9 +22,11 @@
 #include "ui/shell/main_window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QToolTip>
 #include <utility>
 
 int main(int argc, char *argv[]) {
@@ -72,6 +78,29 @@ int main(int argc, char *argv[]) {
                                                       "\"1\" and 1M %1")
                                            .arg(QLatin1String(name))),
                             windowMs, 16.0);
+    }
+
+    // The tooltip of a cell, shown as a hover over it shows it, afresh each time: laid out
+    // from the part of the text that the screen shows.
+    QString hebrew;
+    while (hebrew.size() < 200'000) hebrew += QStringLiteral("אבגדהוזחטיכלמנסעפצקרשת");
+    const std::pair<const char *, QString> tips[] = {
+        {"200k Hebrew letters without a blank", hebrew},
+        {"500k line breaks", QStringLiteral("12") + QString(500'000, u'\n')},
+        {"\"1\" and 1M combining marks", QStringLiteral("1") + QString(1'000'000, QChar(0x0301))},
+    };
+    const QPoint at(40, 40);
+    for (const auto &[name, text] : tips) {
+        grid->setGridToolTip(text);
+        const double tipMs = bench::medianMs(
+            [&] {
+                QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(grid->viewport(), &help);
+                QToolTip::showText(QPoint(), QString());  // gone at once, so the next is laid out afresh
+            },
+            11);
+        ok &= bench::report(qPrintable(QStringLiteral("the tooltip of a cell of %1 shown").arg(QLatin1String(name))),
+                            tipMs, 16.0);
     }
     return ok ? 0 : 1;
 }

@@ -45,12 +45,8 @@ int main(int argc, char *argv[]) {
 
     // A document saved with `row`, `col` of sheet 0 holding `text`, the sheet then put back.
     auto documentWith = [&](const QString &name, int row, int col, const QString &text) {
-        const QString kept = sheet.text(row, col);
-        sheet.setText(row, col, text);
         const QString path = dir.filePath(name);
-        ok &= w.saveProject(path);
-        sheet.setText(row, col, kept);
-        QApplication::processEvents();
+        ok &= bench::saveWith(w, path, row, col, text);
         return path;
     };
     const QString plainPath = documentWith(QStringLiteral("plain.tvr"), 0, ProbabilityCol::Units, heading);

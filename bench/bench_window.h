@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QString>
 
 namespace quorvel::bench {
@@ -20,6 +21,18 @@ inline void showWindowWithALine(MainWindow &w) {
         sheet.setText(r, 2, QString::number(r + 1));
         sheet.setText(r, 3, QStringLiteral("2.5"));
     }
+}
+
+// Saves the window's document at `path` with the cell `row`, `col` of sheet 0 holding
+// `text`, then puts the cell back; false when the save failed.
+inline bool saveWith(MainWindow &w, const QString &path, int row, int col, const QString &text) {
+    CalcSheet &sheet = w.sheet(0);
+    const QString kept = sheet.text(row, col);
+    sheet.setText(row, col, text);
+    const bool saved = w.saveProject(path);
+    sheet.setText(row, col, kept);
+    QApplication::processEvents();
+    return saved;
 }
 
 }  // namespace quorvel::bench

@@ -190,7 +190,8 @@ QString archiveLimitProblem(const std::vector<ArchiveMember> &members, const Arc
     for (const ArchiveMember &m : members) {
         if (m.bytes.size() > limits.maxMemberSize)
             return QStringLiteral("%1：成员“%2”有 %3，每个成员最多 %4")
-                .arg(kTooLarge, m.name, byteSizeText(m.bytes.size()), byteSizeText(limits.maxMemberSize));
+                .arg(kTooLarge, quotedCellText(m.name), byteSizeText(m.bytes.size()),
+                     byteSizeText(limits.maxMemberSize));
         total += m.bytes.size();
     }
     if (total > limits.maxTotalSize)

@@ -1,5 +1,7 @@
 #include "core/document/recent_files.h"
 
+#include "core/sheets/calc_message.h"
+
 namespace quorvel {
 
 QStringList addRecentFile(const QStringList &list, const QString &path) {
@@ -13,8 +15,9 @@ QStringList addRecentFile(const QStringList &list, const QString &path) {
 QString recentFileCaption(const QString &path, int entries) {
     const bool full = entries >= kRecentFileCount;
     const qsizetype limit = full ? 25 : 21;
-    if (path.size() <= limit) return path;
-    return path.left(full ? 5 : 4) + QStringLiteral("...") + path.right(full ? 20 : 16);
+    const QString shown = quotedPath(path);
+    if (shown.size() <= limit) return shown;
+    return shown.left(full ? 5 : 4) + QStringLiteral("...") + shown.right(full ? 20 : 16);
 }
 
 }  // namespace quorvel

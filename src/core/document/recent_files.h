@@ -16,9 +16,10 @@ inline constexpr int kRecentFileCount = 4;
 // oldest dropped beyond four.
 QStringList addRecentFile(const QStringList &list, const QString &path);
 
-// The caption of a path on a list of `entries` entries: with up to three entries a
-// path longer than 21 characters shows its first 4, "..." and its last 16; with four,
-// a path longer than 25 shows its first 5, "..." and its last 20.
+// The caption of a path on a list of `entries` entries, the path quoted as boxes quote
+// it (quotedPath): with up to three entries a path longer than 21 characters shows its
+// first 4, "..." and its last 16; with four, a path longer than 25 shows its first 5,
+// "..." and its last 20.
 QString recentFileCaption(const QString &path, int entries);
 
 }  // namespace quorvel

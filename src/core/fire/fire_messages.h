@@ -52,6 +52,7 @@ inline constexpr MessageSpec HeightNotNumber{"高差“%1”不是数字"};
 // The same for rows whose heights read differently, quoting the first of them.
 inline constexpr MessageSpec HeightsNotNumbers{"高差“%1”等不是数字"};
 inline constexpr MessageSpec NozzleFlowNotPositive{"喷头流量不大于0，请检查特性系数和工作压力"};
+inline constexpr MessageSpec AreaNotPositive{"保护面积应为大于0的数字"};
 
 // The extinguisher dialog's area box.
 inline constexpr MessageSpec AreaInvalid{"建筑面积应为大于0的数字!"};

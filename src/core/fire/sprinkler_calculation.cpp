@@ -339,8 +339,9 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
 RunResult SprinklerPress::run() {
     RunResult out;
     if (m_params.waterSpray) {
-        out.panel.resultText = sprayNozzleEstimate(m_params).value_or(QString());
-        if (out.panel.resultText->isEmpty()) m_failures.push_back({0, 0, &FireMessage::NozzleFlowNotPositive, {}});
+        const SprayEstimate estimate = sprayNozzleEstimate(m_params);
+        out.panel.resultText = estimate.text;
+        for (const MessageSpec *problem : estimate.problems) m_failures.push_back({0, 0, problem, {}});
     }
 
     std::vector<int> outletRows;
@@ -385,12 +386,19 @@ RunResult SprinklerPress::run() {
 
 }  // namespace
 
-std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params) {
+SprayEstimate sprayNozzleEstimate(const SprinklerParams &params) {
+    SprayEstimate estimate;
+    // A negative or missing area would give a negative count or none at all.
+    const double area = leadingNumber(params.protectedArea);
+    if (!(area > 0)) estimate.problems.push_back(&FireMessage::AreaNotPositive);
     const auto qn = sprayNozzleFlow(leadingNumber(params.coefficient), leadingNumber(params.workingPressure));
-    if (!qn) return std::nullopt;
-    const auto n = sprayNozzleCount(leadingNumber(params.protectedArea), leadingNumber(params.designIntensity), *qn);
-    if (!n) return std::nullopt;
-    return numberText(*n) + QStringLiteral("(只)");
+    if (!qn || !(*qn > 0)) estimate.problems.push_back(&FireMessage::NozzleFlowNotPositive);
+    if (!estimate.problems.empty()) return estimate;
+    if (const auto n = sprayNozzleCount(area, leadingNumber(params.designIntensity), *qn))
+        estimate.text = numberText(*n) + QStringLiteral("(只)");
+    else
+        estimate.problems.push_back(&FireMessage::NozzleFlowNotPositive);
+    return estimate;
 }
 
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {

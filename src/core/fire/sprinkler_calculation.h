@@ -12,7 +12,7 @@
 #include "core/sheets/run_result.h"
 
 #include <QString>
-#include <optional>
+#include <vector>
 
 namespace quorvel {
 
@@ -31,18 +31,22 @@ struct SprinklerParams {
     QString designIntensity = QStringLiteral("20(L/min*m2)");              // Combo3(9) 设计强度
 };
 
-// The nozzle-count text "66.81(只)" of the water-spray face, or nothing when the nozzle
-// flow is not above 0.
-std::optional<QString> sprayNozzleEstimate(const SprinklerParams &params);
+// The nozzle-count estimate of the water-spray face: the text "66.81(只)", or no text and
+// why: a protected area that reads as no number above 0, a nozzle flow not above 0.
+struct SprayEstimate {
+    QString text;
+    std::vector<const MessageSpec *> problems;
+};
+SprayEstimate sprayNozzleEstimate(const SprinklerParams &params);
 
 // "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
 // empty first row or of an end pressure that reads as no number above 0, or the row
 // check's (one per kind, naming its rows), then the segments that the network keeps from
 // being computed (one per kind), then one box naming every cell that could not be
-// computed and was left empty (FireMessage::CellsLeftEmpty), by column and reason, and
-// last the warning of a second outlet. For water spray the panel's result text is the
-// nozzle-count box Textzp(6), empty when the estimate could not be made; sprinklers leave
-// the box alone.
+// computed and was left empty (FireMessage::CellsLeftEmpty), by column and reason, the
+// estimate's problems among them, and last the warning of a second outlet. For water
+// spray the panel's result text is the nozzle-count box Textzp(6), empty when the
+// estimate could not be made; sprinklers leave the box alone.
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

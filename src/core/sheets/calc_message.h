@@ -45,11 +45,18 @@ private:
 
 using CalcMessages = std::vector<CalcMessage>;
 
-// A cell's text as a box quotes it: a text longer than a box shows comfortably keeps its
-// beginning and ends in "…", so a pasted page of digits neither floods the box nor holds
-// the run while the box is laid out. The controls that set the direction of text (marks,
-// embeddings, overrides, isolates) are left out of it: one would turn the rest of the
-// box's line around.
+// A text from elsewhere (a file's path or name, a document member's name) as a box, the
+// caption or a menu shows it whole: the controls that set the direction of text (marks,
+// embeddings, overrides, isolates) are left out, since one would turn the rest of the
+// line around ("…/p/档文程工的序程本是不：”rvt.png"), and each line break shows as "↵"
+// (a CR LF as one), so the name stays on its line.
+QString quotedText(const QString &text);
+// A file's path as the user reads it: in the system's separators, quoted as above.
+QString quotedPath(const QString &path);
+
+// A cell's text as a box quotes it: as quotedText shows it, and a text longer than a box
+// shows comfortably keeps its beginning and ends in "…", so a pasted page of digits
+// neither floods the box nor holds the run while the box is laid out.
 QString quotedCellText(const QString &text);
 
 }  // namespace quorvel

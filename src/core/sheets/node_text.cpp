@@ -24,12 +24,18 @@ constexpr CodeRange kDefaultIgnorable[] = {
     {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
     {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
+// Characters that Unicode does not call ignorable but that a sheet draws as nothing all
+// the same, found by drawing every assigned character between two letters in the sheet's
+// font: the null character, the braille blank U+2800 and the object replacement
+// character U+FFFC, which rich-text pastes leave where a picture stood.
+constexpr char32_t kDrawnAsNothing[] = {0x0000, 0x2800, 0xFFFC};
 
 // U+200B, U+200F, U+2060, U+FEFF and their kin: nothing a reader sees. Every format
-// character (Cf) counts, and every default-ignorable code point besides.
+// character (Cf) counts, every default-ignorable code point, and what is drawn as nothing.
 bool isInvisible(char32_t c) {
-    if (c < kDefaultIgnorable[0].first) return false;
+    if (c < kDefaultIgnorable[0].first) return c == kDrawnAsNothing[0];
     if (QChar::category(c) == QChar::Other_Format) return true;
+    if (std::find(std::begin(kDrawnAsNothing), std::end(kDrawnAsNothing), c) != std::end(kDrawnAsNothing)) return true;
     return std::any_of(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable),
                        [c](const CodeRange &r) { return c >= r.first && c <= r.last; });
 }

@@ -4,8 +4,9 @@
 // for one and the same manhole; the program must not see three nodes there. Blanks
 // around the text are ignored, invisible format characters (zero-width spaces, direction
 // marks, word joiners: what pastes from web pages and word processors bring) and the other
-// characters that show nothing (variation selectors, the Hangul fillers) are ignored
-// wherever they stand, and full-width digits, letters and signs read as their ordinary
+// characters that show nothing (variation selectors, the Hangul fillers, the braille
+// blank, the object replacement character of rich-text pastes) are ignored wherever they
+// stand, and full-width digits, letters and signs read as their ordinary
 // forms. Everything else counts: "02" and "2" are two nodes, as are "J1" and "j1".
 
 #include <QString>

@@ -9,7 +9,8 @@ namespace quorvel {
 
 namespace {
 
-bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator; }
+// What a text layout starts a new line at.
+bool breaksLine(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
 
 qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
     const auto it = std::find_if(text.begin() + from, text.end(), breaksLine);
@@ -21,6 +22,30 @@ qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
 int lookedAtWidth(int width, const QFontMetrics &metrics) { return std::max(width, 0) + 4 * metrics.height(); }
 
 }  // namespace
+
+qsizetype longestMarkRun(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing)
+            longest = std::max(longest, ++run);
+        else
+            run = 0;
+    }
+    return longest;
+}
+
+bool editableInPlace(QStringView text) {
+    return text.size() <= kLongestEditedText &&
+           (text.size() <= kMostCombiningMarks || longestMarkRun(text) <= kMostCombiningMarks);
+}
 
 qsizetype mostShownCharacters(int width, const QFont &font) {
     // A character that shows takes a pixel at least, so so many characters, and a few
@@ -69,12 +94,23 @@ QString shownLine(QStringView text, const QFont &font, int width) {
 }
 
 QString toolTipPart(const QString &text, const QRect &screen) {
-    // Laying out millions of characters would hold the window for seconds.
-    if (text.size() <= kLongCellText) return text;
-    const QFontMetrics metrics(QToolTip::font());
-    const qsizetype perLine = screen.width() / std::max(metrics.averageCharWidth(), 1);
-    const qsizetype lines = screen.height() / std::max(metrics.lineSpacing(), 1);
-    return text.left(std::max<qsizetype>(perLine * lines, kLongCellText));
+    const QFont font = QToolTip::font();
+    const QFontMetrics metrics(font);
+    // The room inside the tooltip's frame and margins, with a line to spare.
+    const int margin = 8;
+    const int width = std::max(screen.width() - 2 * margin, 1);
+    const int most = std::max((screen.height() - 2 * margin) / std::max(metrics.lineSpacing(), 1) - 1, 1);
+    QStringList lines = shownPart(text, font, QRect(0, 0, width, most * metrics.height())).split(QChar::LineSeparator);
+    // shownPart hands on the start of a line more where the last line is whole.
+    const bool more = lines.size() > most;
+    if (more) lines.resize(most);
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = more && i + 1 == lines.size() ? lines[i] + QChar(0x2026) : lines[i];
+        shown << metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">") + shown.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
 }
 
 }  // namespace quorvel

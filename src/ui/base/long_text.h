@@ -20,6 +20,21 @@ inline constexpr qsizetype kLongCellText = 1000;
 // holds the window for seconds and every repaint of it for a good part of one.
 inline constexpr qsizetype kLongestEditedText = 32767;
 
+// The most combining marks that one character of a text a cell editor opens may carry.
+// Unicode's stream-safe text format allows 30 in a row, more than any writing needs; a
+// letter under thousands of them costs a line edit seconds to lay out and a good part of
+// a second for each repaint, where as many characters of any script cost milliseconds.
+inline constexpr qsizetype kMostCombiningMarks = 30;
+
+// The most combining marks (Unicode's marks: accents, enclosing circles, vowel signs) that
+// follow one another anywhere in the text.
+qsizetype longestMarkRun(QStringView text);
+
+// Whether a cell editor opens on the text: it holds at most kLongestEditedText characters
+// and no character carries more than kMostCombiningMarks marks, so that it is laid out
+// within a frame.
+bool editableInPlace(QStringView text);
+
 // The most characters of one line, `width` pixels wide in `font`, that are ever laid
 // out: more than it can show, whatever the characters. Characters that take no width
 // (zero-width spaces, combining marks, direction controls) would otherwise have a line
@@ -39,8 +54,12 @@ QString shownPart(QStringView text, const QFont &font, const QRect &box);
 // part that shows is laid out. What a row number, set on one line, shows of such a text.
 QString shownLine(QStringView text, const QFont &font, int width);
 
-// A tooltip wraps a text wider than the screen to the screen's width. Of a long text it
-// is handed only the beginning that fills the screen so; a shorter text whole.
+// What a tooltip shows of a text on `screen` (its available geometry): the lines that fit
+// the screen's height in the tooltip's font, each cut with "…" where it would run past
+// the screen's width, laid out from the part of the text that shows (shownPart) only,
+// so that neither a line of a hundred thousand letters, nor a cell of line breaks, nor
+// a million combining marks makes a tooltip larger than its screen or slow to show.
+// Rich text that holds the text as it is: a cell that looks like HTML shows as typed.
 QString toolTipPart(const QString &text, const QRect &screen);
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 
 // The program's title, version and support addresses.
 
+#include "core/sheets/calc_message.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -19,7 +21,10 @@ inline const QString kSettingsApp = QStringLiteral("zotvr");
 
 // The window caption while no document file is named.
 inline QString untitledCaption() { return QStringLiteral("QuorvelV1.0    ") + kSupportHost.toUpper(); }
-// The window caption of a document; the caption is the only record of its path.
-inline QString documentCaption(const QString &path) { return QStringLiteral("QuorvelV1.0 - [") + path + u']'; }
+// The window caption of a document: its path as boxes quote it (quotedPath), so the
+// caption is no record of the path; the main window keeps that as its file path.
+inline QString documentCaption(const QString &path) {
+    return QStringLiteral("QuorvelV1.0 - [") + quotedPath(path) + u']';
+}
 
 }  // namespace quorvel

@@ -76,13 +76,14 @@ public:
     // subsystem is built).
     virtual void undoRestored(const QString & /*moduleKey*/, const UndoSnapshot & /*snapshot*/) {}
 
-    // What the sheets' set-up reads of this subsystem's panels, once they are built.
-    virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
-    // A document was put into the sheets and the panels (the subsystem is built): what a
-    // panel control that the document does not keep decides of a sheet's look (the
-    // columns of a mode) follows that control again, not the document's widths.
+    // A document was opened and its parameters stand in the panels (all built): what a
+    // panel decides of its own follows them again, a result it shows (an estimate) and
+    // what a control the document does not keep decides of a sheet's look (the columns of
+    // a mode, over the document's widths).
     virtual void documentOpened() {}
 
+    // What the sheets' set-up reads of this subsystem's panels, once they are built.
+    virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
     // The main window closes: every loaded tool dialog unloads and stores its settings.
     void closing();
 

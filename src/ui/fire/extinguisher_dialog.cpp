@@ -1,6 +1,7 @@
 #include "ui/fire/extinguisher_dialog.h"
 
 #include "ui/base/calc_messages_ui.h"
+#include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
 #include "ui/sheets/sheet_view.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -259,7 +261,9 @@ bool ExtinguisherDialog::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_tx) {
         // Typing alone computes nothing; leaving the box does.
         if (event->type() == QEvent::FocusOut) compute();
-        if (event->type() == QEvent::ToolTip || event->type() == QEvent::Enter) m_tx->setToolTip(m_tx->text());
+        // The box holds whatever was typed or pasted: its tooltip is bounded as a cell's is.
+        if (event->type() == QEvent::ToolTip || event->type() == QEvent::Enter)
+            m_tx->setToolTip(toolTipPart(m_tx->text(), m_tx->screen()->availableGeometry()));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -41,17 +41,23 @@ constexpr FaceLabel kFaceLabels[] = {{Label2::HazardOrPurpose, "危险等级", "
                                      {Label2::Density, "喷水强度", "设计强度"},
                                      {Label2::AreaOrDuration, "作用面积", "持续时间"}};
 
-void runSprinkler(FireContext &context) {
-    const auto &c = context.controls();
-    const QString module = fireModule(context);
+// What the calculation reads of the panel, on the sprinkler or the water-spray face.
+SprinklerParams panelParams(const FireControls &c, bool waterSpray) {
     SprinklerParams params;
-    params.waterSpray = module == kWaterSprayModule;
+    params.waterSpray = waterSpray;
     params.velocityLimit = c.lists.velocityLimit->currentText();
-    params.endPressure = c.Textzp[params.waterSpray ? Textzp::SprayEndPressure : Textzp::SprinklerEndPressure]->text();
-    params.coefficient = c.Textzp[params.waterSpray ? Textzp::SprayCoefficient : Textzp::SprinklerCoefficient]->text();
+    params.endPressure = c.Textzp[waterSpray ? Textzp::SprayEndPressure : Textzp::SprinklerEndPressure]->text();
+    params.coefficient = c.Textzp[waterSpray ? Textzp::SprayCoefficient : Textzp::SprinklerCoefficient]->text();
     params.protectedArea = c.Textzp[Textzp::ProtectedArea]->text();
     params.workingPressure = c.Textzp[Textzp::WorkingPressure]->text();
     params.designIntensity = c.lists.sprayDensity->currentText();
+    return params;
+}
+
+void runSprinkler(FireContext &context) {
+    const auto &c = context.controls();
+    const QString module = fireModule(context);
+    const SprinklerParams params = panelParams(c, module == kWaterSprayModule);
     const RunResult result =
         runCalculation(context, [&] { return runSprinklerCalculation(params, context.sheet(fireSheet(module))); });
     if (result.panel.resultText) c.Textzp[Textzp::NozzleCount]->setText(*result.panel.resultText);
@@ -171,6 +177,11 @@ void sprayPurposeClick(FireContext &context) {
         c.Textzp[Textzp::SprayEndPressure]->setText(QString::fromUtf8(s.endPressure));
         c.Textzp[Textzp::SprayCoefficient]->setText(QString::fromUtf8(s.coefficient));
     }
+}
+
+void showOpenedEstimate(FireContext &context) {
+    const auto &c = context.controls();
+    c.Textzp[Textzp::NozzleCount]->setText(sprayNozzleEstimate(panelParams(c, true)).text);
 }
 
 void setFireLayout(FireContext &context, bool waterSpray) {

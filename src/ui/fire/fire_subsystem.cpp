@@ -24,6 +24,8 @@ void FireSubsystem::moduleShown(const QString &key) {
     if (key == kSprinklerModule || key == kWaterSprayModule) setFireLayout(m_context, key == kWaterSprayModule);
 }
 
+void FireSubsystem::documentOpened() { showOpenedEstimate(m_context); }
+
 ToolDialogs *FireSubsystem::toolDialogOwner() const { return m_tools.get(); }
 
 }  // namespace quorvel

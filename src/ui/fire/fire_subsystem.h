@@ -21,6 +21,7 @@ public:
 
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
+    void documentOpened() override;
 
 protected:
     ToolDialogs *toolDialogOwner() const override;

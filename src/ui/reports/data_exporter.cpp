@@ -3,6 +3,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/reports/text_export.h"
 #include "core/reports/workbook_content.h"
+#include "core/sheets/calc_message.h"
 #include "platform/atomic_file.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/main_context.h"
@@ -13,7 +14,6 @@
 #include "ui/reports/workbook_file.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -62,8 +62,7 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
         cut = workbookCutMessage(content.cutCells);
     }
     if (!error.isEmpty()) {
-        modal().message(window, QStringLiteral("无法保存Excel表格“%1”：%2").arg(QDir::toNativeSeparators(path), error),
-                        kErrorTitle);
+        modal().message(window, QStringLiteral("无法保存Excel表格“%1”：%2").arg(quotedPath(path), error), kErrorTitle);
         return;
     }
     if (!cut.isEmpty()) modal().message(window, cut, QStringLiteral("提示"));
@@ -89,8 +88,7 @@ void DataExporter::exportText(const QString &moduleKey) {
         error = writeFileAtomically(path, textExportBytes(m_shell.sheet(*sheet)), target.readOnly);
     }
     if (!error.isEmpty()) {
-        modal().message(window, QStringLiteral("无法导出文本“%1”：%2").arg(QDir::toNativeSeparators(path), error),
-                        kErrorTitle);
+        modal().message(window, QStringLiteral("无法导出文本“%1”：%2").arg(quotedPath(path), error), kErrorTitle);
         return;
     }
     modal().message(window, QStringLiteral("导出成功"), kProgramTitle);

@@ -1,8 +1,8 @@
 #include "ui/reports/export_place.h"
 
 #include "core/modules/module_catalog.h"
+#include "core/sheets/calc_message.h"
 #include "ui/base/modal.h"
-#include "ui/base/program_info.h"
 #include "ui/base/read_only_question.h"
 
 #include <QDir>
@@ -13,12 +13,8 @@
 namespace quorvel {
 
 QString documentFolder(const QWidget *window) {
-    if (!window) return {};
-    const QString caption = window->windowTitle();
-    const QString empty = documentCaption(QString());
-    const QString prefix = empty.left(empty.size() - 1);
-    if (!caption.startsWith(prefix) || !caption.endsWith(u']') || caption.size() <= empty.size()) return {};
-    return QFileInfo(caption.mid(prefix.size(), caption.size() - empty.size())).absolutePath();
+    const QString path = window ? window->windowFilePath() : QString();
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
 QString defaultExportPath(const QString &folder, const QString &moduleKey, const QString &suffix) {
@@ -36,8 +32,8 @@ ExportTarget askWhereToSave(QWidget *window, const QString &title, const QString
     if (QFileInfo(path).suffix().isEmpty()) {
         path += u'.' + suffix;
         if (QFileInfo::exists(path) &&
-            modal().message(window, QStringLiteral("%1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)),
-                            title, MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
+            modal().message(window, QStringLiteral("%1 已存在。\n要替换它吗?").arg(quotedPath(path)), title,
+                            MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes)
             return {};
     }
     const std::optional<ReadOnlyFile> readOnly = askToReplaceReadOnly(window, path, u"文件");

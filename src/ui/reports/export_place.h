@@ -13,8 +13,8 @@ class QWidget;
 
 namespace quorvel {
 
-// The folder of the open document, which the window's caption names; empty while the
-// document has no file.
+// The folder of the open document, the window's file path; empty while the document has
+// no file.
 QString documentFolder(const QWidget *window);
 
 // The module's name (its tree text) with `suffix` ("dxf") in `folder`, else in the

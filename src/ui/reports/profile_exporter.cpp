@@ -2,6 +2,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/reports/profile_drawing.h"
+#include "core/sheets/calc_message.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
@@ -9,7 +10,6 @@
 #include "ui/reports/profile_dxf.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QLineEdit>
 #include <QUrl>
 #include <QWidget>
@@ -54,7 +54,7 @@ void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) 
         leftOut = drawing.leftOutMessage();
     }
     if (!error.isEmpty()) {
-        modal().message(window, QStringLiteral("无法保存图形“%1”：%2").arg(QDir::toNativeSeparators(path), error),
+        modal().message(window, QStringLiteral("无法保存图形“%1”：%2").arg(quotedPath(path), error),
                         QStringLiteral("错误"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/reports/report_exporter.h"
 
 #include "core/modules/module_catalog.h"
+#include "core/sheets/calc_message.h"
 #include "platform/atomic_file.h"
 #include "platform/atomic_file_target.h"
 #include "ui/base/main_context.h"
@@ -13,7 +14,6 @@
 #include "ui/reports/report_renderer.h"
 #include "ui/sheets/sheet_view.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -171,8 +171,7 @@ void ReportExporter::print() {
     }
     // A name that does not stand for itself on this system would write another file.
     if (const QString problem = fileNameProblem(file); !problem.isEmpty()) {
-        modal().message(m_shell.window(),
-                        QStringLiteral("打印失败：无法写入“%1”：%2。").arg(QDir::toNativeSeparators(file), problem),
+        modal().message(m_shell.window(), QStringLiteral("打印失败：无法写入“%1”：%2。").arg(quotedPath(file), problem),
                         QStringLiteral("错误"));
         return;
     }
@@ -181,7 +180,7 @@ void ReportExporter::print() {
     const bool existed = QFileInfo::exists(file);
     const QString error = printToFile(report, printer(), file, *readOnly);
     if (error.isEmpty()) return;
-    QString text = QStringLiteral("打印失败：无法写入“%1”：%2。").arg(QDir::toNativeSeparators(file), error);
+    QString text = QStringLiteral("打印失败：无法写入“%1”：%2。").arg(quotedPath(file), error);
     if (existed) text += QStringLiteral("原来的文件没有改动。");
     modal().message(m_shell.window(), text, QStringLiteral("错误"));
 }

@@ -226,9 +226,17 @@ bool SheetBehaviour::beforeEdit(SheetView &view, int, int) {
 }
 
 void SheetBehaviour::tooLongToEdit(SheetView &view, int row, int col) {
-    m_tooLongNote = QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
-                        .arg(view.sheet().text(row, col).size())
-                        .arg(kLongestEditedText);
+    const QString text = view.sheet().text(row, col);
+    if (text.size() > kLongestEditedText)
+        m_tooLongNote = QStringLiteral("此单元格有%1个字符，格内编辑最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
+                            .arg(text.size())
+                            .arg(kLongestEditedText);
+    else
+        m_tooLongNote =
+            QStringLiteral(
+                "此单元格中一个字上叠有%1个组合符号，格内编辑每个字最多%2个，不能在格内编辑；可以删除、剪切或粘贴")
+                .arg(longestMarkRun(text))
+                .arg(kMostCombiningMarks);
     m_context.statusNote(m_tooLongNote);
 }
 

@@ -77,7 +77,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (opt.text.size() > kLongCellText) opt.text.replace(u'\n', QChar::LineSeparator);
+        // A long text is measured as far as a cell of its row, as wide as the screen, would
+        // show it: measuring it whole would lay out a million combining marks or line breaks,
+        // to no wider a column.
+        if (opt.text.size() > kLongCellText) {
+            const QRect box(0, 0, m_view->screen()->availableGeometry().width(), m_view->rowHeight(index.row()));
+            opt.text = shownPart(opt.text, opt.font, box);
+        }
         QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
         return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget);
     }
@@ -633,9 +639,9 @@ void SheetView::commitEdit() {
 bool SheetView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
     if (trigger != NoEditTriggers && trigger != CurrentChanged && !m_editable) return false;
     if (index.isValid() && (trigger & editTriggers())) {
-        // A text longer than the editor holds stays whole in its cell; Delete, cut and
-        // paste still act on it.
-        if (m_sheet.text(index.row() + 1, index.column() + 1).size() > kLongestEditedText) {
+        // A text longer than the editor holds, or one it would take seconds to lay out,
+        // stays whole in its cell; Delete, cut and paste still act on it.
+        if (!editableInPlace(m_sheet.text(index.row() + 1, index.column() + 1))) {
             if (m_events) m_events->tooLongToEdit(*this, index.row() + 1, index.column() + 1);
             return false;
         }

@@ -37,7 +37,9 @@ public:
     virtual void gotFocus(SheetView &) {}
     // Return false to keep the cell from being edited.
     virtual bool beforeEdit(SheetView &, int /*row*/, int /*col*/) { return true; }
-    // The cell's text is longer than its editor holds (kLongestEditedText): no editor opened.
+    // The cell's text is longer than its editor holds (kLongestEditedText), or carries more
+    // combining marks on one character than it lays out within a frame (kMostCombiningMarks):
+    // no editor opened.
     virtual void tooLongToEdit(SheetView &, int /*row*/, int /*col*/) {}
 };
 

@@ -4,6 +4,7 @@
 #include "core/document/parameter_map.h"
 #include "core/document/project_document.h"
 #include "core/document/recent_files.h"
+#include "core/sheets/calc_message.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/undo_snapshot.h"
 #include "platform/atomic_file.h"
@@ -12,6 +13,7 @@
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
 #include "ui/base/read_only_question.h"
+#include "ui/base/subsystem.h"
 #include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/project_file.h"
 #include "ui/sheets/sheet_view.h"
@@ -49,10 +51,13 @@ QStringList storedRecentFiles() {
 
 }  // namespace
 
-QString MainWindow::currentPath() const {
-    const QString caption = windowTitle();
-    if (caption == untitledCaption() || caption.size() < 16) return {};
-    return caption.mid(15, caption.size() - 16);
+QString MainWindow::currentPath() const { return windowFilePath(); }
+
+void MainWindow::setDocumentPath(const QString &path) {
+    // The caption shows the path as boxes quote it, which may differ from the path itself
+    // (a direction control left out): the window's file path is the record of it.
+    setWindowFilePath(path);
+    setWindowTitle(path.isEmpty() ? untitledCaption() : documentCaption(path));
 }
 
 void MainWindow::newDocument() {
@@ -66,7 +71,7 @@ void MainWindow::newDocument() {
             for (int c = 1; c < s.cols(); ++c) s.setText(r, c, QString());
     }
     setUp();
-    setWindowTitle(untitledCaption());
+    setDocumentPath(QString());
     nodeClick();
 }
 
@@ -115,9 +120,9 @@ QString MainWindow::getFileName(const QString &defaultName) {
         // name, so the question comes here, and "否" goes back to the dialog.
         path += QStringLiteral(".tvr");
         if (!QFileInfo::exists(path)) return path;
-        const MessageAnswer answer =
-            modal().message(this, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
-                            QStringLiteral("另存为"), MessageButtons::YesNo, MessageIcon::Exclamation);
+        const MessageAnswer answer = modal().message(
+            this, QStringLiteral("“%1”已存在。\n要替换它吗？").arg(quotedPath(QFileInfo(path).fileName())),
+            QStringLiteral("另存为"), MessageButtons::YesNo, MessageIcon::Exclamation);
         if (answer == MessageAnswer::Yes) return path;
         initial = path;
     }
@@ -139,10 +144,11 @@ bool MainWindow::saveProject(const QString &path) {
     }
     if (!error.isEmpty()) {
         // The file that was there, the caption and the current path stay as they were.
-        modal().message(this, QStringLiteral("无法保存文档“%1”：%2").arg(path, error), QStringLiteral("错误"));
+        modal().message(this, QStringLiteral("无法保存文档“%1”：%2").arg(quotedPath(path), error),
+                        QStringLiteral("错误"));
         return false;
     }
-    setWindowTitle(documentCaption(path));
+    setDocumentPath(path);
     // What is on screen is what the file holds: closing need not ask again.
     m_modified = false;
     return true;
@@ -156,7 +162,8 @@ bool MainWindow::openProject(const QString &path) {
     }
     if (!read.document) {
         // Nothing of the open document changes: sheets, panels, caption and list.
-        modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(path, read.error), QStringLiteral("错误"));
+        modal().message(this, QStringLiteral("无法打开文档“%1”：%2").arg(quotedPath(path), read.error),
+                        QStringLiteral("错误"));
         return false;
     }
     QStringList passedOver;
@@ -168,17 +175,21 @@ bool MainWindow::openProject(const QString &path) {
         m_sheetSetUp.fill(true);  // the document holds every sheet whole
         passedOver = restoreParameters(*this, sheet(kParameterSheet).data(),
                                        std::span<CalcSheet *const>(m_sheets.data(), kModuleSheetCount));
-        forEachBuilt([](Subsystem &s) { s.documentOpened(); });
         m_restoring = false;
     }
     // The columns kept for undo belong to the document that was open before.
     m_undo->clear();
-    setWindowTitle(documentCaption(path));
+    setDocumentPath(path);
     m_modified = false;
     // Now that the document stands, the boxes check what was loaded into them with their
     // own messages (a corrected box counts as a change), and the user learns which
     // stored values did not come back.
     checkRestoredBoxes(*this);
+    // What a panel decides of its own (the columns of a mode, an estimate it shows) follows
+    // the boxes as they now stand; that is the document's look, not a change to it.
+    m_restoring = true;
+    forEachBuilt([](Subsystem &s) { s.documentOpened(); });
+    m_restoring = false;
     if (const QString message = passedOverMessage(passedOver); !message.isEmpty())
         modal().message(this, message, QStringLiteral("提示"));
     return true;
@@ -210,7 +221,8 @@ void MainWindow::getRecentFiles() {
     const int n = static_cast<int>(list.size());
     for (int k = 1; k <= n; ++k) {
         const QString name = QStringLiteral("mnuRecentFile%1").arg(k);
-        m_bars->setToolCaption(name, recentFileCaption(list[k - 1], n));
+        // An "&" in a path is a letter of its name, not the menu's shortcut mark.
+        m_bars->setToolCaption(name, recentFileCaption(list[k - 1], n).replace(u'&', QStringLiteral("&&")));
         m_bars->setToolVisible(name, true);
     }
 }

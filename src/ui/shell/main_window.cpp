@@ -75,7 +75,7 @@ int startSheet() { return moduleCatalog().front().sheet.index; }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_unique<UndoStore>()) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(untitledCaption());
+    setDocumentPath(QString());
 
     m_subsystems = makeSubsystems(*this);
     m_built.assign(m_subsystems.size(), false);

@@ -98,8 +98,10 @@ public:
     // Reads and writes a document; on failure the user is told why and nothing changes.
     bool openProject(const QString &path);
     bool saveProject(const QString &path);
-    // The current document's path, read back from the caption; empty while untitled.
+    // The current document's path, empty while untitled; the caption shows it quoted.
     QString currentPath() const;
+    // Names the current document (empty: untitled) in the caption and as the window's file path.
+    void setDocumentPath(const QString &path);
     // 1 after the save prompt was cancelled, 0 after it was answered.
     int savePromptCancelled() const { return m_savePromptCancelled; }
 

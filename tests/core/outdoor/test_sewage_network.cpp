@@ -114,6 +114,32 @@ private slots:
         QCOMPARE(column(*s, Col::Capacity, 6), QStringList(6, QStringLiteral("35.603")));
     }
 
+    // A start node that draws as "2" is node 2, whatever invisible character a paste left
+    // beside it: row 3 carries all 6000 people, 19.139 L/s (Qa = 130·6000/86400 = 9.028,
+    // Kz = 2.7/9.028^0.11 = 2.12) in D300, as with a plain "2"; cut off, it would carry
+    // 4000 people, 13.338 L/s, in D200.
+    void startNodeDrawnAsNothing_data() {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("plain") << QStringLiteral("2");
+        QTest::newRow("object replacement character") << QStringLiteral("2\uFFFC");
+        QTest::newRow("braille blank") << QStringLiteral("2\u2800");
+        QTest::newRow("zero-width space") << QStringLiteral("2\u200B");
+    }
+    void startNodeDrawnAsNothing() {
+        QFETCH(QString, start);
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,2000", "2,3,40,2000", "3,4,40,2000"});
+        s->setText(2, Col::Start, start);
+        const RunResult result = runSewage(params(), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QCOMPARE(column(*s, Col::TotalPopulation, 3), (QStringList{"2000", "4000", "6000"}));
+        QCOMPARE(cells(*s, 3, Col::TotalFlow, Col::Diameter), (QStringList{"19.139", "300"}));
+        auto plain = sewageSheet();
+        typeSegments(*plain, {"1,2,40,2000", "2,3,40,2000", "3,4,40,2000"});
+        runSewage(params(), *plain, Answers().ask());
+        for (int r = 1; r <= 3; ++r) QCOMPARE(cells(*s, r), cells(*plain, r));
+    }
+
     // Node numbers that run in a circle leave no way down the line: one message names
     // the rows, nothing is computed and no earlier result stays.
     void circle_data() {

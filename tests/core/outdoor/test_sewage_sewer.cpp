@@ -221,6 +221,8 @@ private slots:
         QTest::newRow("blanks") << "   ";
         QTest::newRow("a zero-width space") << "\u200B";
         QTest::newRow("a blank and a word joiner") << " \u2060";
+        QTest::newRow("a braille blank") << "\u2800";
+        QTest::newRow("an object replacement character") << "\uFFFC";
     }
     void startNodeMissing() {
         QFETCH(QString, start);

@@ -31,6 +31,11 @@ private slots:
         QTest::newRow("format character inside") << QString::fromUtf8("J\u200D1") << "J1" << true;
         QTest::newRow("format character beyond the basic plane") << QString::fromUtf8("2\U000E0001") << "2" << true;
         QTest::newRow("format character between blanks") << QString::fromUtf8(" \u200B２ ") << "2" << true;
+        // A rich-text paste leaves U+FFFC where a picture stood; U+2800 is a braille blank.
+        QTest::newRow("object replacement after") << QString::fromUtf8("2\uFFFC") << "2" << true;
+        QTest::newRow("braille blank after") << QString::fromUtf8("2\u2800") << "2" << true;
+        QTest::newRow("object replacement alone") << QString::fromUtf8("\uFFFC") << "" << true;
+        QTest::newRow("braille blank alone") << QString::fromUtf8("\u2800") << "" << true;
         QTest::newRow("leading zero counts") << "02"
                                              << "2" << false;
         QTest::newRow("case counts") << "J1"
@@ -56,9 +61,9 @@ private slots:
     }
 
     // The characters Unicode names default-ignorable (DerivedCoreProperties 15.0) show
-    // nothing, whatever their class: the first and last of each of its ranges go, before
-    // or after a node number, and alone they leave no node number. Their neighbours show
-    // and count.
+    // nothing, whatever their class, nor do a few others in a sheet: the first and last of
+    // each of its ranges and those others go, before or after a node number, and alone
+    // they leave no node number. Their neighbours show and count.
     void defaultIgnorable_data() {
         QTest::addColumn<uint>("code");
         QTest::addColumn<bool>("ignored");
@@ -70,9 +75,13 @@ private slots:
         };
         for (const auto &[first, last] : ranges)
             for (const uint code : {first, last}) QTest::addRow("U+%04X", code) << code << true;
+        // Not ignorable by Unicode, but drawn as nothing in a sheet: the null character,
+        // the braille blank and the object replacement character that rich-text pastes bring.
+        for (const uint code : {0x0000u, 0x2800u, 0xFFFCu})
+            QTest::addRow("U+%04X drawn as nothing", code) << code << true;
         // Combining marks, letters and signs beside them, and a character beyond the last.
-        for (const uint code : {0x0301u, 0x034Eu, 0x0350u, 0x115Eu, 0x1161u, 0x17B3u, 0x17B6u, 0x180Au, 0x3163u,
-                                0x3165u, 0xFE10u, 0xFFA1u, 0x1BCA4u, 0xE1000u})
+        for (const uint code : {0x0001u, 0x0301u, 0x034Eu, 0x0350u, 0x115Eu, 0x1161u, 0x17B3u, 0x17B6u, 0x180Au,
+                                0x27FFu, 0x2801u, 0x3163u, 0x3165u, 0xFE10u, 0xFFA1u, 0xFFFDu, 0x1BCA4u, 0xE1000u})
             QTest::addRow("U+%04X shows", code) << code << false;
     }
     void defaultIgnorable() {

@@ -80,11 +80,42 @@ private slots:
         QTest::newRow("a long text with controls cut")
             << QStringLiteral("\u202E") + QString(100, u'9') << QString(40, u'9') + QStringLiteral("…");
         QTest::newRow("other invisible characters kept") << QStringLiteral("2\u200B") << QStringLiteral("2\u200B");
+        // A name of many lines would make the box as tall: each break shows as a mark.
+        QTest::newRow("line breaks marked")
+            << QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\vg\fh\u0085i") << QStringLiteral("a↵b↵c↵d↵e↵f↵g↵h↵i");
+        QTest::newRow("thirty line breaks")
+            << QStringLiteral("成员") + QString(30, u'\n') + QStringLiteral("7")
+            << QStringLiteral("成员") + QString(30, QChar(0x21B5)) + QStringLiteral("7");
+        QTest::newRow("a page of line breaks cut")
+            << QString(500000, u'\n') << QString(40, QChar(0x21B5)) + QStringLiteral("…");
+        QTest::newRow("CR LF at the cut is one break")
+            << QString(39, u'9') + QStringLiteral("\r\n") << QString(39, u'9') + QStringLiteral("↵");
     }
     void quotedCellText() {
         QFETCH(QString, text);
         QFETCH(QString, quoted);
         QCOMPARE(quorvel::quotedCellText(text), quoted);
+    }
+
+    // A path or a file's name is shown whole, quoted as a cell text is.
+    void quotedText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain path kept") << QStringLiteral("/home/工程/2024/a.tvr")
+                                         << QStringLiteral("/home/工程/2024/a.tvr");
+        const QString longPath = QStringLiteral("/home/") + QString(300, u'a') + QStringLiteral("/a.tvr");
+        QTest::newRow("a long path whole") << longPath << longPath;
+        QTest::newRow("right-to-left override dropped") << QStringLiteral("/tmp/p/\u202E不是本程序的工程文档gnp.tvr")
+                                                        << QStringLiteral("/tmp/p/不是本程序的工程文档gnp.tvr");
+        QTest::newRow("isolates dropped") << QStringLiteral("/a/\u2067b\u2069.tvr") << QStringLiteral("/a/b.tvr");
+        QTest::newRow("line breaks marked") << QStringLiteral("/a/b\nc.tvr") << QStringLiteral("/a/b↵c.tvr");
+    }
+    void quotedText() {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(quorvel::quotedText(text), quoted);
+        // Quoting is done once: a quoted text is quoted already.
+        QCOMPARE(quorvel::quotedText(quoted), quoted);
     }
 };
 

@@ -1,6 +1,6 @@
 // The fire panel Frame14 through its controls: "计算" on the sheet of the module on
-// screen, the nozzle-count box, the messages, the pipe-state box, "清除数据" with an undo
-// per module, and the presets of the hazard classes and protection purposes.
+// screen, the nozzle-count box (also after a document is opened), the messages, the pipe-state box, "清除数据" with an
+// undo per module, and the presets of the hazard classes and protection purposes.
 
 #include "core/fire/fire_presets.h"
 #include "core/modules/module_keys.h"
@@ -86,6 +86,89 @@ private slots:
         QCOMPARE(window->sheet(13).text(1, 4), QStringLiteral("32"));
         QCOMPARE(window->sheet(13).text(1, 8), QStringLiteral(".998"));  // 32·√3.5/60
         QCOMPARE(window->sheet(7).text(1, 8), QString());
+    }
+
+    // A protected area that reads as no number above 0 gives no estimate and is named,
+    // as the panel's other values are, in the box of what could not be computed.
+    void protectedAreaNamed_data() {
+        QTest::addColumn<QString>("area");
+        QTest::newRow("negative") << "-150";
+        QTest::newRow("no number") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0(㎡)";
+    }
+    void protectedAreaNamed() {
+        QFETCH(QString, area);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(kWaterSprayModule);
+        auto *count = control<QLineEdit>(*window, QStringLiteral("Textzp_6"));
+        control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(count->text(), QStringLiteral("66.81(只)"));
+        control<QLineEdit>(*window, QStringLiteral("Textzp_4"))->setText(area);
+        control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(count->text(), QString());
+        QCOMPARE(modal.messageTexts().mid(1),
+                 (QStringList{QStringLiteral("请输入数据再计算!"),
+                              QStringLiteral("以下数据未能算出，已留空：\n喷头计算数量(N)：保护面积应为大于0的数字")}));
+        // With no nozzle flow either, both are named.
+        control<QLineEdit>(*window, QStringLiteral("Textzp_5"))->setText(QString());
+        control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(modal.messageTexts().last(),
+                 QStringLiteral("以下数据未能算出，已留空：\n喷头计算数量(N)：保护面积应为大于0的数字\n"
+                                "喷头计算数量(N)：喷头流量不大于0，请检查特性系数和工作压力"));
+    }
+
+    // After "打开" the nozzle count is what the opened document's boxes give, or nothing,
+    // never the estimate of the document on screen before. 150 m² at 0.4 MPa with K 32
+    // and 20 L/(min·m²): qn = 32·√4 = 64 L/min, N = 150·20/64 = 46.875, 46.88 to the even
+    // digit. An empty area opens as the default 200: qn = 32·√3.5 = 59.867, N = 66.81.
+    void openedDocumentShowsItsOwnEstimate_data() {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("estimate");
+        QTest::newRow("its own") << "150"
+                                 << "0.4(MPa)"
+                                 << "46.88(只)";
+        QTest::newRow("negative area") << "-150"
+                                       << "0.35(MPa)"
+                                       << "";
+        QTest::newRow("area no number") << "abc"
+                                        << "0.35(MPa)"
+                                        << "";
+        QTest::newRow("no working pressure") << "150"
+                                             << "0"
+                                             << "";
+        QTest::newRow("empty area opens as 200") << ""
+                                                 << "0.35(MPa)"
+                                                 << "66.81(只)";
+    }
+    void openedDocumentShowsItsOwnEstimate() {
+        QFETCH(QString, area);
+        QFETCH(QString, pressure);
+        QFETCH(QString, estimate);
+        ScriptedModal modal;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        const auto window = makeMainWindow();
+        window->selectModule(kWaterSprayModule);
+        auto *areaBox = control<QLineEdit>(*window, QStringLiteral("Textzp_4"));
+        auto *pressureBox = control<QLineEdit>(*window, QStringLiteral("Textzp_5"));
+        auto *count = control<QLineEdit>(*window, QStringLiteral("Textzp_6"));
+        areaBox->setText(area);
+        pressureBox->setText(pressure);
+        QVERIFY(window->saveProject(path));
+
+        // Another estimate on screen: 300 m² at 0.35 MPa gives 100.22.
+        areaBox->setText(QStringLiteral("300"));
+        pressureBox->setText(QStringLiteral("0.35(MPa)"));
+        control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(count->text(), QStringLiteral("100.22(只)"));
+        const qsizetype shown = modal.shown.size();
+        QVERIFY(window->openProject(path));
+        QCOMPARE(count->text(), estimate);
+        // Opening raises no box of its own for it.
+        QCOMPARE(modal.shown.size(), shown);
     }
 
     void failuresReachTheUser() {

@@ -303,7 +303,7 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(modal.shown.last().path, QDir(documents).filePath(name));
 
-        window->setWindowTitle(documentCaption(dir.filePath(QStringLiteral("工程/a.tvr"))));
+        window->setDocumentPath(dir.filePath(QStringLiteral("工程/a.tvr")));
         window->dispatch(QStringLiteral("toexcel"));
         QCOMPARE(modal.shown.last().path, dir.filePath(QStringLiteral("工程/") + name));
 

@@ -17,7 +17,6 @@
 #include "support/sewage_profile_cases.h"
 #include "support/test_files.h"
 #include "support/url_catcher.h"
-#include "ui/base/program_info.h"
 #include "ui/reports/profile_exporter.h"
 #include "ui/shell/command_bars.h"
 
@@ -488,7 +487,7 @@ private slots:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(modal.shown.last().path, QDir(documents).filePath(name));
 
-        window->setWindowTitle(documentCaption(dir.filePath(QStringLiteral("工程/a.tvr"))));
+        window->setDocumentPath(dir.filePath(QStringLiteral("工程/a.tvr")));
         profileTool(*window)->trigger();
         QCOMPARE(modal.shown.last().path, dir.filePath(QStringLiteral("工程/") + name));
 

@@ -1,5 +1,6 @@
-// A cell of a text longer than its editor holds, in the main window: a double-click or a
-// key opens no editor and the status bar says why, the text stays whole, and Delete, cut
+// A cell of a text longer than its editor holds, or with a letter under more combining
+// marks than an editor lays out in time, in the main window: a double-click or a key
+// opens no editor and the status bar says why, the text stays whole, and Delete, cut
 // and paste still act on it; a text the editor holds is edited in place and written
 // back whole. The note goes on the next cell, unless another note has replaced it.
 
@@ -87,6 +88,46 @@ private slots:
         doubleClickCell(v, kRow + 1, kCol);
         QCOMPARE(window->statusPanelText(2), welcome);
         QVERIFY(v.isEditing());
+    }
+
+    // A letter under thousands of combining marks takes an editor seconds to lay out and a
+    // good part of a second for each repaint, where as many characters of any script take
+    // milliseconds: such a cell opens no editor, with a note, though the editor would hold
+    // it. Up to 30 marks on a letter (Unicode's stream-safe bound), and 32,767 characters of
+    // any script, are edited in place.
+    void combiningMarksOnOneLetter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");  // empty: edited in place
+        QTest::newRow("a letter under 32,766 marks") << QStringLiteral("a") + QString(32766, QChar(0x0301))
+                                                     << QStringLiteral(
+                                                            "此单元格中一个字上叠有32766个组合符号，格内编辑每个字最多3"
+                                                            "0个，不能在格内编辑；可以删除、剪切或粘贴");
+        QTest::newRow("a digit under 31 enclosing circles beyond the basic plane")
+            << QStringLiteral("2") + repeated(QStringLiteral("\U0001D167"), 62)
+            << QStringLiteral(
+                   "此单元格中一个字上叠有31个组合符号，格内编辑每个字最多30个，不能在格内编辑；可以删除、剪切或粘贴");
+        QTest::newRow("letters under 30 marks each")
+            << repeated(QStringLiteral("a") + QString(30, QChar(0x0301)), kLongestEditedText) << QString();
+        QTest::newRow("pointed Hebrew") << repeated(QStringLiteral("שָׁלוֹם "), kLongestEditedText) << QString();
+        QTest::newRow("Hebrew letters") << repeated(QStringLiteral("אבגדהוזחטי"), kLongestEditedText) << QString();
+        QTest::newRow("Chinese") << repeated(QStringLiteral("管段流量"), kLongestEditedText) << QString();
+        QTest::newRow("families of emoji")
+            << repeated(QStringLiteral("👨‍👩‍👧‍👦"), kLongestEditedText - 7) << QString();
+    }
+    void combiningMarksOnOneLetter() {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        s.setText(kRow, kCol, text);
+        const QString welcome = window->statusPanelText(2);
+        doubleClickCell(v, kRow, kCol);
+        QCOMPARE(v.isEditing(), note.isEmpty());
+        QCOMPARE(openEditor(v) != nullptr, note.isEmpty());
+        QCOMPARE(window->statusPanelText(2), note.isEmpty() ? welcome : note);
+        v.setCurrentCell(kRow + 1, kCol);
+        QCOMPARE(s.text(kRow, kCol), text);
     }
 
     // A note that took the panel's place since stays when another cell is entered: here the

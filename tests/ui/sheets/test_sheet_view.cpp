@@ -1,7 +1,8 @@
 // The grid on screen over a sheet: the item model passes Qt's model checks, sizes and
 // hidden columns follow the sheet, coded drop-downs store the code, clip text stays
 // inside the sheet, and a cell, a heading or a row number of a huge text is drawn, shown
-// as a tooltip and edited without the window laying out all of it.
+// as a tooltip no larger than the screen and edited without the window laying out all of
+// it.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -17,12 +18,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 
 using namespace quorvel;
 using quorvel::test::repeated;
@@ -44,6 +49,22 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
+
+// The tooltip on screen, if one shows.
+QLabel *shownToolTip() {
+    const auto tips = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(tips.cbegin(), tips.cend(), [](const QWidget *w) {
+        return w->objectName() == QLatin1String("qtooltip_label") && w->isVisible();
+    });
+    return tip == tips.cend() ? nullptr : qobject_cast<QLabel *>(*tip);
+}
+
+// The text a tooltip shows, as a reader sees it.
+QString toolTipShownText(const QLabel &tip) {
+    QTextDocument document;
+    document.setHtml(tip.text());
+    return document.toPlainText();
+}
 
 QImage cellPicture(SheetView &view, int row, int col) {
     return view.viewport()->grab(view.visualRect(view.sheetModel()->indexOfCell(row, col))).toImage();
@@ -274,26 +295,59 @@ private slots:
         QCOMPARE(sheet.text(2, 4), text + QStringLiteral("7"));
     }
 
-    // The tooltip of a huge cell shows its beginning, as much as a screen holds; the
+    // A cell's tooltip is never larger than the screen, whatever the cell holds: it shows
+    // the beginning of each line as far as the screen's width, cut with "…", and as many
+    // lines as the screen's height holds; a cell that looks like HTML shows as typed. The
     // grid's tooltip text stays the whole cell text.
-    void tooltipOfAHugeCellShowsItsBeginning() {
+    void tooltipWithinTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shownStart");
+        QTest::newRow("a short cell") << QStringLiteral("DN25") << QStringLiteral("DN25");
+        QTest::newRow("a million digits")
+            << repeated(QStringLiteral("1234567890"), 1'000'000) << QStringLiteral("1234567890123");
+        QTest::newRow("Hebrew letters without a blank")
+            << repeated(QStringLiteral("אבגדהוזחטיכלמנ"), 100'000) << QStringLiteral("אבגדהוזחטיכלמנ");
+        QTest::newRow("Hebrew words") << repeated(QStringLiteral("צינור מים "), 900) << QStringLiteral("צינור מים");
+        QTest::newRow("a page of digits, short enough")
+            << repeated(QStringLiteral("0.52 "), 990) << QStringLiteral("0.52 0.52");
+        QTest::newRow("500k line breaks") << QStringLiteral("12") + QString(500'000, u'\n') << QStringLiteral("12");
+        QTest::newRow("900 line breaks") << QStringLiteral("12") + QString(900, u'\n') << QStringLiteral("12");
+        QTest::newRow("paragraph separators")
+            << QStringLiteral("12") + QString(900, QChar::ParagraphSeparator) << QStringLiteral("12");
+        QTest::newRow("carriage returns and form feeds")
+            << QStringLiteral("12") + repeated(QStringLiteral("\r\f\v"), 3000) << QStringLiteral("12");
+        QTest::newRow("1M combining marks")
+            << QStringLiteral("1") + QString(1'000'000, QChar(0x0301)) << QStringLiteral("1\u0301");
+        QTest::newRow("a picture of HTML")
+            << QStringLiteral("<img src=\"x.png\" width=\"30000\" height=\"30000\">") << QStringLiteral("<img src=");
+        QTest::newRow("a table of HTML") << QStringLiteral("<table>") +
+                                                repeated(QStringLiteral("<tr><td>1</td></tr>"), 900) +
+                                                QStringLiteral("</table>")
+                                         << QStringLiteral("<table><tr>");
+    }
+    void tooltipWithinTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, shownStart);
         CalcSheet sheet(0);
         setUpSheet(sheet, {});
         SheetView view(sheet);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QString huge = repeated(QStringLiteral("1234567890"), 100'000);
-        for (const QString &text : {QStringLiteral("DN25"), huge}) {
-            view.setGridToolTip(text);
-            const QPoint at(20, 20);
-            QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
-            QApplication::sendEvent(view.viewport(), &help);
-            QVERIFY(QToolTip::isVisible());
-            QVERIFY(text.startsWith(QToolTip::text()));
-            QCOMPARE(view.gridToolTip(), text);
-        }
-        QVERIFY(QToolTip::text().size() >= 1000);
-        QVERIFY(QToolTip::text().size() < huge.size() / 10);
+        view.setGridToolTip(text);
+        const QPoint at(20, 20);
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(view.gridToolTip(), text);
+        const QLabel *tip = shownToolTip();
+        QVERIFY(tip);
+        QVERIFY2(
+            view.screen()->availableGeometry().contains(tip->geometry()),
+            qPrintable(
+                QStringLiteral("%1×%2 at %3,%4").arg(tip->width()).arg(tip->height()).arg(tip->x()).arg(tip->y())));
+        // What the tooltip shows is the text's own beginning, as typed.
+        const QString shown = toolTipShownText(*tip);
+        QVERIFY2(shown.startsWith(shownStart), qPrintable(shown.left(80)));
         QToolTip::hideText();
     }
 
@@ -332,7 +386,7 @@ private slots:
     }
 
     // The tooltip of a heading shows the heading; of a huge one, its beginning, as much
-    // as a screen holds.
+    // as a screen holds and no more.
     void tooltipOfAHugeHeadingShowsItsBeginning() {
         CalcSheet sheet(0);
         setUpSheet(sheet, {});
@@ -348,10 +402,14 @@ private slots:
             QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
             QApplication::sendEvent(header->viewport(), &help);
             QVERIFY(QToolTip::isVisible());
-            QVERIFY(text.startsWith(QToolTip::text()));
+            const QLabel *tip = shownToolTip();
+            QVERIFY(tip);
+            QVERIFY(view.screen()->availableGeometry().contains(tip->geometry()));
+            const QString shown = toolTipShownText(*tip);
+            if (text.size() < kLongCellText) QCOMPARE(shown, text);
+            QVERIFY2(text.startsWith(shown.left(20)), qPrintable(shown.left(80)));
+            QVERIFY(shown.size() < huge.size() / 100);
         }
-        QVERIFY(QToolTip::text().size() >= 1000);
-        QVERIFY(QToolTip::text().size() < huge.size() / 10);
         QToolTip::hideText();
     }
 

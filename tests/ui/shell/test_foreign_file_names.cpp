@@ -8,7 +8,6 @@
 #include "platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
-#include "ui/base/program_info.h"
 #include "ui/reports/report_test_util.h"
 
 #include <QFile>
@@ -153,7 +152,7 @@ private slots:
         } else if (command == QLatin1String("command line")) {
             window->openFromCommandLine(path);
         } else if (command == QLatin1String("miFSave")) {
-            window->setWindowTitle(untitledCaption());  // Save asks where
+            window->setDocumentPath(QString());  // Save asks where
             window->dispatch(command);
         } else {
             if (command == QLatin1String("miprint")) answerPrintToPdf(modal, path);
