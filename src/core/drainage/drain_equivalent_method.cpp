@@ -27,19 +27,21 @@ constexpr DrainSizingRules kSizingRules{DrainSizingRules::Slope::Single, DrainSi
 
 struct Inputs {
     float alpha;
-    float defaultDischarge;
+    QString defaultDischarge;  // its plain text: "2.0" is written 2
     DrainSizingPanel panel;
 };
 
 class DrainRows {
 public:
-    DrainRows(CalcSheet &sheet, const Inputs &inputs, CalcMessages &raised)
-        : s(sheet), in(inputs), messages(raised), sizer(sheet, kSizingColumns, inputs.panel, kSizingRules) {}
+    DrainRows(CalcSheet &sheet, const Inputs &inputs, RowFailures &gathered)
+        : s(sheet), in(inputs), failures(gathered), sizer(sheet, kSizingColumns, inputs.panel, kSizingRules) {}
 
     RowResult row(int r) {
-        if (!namesNode(s.text(r, Col::Start))) messages.push_back(CalcMessage::of(DrainMessage::StartNodeMissing, r));
-        if (s.isEmpty(r, Col::LargestDischarge))
-            writeResult(s, r, Col::LargestDischarge, in.defaultDischarge, kUnrounded, NumberForm::Plain);
+        // Named with the other rows without one; the row is computed all the same.
+        if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
+        // The panel's largest discharge where the row has none of its own: written as the
+        // run's, so the next run writes the panel's value of then; a typed one stays.
+        s.fillRunDefault(r, Col::LargestDischarge, in.defaultDischarge);
 
         // A running sum down the rows; the row above counts with whatever it holds, so a
         // skipped row (emptied at the start of the run) restarts it.
@@ -52,7 +54,7 @@ public:
         if (!qp) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Flow);
         writeResult(s, r, Col::Flow, *qp, 2);
 
-        return sizer.size(r);
+        return sizer.size(r, s.number(r, Col::LargestDischarge) >= kWaterClosetLeastDischarge);
     }
 
 private:
@@ -62,7 +64,7 @@ private:
 
     CalcSheet &s;
     const Inputs &in;
-    CalcMessages &messages;
+    RowFailures &failures;
     DrainRowSizer sizer;
 };
 
@@ -72,7 +74,7 @@ RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcShee
     if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const Inputs in{static_cast<float>(leadingNumber(params.alpha)),
-                    static_cast<float>(leadingNumber(params.largestDischarge)),
+                    numberText(static_cast<float>(leadingNumber(params.largestDischarge))),
                     drainSizingPanel(params.material, params.ventType, params.stackHeight, params.enlargedOutlet)};
 
     static const std::vector<int> computed = computedColumns(kDrainEquivalentColumns);
@@ -80,11 +82,12 @@ RunResult runDrainEquivalentMethod(const DrainEquivalentParams &params, CalcShee
     pass.computed = computed;
     pass.endNodeCol = Col::End;
     pass.clearComputedFirst = true;
+    pass.pathEndCol = Col::End;
 
-    // A row may raise a message and still be computed (a missing start node): it goes into
-    // the run's messages, where the failures follow in the order they arise.
+    // A row may be named and still be computed (a missing start node): it goes into the
+    // run's gathered failures, one line per kind.
     RunResult result;
-    DrainRows rows(sheet, in, result.messages);
+    DrainRows rows(sheet, in, result.failures);
     runRows(
         sheet, pass,
         [&](int r) {

@@ -37,9 +37,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     if (ng < 1) return fail(CalcMessage::of(HotWaterMessage::NgBelowOne));
 
     ProbabilityCoefficients k = writeProbabilityCoefficients(s, r, kSumColumns, in.rates);
-    if (k.failure) return fail(std::move(k.failure->message));
-    // U in percent with one decimal, written as it stands.
-    writeResult(s, r, Col::U, static_cast<float>(roundHalfEven(k.u, 3) * 100), kUnrounded, NumberForm::Plain);
+    if (k.failure) return k.failure;
 
     // The loss takes the unrounded flow.
     const float qg = static_cast<float>(probabilityDesignFlow(k.u, ng));

@@ -41,6 +41,7 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     pass.computed = computed;
     pass.endNodeCol = cols.end;
     pass.clearComputedFirst = true;
+    pass.pathEndCol = cols.end;
 
     CalcSheet::Batch batch(sheet);
     CalcMessages messages = runRows(sheet, pass, row);

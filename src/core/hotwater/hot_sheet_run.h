@@ -26,8 +26,9 @@ struct HotPipeInputs {
 // The inputs of a sheet; `dwellings`: the probability method's range message.
 HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, bool dwellings);
 
-// Runs a hot-water sheet: its computed columns emptied, `row` down the segments to the
-// first row without an end node, then the heat-loss passes; the messages of both.
+// Runs a hot-water sheet: its computed columns emptied, `row` down the segments (a row
+// without an end node skipped, a block of rows that is not one path named and not
+// computed), then the heat-loss passes; the messages of both.
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
                          const std::function<RowResult(int row)> &row);
 

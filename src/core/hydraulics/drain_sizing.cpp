@@ -39,18 +39,28 @@ DrainRowSizer::DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns
                              DrainSizingRules rules)
     : s(sheet), c(columns), m_panel(panel), m_rules(rules) {}
 
-RowResult DrainRowSizer::size(int r) { return s.isEmpty(r, c.pipeState) ? stack(r) : horizontal(r); }
+// The smallest drain of the ladder already takes a water closet's DN100.
+static_assert(HorizontalDrainLadder.front().code == 10);
+
+RowResult DrainRowSizer::size(int r, bool waterCloset) {
+    return s.isEmpty(r, c.pipeState) ? stack(r, waterCloset) : horizontal(r);
+}
 
 // Sized by the table of the panel's material, vent type and height, from the flow as the
-// row shows it.
-RowResult DrainRowSizer::stack(int r) {
+// row shows it; a stack that takes a water closet at least DN100.
+RowResult DrainRowSizer::stack(int r, bool waterCloset) {
     m_fallAbove.reset();  // a stack has no fall: the drains below start their own
-    // Concrete has no stack table: the row says so and the rows below are still sized.
-    if (!m_panel.stackKey)
-        return fail(CalcMessage::of(SizingMessage::NoStackTable, r, m_panel.material), c.size, false);
+    // Concrete has no stack table: the rows are named together and the rows below are
+    // still sized.
+    if (!m_panel.stackKey) {
+        RowFailure failure{CalcMessage::of(SizingMessage::NoStackTable, r, m_panel.material), c.size, false, true};
+        failure.detail = m_panel.material;
+        return failure;
+    }
     if (const std::optional<const char *> label =
             stackSizeOf(*m_panel.stackKey, s.number(r, c.flow), s.number(r, c.stackUnits))) {
-        s.setText(r, c.size, QString::fromUtf8(*label));
+        const char *size = waterCloset ? waterClosetStackLabel(m_panel.stackKey->set, *label) : *label;
+        s.setText(r, c.size, QString::fromUtf8(size));
         return std::nullopt;
     }
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);

@@ -59,6 +59,11 @@ struct DrainSizingRules {
 // written.
 double slopeInWholePerMille(double slope);
 
+// A fixture that discharges at least this many L/s is a water closet (1.2 with a flush
+// valve, 1.5 with a tank, 2.0 siphonic; a 大便槽 or 医用倒便器 more): a pipe that takes one
+// is at least DN100 (waterClosetStackLabel).
+inline constexpr double kWaterClosetLeastDischarge = 1.2;
+
 // The panel's choices as the sizing reads them, looked up once per run.
 struct DrainSizingPanel {
     QString material;  // the material's text, which the messages name
@@ -81,12 +86,13 @@ public:
     // - a negative slope: the size, and the run goes on;
     // - a drain of a material without Manning parameters: the size, and the run ends;
     // - a flow beyond the ladder: nothing after the falls, and the run goes on.
-    // The stacks outside their table, the negative slopes and the flows beyond the ladder
-    // that the run goes on after are gathered, so one box names all the rows of each.
-    RowResult size(int row);
+    // The stacks without a table or outside their table, the negative slopes and the flows
+    // beyond the ladder that the run goes on after are gathered, so one box names all the
+    // rows of each. A row that takes a water closet is at least DN100, stack or drain.
+    RowResult size(int row, bool waterCloset);
 
 private:
-    RowResult stack(int row);
+    RowResult stack(int row, bool waterCloset);
     RowResult horizontal(int row);
 
     CalcSheet &s;

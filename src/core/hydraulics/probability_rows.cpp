@@ -33,12 +33,16 @@ ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &s, int r, const 
     const double ng = s.number(r, cols.ng);
     const float u0 = probabilityU0(in.q0, s.number(r, cols.persons), in.kh, ng, in.hours);
     if (!(u0 > 0)) return stop(SizingMessage::U0NotPositive, cols.u0);
-    const bool u0Written = writeResult(s, r, cols.u0, u0, 3);
-    if (u0 > 10000) return stop(SizingMessage::U0Over10000, u0Written ? cols.alphaC : cols.u0);
+    // The fixtures would run longer than every fixture open (too many households on too
+    // few units): no figure of the row means anything.
+    if (u0 > 100) return stop(SizingMessage::U0Over100, cols.persons);
+    writeResult(s, r, cols.u0, u0, 3);
 
     const float alphaC = probabilityAlphaC(u0);
     writeResult(s, r, cols.alphaC, alphaC, 3);
-    return {std::nullopt, probabilityDesignU(alphaC, u0, ng)};
+    const double u = probabilityDesignU(alphaC, u0, ng);
+    writeResult(s, r, cols.u, 100 * u, 3);
+    return {std::nullopt, u};
 }
 
 }  // namespace quorvel

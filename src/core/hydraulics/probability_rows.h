@@ -1,8 +1,8 @@
 #pragma once
 
 // What the cold-water and hot-water sheets of the probability method compute alike in a
-// row: the running persons and fixture units, then U0, αc and U. Each sheet writes U and
-// the design flow in its own precision.
+// row: the running persons and fixture units, then U0, αc and U. Each sheet writes the
+// design flow in its own precision.
 
 #include "core/sheets/row_runner.h"
 
@@ -21,12 +21,13 @@ struct ProbabilityColumns {
     int ng;
     int u0;
     int alphaC;
+    int u;
 };
 
 // The columns of a sheet whose column enum names them so (Col::Units, ...).
 template <typename Col>
 constexpr ProbabilityColumns probabilityColumns() {
-    return {Col::Units, Col::Households, Col::Persons, Col::Ng, Col::U0, Col::AlphaC};
+    return {Col::Units, Col::Households, Col::Persons, Col::Ng, Col::U0, Col::AlphaC, Col::U};
 }
 
 // The panel's boxes, by their leading numbers.
@@ -45,12 +46,12 @@ ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, Q
 std::optional<int> writeProbabilitySums(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
                                         double personsPerHousehold);
 
-// U0 and αc of a row from its running sums, each written to 3 decimals, and the U the
-// row's flow is designed with, as a fraction (never below U0); or the failure, named by
-// the row, with the first column not written.
+// U0 and αc of a row from its running sums, and the U the row's flow is designed with
+// (never below U0), each written in per cent to 3 decimals; or the failure, named by the
+// row, with the first column not written. U0 above 100 % leaves nothing of the row.
 struct ProbabilityCoefficients {
     RowResult failure;
-    double u = 0;  // probabilityDesignU
+    double u = 0;  // probabilityDesignU, as a fraction
 };
 ProbabilityCoefficients writeProbabilityCoefficients(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
                                                      const ProbabilityInputs &in);

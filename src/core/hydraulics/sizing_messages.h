@@ -15,7 +15,8 @@ inline constexpr MessageSpec NotComputable{"第%1行的%2超出了可计算的�
 inline constexpr MessageSpec HoursZero{"第%1行U0无法计算，用水小时数T不应为0！"};
 inline constexpr MessageSpec U0NotPositive{
     "第%1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"};
-inline constexpr MessageSpec U0Over10000{"U0大于10000，请检查用水户数！"};
+// An average outflow probability above 100 %: more than every fixture open.
+inline constexpr MessageSpec U0Over100{"第%1行U0大于100%，请检查用水户数等数据！"};
 // Beyond the pipe ladder: plastic pipe warns, the DN materials only remind.
 inline constexpr MessageSpec OutOfRange{"数据输入超出了用水范围，请检查输入的当量数值！", "提示"};
 inline constexpr MessageSpec OutOfRangePlastic{"数据输入超出了用水范围，请检查输入的当量数值！", "警告"};

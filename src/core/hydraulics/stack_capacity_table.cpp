@@ -2,6 +2,7 @@
 #include "core/hydraulics/sizing_messages.h"
 
 #include <QString>
+#include <string_view>
 
 namespace quorvel {
 
@@ -105,6 +106,13 @@ std::optional<const char *> stackSizeOf(const StackTableKey &key, double qp, dou
     }
     if (list.openSize) return list.openSize;
     return std::nullopt;
+}
+
+const char *waterClosetStackLabel(StackSet set, const char *label) {
+    const std::array<const char *, 5> &labels = set == StackSet::Iron ? kIronStackLabels : kPlasticStackLabels;
+    for (std::size_t k = 0; k < kWaterClosetStackSize; ++k)
+        if (std::string_view(label) == labels[k]) return labels[kWaterClosetStackSize];
+    return label;
 }
 
 StackLookup lookupStackSize(QStringView material, QStringView vent, QStringView height, bool enlargedOutlet, double qp,

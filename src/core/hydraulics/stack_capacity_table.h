@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace quorvel {
 
@@ -25,6 +26,14 @@ inline constexpr std::array<const char *, 7> kStackHeightItems{"≤2米", "3米"
 
 inline constexpr std::array<const char *, 5> kIronStackLabels{"DN50", "DN75", "DN100", "DN125", "DN150"};
 inline constexpr std::array<const char *, 5> kPlasticStackLabels{"d50", "d75", "d110", "d125", "d160"};
+
+// A stack that takes a water closet is at least DN100 (de110 in plastic): GB 50015-2003,
+// "大便器排水管最小管径不得小于100mm", and a stack is no smaller than the branches it
+// takes. Every list of a set writes its sizes with that set's labels, so the sizes below
+// it are the ones before it in the labels above.
+inline constexpr std::size_t kWaterClosetStackSize = 2;
+static_assert(std::string_view(kIronStackLabels[kWaterClosetStackSize]) == "DN100");
+static_assert(std::string_view(kPlasticStackLabels[kWaterClosetStackSize]) == "d110");
 
 // Stacks without a vent, by working height (L/s); both sets share the limits, for the
 // sizes of the label lists above.
@@ -80,6 +89,10 @@ StackList stackList(const StackTableKey &key);
 // stack's total units Ng; empty when the flow is out of range (below 0, or above the
 // last limit of a list without an open size).
 std::optional<const char *> stackSizeOf(const StackTableKey &key, double qp, double ng);
+
+// The label of a stack that takes a water closet: `label` of the set, raised to DN100
+// (d110) where it is smaller.
+const char *waterClosetStackLabel(StackSet set, const char *label);
 
 // The same from the panel texts, with the outcome the caller acts on.
 struct StackLookup {

@@ -15,6 +15,7 @@ CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int 
     pass.endNodeCol = endCol;
     pass.unusedRowKeyCol = unitsCol;
     pass.clearSkippedRowsFirst = true;
+    pass.pathEndCol = endCol;
     return runRows(sheet, pass, row);
 }
 

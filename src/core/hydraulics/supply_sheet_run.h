@@ -17,8 +17,9 @@ namespace quorvel {
 class CalcSheet;
 
 // The row pass of a water sheet: a row without an end node is skipped, its computed
-// columns emptied first; after the pass the rows from 2 on without an end node or fixture
-// units lose their chained start node and their results.
+// columns emptied first; a block of rows that is not one path is named and not computed;
+// after the pass the rows from 2 on without an end node or fixture units lose their
+// chained start node and their results.
 CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
                            const std::function<RowResult(int row)> &row);
 

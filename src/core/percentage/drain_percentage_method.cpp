@@ -46,7 +46,8 @@ public:
         else
             writeResult(s, r, Col::Flow, qp, kUnrounded);
 
-        return sizer.size(r);
+        // From the first water closet on, every row drains one.
+        return sizer.size(r, m_flow.waterClosetCounted());
     }
 
 private:
@@ -87,6 +88,8 @@ RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &she
     // length) it carries what the rows above carry and counts in every running sum.
     pass.alsoComputedCol = Col::Length;
     pass.clearComputedFirst = true;
+    // The node numbers are not read for the sums, but rows typed as a tree are named.
+    pass.pathEndCol = Col::End;
     DrainRows rows(sheet, panel);
     RunResult result;
     result.messages = runRows(

@@ -41,6 +41,8 @@ public:
     float add(double rowFlow, double discharge);
     // Whether the last row added shows the floor rather than the sum.
     bool lifted() const { return m_lifted; }
+    // Whether a row added so far counted a water closet: the rows from it on drain one.
+    bool waterClosetCounted() const { return m_waterCloset; }
 
 private:
     std::optional<double> m_sum;

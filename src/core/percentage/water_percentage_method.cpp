@@ -92,6 +92,8 @@ RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &she
     // length) it carries what the rows above carry and counts in every running sum.
     pass.alsoComputedCol = Col::Length;
     pass.clearComputedFirst = true;
+    // The node numbers are not read for the sums, but rows typed as a tree are named.
+    pass.pathEndCol = Col::End;
     WaterRows rows(sheet, supplyPipeMaterialFromText(params.material));
     RunResult result;
     result.messages = runRows(sheet, pass, [&](int r) {

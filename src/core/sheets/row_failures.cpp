@@ -5,18 +5,21 @@
 
 namespace quorvel {
 
-void RowFailures::add(const MessageSpec &spec, int row) {
-    auto it = std::find_if(m_failures.begin(), m_failures.end(), [&spec](const auto &f) { return f.first == &spec; });
+void RowFailures::add(const MessageSpec &spec, int row, const QString &detail) {
+    auto it = std::find_if(m_failures.begin(), m_failures.end(),
+                           [&](const Kind &f) { return f.spec == &spec && f.detail == detail; });
     if (it == m_failures.end()) {
-        m_failures.push_back({&spec, {}});
+        m_failures.push_back({&spec, detail, {}});
         it = std::prev(m_failures.end());
     }
-    if (it->second.empty() || it->second.back() != row) it->second.push_back(row);
+    if (it->rows.empty() || it->rows.back() != row) it->rows.push_back(row);
 }
 
 CalcMessages RowFailures::messages() const {
     CalcMessages out;
-    for (const auto &[spec, rows] : m_failures) out.push_back(CalcMessage::of(*spec, rowListText(rows)));
+    for (const Kind &f : m_failures)
+        out.push_back(f.detail.isEmpty() ? CalcMessage::of(*f.spec, rowListText(f.rows))
+                                         : CalcMessage::of(*f.spec, rowListText(f.rows), f.detail));
     return out;
 }
 

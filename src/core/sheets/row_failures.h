@@ -15,14 +15,20 @@ namespace quorvel {
 
 class RowFailures {
 public:
-    // Names the row under the message of a step that failed; a row is named once.
-    void add(const MessageSpec &spec, int row);
+    // Names the row under the message of a step that failed; a row is named once. A
+    // message whose "%2" names something more (a material) is one kind per `detail`.
+    void add(const MessageSpec &spec, int row, const QString &detail = {});
     bool empty() const { return m_failures.empty(); }
-    // The messages with "%1" filled by the rows ("3", "2、5至7").
+    // The messages with "%1" filled by the rows ("3", "2、5至7") and "%2" by the detail.
     CalcMessages messages() const;
 
 private:
-    std::vector<std::pair<const MessageSpec *, std::vector<int>>> m_failures;
+    struct Kind {
+        const MessageSpec *spec;
+        QString detail;
+        std::vector<int> rows;
+    };
+    std::vector<Kind> m_failures;
 };
 
 // Row numbers as a message names them: "3", "2、5至7". A long list, which a box could

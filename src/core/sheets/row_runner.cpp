@@ -2,7 +2,9 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/sheet_columns.h"
+#include "core/sheets/sheet_messages.h"
 
 namespace quorvel {
 
@@ -22,6 +24,25 @@ bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
 
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
+}
+
+// The first row the pass does not reach: where it ends, or past the last row.
+int passEnd(const CalcSheet &sheet, const RowPass &pass) {
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (endsPass(sheet, pass, r) || (pass.emptyEndNodeEndsPass && withoutEndNode(sheet, pass, r))) return r;
+    return sheet.lastRow() + 1;
+}
+
+// The blocks of the rows the pass computes that are not one path, named in one box.
+PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
+    if (pass.pathEndCol < 0) return {};
+    const int end = passEnd(sheet, pass);
+    PathBreaks found = findPathBreaks(
+        sheet, [&](int r) { return r < end && !withoutEndNode(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
+    if (!found.empty())
+        messages.push_back(
+            CalcMessage::of(SheetMessage::NotOnePath, rowListText(found.breaks), rowListText(found.rows)));
+    return found;
 }
 
 // Whether the failure is named among the run's failures rather than in a box of its own.
@@ -68,16 +89,22 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
         }
     }
 
+    const PathBreaks offPath = blocksOffThePath(sheet, pass, messages);
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (endsPass(sheet, pass, r)) break;
         if (withoutEndNode(sheet, pass, r)) {
             if (pass.emptyEndNodeEndsPass) break;
             continue;
         }
+        // Summed as one line, a tree would give every row the wrong sums: none is computed.
+        if (offPath.contains(r)) {
+            emptyRow(sheet, pass.computed, r, 0);
+            continue;
+        }
         RowResult failure = row(r);
         if (!failure) continue;
         if (isGathered(*failure) && failures)
-            failures->add(*failure->message.id, r);
+            failures->add(*failure->message.id, r, failure->detail);
         else
             messages.push_back(std::move(failure->message));
         if (failure->endsRun) {

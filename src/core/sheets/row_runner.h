@@ -28,6 +28,8 @@ struct RowFailure {
     // one line of the run's failures (one box for them all), instead of in a box of its
     // own; its message's id is then a table row whose "%1" takes the rows.
     bool gathered = false;
+    // What "%2" of a gathered message names (the panel's material), alike for its rows.
+    QString detail = QString();
 };
 using RowResult = std::optional<RowFailure>;
 
@@ -57,10 +59,17 @@ struct RowPass {
     // computed columns, and their start node when it is the one the sheet's chaining wrote
     // (the end node of the row above); -1: none.
     int unusedRowKeyCol = -1;
+    // The sheet sums down its rows, so each block of rows the pass computes (a row it
+    // passes over ends a block) must be one path by its node numbers: the start node in
+    // the start-node column, the end node in this one (findPathBreaks). A block typed
+    // otherwise (a tree) is named in one box before the rows' own messages, and none of
+    // its rows is computed; -1: not checked.
+    int pathEndCol = -1;
 };
 
 // Runs `row` over the data rows and returns the messages raised, in order; gathered
-// failures go to `failures`. After a failure that ends the run, the row's unwritten
+// failures go to `failures`. A row of a block that is not one path is not handed to `row`:
+// its computed columns are emptied. After a failure that ends the run, the row's unwritten
 // computed columns and every computed column of the rows below are emptied. All writes
 // go out as one change of the sheet.
 CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,

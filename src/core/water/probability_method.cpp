@@ -43,7 +43,6 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 
     const ProbabilityCoefficients k = writeProbabilityCoefficients(s, r, kSumColumns, in.rates);
     if (k.failure) return k.failure;
-    writeResult(s, r, Col::U, 100 * k.u, 3);
 
     // A flow that the five-character cut cannot hold is beyond every pipe.
     const double qg5 = fiveCharCut(probabilityDesignFlow(k.u, ng));

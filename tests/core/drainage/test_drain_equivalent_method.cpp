@@ -1,7 +1,8 @@
 // The drainage equivalent method on sheet 3: the running units and design flow, stacks
-// and horizontal drains as the sheet shows them, each vent type's out-of-range message
-// with what it leaves in the sheet, and what a run does to results and typed inputs of
-// an earlier run.
+// and horizontal drains as the sheet shows them, water closets drained through at least
+// DN100, the panel's largest discharge as the run's default, each vent type's
+// out-of-range message with what it leaves in the sheet, the rows named together, and
+// what a run does to results and typed inputs of an earlier run.
 
 #include "core/drainage/drain_equivalent_method.h"
 #include "core/drainage/drain_messages.h"
@@ -104,27 +105,110 @@ private slots:
         QCOMPARE(s->text(2, Col::LargestDischarge), QString());
     }
 
-    // Only an end node: the row is computed with the default discharge and no units.
+    // Only an end node: the row is computed with the default discharge and no units; the
+    // missing start node is named after the run, with any other row that lacks one.
     void rowWithOnlyAnEndNode() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "2"}});
-        const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
-        QCOMPARE(texts(messages), QStringList{"请输入第1行前节点编号！"});
-        QCOMPARE(messages[0].title, QStringLiteral("提示"));
-        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "", "0", "d50"}));
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(texts(result.failures.messages()), QStringList{"请输入第1行前节点编号！"});
+        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
+        // The default discharge, 2.0 L/s, is a water closet's: at least d110.
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "", "0", "d110"}));
     }
 
-    // The default panel: plastic stacks with a stack vent, the outlet enlarged.
+    // The default panel: plastic stacks with a stack vent, the outlet enlarged (d50 up to
+    // 1.2 L/s, d75 up to 3.0). No fixture discharges 1.2 L/s or more: the table alone sizes
+    // the stack.
     void stackRiser() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2"}, {"3", "4", "11"}, {"4", "5", "40"}});
+        typeSegments(
+            *s, {{"1", "2", "3", "1.0"}, {"2", "3", "2", "1.0"}, {"3", "4", "11", "1.0"}, {"4", "5", "140", "1.0"}});
         QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "3", "1", "d50"}));
-        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.67", "d75"}));
-        QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Size), (QStringList{"16", "2.72", "d75"}));
-        // 0.18·√56 + 2 = 3.347
-        QCOMPARE(rowTexts(*s, 4, Col::Ng, Col::Size), (QStringList{"56", "3.35", "d110"}));
+        // 0.33333·3; 0.18·√5 + 1 = 1.40; 0.18·√16 + 1 = 1.72; 0.18·√156 + 1 = 3.248
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"1.0", "", "3", "1", "d50"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"5", "1.4", "d75"}));
+        QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Size), (QStringList{"16", "1.72", "d75"}));
+        QCOMPARE(rowTexts(*s, 4, Col::Ng, Col::Size), (QStringList{"156", "3.25", "d110"}));
         for (int r = 1; r <= 4; ++r) QCOMPARE(rowTexts(*s, r, Col::Slope, Col::TotalFall), QStringList(6, QString()));
+    }
+
+    // The 12-storey stack of a dwelling with the default panel (PVC-U, 仅设伸顶通气管,
+    // 排出管放大一号): each floor 9.75 units (洗脸盆 0.75, 浴盆 3.0, 大便器(虹吸式) 6.0), the
+    // largest discharge the panel's 2.0 L/s. Floors 12 to 10 carry qp 0.18·√Ng + 2 = 2.56,
+    // 2.79 and 2.97 L/s, a d75 by the table (up to 3.0); a stack that takes a water closet
+    // is d110 however small its flow, and so is the drain below it. A stack of two
+    // washbasins a floor (1.5 units, 0.25 L/s typed, outlet not enlarged: d50 up to 1.0 L/s,
+    // d75 up to 2.5) keeps the table's sizes: qp = 0.18·√Ng + 0.25, 0.47 on floor 12 and
+    // 1.01 on floor 1.
+    void waterClosetsTakeDn100_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("discharge");
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<QStringList>("flows");  // floors 12 to 10
+        QTest::addColumn<QStringList>("sizes");  // floors 12 to 1, then the drain
+        QTest::newRow("water closets") << "9.75"
+                                       << "" << true << QStringList{"2.56", "2.79", "2.97"}
+                                       << QStringList(13, QStringLiteral("d110"));
+        QTest::newRow("washbasins only") << "1.5"
+                                         << "0.25" << false << QStringList{"0.47", "0.56", "0.63"}
+                                         << QStringList{"d50", "d50", "d50", "d50", "d50", "d50", "d50",
+                                                        "d50", "d50", "d50", "d50", "d75", "d110"};
+    }
+
+    void waterClosetsTakeDn100() {
+        QFETCH(QString, units);
+        QFETCH(QString, discharge);
+        QFETCH(bool, enlarged);
+        QFETCH(QStringList, flows);
+        QFETCH(QStringList, sizes);
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= 13; ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+            s->setText(r, Col::Units, r <= 12 ? units : QStringLiteral("0"));
+            s->setText(r, Col::LargestDischarge, discharge);
+        }
+        s->setText(13, Col::PipeState, QStringLiteral("横管"));
+        s->setText(13, Col::Length, QStringLiteral("5"));
+        DrainEquivalentParams p;
+        p.enlargedOutlet = enlarged;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        for (int r = 1; r <= 3; ++r) QCOMPARE(s->text(r, Col::Flow), flows[r - 1]);
+        QStringList shown;
+        for (int r = 1; r <= 13; ++r) shown << s->text(r, Col::Size);
+        QCOMPARE(shown, sizes);
+    }
+
+    // An empty discharge cell takes the panel's value as the run's own: the next run writes
+    // the panel's value of then, so the flow follows a changed panel; a typed one stays.
+    void dischargeDefaultFollowsThePanel() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "16"}, {"2", "3", "16", "0.25"}});
+        DrainEquivalentParams p;
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
+        // 0.18·√16 + 2 = 2.72; 0.18·√32 + 0.25 = 1.268
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::LargestDischarge), QStringList{"2"});
+        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Flow), QStringList{"2.72"});
+        QCOMPARE(rowTexts(*s, 2, Col::LargestDischarge, Col::Flow), (QStringList{"0.25", "", "32", "1.27"}));
+
+        p.largestDischarge = QStringLiteral("1.5");
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
+        QCOMPARE(s->text(1, Col::LargestDischarge), QStringLiteral("1.5"));
+        QCOMPARE(s->text(1, Col::Flow), QStringLiteral("2.22"));
+        QVERIFY(s->holdsRunDefault(1, Col::LargestDischarge));
+        QCOMPARE(s->text(2, Col::LargestDischarge), QStringLiteral("0.25"));
+        QVERIFY(!s->holdsRunDefault(2, Col::LargestDischarge));
+
+        // Typed over, the value is the user's.
+        s->setText(1, Col::LargestDischarge, QStringLiteral("1.5"));
+        p.largestDischarge = QStringLiteral("2.0");
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
+        QCOMPARE(s->text(1, Col::LargestDischarge), QStringLiteral("1.5"));
+        QCOMPARE(s->text(1, Col::Flow), QStringLiteral("2.22"));
     }
 
     void designFlowOnTheSheet_data() {
@@ -302,35 +386,43 @@ private slots:
         QVERIFY(computedEmptyFrom(*s, goesOn ? 5 : 3));
     }
 
-    // A stack of a material without stack tables gets no size and says so; the rows below
-    // are still computed.
+    // A stack of a material without stack tables gets no size; the rows below are still
+    // computed, and one box after the run names every such stack.
     void concreteStack() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2", "", "横管", "0.01", "4"}});
+        typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2", "", "横管", "0.01", "4"}, {"3", "4", "1"}, {"4", "5", "1"}});
         fillOldResults(*s);
         DrainEquivalentParams p;
         p.material = kConcrete;
-        const CalcMessages messages = runDrainEquivalentMethod(p, *s).messages;
-        QCOMPARE(texts(messages),
-                 QStringList{"第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(texts(result.failures.messages()),
+                 QStringList{"第1、3、4行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"});
+        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
         QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", ""}));
         // 0.33333 × 5 units; D 0.10 at slope 0.01 with n 0.014 fills to 0.407 at 0.556 m/s.
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::TotalFall),
                  (QStringList{"5", "1.67", "D100", "0.01", "0.407", "0.556", "4", "0.04", "0.04"}));
-        QVERIFY(computedEmptyFrom(*s, 3));
+        QCOMPARE(rowTexts(*s, 4, Col::Ng, Col::Size), (QStringList{"7", "2.33", ""}));
+        QVERIFY(computedEmptyFrom(*s, 5));
     }
 
-    // A row computed without its start node says so where it stands among the boxes of
-    // the rows that fail and let the run go on.
-    void messagesInRowOrder() {
+    // The rows computed without their start node, and the stacks without a table, each
+    // named once in the box after the run, however many rows: a line per kind.
+    void rowsNamedTogether() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"", "2", "3"}, {"", "3", "2", "", "横管", "0.01", "4"}});
+        typeSegments(
+            *s,
+            {{"", "2", "3"}, {"", "3", "2", "", "横管", "0.01", "4"}, {"3", "4", "1"}, {"", "5", "1"}, {"", "6", "1"}});
         DrainEquivalentParams p;
         p.material = kConcrete;
-        QCOMPARE(texts(runDrainEquivalentMethod(p, *s).messages),
-                 (QStringList{"请输入第1行前节点编号！",
-                              "第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！",
-                              "请输入第2行前节点编号！"}));
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(texts(result.failures.messages()),
+                 (QStringList{"请输入第1、2、4、5行前节点编号！",
+                              "第1、3至5行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"}));
+        QCOMPARE(result.rowsComputed, 5);
+        QCOMPARE(s->text(2, Col::Size), QStringLiteral("D100"));
     }
 
     // A flow beyond the ladder leaves size, filling and velocity empty, names its row and
@@ -430,8 +522,11 @@ private slots:
                           {"", "4", "2", "", "横管", "", "1"},
                           {"", "", "", "", "", "0.03", "2"}});
         fillOldResults(*s);
-        QCOMPARE(texts(runDrainEquivalentMethod({}, *s).messages), QStringList{"请输入第3行前节点编号！"});
-        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall), (QStringList{"3", "1", "d50", "0.02", "", "", "6", "", ""}));
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(texts(result.failures.messages()), QStringList{"请输入第3行前节点编号！"});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::TotalFall),
+                 (QStringList{"3", "1", "d110", "0.02", "", "", "6", "", ""}));
         QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::TotalFall), (QStringList{"", "", "", "0.02", "", "", "6", "", ""}));
         QCOMPARE(rowTexts(*s, 3, Col::Ng, Col::Flow), (QStringList{"2", "0.67"}));
         QCOMPARE(rowTexts(*s, 3, Col::Fall, Col::TotalFall), (QStringList{"0.026", "0.026"}));

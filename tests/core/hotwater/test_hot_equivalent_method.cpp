@@ -142,8 +142,8 @@ private slots:
     }
 
     // A row whose cumulative units carry the row above's counts every fixture of it, so its
-    // design flow is never below that row's (GB 50015-2003 3.6.5, note 1), whatever its
-    // node numbers; a blank row restarts both. α 1.5, steel on the hot ladder: DN15 ends
+    // design flow is never below that row's (GB 50015-2003 3.6.5, note 1), with or
+    // without its start node; a blank row restarts both. α 1.5, steel on the hot ladder: DN15 ends
     // at 0.0943, DN20 at 0.1461, DN32 at 0.8169, DN40 at 1.1045, DN50 at 2.2629 L/s.
     //   Ng 6.22: 1.244 -> DN50 (the hot ladder's DN40 carries 1.1045 at 1.0 m/s)
     //   Ng 6.72: 0.3·√6.72 = 0.7776888 -> 0.778, below 1.244 -> 1.244, DN50
@@ -155,8 +155,8 @@ private slots:
         QTest::addColumn<QStringList>("sizes");
         QTest::newRow("continuing") << QStringList{"1,2,6.22,3", "2,3,0.5,3", "3,4,20.5,3"}
                                     << QStringList{"1.244", "1.244", "1.565"} << QStringList{"DN50", "DN50", "DN50"};
-        QTest::newRow("other node numbers, the sum carried on")
-            << QStringList{"1,2,6.22,3", "7,8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN50", "DN50"};
+        QTest::newRow("no start node, the sum carried on")
+            << QStringList{"1,2,6.22,3", ",8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN50", "DN50"};
         QTest::newRow("after a blank row") << QStringList{"1,2,6.22,3", ",,,", "7,8,0.5,3"}
                                            << QStringList{"1.244", "", "0.1"} << QStringList{"DN50", "", "DN20"};
     }
@@ -215,7 +215,7 @@ private slots:
             << params("2.5", kPlastic) << QStringList{"1,2,30000,3"} << "数据输入超出了用水范围，请检查输入的当量数值！"
             << "警告" << 1 << QStringList{"30000", "86.603", "", ""};
         QTest::newRow("heat-loss mode, no length")
-            << params("2.5", kSteel, true) << QStringList{ok, ok, "3,4,4,"} << "请输入管段长度！"
+            << params("2.5", kSteel, true) << QStringList{ok, "2,3,4,3", "3,4,4,"} << "请输入管段长度！"
             << "提示" << 3 << QStringList{"12", "1.732", "DN50", "0.92"};
     }
 

@@ -44,9 +44,9 @@ class TestHotProbabilityMethod : public QObject {
 private slots:
     // The panel at its start values (80, 4.0, 24, 3.5, steel, hydraulic mode):
     //   row 1: 35 persons, Ng 10: U0 = 80·35·4/720/10/24·100 = 6.481, αc 0.051,
-    //          U 36.3 %, qg 0.727 -> DN32 (0.8169), v 0.89, i .599901268829539 cut to
+    //          U 36.332 %, qg 0.727 -> DN32 (0.8169), v 0.89, i .599901268829539 cut to
     //          .59990 -> 0.6, iL 2.4;
-    //   row 2: 105 persons, Ng 30: U0 6.481, U 23.1 %, qg 1.385 -> DN50, v 0.73,
+    //   row 2: 105 persons, Ng 30: U0 6.481, U 23.081 %, qg 1.385 -> DN50, v 0.73,
     //          i 0.258, iL 1.032, running 3.432.
     void workedRiser() {
         auto sheet = setUpSheet(5);
@@ -54,9 +54,9 @@ private slots:
         QCOMPARE(runHotProbabilityMethod({}, *sheet).messages, CalcMessages{});
         QCOMPARE(
             rowTexts(*sheet, 1, Col::Persons, Col::TotalLoss),
-            (QStringList{"35", "10", "6.481", "0.051", "36.3", "0.727", "DN32", "0.89", "0.6", "4", "2.4", "2.4"}));
+            (QStringList{"35", "10", "6.481", "0.051", "36.332", "0.727", "DN32", "0.89", "0.6", "4", "2.4", "2.4"}));
         QCOMPARE(rowTexts(*sheet, 2, Col::Persons, Col::TotalLoss),
-                 (QStringList{"105", "30", "6.481", "0.051", "23.1", "1.385", "DN50", "0.73", "0.258", "4", "1.032",
+                 (QStringList{"105", "30", "6.481", "0.051", "23.081", "1.385", "DN50", "0.73", "0.258", "4", "1.032",
                               "3.432"}));
         // In both modes: the default coefficient, the start temperature as its box shows
         // it, and the circumference (2·0.025 + 0.03225)·π; no surface in the hydraulic mode.
@@ -80,17 +80,38 @@ private slots:
     }
 
     // The design flow takes U, never below U0, whatever Ng is; column 9 shows the U it
-    // took. Quota 250, Kh 2.8, 3.5 persons, 2500 flats of Ng 10000: U0 3.544560 %,
-    // αc 0.0241319, U 3.200744 % below U0, so qg = 0.2·0.0354456·10000 = 70.8912 L/s (U
-    // alone gave 64.01, under the maximum hour's flow); U shown as Round(U0, 3)·100.
+    // took, in per cent to three decimals as the cold sheet shows it, so that 0.2·U·Ng
+    // gives the flow beside it.
+    void designFlowNeverBelowTheMaximumHour_data() {
+        QTest::addColumn<QString>("quota");
+        QTest::addColumn<QString>("peakFactor");
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<QStringList>("expected");  // U0, αc, U, qg
+        // Quota 250, Kh 2.8, 3.5 persons, 2500 flats of Ng 10000: U0 3.544560 %, αc
+        // 0.0241319, U 3.200744 % below U0, so qg = 0.2·0.0354456·10000 = 70.8912 L/s (U
+        // alone gave 64.01, under the maximum hour's flow).
+        QTest::newRow("Ng 10000") << "250"
+                                  << "2.8"
+                                  << "1,2,10000,2500,4" << QStringList{"3.545", "0.024", "3.545", "70.891"};
+        // The start panel (80, 4.0), 4000 flats of Ng 8000: U0 = 80·14000·4/720/8000/24·100
+        // = 3.240741 %, αc 0.0214743, U below U0: qg = 0.2·0.03240741·8000 = 51.852 L/s.
+        QTest::newRow("Ng 8000") << "80"
+                                 << "4.0"
+                                 << "1,2,8000,4000,4" << QStringList{"3.241", "0.021", "3.241", "51.852"};
+    }
+
     void designFlowNeverBelowTheMaximumHour() {
+        QFETCH(QString, quota);
+        QFETCH(QString, peakFactor);
+        QFETCH(QString, segment);
+        QFETCH(QStringList, expected);
         auto sheet = setUpSheet(5);
-        typeSegments(*sheet, {"1,2,10000,2500,4"});
+        typeSegments(*sheet, {segment});
         HotProbabilityParams p;
-        p.quota = QStringLiteral("250");
-        p.peakFactor = QStringLiteral("2.8");
+        p.quota = quota;
+        p.peakFactor = peakFactor;
         QCOMPARE(runHotProbabilityMethod(p, *sheet).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), (QStringList{"3.545", "0.024", "3.5", "70.891"}));
+        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), expected);
     }
 
     // Every message, its title, the row it stops at, and that the rows above stay whole.
@@ -119,18 +140,20 @@ private slots:
                                        << "提示" << 2 << none;
         QTest::newRow("Ng below 1") << start << QStringList{"1,2,0.5,1,4"} << "当量总数不应小于1！"
                                     << "提示" << 1 << QStringList{"3.5", "0.5", "", "", "", "", "", ""};
-        // 35035 persons on Ng 1: U0 = 80·35035·4/720/1/24·100 = 64879.63 %.
-        QTest::newRow("U0 above 10000") << start << QStringList{ok, "2,3,-9,10000,4"} << "U0大于10000，请检查用水户数！"
-                                        << "提示" << 2 << QStringList{"35035", "1", "64879.63", "", "", "", "", ""};
+        // 35035 persons on Ng 1: U0 = 80·35035·4/720/1/24·100 = 64879.63 %, more than every
+        // fixture open: nothing of the row stays.
+        QTest::newRow("U0 above 100 %") << start << QStringList{ok, "2,3,-9,10000,4"}
+                                        << "第2行U0大于100%，请检查用水户数等数据！"
+                                        << "提示" << 2 << none;
         // Ng 20000 of 20000 households: U 5.302 % falls below U0 6.481 %, so the flow takes
         // U0: qg = 0.2·0.0648148·20000 = 259.259 L/s, beyond DN300 and De400.
         QTest::newRow("beyond DN300") << start << QStringList{"1,2,20000,20000,4"}
                                       << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
                                       << "提示" << 1
-                                      << QStringList{"70000", "20000", "6.481", "0.051", "6.5", "259.259", "", ""};
+                                      << QStringList{"70000", "20000", "6.481", "0.051", "6.481", "259.259", "", ""};
         QTest::newRow("beyond De400, plastic")
             << plastic << QStringList{"1,2,20000,20000,4"} << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
-            << "警告" << 1 << QStringList{"70000", "20000", "6.481", "0.051", "6.5", "259.259", "", ""};
+            << "警告" << 1 << QStringList{"70000", "20000", "6.481", "0.051", "6.481", "259.259", "", ""};
         QTest::newRow("no hours of use") << noHours << QStringList{ok} << "第1行U0无法计算，用水小时数T不应为0！"
                                          << "提示" << 1 << QStringList{"35", "10", "", "", "", "", "", ""};
         QTest::newRow("empty quota") << noQuota << QStringList{ok}
@@ -145,8 +168,8 @@ private slots:
             << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
             << "提示" << 1 << QStringList{"0", "10", "", "", "", "", "", ""};
         QTest::newRow("heat-loss mode, no length")
-            << heatLossMode() << QStringList{ok, ok, "3,4,10,10,"} << "请输入管段长度！"
-            << "提示" << 3 << QStringList{"105", "30", "6.481", "0.051", "23.1", "1.385", "DN50", "0.73"};
+            << heatLossMode() << QStringList{ok, "2,3,10,10,4", "3,4,10,10,"} << "请输入管段长度！"
+            << "提示" << 3 << QStringList{"105", "30", "6.481", "0.051", "23.081", "1.385", "DN50", "0.73"};
     }
 
     void messages() {

@@ -181,6 +181,27 @@ private slots:
     // Out of range: the vent type's message; plastic without a vent goes on at ≤2米 (its
     // message names the rows) and empties the flow as well at 5米; every other case
     // empties the size and stops.
+    // A stack that takes a water closet is at least DN100 (d110 in plastic): every size
+    // of every list below it rises to it, the others stay.
+    void waterClosetStack_data() {
+        QTest::addColumn<bool>("iron");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("raised");
+        for (const char *label : {"DN50", "DN75"}) QTest::newRow(label) << true << label << "DN100";
+        for (const char *label : {"DN100", "DN125", "DN150", "DN200"}) QTest::newRow(label) << true << label << label;
+        for (const char *label : {"d50", "d75"}) QTest::newRow(label) << false << label << "d110";
+        for (const char *label : {"d110", "d125", "d160", "d225"}) QTest::newRow(label) << false << label << label;
+    }
+
+    void waterClosetStack() {
+        QFETCH(bool, iron);
+        QFETCH(QString, label);
+        QFETCH(QString, raised);
+        const QByteArray utf8 = label.toUtf8();
+        QCOMPARE(QString::fromUtf8(waterClosetStackLabel(iron ? StackSet::Iron : StackSet::Plastic, utf8.constData())),
+                 raised);
+    }
+
     void outOfRange_data() {
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("vent");

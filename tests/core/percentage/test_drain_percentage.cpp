@@ -1,7 +1,8 @@
 // The drainage percentage method on sheet 4: the row flow and the running design flow
 // with the water-closet floor, stacks by material, vent type and height with each
-// out-of-range case, horizontal drains by part-full flow with the slope in whole per
-// mille and their falls, and the rows a run passes over or cannot size.
+// out-of-range case, water closets drained through at least DN100, horizontal drains by
+// part-full flow with the slope in whole per mille and their falls, and the rows a run
+// passes over or cannot size.
 
 #include "core/drainage/drain_messages.h"
 #include "core/hydraulics/sizing_messages.h"
@@ -276,18 +277,70 @@ private slots:
         QCOMPARE(s->text(4, Col::Flow), QStringLiteral("8.3"));
     }
 
-    // A concrete stack has no table: its row says so, shows no size, and the drains below
-    // are still sized.
+    // A concrete stack has no table: it shows no size, the drains below are still sized,
+    // and one box after the run names every such stack.
     void concreteStackSaysSo() {
-        auto s = sheetWith({{"100", "1", "2"}, {"100", "1", "1", "横管", "0.02", "3"}});
-        const CalcMessages messages = run(*s, kConcrete);
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &SizingMessage::NoStackTable);
-        QCOMPARE(messages[0].text,
-                 QStringLiteral("第1行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"));
-        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        auto s = sheetWith({{"100", "1", "2"}, {"100", "1", "1", "横管", "0.02", "3"}, {"100", "1", "1"}});
+        const RunResult result = runResult(*s, kConcrete);
+        QCOMPARE(result.messages, CalcMessages{});
+        const CalcMessages named = result.failures.messages();
+        QCOMPARE(named.size(), std::size_t{1});
+        QVERIFY(named[0].id == &SizingMessage::NoStackTable);
+        QCOMPARE(named[0].text,
+                 QStringLiteral("第1、3行为立管，排水混凝土管、钢筋混凝土管没有立管的排水能力表，请选用其他管材！"));
+        QCOMPARE(named[0].title, QStringLiteral("提示"));
         QCOMPARE(rowTexts(*s, 1, Col::RowFlow, Col::Size), (QStringList{"2", "2", ""}));
         QCOMPARE(s->text(2, Col::Size), QStringLiteral("D100"));
+        QCOMPARE(s->text(3, Col::Size), QString());
+    }
+
+    // Twelve floors of the default panel's stack (plastic, stack vent, outlet enlarged:
+    // d50 up to 1.2 L/s, d75 up to 3.0), each with a washbasin (60 %, 0.33 L/s), a bath
+    // (50 %, 1.00 L/s) and a water closet's tank (12 %, 1.50 L/s), then the drain. From the
+    // first water closet on (row 3, where the 1.5 L/s floor lifts the 0.878 L/s of the
+    // rows), every row drains one and is at least d110, stack or drain; the two rows above
+    // it keep d50. Washbasins alone (0.198 L/s a row) keep the table's sizes: d50 to 1.188
+    // L/s (six rows), then d75.
+    void waterClosetsTakeDn100_data() {
+        QTest::addColumn<QStringList>("floor");  // the fixtures of a floor, "percentage,discharge"
+        QTest::addColumn<QStringList>("sizes");  // of the first rows, the table's or raised
+        QTest::addColumn<bool>("waterClosets");
+        QTest::newRow("water closets") << QStringList{"60,0.33", "50,1.00", "12,1.50"}
+                                       << QStringList{"d50", "d50", "d110", "d110"} << true;
+        QTest::newRow("washbasins only") << QStringList{"60,0.33"}
+                                         << QStringList{"d50", "d50", "d50", "d50", "d50", "d50",
+                                                        "d75", "d75", "d75", "d75", "d75", "d75"}
+                                         << false;
+    }
+
+    void waterClosetsTakeDn100() {
+        QFETCH(QStringList, floor);
+        QFETCH(QStringList, sizes);
+        QFETCH(bool, waterClosets);
+        auto s = setUpSheet(4);
+        int r = 0;
+        for (int f = 0; f < 12; ++f)
+            for (const QString &fixture : floor) {
+                ++r;
+                s->setText(r, Col::Name, QStringLiteral("器具"));
+                s->setText(r, Col::Percent, fixture.section(u',', 0, 0));
+                s->setText(r, Col::Count, QStringLiteral("1"));
+                s->setText(r, Col::Discharge, fixture.section(u',', 1, 1));
+            }
+        const int drain = r + 1;
+        s->setText(drain, Col::Name, QStringLiteral("器具"));
+        s->setText(drain, Col::Percent, QStringLiteral("0"));
+        s->setText(drain, Col::Count, QStringLiteral("1"));
+        s->setText(drain, Col::PipeState, QStringLiteral("横管"));
+        const RunResult result = runResult(*s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        for (int k = 0; k < sizes.size(); ++k) QCOMPARE(s->text(k + 1, Col::Size), sizes[k]);
+        if (!waterClosets) return;
+        for (int row = 3; row <= drain; ++row) {
+            const QString size = s->text(row, Col::Size);
+            QVERIFY2(size == u"d110" || size == u"d125" || size == u"d160", qPrintable(size));
+        }
     }
 
     void horizontalDrains_data() {

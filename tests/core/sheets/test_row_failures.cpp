@@ -1,5 +1,6 @@
 // How boxes name rows and quote cells: runs of rows as ranges, a sheet's worth of rows
-// cut to a line with its count, a huge cell text cut to its beginning.
+// cut to a line with its count, rows gathered per message and per what it names, a huge
+// cell text cut to its beginning.
 
 #include "core/sheets/calc_message.h"
 #include "core/sheets/row_failures.h"
@@ -59,6 +60,17 @@ private slots:
         const CalcMessages boxes = failures.messages();
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes.front().text, QStringLiteral("请输入第1、3、5、7、9、11、13、15、17、19…等3000行的管道长度!"));
+    }
+
+    // A message whose "%2" names something more is one line per thing it names.
+    void failuresWithADetail() {
+        static constexpr MessageSpec kNoTable{"第%1行为立管，%2没有立管的排水能力表！"};
+        RowFailures failures;
+        failures.add(kNoTable, 1, QStringLiteral("甲"));
+        failures.add(kNoTable, 2, QStringLiteral("乙"));
+        failures.add(kNoTable, 3, QStringLiteral("甲"));
+        QCOMPARE(failures.messages(), (CalcMessages{{QStringLiteral("第1、3行为立管，甲没有立管的排水能力表！")},
+                                                    {QStringLiteral("第2行为立管，乙没有立管的排水能力表！")}}));
     }
 
     void quotedCellText_data() {

@@ -1,9 +1,11 @@
 // The row runner: which rows lose the results an earlier run left, in both modes of an
 // empty end node, and that inputs stay; rows computed for another column, failures
-// gathered by kind, and the start nodes the end-of-run clearing takes.
+// gathered by kind, blocks of rows that are not one path, and the start nodes the
+// end-of-run clearing takes.
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
 
 #include <QTest>
 #include <memory>
@@ -152,6 +154,44 @@ private slots:
             QCOMPARE(sheet.text(r, 4), QStringLiteral("old"));
             QCOMPARE(sheet.text(r, 5), QString());
         }
+    }
+
+    // Row 2 does not start where row 1 ends: the block of rows 1 and 2 is named in one box
+    // before the rows' own messages, neither row reaches the method and their old results
+    // go; the blocks below the blank row 3 are computed. A pass that does not ask hands
+    // every row over.
+    void blocksOffThePath_data() {
+        QTest::addColumn<int>("pathEndCol");
+        QTest::addColumn<QList<int>>("visited");
+        QTest::newRow("checked") << 2 << QList<int>{4, 6};
+        QTest::newRow("not checked") << -1 << QList<int>{1, 2, 4, 6};
+    }
+
+    void blocksOffThePath() {
+        QFETCH(int, pathEndCol);
+        QFETCH(QList<int>, visited);
+        static constexpr MessageSpec kNote{"第%1行有误！"};
+        const auto owned = sheetWithOldResults();
+        CalcSheet &sheet = *owned;
+        sheet.setText(2, 1, QStringLiteral("9"));
+        RowPass pass;
+        pass.computed = kComputed;
+        pass.pathEndCol = pathEndCol;
+        QList<int> seen;
+        const CalcMessages boxes = runRows(sheet, pass, [&](int r) -> RowResult {
+            seen << r;
+            if (r == 4) return RowFailure{CalcMessage::of(kNote, r), 5, false};
+            return std::nullopt;
+        });
+        QCOMPARE(seen, visited);
+        CalcMessages expected{CalcMessage::of(kNote, 4)};
+        if (pathEndCol >= 0)
+            expected.insert(expected.begin(),
+                            CalcMessage::of(SheetMessage::NotOnePath, QStringLiteral("2"), QStringLiteral("1、2")));
+        QCOMPARE(boxes, expected);
+        for (int r : {1, 2})
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), pathEndCol >= 0 ? QString() : QStringLiteral("old"));
+        QCOMPARE(sheet.text(6, 4), QStringLiteral("old"));
     }
 
     // The end-of-run clearing empties the computed cells of a row without an end node or

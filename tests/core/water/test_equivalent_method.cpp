@@ -148,8 +148,8 @@ private slots:
 
     // A row whose cumulative Ng carries the row above's counts every fixture of it, so its
     // design flow is never below that row's (GB 50015-2003 3.6.5, note 1), whatever its
-    // node numbers: the floor follows the running sum, which only a row without a sum
-    // (a blank row) restarts. α 1.5, steel; DN32 ends at 1.1381, DN40 at 1.508 L/s.
+    // start node: the floor follows the running sum, which only a row without a sum (a
+    // blank row) restarts. α 1.5, steel; DN32 ends at 1.1381, DN40 at 1.508 L/s.
     //   Ng 6.22: 0.2·6.22 = 1.244 -> DN40
     //   Ng 6.72: 0.3·√6.72 = 0.7776888 cut to 0.7776, below 1.244 -> 1.244, DN40
     //   Ng 7.22: 0.3·√7.22 = 0.8061 -> 1.244 still
@@ -162,8 +162,8 @@ private slots:
         QTest::newRow("continuing") << QStringList{"1,2,6.22,3", "2,3,0.5,3", "3,4,0.5,3", "4,5,20,3"}
                                     << QStringList{"1.244", "1.244", "1.244", "1.565"}
                                     << QStringList{"DN40", "DN40", "DN40", "DN50"};
-        QTest::newRow("other node numbers, the sum carried on")
-            << QStringList{"1,2,6.22,3", "7,8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN40", "DN40"};
+        QTest::newRow("no start node, the sum carried on")
+            << QStringList{"1,2,6.22,3", ",8,0.5,3"} << QStringList{"1.244", "1.244"} << QStringList{"DN40", "DN40"};
         QTest::newRow("after a blank row") << QStringList{"1,2,6.22,3", ",,,", "7,8,0.5,3"}
                                            << QStringList{"1.244", "", "0.1"} << QStringList{"DN40", "", "DN15"};
     }
@@ -234,17 +234,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("writtenThrough");
         const QString ok = "1,2,4,3";
-        QTest::newRow("fixture units 0") << kSteel << QStringList{ok, ok, "3,4,0,3", ok} << 3 << "请输入3行的当量数！"
+        QTest::newRow("fixture units 0") << kSteel << QStringList{ok, "2,3,4,3", "3,4,0,3", "4,5,4,3"} << 3
+                                         << "请输入3行的当量数！"
                                          << "提示" << 3;
         QTest::newRow("fixture units empty") << kSteel << QStringList{"1,2,,3"} << 1 << "请输入1行的当量数！"
                                              << "提示" << 3;
         QTest::newRow("negative cumulative Ng")
-            << kSteel << QStringList{ok, "2,3,-5,3", ok} << 2 << "第2行累计当量总数不应小于0！"
+            << kSteel << QStringList{ok, "2,3,-5,3", "3,4,4,3"} << 2 << "第2行累计当量总数不应小于0！"
             << "提示" << int{Col::Ng};
         // 0.5·√70000 = 132.29 L/s, beyond DN300's 131.51.
-        QTest::newRow("above DN300, steel")
-            << kSteel << QStringList{ok, ok, ok, "4,5,70000,3"} << 4 << "数据输入超出了用水范围，请检查输入的当量数值！"
-            << "提示" << int{Col::Flow};
+        QTest::newRow("above DN300, steel") << kSteel << QStringList{ok, "2,3,4,3", "3,4,4,3", "4,5,70000,3"} << 4
+                                            << "数据输入超出了用水范围，请检查输入的当量数值！"
+                                            << "提示" << int{Col::Flow};
         QTest::newRow("above DN300, copper")
             << kCopper << QStringList{"4,5,70000,3"} << 1 << "数据输入超出了用水范围，请检查输入的当量数值！"
             << "提示" << int{Col::Flow};

@@ -121,6 +121,13 @@ private slots:
                                    "3.291", "8.818"},
                                   {"230.4", "324", "2.058", "0.011", "6.633", "4.298", "DN65", "1.22", "0.281", "25",
                                    "7.029", "15.847"}};
+
+        // U0 of exactly 100 % is still a flow: 720·1·1/720/1/1·100 = 100;
+        // αc = (√200·1 − 1)/199^0.49 = 13.14214/13.37977 = 0.982263; U = 1 at Ng 1;
+        // qg 0.2 -> DN20, v = 800/(π·20.25²) = 0.621; i = 0.5318693, iL 1.596.
+        QTest::newRow("U0 100 %") << params("720", "1", "1", "1", kSteel) << QStringList{"1,2,1,1,3"}
+                                  << QList<QStringList>{{"1", "1", "100", "0.982", "100", "0.2", "DN20", "0.62",
+                                                         "0.532", "3", "1.596", "1.596"}};
     }
 
     void handComputedDwellings() {
@@ -149,13 +156,14 @@ private slots:
         QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
         const ProbabilityParams defaults;
         const QString ok = "1,2,4,1,3";
-        QTest::newRow("fixture units 0") << defaults << QStringList{ok, ok, "3,4,0,1,3", ok} << 3
+        QTest::newRow("fixture units 0") << defaults << QStringList{ok, "2,3,4,1,3", "3,4,0,1,3", "4,5,4,1,3"} << 3
                                          << "请输入3行的当量数！"
                                          << "提示" << 4;
         QTest::newRow("fixture units not a number")
             << defaults << QStringList{"1,2,个,1,3"} << 1 << "请输入1行的当量数！"
             << "提示" << 4;
-        QTest::newRow("households 0") << defaults << QStringList{ok, "2,3,4,,3", ok} << 2 << "请输入2行的用水户数！"
+        QTest::newRow("households 0") << defaults << QStringList{ok, "2,3,4,,3", "3,4,4,1,3"} << 2
+                                      << "请输入2行的用水户数！"
                                       << "提示" << 4;
         QTest::newRow("cumulative Ng below 1")
             << defaults << QStringList{"1,2,0.5,1,3"} << 1 << "第1行当量总数不应小于1！"
@@ -178,14 +186,20 @@ private slots:
             << defaults << QStringList{ok, "2,3,4,-2,3"} << 2
             << "第2行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
             << "提示" << int{Col::Ng};
-        // q0·m·Kh/720/Ng/T·100 with 720·100.0001·1/720/1/1·100 = 10000.01.
-        QTest::newRow("U0 above 10000") << params("720", "1", "1", "1", kSteel) << QStringList{"1,2,1,100.0001,3"} << 1
-                                        << "U0大于10000，请检查用水户数！"
-                                        << "提示" << int{Col::U0};
+        // More than every fixture open: 1000 flats on Ng 10 (with row 1's, 3503.5 persons on
+        // Ng 14) give U0 = 250·3503.5·2.8/720/14/24·100 = 1014 %; nothing of the row stays.
+        QTest::newRow("U0 above 100 %") << defaults << QStringList{ok, "2,3,10,1000,3"} << 2
+                                        << "第2行U0大于100%，请检查用水户数等数据！"
+                                        << "提示" << int{Col::RowNumber};
+        // q0·m·Kh/720/Ng/T·100 with 720·1.000001·1/720/1/1·100 = 100.0001.
+        QTest::newRow("U0 just above 100 %") << params("720", "1", "1", "1", kSteel) << QStringList{"1,2,1,1.000001,3"}
+                                             << 1 << "第1行U0大于100%，请检查用水户数等数据！"
+                                             << "提示" << int{Col::RowNumber};
         // Ng 100000 with 5000 flats: U0 0.7089 %, qg = 0.2·U0·Ng/100 = 141.78 L/s.
-        QTest::newRow("flow above DN300, steel") << defaults << QStringList{ok, ok, ok, "4,5,100000,5000,3"} << 4
-                                                 << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
-                                                 << "提示" << int{Col::Flow};
+        QTest::newRow("flow above DN300, steel")
+            << defaults << QStringList{ok, "2,3,4,1,3", "3,4,4,1,3", "4,5,100000,5000,3"} << 4
+            << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
+            << "提示" << int{Col::Flow};
         QTest::newRow("flow above DN300, copper")
             << params("250", "2.8", "24", "3.5", kCopper) << QStringList{"4,5,100000,5000,3"} << 1
             << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
@@ -423,15 +437,6 @@ private slots:
             QVERIFY2(qg >= maximumHour && qg >= before, qPrintable(QStringLiteral("Ng %1: %2").arg(ng).arg(qg)));
             before = qg;
         }
-    }
-
-    // U0 of exactly 10000 passes: 720·100·1/720/1/1·100. U (1 at Ng 1) is below U0, so
-    // the flow is the hour's average, 0.2·100·1 = 20 L/s.
-    void u0OfTenThousandPasses() {
-        auto sheet = setUpSheet(0);
-        typeSegments(*sheet, {"1,2,1,100,3"});
-        QCOMPARE(runProbabilityMethod(params("720", "1", "1", "1", kSteel), *sheet).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*sheet, 1, Col::U0, Col::Flow), (QStringList{"10000", "140.421", "10000", "20"}));
     }
 
     // The end of every run: rows whose end node and fixture units are empty lose their

@@ -50,7 +50,8 @@ private slots:
         calc->click();
         QVERIFY(modal.shown.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{"2", "", "3", "1", "d50"}));
+        // The panel's largest discharge, 2.0 L/s, is a water closet's: at least d110.
+        QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{"2", "", "3", "1", "d110"}));
         QCOMPARE(rowTexts(s, 2, 6, 14),
                  (QStringList{"5", "1.67", "d110", "0.026", "0.252", "1.077", "4", "0.104", "0.104"}));
     }
@@ -95,10 +96,11 @@ private slots:
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(3);
         auto *calc = control<QPushButton>(*window, QStringLiteral("Commandps_0"));
-        typeSegment(s, 1, {"1", "2", "11"});
+        typeSegment(s, 1, {"1", "2", "64"});
+        s.setText(1, 4, QStringLiteral("1.19"));  // no water closet
         typeSegment(s, 2, {"2", "3", "0", "横管"});
 
-        // 0.18·√11 + 2 = 2.60 L/s: a d75 with the outlet enlarged (3.0), a d110 without (2.5).
+        // 0.18·√64 + 1.19 = 2.63 L/s: a d75 with the outlet enlarged (3.0), a d110 without (2.5).
         calc->click();
         QCOMPARE(s.text(1, 8), QStringLiteral("d75"));
         control<QCheckBox>(*window, QStringLiteral("Checkps"))->setChecked(false);
@@ -112,12 +114,13 @@ private slots:
         setListText(control<QComboBox>(*window, QStringLiteral("Combops1_3")), QStringLiteral("3米"));
         calc->click();
         QCOMPARE(s.text(1, 8), QStringLiteral("DN125"));  // above 2.4
-        // α and the largest discharge: 0.12·2.5·√11 + 0.5 = 1.49 L/s.
+        // α and the largest discharge, which a row takes where its own is empty:
+        // 0.12·2.5·√64 + 0.5 = 2.9 L/s.
         control<QLineEdit>(*window, QStringLiteral("Textps_0"))->setText(QStringLiteral("2.5"));
         control<QLineEdit>(*window, QStringLiteral("Textps_1"))->setText(QStringLiteral("0.5"));
         s.setText(1, 4, QString());
         calc->click();
-        QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{".5", "", "11", "1.49", "DN100"}));
+        QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{".5", "", "64", "2.9", "DN125"}));
         QVERIFY(modal.shown.isEmpty());
     }
 
@@ -147,8 +150,9 @@ private slots:
         box->setChecked(false);
         calc->click();
         QCOMPARE(s.text(2, 5), QString());
-        // Now a stack: its typed slope stays, its hydraulic results are gone.
-        QCOMPARE(rowTexts(s, 2, 8, 11), (QStringList{"d75", "0.01", "", ""}));
+        // Now a stack, draining the panel's water closet: its typed slope stays, its
+        // hydraulic results are gone.
+        QCOMPARE(rowTexts(s, 2, 8, 11), (QStringList{"d110", "0.01", "", ""}));
         QVERIFY(modal.shown.isEmpty());
     }
 
