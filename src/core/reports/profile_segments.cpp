@@ -37,7 +37,7 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
 }
 
 // A depth the drawing computes from two levels, at the 3 decimals the sheets give their
-// levels and depths: in binary, 20 - 14.07 is 5.92999999999999.
+// levels and depths: in binary, 64.02 - 58.09 is 5.92999999999999.
 QString depthText(double metres) { return numberText(roundHalfEven(metres, 3)); }
 
 }  // namespace
