@@ -16,6 +16,10 @@ inline constexpr MessageSpec LengthMissing{"请输入第%1行的管道长度!"};
 inline constexpr MessageSpec NotOnePath{
     "第%1行的前节点编号不是上一行的后节点编号，管段不在一条管路上。"
     "屋面虹吸雨水按从最远的雨水斗到排出管的一条管路逐段计算，第%2行未计算。"};
+// One box for the rows with a length below the system ("%1"), which ends above the row
+// without a length "%2".
+inline constexpr MessageSpec BelowSystem{
+    "第%1行未计算：第%2行的管道长度为空，计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。"};
 inline constexpr MessageSpec HazenWilliamsNotPositive{"海曾系数应大于0，请选择管材类型或输入海曾系数！"};
 inline constexpr MessageSpec SummaryNoRoom{
     "最后一个计算行以下不足三行，悬吊管总水头损失、出口流速水头和余压无法写入，请添加行后再计算！"};

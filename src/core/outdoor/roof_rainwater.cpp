@@ -1,10 +1,11 @@
-// The roof run: one pass over the rows with a length, then the summary under the last
-// of them. Every step reads the texts the steps before it wrote. A row whose loss could
-// not be computed leaves the cumulative loss of the rows after it empty up to the next
-// gap, where the sums start again, since any figure there would be too small. The rows
-// between two gaps are one path, each row's segment leaving the node where the row
-// above ends; a block typed otherwise (two risers ending at one node) would be summed
-// as one line, and is not calculated.
+// The roof run: one pass over the rows of the system, then the summary under the last
+// row with a length. Every step reads the texts the steps before it wrote. A row whose
+// loss could not be computed leaves the cumulative loss of the rows after it empty, since
+// any figure there would be too small. The system is one path, each row's segment leaving
+// the node where the row above ends; one typed otherwise (two risers ending at one node)
+// would be summed as one line, and is not calculated. Rows with a length below the
+// system belong to another one, whose head and losses the summary of this one would mix
+// in: they are named and not calculated.
 
 #include "core/outdoor/roof_rainwater.h"
 
@@ -46,6 +47,7 @@ public:
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
+        findSystem();
         findBlocksOffThePath(result);
         // The summary's alarm colours of an earlier run go with its texts.
         s.setBackground(1, Col::TotalLoss, s.lastRow(), Col::TotalLoss, ComputedCellColor);
@@ -60,17 +62,34 @@ public:
         // One box for every row with an end node and no length, however many.
         if (!m_withoutLength.empty())
             result.messages.push_back(CalcMessage::of(RoofMessage::LengthMissing, rowListText(m_withoutLength)));
+        if (!m_belowSystem.empty())
+            result.messages.push_back(CalcMessage::of(RoofMessage::BelowSystem, rowListText(m_belowSystem),
+                                                      QString::number(m_systemLast + 1)));
         summary(result);
         result.rowsComputed = m_count;
         result.failures = std::move(m_failures);
     }
 
 private:
-    // The blocks of rows with a length in which a row's start node is not the end node of
-    // the row above, where both are given; sheets without node numbers are one path.
+    // The system: the rows with a length from the first of them down to the row above the
+    // next row without one. The rows with a length below it are another system's.
+    void findSystem() {
+        for (int r = 1; r <= s.lastRow(); ++r) {
+            if (s.isEmpty(r, Col::Length)) {
+                if (m_systemLast) break;
+                continue;
+            }
+            m_systemLast = r;
+        }
+        for (int r = m_systemLast + 2; r <= s.lastRow(); ++r)
+            if (!s.isEmpty(r, Col::Length)) m_belowSystem.push_back(r);
+    }
+
+    // Whether the system is typed as a tree: a row's start node is not the end node of the
+    // row above, where both are given; rows without node numbers are one path.
     void findBlocksOffThePath(RunResult &result) {
         m_offThePath = findPathBreaks(
-            s, [this](int r) { return !s.isEmpty(r, Col::Length); }, Col::Start, Col::End);
+            s, [this](int r) { return r <= m_systemLast && !s.isEmpty(r, Col::Length); }, Col::Start, Col::End);
         if (!m_offThePath.empty())
             result.messages.push_back(CalcMessage::of(RoofMessage::NotOnePath, rowListText(m_offThePath.breaks),
                                                       rowListText(m_offThePath.rows)));
@@ -79,8 +98,12 @@ private:
     void row(int r) {
         if (s.isEmpty(r, Col::Length)) {
             if (namesNode(s.text(r, Col::End))) m_withoutLength.push_back(r);
-            // The sums start again below a gap, as its empty cells read 0.
-            m_lossUnknown = false;
+            return;
+        }
+        // Another system's row: named, not calculated; the summary stands below it, never
+        // over its cells.
+        if (r > m_systemLast) {
+            m_last = r;
             return;
         }
         // Off the path: nothing of the row is calculated, and the totals that would count
@@ -95,7 +118,8 @@ private:
         const double state = s.number(r, Col::State);
         const double length = s.number(r, Col::Length);
 
-        if (state < 2 && s.isEmpty(r, Col::DrainFlow)) s.setText(r, Col::DrainFlow, m_drainFlow);
+        // The panel's flow, where none is typed, follows the panel at every run.
+        if (state < 2) s.fillRunDefault(r, Col::DrainFlow, m_drainFlow);
         if (state >= 2) s.setText(r, Col::DrainFlow, QString());
         const double total = s.number(r - 1, Col::TotalFlow) + s.number(r, Col::DrainFlow);
         if (!std::isfinite(total)) return lossUnknown(StormMessage::OutOfRange, r, state);
@@ -130,8 +154,8 @@ private:
         if (state == 1) m_suspendedUnknown = true;
     }
 
-    // Under the last calculated row: the suspended pipes' loss, the velocity head at the
-    // outlet (a discharge pipe's last row) and what is left of the siphon's head.
+    // Under the last row with a length: the system's suspended pipes' loss, the velocity
+    // head at its outlet (a discharge pipe as its last row) and what is left of its head.
     void summary(RunResult &result) {
         const int first = m_last + 1;
         if (first + 2 > s.lastRow()) {
@@ -150,17 +174,18 @@ private:
             s.setBackground(first, Col::TotalLoss, first, Col::TotalLoss, kRoofAlarmColor);
 
         // Row 0 stands for the last row of an empty sheet: its headings read 0.
-        if (s.number(m_last, Col::State) != 3)
+        const int end = m_systemLast;
+        if (s.number(end, Col::State) != 3)
             s.setText(first + 1, Col::TotalLoss, QStringLiteral("无排出管"));
-        else if (s.isEmpty(m_last, Col::Velocity))
+        else if (s.isEmpty(end, Col::Velocity))
             s.setText(first + 1, Col::TotalLoss, QString());
         else
-            writeResult(s, first + 1, Col::TotalLoss, std::pow(s.number(m_last, Col::Velocity), 2) * 0.5, 3);
+            writeResult(s, first + 1, Col::TotalLoss, std::pow(s.number(end, Col::Velocity), 2) * 0.5, 3);
 
-        const bool lossKnown = !m_totalsIncomplete && (m_last == 0 || !s.isEmpty(m_last, Col::TotalLoss));
+        const bool lossKnown = !m_totalsIncomplete && (end == 0 || !s.isEmpty(end, Col::TotalLoss));
         if (!lossKnown || s.isEmpty(first + 1, Col::TotalLoss)) return;
         const double residual =
-            0.1 * m_height - 1.6 * s.number(m_last, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
+            0.1 * m_height - 1.6 * s.number(end, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
         writeResult(s, first + 2, Col::TotalLoss, residual, kUnrounded, NumberForm::Plain);
         if (s.number(first + 2, Col::TotalLoss) < kResidualPressureLimit)
             s.setBackground(first + 2, Col::TotalLoss, first + 2, Col::TotalLoss, kRoofAlarmColor);
@@ -173,12 +198,15 @@ private:
     bool m_check;
     std::vector<int> m_computed;
     std::vector<int> m_withoutLength;
-    // The blocks that are not one path: none of their rows is calculated.
+    // The last row of the system (0: none) and the rows of other systems below it.
+    int m_systemLast = 0;
+    std::vector<int> m_belowSystem;
+    // The system's rows when it is not one path: none of them is calculated.
     PathBreaks m_offThePath;
     bool m_totalsIncomplete = false;
     RowFailures m_failures;
     int m_count = 0;
-    int m_last = 0;
+    int m_last = 0;       // the last row with a length, where the summary follows
     double m_height = 0;  // cm
     float m_suspendedLoss = 0;
     bool m_suspendedUnknown = false;

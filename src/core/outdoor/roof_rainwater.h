@@ -27,17 +27,21 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 
 // The summary rows' captions, in the unit-loss column.
 
-// "计算" of the roof module. Every row with a length is calculated, to the sheet's last
-// row; the rows with an end node and no length are named in one box. The rows between
-// two rows without a length are one path from the farthest roof drain to the outfall,
-// each suspended segment taking in one drain: where a row's start node and the end node
-// of the row above are both given and differ (as node_text.h reads them), the rows are
-// a tree, which this method does not compute. They are named in one box and nothing of
-// their block is calculated; the summary stands below them, without the totals they
-// would count. The computed
-// columns (in "系统校核" the typed sizes stay) and the summary's
-// colours are reset first. The summary rows follow the last calculated row; when fewer
-// than three rows are left below it, a box says so and none is written.
+// "计算" of the roof module. A sheet holds one system: the rows with a length from the
+// first of them down to the next row without one. The rows with a length below that row
+// are another system's; they are named in one box and not calculated, since the summary
+// of one system must not count the heights and losses of another. The rows with an end
+// node and no length are named in one box. The system is one path from the farthest
+// roof drain to the outfall, each suspended segment taking in one drain: where a row's
+// start node and the end node of the row above are both given and differ (as
+// node_text.h reads them), the rows are a tree, which this method does not compute. They
+// are named in one box and none is calculated; the summary leaves out the totals they
+// would count. An empty drain-flow cell of a riser or suspended pipe gets the panel's
+// flow as the run's default, which follows the panel at every run; a typed flow stays.
+// The computed columns (in "系统校核" the typed sizes stay) and the summary's colours
+// are reset first. The summary rows follow the last row with a length, never over a
+// row's cells; when fewer than three rows are left below it, a box says so and none is
+// written.
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

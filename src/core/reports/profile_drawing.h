@@ -7,8 +7,10 @@
 // Drawing units: x is metres along the line, the first manhole at x = 0 and the node at
 // the end of row k at the sum of the lengths of rows 1 to k; a level L is drawn at
 // y = 10 * (L - rulerBase), ten times the horizontal scale. Left of x = 0 stand the
-// elevation ruler (x -5.5 to -3.5, levels rulerBase to rulerBase + 15) and the title
-// column of the data table; the table fills y 0 to -100 in seven rows.
+// elevation ruler (x -5.5 to -3.5, levels rulerBase to rulerBase + rulerMetres) and the
+// title column of the data table; the table fills y 0 to -100 in seven rows. The ruler
+// spans the levels of the line's manholes, pipes and ground, so none of them reaches
+// into the table.
 //
 // Every sheet draws its segments in sheet order (the sewage sheet's rows with an end
 // node; the storm sheets' rows with an end node, a length or an area; other rows are
@@ -50,10 +52,11 @@ struct ProfileColumns {
 // other key the storm sheets'.
 ProfileColumns profileColumns(QStringView moduleKey);
 
-// The level at the foot of the ruler, in whole metres, chosen from the ground level at the
-// end of the first segment. Every level gets a base whose ruler (base to base + 15) holds
-// it: the program's bands where they hold it, and the lowest whole ten that does between
-// and beyond them.
+// The level at the foot of a 15 m ruler, in whole metres, chosen from the ground level at
+// the end of the first segment. Every level gets a base whose ruler (base to base + 15)
+// holds it: the program's bands where they hold it, and the lowest whole ten that does
+// between and beyond them. A line that reaches below this foot or above its top gets a
+// ruler that spans it (ProfileLine::rulerBase, rulerMetres).
 int profileRulerBase(double groundLevel);
 
 // How far each profile of a sheet stands below the one before it, in drawing units: this
@@ -72,7 +75,11 @@ struct ProfileLine {
     int groundRow = kNoRow;
     // The x of the table's right edge: the lengths summed in single precision.
     float length = 0;
+    // The level at the ruler's foot and the ruler's height, in whole metres: the 15 m
+    // above profileRulerBase of the first ground where the line lies within them, else
+    // from the whole metre below its lowest level up to its highest (drawProfile).
     int rulerBase = 0;
+    int rulerMetres = 15;
     // How far below its own coordinates the profile is drawn (0 for the first).
     double lowered = 0;
 

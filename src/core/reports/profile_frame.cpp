@@ -27,12 +27,18 @@ constexpr double kTableBottom = -100;
 // The table's inner horizontal lines, from the bottom up.
 constexpr double kTableRowLines[] = {-84, -68, -52, -36, -24, -12};
 constexpr int kRulerMetres = 15;
+// A ruler of more metres than this would stand for a level typed in error (no sewer line
+// falls a kilometre); such a line keeps the ruler of its first ground.
+constexpr double kMostRulerMetres = 1000;
+// Nothing drawn comes closer than this to the table's top line (the cells hold millimetres).
+constexpr double kAboveTable = 0.001;
 
 // The lowest whole ten whose ruler holds the level: the ground then stands more than 5 and
 // at most 15 m above the ruler's foot, as the program's bands above 5 m place it.
 // Levels beyond two million kilometres are kept at that, so the base stays a whole number.
+constexpr double kFarthestLevel = 2e9;
 int lowestTenHolding(double level) {
-    const double kept = std::clamp(level, -2e9, 2e9);
+    const double kept = std::clamp(level, -kFarthestLevel, kFarthestLevel);
     return static_cast<int>(10 * std::ceil((kept - kRulerMetres) / 10));
 }
 
@@ -183,12 +189,13 @@ void drawFrame(std::vector<DrawEntity> &out, const ProfileLine &line, QStringVie
 
     // The ruler: one solid bar per metre, alternating between its halves (the lowest on
     // the left), between two edge lines.
-    for (int k = 0; k < kRulerMetres; ++k) {
+    const int metres = line.rulerMetres;
+    for (int k = 0; k < metres; ++k) {
         const double x = k % 2 == 0 ? -5 : -4;
         out.emplace_back(polyline({{x, 10.0 * k}, {x, 10.0 * k + 10}}, 4));
     }
-    out.emplace_back(DrawLine{{-5.5, 0}, {-5.5, 150}});
-    out.emplace_back(DrawLine{{-3.5, 0}, {-3.5, 150}});
+    out.emplace_back(DrawLine{{-5.5, 0}, {-5.5, 10.0 * metres}});
+    out.emplace_back(DrawLine{{-3.5, 0}, {-3.5, 10.0 * metres}});
 
     // The table: the title column's edges, the right edge, the bottom, the top and the
     // lines between the rows.
@@ -213,7 +220,7 @@ void drawFrame(std::vector<DrawEntity> &out, const ProfileLine &line, QStringVie
     out.emplace_back(text(QStringLiteral("坡度(%)"), {-20, -6}, 4, 0.7));
 
     // The ruler's labels: the level of each metre mark above its foot.
-    for (int i = 1; i <= kRulerMetres; ++i)
+    for (int i = 1; i <= metres; ++i)
         out.emplace_back(text(numberText(static_cast<float>(line.rulerBase + i)), {-14, 10.0 * i - 2.5}, 4, 0.6));
 }
 
@@ -255,6 +262,19 @@ YExtent yExtent(const std::vector<DrawEntity> &entities, std::size_t first) {
     return e;
 }
 
+// The ruler of a line whose levels span `levels`: the foot chosen from its first ground
+// where the whole line stands above it, else the whole metre below the line's lowest
+// level, so that no manhole, pipe or ground line reaches into the table; 15 m high, or up
+// to the line's highest level where that is further.
+void fitRuler(ProfileLine &line, const profile::LevelSpan &levels) {
+    double base = line.rulerBase;
+    if (!(levels.lowest >= base + kAboveTable)) base = std::floor(levels.lowest - kAboveTable);
+    const double top = std::max(base + kRulerMetres, std::ceil(levels.highest - kAboveTable));
+    if (!(top - base <= kMostRulerMetres) || std::fabs(base) > kFarthestLevel) return;
+    line.rulerBase = static_cast<int>(base);
+    line.rulerMetres = static_cast<int>(top - base);
+}
+
 // Moves the entities from `first` on down by dy.
 void moveDown(std::vector<DrawEntity> &entities, std::size_t first, double dy) {
     for (std::size_t k = first; k < entities.size(); ++k) {
@@ -287,6 +307,9 @@ ProfileDrawing drawProfile(const CalcSheet &sheet, QStringView moduleKey, QStrin
         const std::size_t first = drawing.entities.size();
         const double ground =
             line.groundRow == ProfileLine::kNoRow ? startGroundLevel : sheet.number(line.groundRow, groundCol);
+        // The levels come from the line as drawn; drawn once to find them, then on its ruler.
+        std::vector<DrawEntity> trial;
+        fitRuler(line, profile::drawLine(trial, line, sheet, moduleKey, ground));
         profile::drawFrame(drawing.entities, line, moduleKey);
         profile::drawLine(drawing.entities, line, sheet, moduleKey, ground);
         const YExtent extent = yExtent(drawing.entities, first);

@@ -6,7 +6,9 @@
 #include "core/modules/module_catalog.h"
 #include "core/reports/profile_drawing.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace quorvel::profile {
 
@@ -29,8 +31,19 @@ DrawPolyline polyline(std::initializer_list<DrawPoint> vertices, int kind);
 
 DrawText text(QString content, DrawPoint at, double height, double widthFactor, double rotation = 0);
 
+// The lowest and the highest level, in metres, of what a line draws above its table: its
+// manholes, pipes and ground line.
+struct LevelSpan {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+    void take(double level) {
+        lowest = std::min(lowest, level);
+        highest = std::max(highest, level);
+    }
+};
+
 void drawFrame(std::vector<DrawEntity> &out, const ProfileLine &line, QStringView moduleKey);
-void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
-              double startGround);
+LevelSpan drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
+                   double startGround);
 
 }  // namespace quorvel::profile

@@ -36,12 +36,20 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
     return zf(sheet.number(row, col) * 100);
 }
 
+// A depth the drawing computes from two levels, at the 3 decimals the sheets give their
+// levels and depths: in binary, 64.02 - 58.09 is 5.92999999999999.
+QString depthText(double metres) { return numberText(roundHalfEven(metres, 3)); }
+
 }  // namespace
 
-void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
-              double startGround) {
+LevelSpan drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcSheet &sheet, QStringView moduleKey,
+                   double startGround) {
     const ProfileColumns col = profileColumns(moduleKey);
     const double base = line.rulerBase;
+    LevelSpan span;
+    const auto reach = [&span, base](const std::vector<DrawPoint> &points) {
+        for (const DrawPoint &p : points) span.take(p.y / 10 + base);
+    };
     auto number = [&sheet](int row, int c) { return sheet.number(row, c); };
     auto groundY = [base](double ground) { return 10 * ground - 10 * base; };
     const int first = line.firstRow;
@@ -53,13 +61,13 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
                                    ? 10 * (number(first, col.upperInvert) - base)
                                    : startGroundY;
     out.emplace_back(polyline({{-2, startGroundY}, {-2, startBottom}, {2, startBottom}, {2, startGroundY}}, 1));
+    reach(std::get<DrawPolyline>(out.back()).vertices);
     out.emplace_back(DrawLine{{0, 0}, {0, startGroundY}});
     out.emplace_back(text(QStringLiteral("0+0"), {6.5, kStationY}, 4, 0.6, kVertical));
     out.emplace_back(text(sheet.text(first, col.start), {2, kManholeNumberY}, 4, 0.7));
     out.emplace_back(text(numberText(startGround), {6.5, kGroundY}, 4, 0.65, kVertical));
     out.emplace_back(text(sheet.text(first, col.upperInvert), {6.5, kInvertY}, 4, 0.65, kVertical));
-    out.emplace_back(
-        text(numberText(startGround - number(first, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
+    out.emplace_back(text(depthText(startGround - number(first, col.upperInvert)), {6.5, kDepthY}, 4, 0.65, kVertical));
 
     double x = 0;  // the downstream node of the row
     double upstreamGround = startGroundY;
@@ -92,9 +100,11 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
                               : nextDiameter - diameter > 0 ? invert - (nextDiameter - diameter) / 100
                                                             : invert;
         out.emplace_back(polyline({{x - 2, ground}, {x - 2, bottom}, {x + 2, bottom}, {x + 2, ground}}, 1));
+        reach(std::get<DrawPolyline>(out.back()).vertices);
         out.emplace_back(DrawLine{{x, kNodeLineFoot}, {x, ground}});
         out.emplace_back(DrawLine{{x, kSlopeRowFoot}, {upstreamX, 0}});
         out.emplace_back(DrawLine{{x, ground}, {upstreamX, upstreamGround}, kColourRed});
+        reach({{x, ground}, {upstreamX, upstreamGround}});
         upstreamGround = ground;
 
         const double crown = invert + diameter / 100;
@@ -102,6 +112,7 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
             polyline({{x, invert}, {x, crown}, {upstreamX, crown + fall}, {upstreamX, invert + fall}}, 3);
         pipe.closed = true;
         pipe.colour = kColourBlue;
+        reach(pipe.vertices);
         out.emplace_back(std::move(pipe));
 
         // The node's values stand right of its line, except at the last node drawn.
@@ -125,7 +136,7 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
             out.emplace_back(text(arrivingInvert, {xs - 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(sheet.text(next, col.upperInvert), {xs + 3.2, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 3.2, kDepthY}, 4, 0.65, kVertical));
-            out.emplace_back(text(numberText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
+            out.emplace_back(text(depthText(leavingDepth), {xs + 3.2, kDepthY}, 4, 0.65, kVertical));
         } else {
             out.emplace_back(text(arrivingInvert, {xs - 1, kInvertY}, 4, 0.65, kVertical));
             out.emplace_back(text(arrivingDepth, {xs - 1, kDepthY}, 4, 0.65, kVertical));
@@ -136,6 +147,7 @@ void drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const CalcS
         out.emplace_back(text(slopePercent(sheet, i, col.slope), {xs - 17, kSlopeY}, 4, 0.7));
         out.emplace_back(text(sheet.text(i, col.length), {xs + 4 - len, kLengthY}, 4, 0.7));
     }
+    return span;
 }
 
 }  // namespace quorvel::profile

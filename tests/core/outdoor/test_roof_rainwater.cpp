@@ -1,8 +1,9 @@
 // The roof siphonic rainwater run on sheet 14: a system of risers, suspended pipes, a
 // downpipe and a discharge pipe worked by hand for the three size series, the check of
 // typed sizes, the summary rows and their colours, and the faults of the old run that
-// must not come back: summary rows left behind or written over data rows, and a row
-// without a known size computed with the bore of the row above.
+// must not come back: summary rows left behind or written over data rows, a row without
+// a known size computed with the bore of the row above, two systems summed into one
+// summary, and a drain flow the run wrote kept after the panel changed.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -58,6 +59,19 @@ int firstSummaryRow(const CalcSheet &sheet) {
     for (int r = 1; r <= sheet.lastRow(); ++r)
         if (sheet.text(r, Col::UnitLoss) == caption(0)) return r;
     return 0;
+}
+
+// The texts of the run's boxes, in order.
+QStringList boxTexts(const RunResult &result) {
+    QStringList out;
+    for (const CalcMessage &m : result.messages) out << m.text;
+    return out;
+}
+
+QString belowSystemBox(const QString &rows, const QString &gap) {
+    return QStringLiteral(
+               "第%1行未计算：第%2行的管道长度为空，计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。")
+        .arg(rows, gap);
 }
 
 // Two risers' worth of drains on a suspended pipe, the downpipe and the discharge pipe:
@@ -123,57 +137,129 @@ private slots:
     // The method computes one path, from the farthest roof drain to the outfall, each
     // suspended segment taking in one drain. Rows typed as a tree (two risers d1→J and
     // d2→J) would be summed as one line, row 2 carrying both drains' 24 L/s where each
-    // riser carries 12: the rows where the path breaks are named, nothing of their block
-    // is calculated, and the summary below it leaves out the totals it would count. A
-    // blank row starts a new block; a node number given on one side only is no break.
+    // riser carries 12: the rows where the path breaks are named, none of them is
+    // calculated, and the summary leaves out the totals they would count. Only the
+    // system, the rows down to the first blank row, is looked at: a tree below it is
+    // named as another system's rows. A node number given on one side only is no break.
     void rowsNotOnOnePath_data() {
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QList<int>>("calculated");
         QTest::addColumn<int>("summary");
         QTest::addColumn<QStringList>("totals");
-        const QString box = QStringLiteral(
+        const QString tree = QStringLiteral(
             "第%1行的前节点编号不是上一行的后节点编号，管段不在一条管路上。"
             "屋面虹吸雨水按从最远的雨水斗到排出管的一条管路逐段计算，第%2行未计算。");
         QTest::newRow("two risers") << QStringList{"d1,J,1.5,0", "d2,J,1.5,0"}
-                                    << box.arg(QStringLiteral("2"), QStringLiteral("1、2")) << QList<int>{} << 3
-                                    << QStringList{"", "无排出管", ""};
-        QTest::newRow("a tree below a path") << (kSystem + QStringList{"", "d1,J,1.5,0", "d2,J,1.5,0", "J,K,8,1"})
-                                             << box.arg(QStringLiteral("8"), QStringLiteral("7至9"))
-                                             << QList<int>{1, 2, 3, 4, 5} << 10 << QStringList{"", "无排出管", ""};
+                                    << QStringList{tree.arg(QStringLiteral("2"), QStringLiteral("1、2"))}
+                                    << QList<int>{} << 3 << QStringList{"", "无排出管", ""};
+        QTest::newRow("a tree below a path")
+            << (kSystem + QStringList{"", "d1,J,1.5,0", "d2,J,1.5,0", "J,K,8,1"})
+            << QStringList{belowSystemBox(QStringLiteral("7至9"), QStringLiteral("6"))} << QList<int>{1, 2, 3, 4, 5}
+            << 10 << QStringList{"4.858", "0.53", "136.3084"};
         QTest::newRow("a path below a tree") << (QStringList{"d1,J,1.5,0", "d2,J,1.5,0", ""} + kSystem)
-                                             << box.arg(QStringLiteral("2"), QStringLiteral("1、2"))
-                                             << QList<int>{4, 5, 6, 7, 8} << 9 << QStringList{"", "0.53", ""};
-        QTest::newRow("a start node missing") << QStringList{"d1,J,1.5,0", ",J,1.5,0"} << QString() << QList<int>{1, 2}
-                                              << 3 << QStringList{"0", "无排出管", "26.9472"};
+                                             << QStringList{tree.arg(QStringLiteral("2"), QStringLiteral("1、2")),
+                                                            belowSystemBox(QStringLiteral("4至8"), QStringLiteral("3"))}
+                                             << QList<int>{} << 9 << QStringList{"", "无排出管", ""};
+        QTest::newRow("a start node missing") << QStringList{"d1,J,1.5,0", ",J,1.5,0"} << QStringList{}
+                                              << QList<int>{1, 2} << 3 << QStringList{"0", "无排出管", "26.9472"};
         QTest::newRow("node numbers as a person reads them")
-            << QStringList{"1,2 ,3.5,0", "２,3,8,1", "\u200B3,4,6,1,12"} << QString() << QList<int>{1, 2, 3} << 4
+            << QStringList{"1,2 ,3.5,0", "２,3,8,1", "\u200B3,4,6,1,12"} << QStringList{} << QList<int>{1, 2, 3} << 4
             << QStringList{"4.858", "无排出管", "24.1744"};
     }
     void rowsNotOnOnePath() {
         QFETCH(QStringList, rows);
-        QFETCH(QString, named);
+        QFETCH(QStringList, boxes);
         QFETCH(QList<int>, calculated);
         QFETCH(int, summary);
         QFETCH(QStringList, totals);
         auto s = roofSheet();
         typeSegments(*s, rows);
         const RunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(result.messages.size(), named.isEmpty() ? std::size_t{0} : std::size_t{1});
-        if (!named.isEmpty()) {
-            QCOMPARE(result.messages[0].id, &RoofMessage::NotOnePath);
-            QCOMPARE(result.messages[0].text, named);
-            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
-        }
+        QCOMPARE(boxTexts(result), boxes);
+        for (const CalcMessage &m : result.messages) QCOMPARE(m.title, QStringLiteral("提示"));
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, static_cast<int>(calculated.size()));
         for (int r = 1; r <= rows.size(); ++r) {
             if (rows[r - 1].isEmpty()) continue;
             QCOMPARE(s->isEmpty(r, Col::TotalFlow), !calculated.contains(r));
-            if (!calculated.contains(r)) QCOMPARE(cells(*s, r), (QStringList{"", "", "", "", "", ""}));
+            if (!calculated.contains(r)) {
+                QCOMPARE(cells(*s, r).mid(1), (QStringList{"", "", "", "", ""}));
+                QCOMPARE(s->text(r, Col::DrainFlow), rows[r - 1].section(u',', 4, 4));
+            }
         }
         QCOMPARE(firstSummaryRow(*s), summary);
         for (int k = 0; k < 3; ++k) QCOMPARE(s->text(summary + k, Col::TotalLoss), totals[k]);
+    }
+
+    // A sheet computes one system. The rows with a length below a blank row (or a row with
+    // an end node and no length) are another system's: named in one box, not calculated,
+    // and left out of the summary, which stands under them. The two systems of the sheet
+    // below, HDPE with C 140 and 12 L/s drains, worked by hand from the method: the first
+    // has 1 + 20 m of riser and downpipe (210 kPa of head), 10 m of suspended De125 at
+    // 0.422 kPa/m (4.22 kPa), its discharge De160 at 1.358 m/s (0.922 kPa) and 44.61 kPa
+    // in all, leaving 210 − 1.6·44.61 − 0.922 = 137.702 kPa; the second alone has 40 kPa
+    // of head, 40 m of suspended De125 (16.88 kPa) and 23.782 kPa in all, leaving
+    // 40 − 1.6·23.782 − 0.922 = 1.0268 kPa, too little. Summed as one, they read 211.0268.
+    void oneSystemPerSheet_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("firstRow");  // of the system
+        QTest::addColumn<QList<QStringList>>("computed");
+        QTest::addColumn<int>("summary");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<bool>("residualRed");
+        const QStringList first{"1,2,1,0", "2,3,10,1", "3,4,20,2", "4,5,5,3"};
+        const QStringList second{"11,12,1,0", "12,13,40,1", "13,14,3,2", "14,15,4,3"};
+        // The first riser and the suspended pipe take the panel's drain.
+        const QList<QStringList> firstCells{{"12", "12", "De90", "2.165", "0.545", "0.545"},
+                                            {"12", "24", "De125", "2.303", "0.422", "4.765"},
+                                            {"", "24", "De90", "4.331", "1.963", "44.025"},
+                                            {"", "24", "De160", "1.358", "0.117", "44.61"}};
+        const QList<QStringList> secondCells{{"12", "12", "De90", "2.165", "0.545", "0.545"},
+                                             {"12", "24", "De125", "2.303", "0.422", "17.425"},
+                                             {"", "24", "De90", "4.331", "1.963", "23.314"},
+                                             {"", "24", "De160", "1.358", "0.117", "23.782"}};
+        const QStringList firstTotals{"4.22", "0.922", "137.702"};
+        const QStringList secondTotals{"16.88", "0.922", "1.0268"};
+        QTest::newRow("two systems, a blank row between")
+            << (first + QStringList{""} + second) << QStringList{belowSystemBox(QStringLiteral("6至9"), "5")} << 1
+            << firstCells << 10 << firstTotals << false;
+        QTest::newRow("two systems, a row without its length between")
+            << (first + QStringList{"5,6,,1"} + second)
+            << QStringList{QStringLiteral("请输入第5行的管道长度!"), belowSystemBox(QStringLiteral("6至9"), "5")} << 1
+            << firstCells << 10 << firstTotals << false;
+        QTest::newRow("the first system alone")
+            << first << QStringList{} << 1 << firstCells << 5 << firstTotals << false;
+        QTest::newRow("the second system alone")
+            << second << QStringList{} << 1 << secondCells << 5 << secondTotals << true;
+        QTest::newRow("blank rows above the system")
+            << (QStringList{"", ""} + second) << QStringList{} << 3 << secondCells << 7 << secondTotals << true;
+    }
+    void oneSystemPerSheet() {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, firstRow);
+        QFETCH(QList<QStringList>, computed);
+        QFETCH(int, summary);
+        QFETCH(QStringList, totals);
+        QFETCH(bool, residualRed);
+        auto s = roofSheet();
+        typeSegments(*s, rows);
+        const RunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(boxTexts(result), boxes);
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.rowsComputed, 4);
+        for (int k = 0; k < 4; ++k) QCOMPARE(cells(*s, firstRow + k), computed[k]);
+        // Another system's rows keep their inputs and get nothing.
+        for (int r = firstRow + 4; r <= rows.size(); ++r) {
+            QCOMPARE(cells(*s, r), (QStringList{"", "", "", "", "", ""}));
+            QCOMPARE(s->text(r, Col::Length), rows[r - 1].section(u',', 2, 2));
+        }
+        QCOMPARE(firstSummaryRow(*s), summary);
+        for (int k = 0; k < 3; ++k) QCOMPARE(s->text(summary + k, Col::TotalLoss), totals[k]);
+        QCOMPARE(s->background(summary, Col::TotalLoss), ComputedCellColor);
+        QCOMPARE(s->background(summary + 2, Col::TotalLoss), residualRed ? kRoofAlarmColor : ComputedCellColor);
     }
 
     // A path typed with node numbers and the same rows without them give the same cells.
@@ -195,7 +281,7 @@ private slots:
 
     // Typed sizes: a number is the size of its band, a label stays and is found, a
     // label the table does not know gives no velocity or loss, and the running loss
-    // below it stays empty up to the next gap.
+    // below it and the totals stay empty. The row below the gap is another system's.
     void checkedSystem() {
         auto s = roofSheet();
         typeSegments(
@@ -208,17 +294,18 @@ private slots:
         QCOMPARE(s->text(5, Col::Size), QStringLiteral("DN100"));
         QVERIFY(!s->isEmpty(5, Col::UnitLoss));
         QVERIFY(s->isEmpty(5, Col::TotalLoss));
-        QCOMPARE(cells(*s, 7), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.451"}));
+        QCOMPARE(cells(*s, 7), (QStringList{"", "", "80", "", "", ""}));
+        QCOMPARE(boxTexts(result), QStringList{belowSystemBox(QStringLiteral("7"), QStringLiteral("6"))});
         QCOMPARE(result.failures.messages().size(), std::size_t{1});
         QCOMPARE(result.failures.messages()[0].id, &RoofMessage::NoSize);
         QCOMPARE(result.failures.messages()[0].text,
                  QStringLiteral("第4行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
                                 "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
-        // The suspended pipes' loss is not known without row 4's.
+        // The suspended pipes' loss and the residual pressure are not known without row 4's.
         QCOMPARE(firstSummaryRow(*s), 8);
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
         QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("无排出管"));
-        QCOMPARE(s->text(10, Col::TotalLoss), QStringLiteral("61.0784"));  // 0.1·650 − 1.6·2.451
+        QCOMPARE(s->text(10, Col::TotalLoss), QString());
     }
 
     // The design finds no size for a suspended pipe whose flow asks for less than the
@@ -305,14 +392,15 @@ private slots:
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
         for (int r = 5; r <= 8; ++r) QCOMPARE(s->background(r, Col::TotalLoss), ComputedCellColor);
 
-        // A gap between data rows: the sums start again below it, and the summary
-        // follows the last row, whose discharge pipe gives the outlet's velocity head.
+        // Rows below a gap are another system's: the summary, still of rows 1 to 4 (no
+        // discharge pipe; 185 − 1.6·29.866), stands under them, never over their cells.
         typeSegments(*s, {"", "6,7,2,0", "7,8,5,3"}, 5);
         runRoofRainwater(hdpe(), *s);
         QCOMPARE(firstSummaryRow(*s), 8);
-        QCOMPARE(cells(*s, 6), (QStringList{"12", "12", "De90", "2.165", "0.545", "1.09"}));
-        QCOMPARE(cells(*s, 7), (QStringList{"", "12", "De110", "1.44", "0.202", "2.1"}));
-        QCOMPARE(s->text(9, Col::TotalLoss), QStringLiteral("1.037"));  // 1.44²/2
+        QCOMPARE(cells(*s, 6), (QStringList{"", "", "", "", "", ""}));
+        QCOMPARE(cells(*s, 7), (QStringList{"", "", "", "", "", ""}));
+        QCOMPARE((QStringList{s->text(8, Col::TotalLoss), s->text(9, Col::TotalLoss), s->text(10, Col::TotalLoss)}),
+                 (QStringList{"4.858", "无排出管", "137.2144"}));
         QCOMPARE(s->text(5, Col::UnitLoss), QString());
     }
 
@@ -369,6 +457,32 @@ private slots:
         QCOMPARE((QStringList{s->text(1, 6), s->text(2, 6), s->text(3, 6), s->text(4, 6)}),
                  (QStringList{"10", "15", "15", "15"}));
         QCOMPARE(s->text(1, Col::Size), QStringLiteral("De90"));
+    }
+
+    // The panel's flow that a run wrote into an empty drain-flow cell follows the panel at
+    // the next run; a flow typed there stays, also one equal to the panel's. A downpipe
+    // loses its flow, and a riser that was one gets the panel's again.
+    void drainFlowDefaultFollowsThePanel() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,3,0", "2,3,3,1,12", "3,4,3,1", "4,5,3,1,5", "5,6,3,2", "6,7,3,3"});
+        RoofParams p = hdpe();
+        runRoofRainwater(p, *s);
+        const auto flows = [&s] {
+            QStringList out;
+            for (int r = 1; r <= 6; ++r) out << s->text(r, Col::DrainFlow) + u'/' + s->text(r, Col::TotalFlow);
+            return out;
+        };
+        QCOMPARE(flows(), (QStringList{"12/12", "12/24", "12/36", "5/41", "/41", "/41"}));
+        p.drainFlow = QStringLiteral("15");
+        runRoofRainwater(p, *s);
+        QCOMPARE(flows(), (QStringList{"15/15", "12/27", "15/42", "5/47", "/47", "/47"}));
+        s->setText(3, Col::State, QStringLiteral("2"));
+        runRoofRainwater(p, *s);
+        QCOMPARE(flows().mid(0, 4), (QStringList{"15/15", "12/27", "/27", "5/32"}));
+        s->setText(3, Col::State, QStringLiteral("1"));
+        p.drainFlow = QStringLiteral("10");
+        runRoofRainwater(p, *s);
+        QCOMPARE(flows().mid(0, 4), (QStringList{"10/10", "12/22", "10/32", "5/37"}));
     }
 
     // Results of an earlier run never stand beside new inputs; a typed size stays in

@@ -10,8 +10,12 @@
 #include "support/drawing_text.h"
 #include "support/sewage_profile_cases.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <variant>
 
 using namespace quorvel;
 
@@ -121,6 +125,26 @@ NodeView nodeOfRow1(const ProfileDrawing &drawing) {
         if (all[i].contains(QLatin1String(",-35.5 "))) view.depths << all[i];
     }
     return view;
+}
+
+// The lowest and the highest y of the manholes, pipes and ground lines drawn: every
+// polyline but the ruler's bars (width 1), and the red lines.
+QPair<double, double> levelExtent(const ProfileDrawing &drawing) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    const auto reach = [&](DrawPoint p) {
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    };
+    for (const DrawEntity &e : drawing.entities) {
+        if (const auto *p = std::get_if<DrawPolyline>(&e); p && (p->widths.empty() || p->widths[0] != 1))
+            for (DrawPoint v : p->vertices) reach(v);
+        if (const auto *l = std::get_if<DrawLine>(&e); l && l->colour == kColourRed) {
+            reach(l->from);
+            reach(l->to);
+        }
+    }
+    return {low, high};
 }
 
 }  // namespace
@@ -302,11 +326,11 @@ private slots:
         QCOMPARE(describe(drawing).value(29), title);
     }
 
-    // Negative ruler labels, written as whole numbers.
+    // Negative ruler labels, written as whole numbers: a head and a first ground at −41 m.
     void labelsBelowZero() {
         auto sheet = sheetOf(QStringLiteral("child51"));
         sheet->setText(1, StormCol::Ground, QStringLiteral("-41"));
-        const QStringList all = describe(drawProfile(*sheet, u"child51", u""));
+        const QStringList all = describe(drawProfile(*sheet, u"child51", u"-41"));
         QCOMPARE(all.value(kFrameEntities - 15), QStringLiteral("text -49 @-14,7.5 h4 w0.6 r0"));
         QCOMPARE(all.value(kFrameEntities - 1), QStringLiteral("text -35 @-14,147.5 h4 w0.6 r0"));
     }
@@ -331,8 +355,104 @@ private slots:
         const ProfileDrawing drawing = drawProfile(*sheet, key, startGround);
         QCOMPARE(drawing.lines.size(), std::size_t{1});
         QCOMPARE(drawing.lines[0].rulerBase, 10);
+        QCOMPARE(drawing.lines[0].rulerMetres, 15);
         QCOMPARE(drawing.lines[0].length, 70.f);
         QCOMPARE(describe(drawing, kFrameEntities), kWorkedDrawing);
+    }
+
+    // The ruler spans the line's manholes, pipes and ground, so none of them reaches into
+    // the table below it: from the whole metre below the lowest level (at least a
+    // millimetre below it) up to the highest, where the 15 m above the first ground's base
+    // do not hold the line. A level typed a kilometre off leaves the 15 m ruler as it was.
+    void rulerSpansTheLine_data() {
+        QTest::addColumn<QString>("startGround");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("metres");
+        QTest::addColumn<bool>("aboveTable");
+        // 50 m of fall, the last invert at 8.5; the first ground's base would be 40.
+        QTest::newRow("a 50 m fall") << "60"
+                                     << QStringList{"1,2,100,500,0.1,10,58.5,48.5,50,1.5",
+                                                    "2,3,100,500,0.1,10,48.5,38.5,40,1.5",
+                                                    "3,4,100,500,0.1,10,38.5,28.5,30,1.5",
+                                                    "4,5,100,500,0.1,10,28.5,18.5,20,1.5",
+                                                    "5,6,100,500,0.1,10,18.5,8.5,10,1.5"}
+                                     << 8 << 52 << true;
+        // Ground rising to 27.5 over pipes that fall: the foot stays at 10, the top goes up.
+        QTest::newRow("rising ground") << "20"
+                                       << QStringList{"1,2,50,300,0.003,0.15,11,10.85,20,9.15",
+                                                      "2,3,50,300,0.003,0.15,10.85,10.7,27.5,16.8"}
+                                       << 10 << 18 << true;
+        QTest::newRow("within its ruler") << "20.5" << kWorkedLine << 10 << 15 << true;
+        // An invert on the first ground's base, 40.000, would lie on the table's top line.
+        QTest::newRow("the lowest level on a whole metre")
+            << "50" << QStringList{"1,2,100,300,0.01,1,41,40,50,10"} << 39 << 15 << true;
+        // The head's box left at its default "0.00m" below a line at 20 m.
+        QTest::newRow("a head far below the line")
+            << "0.00m" << QStringList{"1,2,50,300,0.003,0.15,19,18.85,20,1.15"} << -1 << 21 << true;
+        QTest::newRow("a ground level typed in error")
+            << "20"
+            << QStringList{"1,2,50,300,0.003,0.15,19,18.85,20,1.15", "2,3,50,300,0.003,0.15,18.85,18.7,20000,19981.3"}
+            << 10 << 15 << false;
+    }
+    void rulerSpansTheLine() {
+        QFETCH(QString, startGround);
+        QFETCH(QStringList, line);
+        QFETCH(int, base);
+        QFETCH(int, metres);
+        QFETCH(bool, aboveTable);
+        for (const QString key : {"child51", "child52", "child61"}) {
+            auto sheet = sheetOf(key);
+            typeLine(*sheet, key, line);
+            const ProfileDrawing drawing = drawProfile(*sheet, key, startGround);
+            QCOMPARE(drawing.lines.size(), std::size_t{1});
+            QCOMPARE(drawing.lines[0].rulerBase, base);
+            QCOMPARE(drawing.lines[0].rulerMetres, metres);
+            const QStringList all = describe(drawing);
+            // One bar and one label per metre, the edges as high as the ruler.
+            QCOMPARE(all.filter(QRegularExpression(QStringLiteral("^pline -[45],"))).size(), metres);
+            QCOMPARE(all.value(metres), QStringLiteral("line -5.5,0 -5.5,%1").arg(10 * metres));
+            const QStringList labels = all.filter(QLatin1String(" @-14,"));
+            QCOMPARE(labels.size(), metres);
+            QCOMPARE(labels.first(), QStringLiteral("text %1 @-14,7.5 h4 w0.6 r0").arg(base + 1));
+            QCOMPARE(labels.last(),
+                     QStringLiteral("text %1 @-14,%2 h4 w0.6 r0").arg(base + metres).arg(10 * metres - 2.5));
+            const auto [low, high] = levelExtent(drawing);
+            if (aboveTable) {
+                QVERIFY2(low > 0, qPrintable(QString::number(low)));
+                QVERIFY2(high <= 10 * metres, qPrintable(QString::number(high)));
+            }
+        }
+    }
+
+    // Depths the drawing computes from two levels are written at the sheets' 3 decimals,
+    // as plain texts: 64.02 − 58.09 is 5.92999999999999 in binary, 64.01 − 62.568
+    // 1.44200000000001 and 16.06 − 15.146 .913999999999998. Depths of the start manhole
+    // and of a pipe leaving lower than crown to crown; the cells in between are copied.
+    void depthTexts_data() {
+        QTest::addColumn<QString>("startGround");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QStringList>("depths");
+        QTest::newRow("start manhole") << "64.02" << QStringList{"1,2,30,300,0.003,0.09,58.09,58,62.3,4.3"}
+                                       << QStringList{"5.93", "4.3"};
+        QTest::newRow("a pipe leaving lower") << "64.5"
+                                              << QStringList{"1,2,40,300,0.002,0.08,63.2,63.12,64.01,0.89",
+                                                             "2,3,40,300,0.003,0.12,62.568,62.448,63.9,1.452"}
+                                              << QStringList{"1.3", "0.89", "1.442", "1.452"};
+        QTest::newRow("a depth below a metre") << "16.5"
+                                               << QStringList{"1,2,40,300,0.002,0.08,15.5,15.42,16.06,0.640",
+                                                              "2,3,40,300,0.003,0.12,15.146,15.026,16,0.974"}
+                                               << QStringList{"1", "0.640", ".914", "0.974"};
+    }
+    void depthTexts() {
+        QFETCH(QString, startGround);
+        QFETCH(QStringList, line);
+        QFETCH(QStringList, depths);
+        for (const QString key : {"child51", "child52", "child61"}) {
+            auto sheet = sheetOf(key);
+            typeLine(*sheet, key, line);
+            QCOMPARE(test::textsAtY(describe(drawProfile(*sheet, key, startGround)), -35.5), depths);
+        }
     }
 
     // The three cases at a node between two rows.

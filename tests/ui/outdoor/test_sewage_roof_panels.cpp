@@ -151,7 +151,8 @@ private slots:
     // kind names them all, the long lists shortened, and one question asks about every
     // row without a slope. Without a diameter (sewage "流量计算"): rows 2, 4, ... 9998;
     // each row after one of them waits for its levels. Without a length (roof): rows 2,
-    // 4, ... 9996, the summary standing under row 9995.
+    // 4, ... 9996, and the rows below row 2, another system's, are not computed; the
+    // summary stands under row 9995.
     void longSheetsOneBoxEach() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -187,8 +188,11 @@ private slots:
             if (r % 2 == 1) roof.setText(r, 3, QStringLiteral("3"));
         }
         button(*window, 9)->click();
-        QCOMPARE(modal.messageTexts(),
-                 QStringList{QStringLiteral("请输入第2、4、6、8、10、12、14、16、18、20…等4998行的管道长度!")});
+        QCOMPARE(
+            modal.messageTexts(),
+            (QStringList{QStringLiteral("请输入第2、4、6、8、10、12、14、16、18、20…等4998行的管道长度!"),
+                         QStringLiteral("第3、5、7、9、11、13、15、17、19、21…等4997行未计算：第2行的管道长度为空，"
+                                        "计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。")}));
         QCOMPARE(roof.text(9996, 9), QStringLiteral("悬吊管总水头损失："));
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/module_keys.h"
+#include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_sewer.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -376,6 +378,129 @@ private slots:
         QCOMPARE(catcher.urls.size(), 1);
     }
 
+    // Lines falling some 50 m, computed in the window: the automatic storm design on ground
+    // falling 54 m in 7 rows, and two sewage lines of D300 pipes at the slopes typed
+    // ("流量计算") falling 50 m and 64 m from a head at 55 m. Each profile's
+    // ruler reaches from below its lowest manhole, pipe or ground level to above its
+    // highest, so none of them reaches into its table (its top line read back); each
+    // profile stands clear of the one above; the depths stand at 3 decimals at most.
+    void bigFallAboveTheTable_data() {
+        QTest::addColumn<QString>("module");
+        // Storm: as typeStormLine; sewage: "start,end,length,people,ground,slope".
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<int>("profiles");
+        QTest::newRow("automatic storm") << "child52"
+                                         << QStringList{"1,2,100,1,,,,52", "2,3,100,1,,,,44", "3,4,100,1,,,,36",
+                                                        "4,5,100,1,,,,28", "5,6,100,1,,,,20", "6,7,100,1,,,,13",
+                                                        "7,8,100,1,,,,6"}
+                                         << "60" << 1;
+        QTest::newRow("sewage, two lines")
+            << "child61" << QStringList{"1,2,100,1000,45,0.1",    "2,3,100,1000,35,0.1",    "3,4,100,1000,25,0.1",
+                                        "4,5,100,1000,15,0.1",    "5,6,100,1000,5,0.1",     "11,12,100,1000,40,0.15",
+                                        "12,13,100,1000,25,0.15", "13,14,100,1000,10,0.15", "14,15,100,1000,-9,0.19"}
+            << "55" << 2;
+    }
+    void bigFallAboveTheTable() {
+        QFETCH(QString, module);
+        QFETCH(QStringList, line);
+        QFETCH(QString, head);
+        QFETCH(int, profiles);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(module);
+        CalcSheet &sheet = window->sheet(moduleByKey(module)->sheet.index);
+        const bool sewage = module == kSewageModule;
+        if (sewage) {
+            constexpr int cols[] = {SewageCol::Start,      SewageCol::End,    SewageCol::Length,
+                                    SewageCol::Population, SewageCol::Ground, SewageCol::Slope};
+            for (int r = 1; r <= line.size(); ++r) {
+                for (int i = 0; i < 6; ++i) sheet.setText(r, cols[i], line[r - 1].section(u',', i, i));
+                sheet.setText(r, SewageCol::Diameter, QStringLiteral("300"));
+            }
+            SewageParams params;
+            params.headGround = head;
+            params.mode = QStringLiteral("流量计算");
+            // The rows far below the head are pointed out, and computed.
+            const RunResult run = runSewage(params, sheet, [](const CalcMessage &) { return true; });
+            for (const CalcMessage &m : run.messages) QCOMPARE(m.id, &SewageMessage::CheckHeadGround);
+            QCOMPARE(run.rowsComputed, static_cast<int>(line.size()));
+        } else {
+            typeStormLine(sheet, line);
+            control<QLineEdit>(*window, QStringLiteral("ys_22"))->setText(head);
+            control<QPushButton>(*window, QStringLiteral("Commandys_2"))->click();
+        }
+        const QString path = dir.filePath(QStringLiteral("落差.dxf"));
+        const DxfReadBack read = sewage ? drawSewageAndReadBack(*window, modal, path, head) : [&] {
+            modal.shown.clear();
+            modal.fileNames << path;
+            profileTool(*window)->trigger();
+            return readBackDxf(path);
+        }();
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QVERIFY(modal.messageTexts().isEmpty());
+        const QJsonArray entities = read.drawing[QLatin1String("entities")].toArray();
+        const QStringList found = describeRead(entities);
+        const ProfileDrawing drawing = drawProfile(sheet, module, head);
+        QCOMPARE(drawing.lines.size(), static_cast<std::size_t>(profiles));
+        QCOMPARE(found.filter(QLatin1String(" closed blue")).size(), static_cast<qsizetype>(line.size()));
+
+        // Each profile begins with its ruler's lowest bar, on its table's top line.
+        QList<qsizetype> starts;
+        for (const ProfileLine &l : drawing.lines)
+            starts << found.indexOf(
+                QStringLiteral("pline -5,%1 -5,%2 | 1 0").arg(drawingNumber(-l.lowered), drawingNumber(10 - l.lowered)),
+                starts.isEmpty() ? 0 : starts.last() + 1);
+        QVERIFY(!starts.contains(-1));
+        starts << entities.size();
+        double lowestAbove = 1e300;
+        const QRegularExpression depth(QStringLiteral("^-?\\d*(\\.\\d{1,3})?$"));
+        for (qsizetype p = 0; p < profiles; ++p) {
+            const ProfileLine &l = drawing.lines[static_cast<std::size_t>(p)];
+            const double top = -l.lowered;  // the table's top line
+            QVERIFY(found.contains(QStringLiteral("line -50,%1 %2,%1")
+                                       .arg(drawingNumber(top), drawingNumber(static_cast<double>(l.length)))));
+            double rulerTop = top;
+            double lowLevel = 1e300;
+            double highLevel = -1e300;
+            double low = 1e300;
+            double high = -1e300;
+            for (qsizetype i = starts[p]; i < starts[p + 1]; ++i) {
+                const QJsonObject e = entities[i].toObject();
+                const auto [a, b] = yExtent(e);
+                low = std::min(low, a);
+                high = std::max(high, b);
+                const QString type = e[QLatin1String("type")].toString();
+                const bool bar =
+                    type == QLatin1String("POLYLINE") && e[QLatin1String("vertices")][0][2].toDouble() == 1;
+                if (bar) rulerTop = std::max(rulerTop, b);
+                const bool level = (type == QLatin1String("POLYLINE") && !bar) ||
+                                   (type == QLatin1String("LINE") && e[QLatin1String("colour")].toInt() == kColourRed);
+                if (level) {
+                    lowLevel = std::min(lowLevel, a);
+                    highLevel = std::max(highLevel, b);
+                }
+                if (type == QLatin1String("TEXT") &&
+                    drawingNumber(e[QLatin1String("insert")][1].toDouble()) == drawingNumber(top - 35.5)) {
+                    const QString text = e[QLatin1String("text")].toString();
+                    QVERIFY2(depth.match(text).hasMatch(), qPrintable(text));
+                }
+            }
+            QVERIFY2(lowLevel > top,
+                     qPrintable(QStringLiteral("profile %1: %2 below %3").arg(p).arg(lowLevel).arg(top)));
+            QVERIFY2(highLevel <= rulerTop,
+                     qPrintable(QStringLiteral("profile %1: %2 above %3").arg(p).arg(highLevel).arg(rulerTop)));
+            // More than 15 m of ruler: the line falls further than the old ruler reached.
+            QVERIFY2(rulerTop - top > 150, qPrintable(QString::number(rulerTop - top)));
+            QVERIFY2(high < lowestAbove,
+                     qPrintable(
+                         QStringLiteral("profile %1 reaches %2, the one above %3").arg(p).arg(high).arg(lowestAbove)));
+            lowestAbove = low;
+        }
+    }
+
     // A tree of 200 segments on falling ground, listed trunk first, each side line
     // drawn as a profile of its own: the heads of the side lines start at the head's
     // ground, up to 7 m above their first manhole and some more than 5 m above the top
@@ -453,8 +578,9 @@ private slots:
             lowestAbove = low;
             if (high + line.lowered > 200) ++taller;  // more than 5 m above the ruler's top
 
-            // The start manhole follows the frame: its floor is the second vertex.
-            const QJsonObject manhole = entities[starts[p] + 52].toObject();
+            // The start manhole follows the frame (a bar and a label per metre of ruler): its
+            // floor is the second vertex.
+            const QJsonObject manhole = entities[starts[p] + 22 + 2 * line.rulerMetres].toObject();
             QCOMPARE(manhole[QLatin1String("type")].toString(), QStringLiteral("POLYLINE"));
             const double floor = manhole[QLatin1String("vertices")][1][1].toDouble();
             const double upper = sheet.number(line.rows.front(), SewageCol::UpperInvert);
