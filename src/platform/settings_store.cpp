@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <utility>
 
 namespace quorvel {
 
@@ -50,10 +51,14 @@ void dateAfter(const QString &file, const QString &previous) {
     ::utimensat(AT_FDCWD, name.constData(), times, 0);
 }
 
-// Every value of a settings file by its key ("tool/gsjs/grid10"), with no group begun.
-QVariantMap contents(const QSettings &settings) {
-    QVariantMap all;
-    for (const QString &key : settings.allKeys()) all.insert(key, settings.value(key));
+// Every value of a settings file with its key ("tool/gsjs/grid10"), with no group begun,
+// in the order QSettings keeps its keys.
+using Values = QList<std::pair<QString, QVariant>>;
+Values contents(const QSettings &settings) {
+    const QStringList keys = settings.allKeys();
+    Values all;
+    all.reserve(keys.size());
+    for (const QString &key : keys) all.append({key, settings.value(key)});
     return all;
 }
 
@@ -89,7 +94,7 @@ QString change(const QString &application, const std::function<void(QSettings &)
         if (const QString error = target.write(old.readAll()); !error.isEmpty()) return error;
         old.close();
     }
-    QVariantMap meant;
+    Values meant;
     {
         QSettings copy(target.temporaryPath(), QSettings::IniFormat);
         edit(copy);
