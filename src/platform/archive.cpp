@@ -6,10 +6,12 @@
 
 #include <zip.h>
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -378,11 +380,13 @@ std::optional<QByteArray> readContainerFile(const QString &path, const ArchiveLi
         return std::nullopt;
     };
     if (const QString problem = fileNameProblem(path); !problem.isEmpty()) return failWith(problem);
-    const QFileInfo info(path);
-    if (!info.exists()) return failWith(systemFailure(ENOENT));
+    // Why there is no file to read is the system's answer, as for a write: a link that
+    // loops is named as such, not as missing.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return failWith(systemFailure(errno));
     // A folder, a device or a pipe is no document; a pipe would also block the read.
-    if (info.isDir()) return failWith(systemFailure(EISDIR));
-    if (!info.isFile()) return failWith(kNotADocument);
+    if (S_ISDIR(st.st_mode)) return failWith(systemFailure(EISDIR));
+    if (!S_ISREG(st.st_mode)) return failWith(kNotADocument);
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,32 @@ namespace {
 // A name stays within the file system's 255 bytes: the target's name is shortened from
 // the front, which keeps its suffix.
 constexpr qsizetype kKeptNameCharacters = 40;
+
+// A temporary file's name: ".~", eight lower-case hexadecimal digits, "-" and the kept
+// end of the target's name.
+constexpr qsizetype kTemporaryHeadSize = 11;
+
+QString temporaryName(quint32 random, const QString &targetName) {
+    return QStringLiteral(".~%1-%2").arg(random, 8, 16, QLatin1Char('0')).arg(targetName.right(kKeptNameCharacters));
+}
+
+bool isTemporaryName(QStringView name, const QString &targetName) {
+    const QString kept = targetName.right(kKeptNameCharacters);
+    if (name.size() != kTemporaryHeadSize + kept.size() || !name.startsWith(u".~") ||
+        name.at(kTemporaryHeadSize - 1) != u'-' || name.mid(kTemporaryHeadSize) != kept)
+        return false;
+    for (const QChar c : name.mid(2, 8))
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+    return true;
+}
+
+// The target as a write replaces it: a link's target rather than the link. Still a link
+// when the chain does not end (a loop).
+QFileInfo followLinks(const QString &target) {
+    QFileInfo info(target);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info;
+}
 
 // Why a file could not be opened for writing: by the system's error number where the
 // call left one, else by what the place itself shows, else Qt's own words as the detail.
@@ -39,8 +66,7 @@ QString openFailure(int errorNumber, const QString &path, const QString &detail)
 AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly) : m_target(target) {
     // A link's target is replaced, not the link, and neither a folder nor a file that may
     // not be written is replaced.
-    QFileInfo info(target);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    const QFileInfo info = followLinks(target);
     m_target = info.filePath();
     // A link that leads back to itself, or through more links than the system follows,
     // names no file: the rename would put the new file in place of a link of the chain.
@@ -72,14 +98,16 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
     }
     const QDir folder(info.absolutePath());
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString name = QStringLiteral(".~%1-%2")
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                                 .arg(info.fileName().right(kKeptNameCharacters));
-        const QString candidate = folder.filePath(name);
+        const QString candidate =
+            folder.filePath(temporaryName(QRandomGenerator::global()->generate(), info.fileName()));
         // Created as any new file is (0666 less the umask), and never an existing one.
         const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
+            // Held until the write ends, so that no later write of the target takes it for
+            // a leftover (removeLeftoverTemporaries). The system lets go of it when the
+            // program ends, however it ends.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            m_hold = fd;
             m_temporary = candidate;
             return;
         }
@@ -93,6 +121,7 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
 
 AtomicFileTarget::~AtomicFileTarget() {
     if (!m_committed && !m_temporary.isEmpty()) QFile::remove(m_temporary);
+    if (m_hold >= 0) ::close(m_hold);
 }
 
 QString AtomicFileTarget::write(const QByteArray &bytes) {
@@ -139,6 +168,29 @@ QString AtomicFileTarget::commit() {
 
 QString AtomicFileTarget::incompleteReason(const QString &otherwise) const {
     return m_sizeLimit.reached() ? systemFailure(EFBIG) : otherwise;
+}
+
+void removeLeftoverTemporaries(const QString &target) {
+    if (!fileNameProblem(target).isEmpty()) return;
+    const QFileInfo info = followLinks(target);
+    if (info.isSymLink()) return;
+    const QDir folder(info.absolutePath());
+    const QString targetName = info.fileName();
+    for (const QString &name :
+         folder.entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isTemporaryName(name, targetName)) continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        // Never a link, and never waiting on a pipe put there under such a name.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {};
+        struct stat there {};
+        // A write in progress holds its temporary file; what is named is what was opened.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &there) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 
 }  // namespace quorvel

@@ -54,7 +54,15 @@ private:
     QString m_target;
     QString m_temporary;
     QString m_error;
+    int m_hold = -1;  // open on the temporary file, locked while this write uses it
     bool m_committed = false;
 };
+
+// Removes the temporary files that writes of `target` left beside it when the program
+// was ended in the middle of one (killed, a power cut): regular files named as this
+// target's temporaries are, which no write in progress holds, in any program. Nothing
+// else is touched. (A temporary's name keeps only the end of a long target name, so the
+// leftovers of a target whose name ends alike go too.)
+void removeLeftoverTemporaries(const QString &target);
 
 }  // namespace quorvel

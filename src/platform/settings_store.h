@@ -6,13 +6,22 @@
 //
 // Every write puts a whole new file in place, as a document is written: a write that
 // fails (a full disk, the file-size limit, a folder that may not be written) leaves the
-// file as it was, and the caller is told why and goes on.
+// file as it was, and the caller (and SettingsWrites) is told why and goes on.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace quorvel {
+
+// Tells of every write of a settings file, so that the window can say when settings are
+// lost: the file written and an empty text, or the reason it was not.
+class SettingsWrites : public QObject {
+    Q_OBJECT
+signals:
+    void written(const QString &file, const QString &error);
+};
 
 class SettingsStore {
 public:
@@ -35,6 +44,7 @@ public:
     static QStringList keys(const QString &application, const QString &section);
     // The file that holds an application's settings.
     static QString filePath(const QString &application);
+    static SettingsWrites &writes();
 };
 
 }  // namespace quorvel

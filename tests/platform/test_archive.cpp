@@ -300,6 +300,13 @@ private slots:
                                 << "这是一个文件夹，不是文件";
         QTest::newRow("empty") << "empty"
                                << "不是本程序的工程文档";
+        // Named as a write to it names it.
+        QTest::newRow("a link that loops") << "loop"
+                                           << "这是一个成环或层数过多的符号链接，找不到它指向的文件";
+        QTest::newRow("a link to nothing") << "dangling"
+                                           << "文件或文件夹不存在";
+        QTest::newRow("under a file") << "under a file"
+                                      << "路径中有一段不是文件夹";
     }
     void readsFromDisk() {
         QFETCH(QString, kind);
@@ -308,6 +315,15 @@ private slots:
         QString path = dir.filePath(QStringLiteral("a.tvr"));
         if (kind == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a.tvr")));
         if (kind == QLatin1String("empty")) QVERIFY(writeFile(path, {}));
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.tvr")), path));
+            QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("b.tvr"))));
+        }
+        if (kind == QLatin1String("dangling")) QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.tvr")), path));
+        if (kind == QLatin1String("under a file")) {
+            QVERIFY(writeFile(path, {}));
+            path += QStringLiteral("/b.tvr");
+        }
         const ArchiveReadResult r = readArchiveFile(path);
         QVERIFY(!r.members);
         QVERIFY2(givesReason(r.error, reason), qPrintable(r.error));

@@ -1,7 +1,7 @@
 // A file written by path through a temporary file beside its target: the target changes
 // only on commit, keeps its permissions (a new one gets a new file's), a link keeps
 // pointing at the replaced file, and nothing is left behind when the file is given up or
-// cannot be made.
+// cannot be made; what a killed write left is removed later, a write under way kept.
 
 #include "platform/atomic_file_target.h"
 #include "support/test_files.h"
@@ -9,13 +9,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 using namespace quorvel;
 using namespace quorvel::test;
-
-namespace {}  // namespace
 
 class TestAtomicFileTarget : public QObject {
     Q_OBJECT
@@ -117,6 +122,40 @@ private slots:
         QCOMPARE(refused, 1);
         QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.pdf")});
+    }
+
+    // A write that the end of its program cut off (kill -9) leaves its temporary file;
+    // removing the target's leftovers takes it, while a write under way (here, or in
+    // another program) keeps its own and puts it in place after.
+    void leftoverOfAKilledWrite() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.tvr"));
+        QVERIFY(writeFile(path, "old"));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            AtomicFileTarget cut(path);
+            cut.write(QByteArray(100000, 'x'));
+            ::kill(::getpid(), SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList afterKill = filesIn(dir.path());
+        QCOMPARE(afterKill.size(), 2);
+
+        AtomicFileTarget underWay(path);
+        QCOMPARE(underWay.write("new"), QString());
+        const QString underWayName = QFileInfo(underWay.temporaryPath()).fileName();
+        QVERIFY(!afterKill.contains(underWayName));
+        removeLeftoverTemporaries(path);
+        const QStringList left = filesIn(dir.path());
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), (QSet<QString>{QStringLiteral("a.tvr"), underWayName}));
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(underWay.commit(), QString());
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
+        QCOMPARE(readAll(path), QByteArray("new"));
     }
 };
 

@@ -5,8 +5,11 @@
 // write raises is left as the program has it: at its default it ends the process, so a
 // step that survives shows that the program itself turns the limit into a failed write.
 
+#include "platform/file_size_signal.h"
+
 #include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 namespace quorvel::test {
@@ -21,6 +24,21 @@ inline bool underFileSizeLimit(rlim_t bytes, const std::function<void()> &step) 
     step();
     setrlimit(RLIMIT_FSIZE, &saved);
     return true;
+}
+
+// The same with no signal at all: a longer write fails with EFBIG alone, as a write to a
+// full disk fails with ENOSPC, so only a writer that checks its own writes notices it.
+inline bool asOnAFullDisk(rlim_t bytes, const std::function<void()> &step) {
+    // The program's own catching is set first, so that it is not set over this.
+    catchFileSizeSignal();
+    struct sigaction ignore {};
+    struct sigaction saved {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(SIGXFSZ, &ignore, &saved) != 0) return false;
+    const bool ran = underFileSizeLimit(bytes, step);
+    sigaction(SIGXFSZ, &saved, nullptr);
+    return ran;
 }
 
 }  // namespace quorvel::test

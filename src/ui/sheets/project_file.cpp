@@ -2,6 +2,7 @@
 
 #include "core/document/sheet_member.h"
 #include "platform/archive.h"
+#include "platform/atomic_file_target.h"
 
 #include <condition_variable>
 #include <deque>
@@ -113,6 +114,9 @@ QString saveProjectFile(const QString &path, const ProjectDocument &document, Re
 
 QString saveProjectFile(const QString &path, const DocumentSheets &document, ReadOnlyFile readOnly) {
     if (const QString problem = documentProblem(document); !problem.isEmpty()) return problem;
+    // A save that was cut off (the program killed in the middle) left its temporary file
+    // beside the document; they go now, before this save needs the room.
+    removeLeftoverTemporaries(path);
     std::vector<ArchiveMember> members;
     members.reserve(kSheetCount);
     for (DocumentMember &m : documentMembers(document, path)) {

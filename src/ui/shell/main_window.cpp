@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -151,6 +152,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
         m_statusPanels[static_cast<std::size_t>(i)] = label;
         status->addWidget(label, i == 1 ? 1 : 0);
     }
+    connect(&SettingsStore::writes(), &SettingsWrites::written, this, &MainWindow::settingsWritten);
 }
 
 MainWindow::~MainWindow() {
@@ -321,6 +323,15 @@ void MainWindow::storePlacement() {
                                              {section, QStringLiteral("Height"), twips(height(), logicalDpiY())},
                                              {section, QStringLiteral("Top"), twips(y(), logicalDpiY())},
                                              {section, QStringLiteral("Left"), twips(x(), logicalDpiX())}});
+}
+
+void MainWindow::settingsWritten(const QString &file, const QString &error) {
+    // Else the list of recent documents or a tool's inputs would be lost without a word;
+    // said once, so that the writes that fail after it do not cover every other note.
+    const bool told = m_settingsUnwritten;
+    m_settingsUnwritten = !error.isEmpty();
+    if (!m_settingsUnwritten || told) return;
+    statusNote(QStringLiteral("无法保存设置文件“%1”：%2").arg(QFileInfo(file).fileName(), error));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

@@ -158,6 +158,8 @@ private:
     void watchPanels(const QList<QWidget *> &roots);
     void markModified();
     void storePlacement();
+    // A settings write that failed is told in the status bar once, until one succeeds.
+    void settingsWritten(const QString &file, const QString &error);
     QTreeWidgetItem *itemByKey(const QString &key) const;
     void showModule(const QString &key);
     void setProfileTool(bool moduleAllows);
@@ -201,8 +203,9 @@ private:
     int m_savePromptCancelled = 0;
     int m_splitterTwips = 2175;
     bool m_restoring = false;
-    QWidget *m_cover = nullptr;     // what covers the working area (the print preview)
-    bool m_toolBarWasShown = true;  // the toolbar's state before it was covered
+    bool m_settingsUnwritten = false;  // the last settings write failed
+    QWidget *m_cover = nullptr;        // what covers the working area (the print preview)
+    bool m_toolBarWasShown = true;     // the toolbar's state before it was covered
 };
 
 }  // namespace quorvel

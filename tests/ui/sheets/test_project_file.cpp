@@ -200,6 +200,72 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
     }
 
+    // A save that was cut off (the program killed) left its temporary file beside the
+    // document: the next save of that document removes its own, and nothing else.
+    void saveRemovesItsLeftovers_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
+        QTest::addColumn<bool>("removed");
+        const QString doc = QStringLiteral("给水 工程.tvr");
+        QTest::newRow("its leftover") << doc << ".~0123abcd-给水 工程.tvr"
+                                      << "file" << true;
+        QTest::newRow("another leftover of it") << doc << ".~ffffffff-给水 工程.tvr"
+                                                << "file" << true;
+        QTest::newRow("another document's") << doc << ".~0123abcd-排水 工程.tvr"
+                                            << "file" << false;
+        QTest::newRow("a longer name") << doc << ".~0123abcd-给水 工程.tvr.bak"
+                                       << "file" << false;
+        QTest::newRow("before a name alike") << doc << "x.~0123abcd-给水 工程.tvr"
+                                             << "file" << false;
+        QTest::newRow("not hidden") << doc << "~0123abcd-给水 工程.tvr"
+                                    << "file" << false;
+        QTest::newRow("capital digits") << doc << ".~0123ABCD-给水 工程.tvr"
+                                        << "file" << false;
+        QTest::newRow("seven digits") << doc << ".~0123abc-给水 工程.tvr"
+                                      << "file" << false;
+        QTest::newRow("a letter past f") << doc << ".~0123abcg-给水 工程.tvr"
+                                         << "file" << false;
+        QTest::newRow("a folder of that name") << doc << ".~0123abcd-给水 工程.tvr"
+                                               << "folder" << false;
+        QTest::newRow("a link of that name") << doc << ".~0123abcd-给水 工程.tvr"
+                                             << "link" << false;
+        // A temporary keeps the last 40 characters of a longer name.
+        const QString longName =
+            QStringLiteral("第一标段 综合楼及地下车库 生活给水 热水 消防给水 生活排水 雨水 管道水力计算书 第三版.tvr");
+        QVERIFY(longName.size() > 40);
+        QTest::newRow("the end of a long name") << longName << ".~0123abcd-" + longName.right(40) << "file" << true;
+        QTest::newRow("a long name whole") << longName << ".~0123abcd-" + longName << "file" << false;
+    }
+    void saveRemovesItsLeftovers() {
+        QFETCH(QString, document);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(document);
+        QCOMPARE(saveProjectFile(path, fullDocument()), QString());
+        const QString there = dir.filePath(name);
+        const QByteArray part("PK\x03\x04 part of a document");
+        QStringList files{document, name};
+        if (kind == QLatin1String("file")) {
+            QVERIFY(writeFile(there, part));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else {
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("linked")), part));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("linked")), there));
+            files << QStringLiteral("linked");
+        }
+        QCOMPARE(saveProjectFile(path, fullDocument()), QString());
+        if (removed) files.removeOne(name);
+        files.sort();
+        QStringList left = filesIn(dir.path());
+        left.sort();
+        QCOMPARE(left, files);
+        if (!removed && kind != QLatin1String("folder")) QCOMPARE(readAll(there), part);
+    }
+
     // What the writer writes the reader reads, up to the bounds of a project document;
     // beyond them the save is refused with its reason before anything is written.
     void savesOnlyWhatOpens_data() {

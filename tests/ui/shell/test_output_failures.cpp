@@ -1,9 +1,9 @@
 // Every output of the window (the document by "另存为", the workbook, the text, the
-// drawing and the PDF) refuses a target that is no regular file or a looping link, and
-// fails with "文件太大" under a file-size limit: the old file, the pipe or the link stays
-// as it was, no temporary file is left, and the program goes on. The settings files and
-// the desktop's association files are written the same way: under the limit the old ones
-// stay whole. The size limit runs in a child started afresh, with the signal such a write
+// drawing and the PDF) refuses a target that is no regular file or a looping link (which
+// opening names alike), and fails with "文件太大" under a file-size limit: the old file,
+// the pipe or the link stays as it was, no temporary file is left, and the program goes
+// on. The settings files and the desktop's association files are written the same way:
+// under the limit the old ones stay whole. The size limit runs in a child started afresh, with the signal such a write
 // raises at its default, which ends a program that does not take it.
 
 #include "core/modules/module_keys.h"
@@ -169,8 +169,13 @@ private slots:
     }
 
     // A link that leads back to itself through another: refused as no place for a file,
-    // both links left as they were and nothing written beside them.
-    void loopingLinkIsRefused_data() { addOutputRows(); }
+    // both links left as they were and nothing written beside them. Opening it as a
+    // document names it alike.
+    void loopingLinkIsRefused_data() {
+        addOutputRows();
+        QTest::newRow("opening a document") << "miFOpen" << QString(kProbabilityModule) << "工程.tvr"
+                                            << "无法打开文档“%1”：";
+    }
     void loopingLinkIsRefused() {
         QFETCH(QString, tool);
         QFETCH(QString, module);
@@ -183,6 +188,7 @@ private slots:
         QVERIFY(QFile::link(path, other));
         const auto window = makeMainWindow();
         fillSheet(*window, module);
+        window->setModified(false);  // no question before opening
         ScriptedModal modal;
         UrlCatcher catcher;
         runOutput(*window, modal, tool, path);
