@@ -29,4 +29,8 @@ inline const IsolatedSettings &isolateSettings() {
     return settings;
 }
 
+// Made before main(): Qt fixes the settings folder at the first settings access, which a
+// test's init() may make before any window is built.
+inline const IsolatedSettings &kIsolatedFromTheStart = isolateSettings();
+
 }  // namespace quorvel::test

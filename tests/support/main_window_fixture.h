@@ -5,7 +5,9 @@
 // are all built, as after a document was saved or opened, so that tests reach every
 // control; makeStartWindow() leaves them to be built on first need, as at start.
 
+#include "platform/settings_store.h"
 #include "support/isolated_settings.h"
+#include "ui/base/program_info.h"
 #include "ui/shell/main_window.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,15 @@ inline std::unique_ptr<MainWindow> makeStartWindow() {
     auto window = std::make_unique<MainWindow>();
     window->setUp();
     return window;
+}
+
+// An empty recent-file list in the test's own settings. Qt fixes the settings folder at
+// the first settings access, so the test's home is made first.
+inline void clearRecentFiles() {
+    isolateSettings();
+    const QString section = QStringLiteral("Recent Files");
+    for (const QString &key : SettingsStore::keys(kSettingsApp, section))
+        SettingsStore::remove(kSettingsApp, section, key);
 }
 
 inline std::unique_ptr<MainWindow> makeMainWindow() {

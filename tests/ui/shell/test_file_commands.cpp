@@ -36,11 +36,6 @@ Q_DECLARE_METATYPE(quorvel::MessageAnswer)
 
 namespace {
 
-void clearRecentFiles() {
-    for (const QString &key : SettingsStore::keys(kSettingsApp, QStringLiteral("Recent Files")))
-        SettingsStore::remove(kSettingsApp, QStringLiteral("Recent Files"), key);
-}
-
 QStringList recentFiles() {
     QStringList out;
     for (int k = 1; k <= 4; ++k)

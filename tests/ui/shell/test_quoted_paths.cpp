@@ -48,10 +48,7 @@ class TestQuotedPaths : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        for (const QString &key : SettingsStore::keys(kSettingsApp, QStringLiteral("Recent Files")))
-            SettingsStore::remove(kSettingsApp, QStringLiteral("Recent Files"), key);
-    }
+    void init() { clearRecentFiles(); }
 
     // A damaged document's name in the box that says it cannot be opened.
     void damagedDocumentNamedQuoted_data() { addNameRows(); }
