@@ -25,10 +25,8 @@ inline std::unique_ptr<MainWindow> makeStartWindow() {
     return window;
 }
 
-// An empty recent-file list in the test's own settings. Qt fixes the settings folder at
-// the first settings access, so the test's home is made first.
+// An empty recent-file list in the test's own settings (isolated from the start).
 inline void clearRecentFiles() {
-    isolateSettings();
     const QString section = QStringLiteral("Recent Files");
     for (const QString &key : SettingsStore::keys(kSettingsApp, section))
         SettingsStore::remove(kSettingsApp, section, key);

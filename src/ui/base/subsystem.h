@@ -84,6 +84,7 @@ public:
 
     // What the sheets' set-up reads of this subsystem's panels, once they are built.
     virtual void readSheetSetup(SheetSetupInputs & /*inputs*/) const {}
+
     // The main window closes: every loaded tool dialog unloads and stores its settings.
     void closing();
 
