@@ -360,6 +360,17 @@ double leadingNumber(QStringView text) {
     return scannedValue(scanNumber<Blanks::Skipped>(text, chars), chars).value_or(0);
 }
 
+LeadingScan scanLeadingNumber(QStringView text) {
+    NumberChars chars;
+    const NumberScan scan = scanNumber<Blanks::Skipped>(text, chars);
+    LeadingScan out;
+    out.found = scan.found;
+    if (!scan.found) return out;
+    out.value = scannedValue(scan, chars);
+    out.end = scan.stop - text.begin();
+    return out;
+}
+
 bool hasLeadingNumber(QStringView text) {
     FirstDigit first;
     return scanNumber<Blanks::Skipped>(text, first).found;

@@ -19,6 +19,15 @@ namespace quorvel {
 // A number too large for a double ("1E999") reads 0, never infinity, so that the
 // calculations meet it as a missing input and report it in their own words.
 double leadingNumber(QStringView text);
+// The leading number with where it ends: whether the rule finds one (a digit), its
+// value (none for a number beyond a double either way, "1E999", "1E-999") and the index
+// just past its last character (0 when there is none).
+struct LeadingScan {
+    bool found = false;
+    std::optional<double> value;
+    qsizetype end = 0;
+};
+LeadingScan scanLeadingNumber(QStringView text);
 // Whether the leading-number rule finds a number at the start of the text at all: "0",
 // "5(min)" and "-.5" hold one; "", "-", "." and "DN25" do not.
 bool hasLeadingNumber(QStringView text);

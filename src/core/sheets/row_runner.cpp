@@ -103,10 +103,13 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
         }
         RowResult failure = row(r);
         if (!failure) continue;
-        if (isGathered(*failure) && failures)
+        if (failure->alreadyNamed) {
+            // Named in the run's box of inputs it cannot take.
+        } else if (isGathered(*failure) && failures) {
             failures->add(*failure->message.id, r, failure->detail);
-        else
+        } else {
             messages.push_back(std::move(failure->message));
+        }
         if (failure->endsRun) {
             emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
             break;

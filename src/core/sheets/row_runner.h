@@ -30,8 +30,22 @@ struct RowFailure {
     bool gathered = false;
     // What "%2" of a gathered message names (the panel's material), alike for its rows.
     QString detail = QString();
+    // The row's inputs were named already, in the run's one box of inputs it cannot take
+    // (InputCheck): the failure raises no box of its own.
+    bool alreadyNamed = false;
 };
 using RowResult = std::optional<RowFailure>;
+
+// The failure of a row whose inputs InputCheck named: its computed columns from
+// `firstUnwritten` on are emptied, and the run stops or goes on as the method's other
+// refusals of a row do.
+inline RowFailure inputRefusal(int firstUnwritten, bool endsRun) {
+    RowFailure f;
+    f.firstUnwritten = firstUnwritten;
+    f.endsRun = endsRun;
+    f.alreadyNamed = true;
+    return f;
+}
 
 struct RowPass {
     // The calculation's columns, in column order (the sheet's column table gives them).
