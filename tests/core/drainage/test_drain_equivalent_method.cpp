@@ -692,6 +692,51 @@ private slots:
         QCOMPARE(s->text(4, Col::Size), QStringLiteral("DN100"));
     }
 
+    // Over a long path of stacks and drains in every material, with slopes from 0.005 to
+    // 0.04 and fixtures from a washbasin's to a water closet's typed on some rows, neither
+    // the design flow nor the size ever falls from one row to the next.
+    void nothingNarrowsDownAPath_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::newRow("plastic, stack vent") << kPlastic << kStackVent;
+        QTest::newRow("plastic, dedicated vent") << kPlastic << kDedicated;
+        QTest::newRow("cast iron, dedicated vent") << kIron << kDedicated;
+        QTest::newRow("steel, dedicated vent") << kSteel << kDedicated;
+    }
+
+    void nothingNarrowsDownAPath() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        // Nominal diameters of the labels, mm.
+        const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
+                                        {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
+                                        {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
+                                        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
+        const char *discharges[] = {"", "0.25", "1.0", "2.0", "0.1", ""};
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= 150; ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+            s->setText(r, Col::Units, QString::number(0.25 * (1 + r * 37 % 11)));
+            s->setText(r, Col::LargestDischarge, QString::fromUtf8(discharges[r * 7 % 6]));
+            if (r % 3 != 0) {
+                s->setText(r, Col::PipeState, QStringLiteral("横管"));
+                s->setText(r, Col::Slope, QString::number(0.005 + 0.005 * (r * 5 % 8)));
+                s->setText(r, Col::Length, QStringLiteral("2"));
+            }
+        }
+        DrainEquivalentParams p;
+        p.material = material;
+        p.ventType = vent;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        for (int r = 2; r <= 150; ++r) {
+            QVERIFY2(s->number(r, Col::Flow) >= s->number(r - 1, Col::Flow), qPrintable(QString::number(r)));
+            QVERIFY2(mm.at(s->text(r, Col::Size)) >= mm.at(s->text(r - 1, Col::Size)), qPrintable(QString::number(r)));
+        }
+    }
+
     // Every input place of a run against what a person may type: a text outside what the
     // input can mean is named in the one box, with the place's label or its row and
     // heading, and nothing is computed from it (a box: no cell at all, and the panel's

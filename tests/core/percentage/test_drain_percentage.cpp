@@ -632,6 +632,44 @@ private slots:
         QCOMPARE(rowTexts(*s, drain, Col::Filling, Col::Velocity), section);
     }
 
+    // Over a long run of stacks and drains with slopes from 0.005 to 0.04 and water closets
+    // now and then, neither the design flow nor the size ever falls from one row to the next.
+    void nothingNarrowsDownTheSheet_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::newRow("plastic, dedicated vent") << kPlastic << kDedicated;
+        QTest::newRow("cast iron, dedicated vent") << kIron << kDedicated;
+        QTest::newRow("steel, dedicated vent") << kSteel << kDedicated;
+    }
+
+    void nothingNarrowsDownTheSheet() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
+                                        {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
+                                        {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
+                                        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
+        auto s = setUpSheet(4);
+        for (int r = 1; r <= 150; ++r) {
+            s->setText(r, Col::Name, QStringLiteral("器具"));
+            s->setText(r, Col::Percent, r % 7 == 0 ? QStringLiteral("12") : QStringLiteral("50"));
+            s->setText(r, Col::Count, QString::number(1 + r % 2));
+            s->setText(r, Col::Discharge, r % 7 == 0 ? QStringLiteral("1.50") : QStringLiteral("0.33"));
+            if (r % 3 != 0) {
+                s->setText(r, Col::PipeState, QStringLiteral("横管"));
+                s->setText(r, Col::Slope, QString::number(0.005 + 0.005 * (r * 5 % 8)));
+                s->setText(r, Col::Length, QStringLiteral("2"));
+            }
+        }
+        const RunResult result = runResult(*s, material, vent);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        for (int r = 2; r <= 150; ++r) {
+            QVERIFY2(s->number(r, Col::Flow) >= s->number(r - 1, Col::Flow), qPrintable(QString::number(r)));
+            QVERIFY2(mm.at(s->text(r, Col::Size)) >= mm.at(s->text(r - 1, Col::Size)), qPrintable(QString::number(r)));
+        }
+    }
+
     // The catalogues' "-" has no percentage for the building type: a pick of such a
     // fixture is named until the user gives one, never counted as 0 %.
     void catalogueDashNamed() {
