@@ -2,6 +2,8 @@
 
 // Sheet 3, the equivalent method of drainage (kDrainEquivalentModule): its columns, declared once.
 
+#include "core/hydraulics/drain_sizing.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -47,5 +49,25 @@ inline constexpr ColumnSpec kDrainEquivalentColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kDrainEquivalentColumns));
+
+// The inputs of a run and the values each can mean: the panel's two boxes by their
+// labels, the input columns by their headings (a box names "第N行" before them).
+namespace DrainEquivalentInput {
+// α: GB 50015 gives 1.5 to 2.5, the box takes three typed characters; it is held in
+// single precision, which the smallest keeps above 0.
+inline constexpr InputSpec Alpha{"α值", aboveZero(1000, 1e-6)};
+// A fixture's discharge, L/s (GB 50015: 0.05 for a drinking fountain up to 3.0 for a
+// trough closet). A larger value stands in for a flow: it is taken up to what no drain
+// of the sheet carries.
+inline constexpr NumberRange kDischargeRange = aboveZero(1e4, 0.001);
+inline constexpr InputSpec DefaultDischarge{"最大一个卫生器具的排水流量", kDischargeRange};
+// Fixture units: 0.15 for a drinking fountain and more for every other fixture.
+inline constexpr InputSpec Units{kDrainEquivalentColumns[DrainEquivalentCol::Units].heading, atLeastZero(1e6, 0.01)};
+inline constexpr InputSpec LargestDischarge{kDrainEquivalentColumns[DrainEquivalentCol::LargestDischarge].heading,
+                                            kDischargeRange};
+inline constexpr InputSpec Slope{kDrainEquivalentColumns[DrainEquivalentCol::Slope].heading, kDrainSlopeRange};
+inline constexpr InputSpec Length{kDrainEquivalentColumns[DrainEquivalentCol::Length].heading, kDrainLengthRange};
+inline constexpr const char *PipeState = kDrainEquivalentColumns[DrainEquivalentCol::PipeState].heading;
+}  // namespace DrainEquivalentInput
 
 }  // namespace quorvel

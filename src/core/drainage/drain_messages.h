@@ -9,9 +9,6 @@ namespace quorvel::DrainMessage {
 
 inline constexpr MessageSpec StartNodeMissing{"请输入第%1行前节点编号！"};
 
-// Inputs that leave a row without a size.
-inline constexpr MessageSpec NgNegative{"第%1行累计当量总数不应小于0！"};
-
 // The concentrated-flow dialog: a divisor that is not above 0 is put back to its default.
 inline constexpr MessageSpec ShiftHoursNotPositive{"工作时数不应为0！", "错误"};
 inline constexpr MessageSpec ShowerHoursNotPositive{"淋浴时数不应为0！", "错误"};

@@ -1,11 +1,13 @@
 #include "core/hydraulics/drain_sizing.h"
 
+#include "core/hydraulics/drain_size_order.h"
 #include "core/hydraulics/horizontal_drain_ladder.h"
 #include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvel {
@@ -31,6 +33,31 @@ RowFailure goOn(const MessageSpec &spec, int r, int firstUnwritten) {
 
 double slopeInWholePerMille(double slope) { return roundHalfEven(slope * 1000, 0) / 1000; }
 
+std::optional<bool> drainRowIsHorizontal(QStringView pipeState) {
+    const QStringView state = pipeState.trimmed();
+    if (state.isEmpty()) return false;
+    if (state == u"横管") return true;
+    return std::nullopt;
+}
+
+std::optional<DrainRowInputs> readDrainRowInputs(InputCheck &check, const CalcSheet &sheet, int r,
+                                                 const DrainSizingColumns &c, const DrainRowSpecs &specs) {
+    const std::optional<bool> horizontal = drainRowIsHorizontal(sheet.text(r, c.pipeState));
+    if (!horizontal) {
+        check.failRow(r, QString::fromUtf8(specs.pipeState) + QStringLiteral("应为“横管”或空白（立管）"));
+        return std::nullopt;
+    }
+    DrainRowInputs in;
+    if (!*horizontal) return in;
+    in.horizontal = true;
+    const std::optional<double> slope = check.cell(sheet, r, c.slope, specs.slope, kDefaultDrainSlopeValue);
+    const std::optional<double> length = check.cell(sheet, r, c.length, specs.length, 0.0);
+    if (!slope || !length) return std::nullopt;
+    in.slope = *slope;
+    in.length = *length;
+    return in;
+}
+
 DrainSizingPanel drainSizingPanel(const QString &material, QStringView vent, QStringView height, bool enlargedOutlet) {
     return {material, drainMaterialFromText(material), stackTableKey(material, vent, height, enlargedOutlet)};
 }
@@ -42,8 +69,8 @@ DrainRowSizer::DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns
 // The smallest drain of the ladder already takes a water closet's DN100.
 static_assert(HorizontalDrainLadder.front().code == 10);
 
-RowResult DrainRowSizer::size(int r, bool waterCloset) {
-    return s.isEmpty(r, c.pipeState) ? stack(r, waterCloset) : horizontal(r);
+RowResult DrainRowSizer::size(int r, const DrainRowInputs &in, bool waterCloset) {
+    return in.horizontal ? horizontal(r, in) : stack(r, waterCloset);
 }
 
 // Sized by the table of the panel's material, vent type and height, from the flow as the
@@ -59,8 +86,11 @@ RowResult DrainRowSizer::stack(int r, bool waterCloset) {
     }
     if (const std::optional<const char *> label =
             stackSizeOf(*m_panel.stackKey, s.number(r, c.flow), s.number(r, c.stackUnits))) {
-        const char *size = waterCloset ? waterClosetStackLabel(m_panel.stackKey->set, *label) : *label;
+        const StackSet set = m_panel.stackKey->set;
+        const char *size =
+            stackLabelAtLeast(set, waterCloset ? waterClosetStackLabel(set, *label) : *label, m_leastNominal);
         s.setText(r, c.size, QString::fromUtf8(size));
+        m_leastNominal = std::max(m_leastNominal, drainNominalSize(size).value_or(0));
         return std::nullopt;
     }
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
@@ -70,13 +100,9 @@ RowResult DrainRowSizer::stack(int r, bool waterCloset) {
     return fail(CalcMessage::of(*out.message), firstUnwritten);
 }
 
-RowResult DrainRowSizer::horizontal(int r) {
+RowResult DrainRowSizer::horizontal(int r, const DrainRowInputs &in) {
     if (s.isEmpty(r, c.slope)) s.setText(r, c.slope, QString::fromLatin1(kDefaultDrainSlope));
-    const double slopeCell = s.number(r, c.slope);
-    if (slopeCell < 0) {
-        m_fallAbove.reset();
-        return goOn(SizingMessage::SlopeNegative, r, c.size);
-    }
+    const double slopeCell = in.slope;
     if (!m_panel.drainMaterial)
         return fail(CalcMessage::of(SizingMessage::NoDrainMaterial, r, m_panel.material), c.size);
 
@@ -84,17 +110,18 @@ RowResult DrainRowSizer::horizontal(int r) {
     // fall of the drains below goes on.
     const double above = m_rules.fallCarry == DrainSizingRules::FallCarry::RowAbove ? s.number(r - 1, c.totalFall)
                                                                                     : m_fallAbove.value_or(0);
-    writeResult(s, r, c.fall, drainFall(s.number(r, c.length), slopeCell), kUnrounded);
+    writeResult(s, r, c.fall, drainFall(in.length, slopeCell), kUnrounded);
     writeResult(s, r, c.totalFall, cumulativeDrainFall(above, s.number(r, c.fall)), kUnrounded);
     m_fallAbove = s.number(r, c.totalFall);
 
     const double slope = m_rules.slope == DrainSizingRules::Slope::Single
                              ? static_cast<double>(static_cast<float>(slopeCell))
                              : slopeInWholePerMille(slopeCell);
-    const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope);
+    const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope, m_leastNominal);
     // Size, filling and velocity stay as the start of the run left them: empty.
     if (!sized) return goOn(SizingMessage::BeyondHorizontalLadder, r, kNoColumn);
     s.setText(r, c.size, QString::fromUtf8(sized->label));
+    m_leastNominal = std::max(m_leastNominal, sized->nominal);
     writeResult(s, r, c.filling, sized->filling, 3);
     writeResult(s, r, c.velocity, sized->velocity, 3);
     return std::nullopt;

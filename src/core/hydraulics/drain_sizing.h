@@ -9,6 +9,7 @@
 
 #include "core/hydraulics/drain_materials.h"
 #include "core/hydraulics/stack_capacity_table.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/row_runner.h"
 
 #include <QString>
@@ -64,6 +65,40 @@ double slopeInWholePerMille(double slope);
 // is at least DN100 (waterClosetStackLabel).
 inline constexpr double kWaterClosetLeastDischarge = 1.2;
 
+// What the sizing takes of a row's own inputs, as the run's input check read them.
+struct DrainRowInputs {
+    bool horizontal = false;  // the pipe state "横管"; a stack otherwise
+    // A horizontal drain's slope as its cell holds it (the default slope where the cell is
+    // empty) and its length (0 where empty); a stack reads neither.
+    double slope = 0;
+    double length = 0;
+};
+
+// The values a drain row's slope and length can mean. A drain needs a slope above 0 (a
+// level one carries nothing) and a pipe laid no steeper than 1:1; below 0.1 per mille
+// no drain is laid, and its fall would show as a run of zeros. A length of 0 or an empty
+// one gives no fall; lengths of a building's drains stay well within 10 km.
+inline constexpr NumberRange kDrainSlopeRange = aboveZeroAtMost(1, 0.0001);
+inline constexpr NumberRange kDrainLengthRange = atLeastZero(1e4, 0.001);
+
+// The specs of a drain sheet's slope and length by its headings, and the heading of its
+// pipe-state column.
+struct DrainRowSpecs {
+    const InputSpec &slope;
+    const InputSpec &length;
+    const char *pipeState;
+};
+
+// The pipe state of a drain row: "横管", the mark the cell's box writes (blanks around it
+// aside), is a horizontal drain; an empty cell (or blanks alone) a stack; any other text
+// ("立管", "否") neither, and empty.
+std::optional<bool> drainRowIsHorizontal(QStringView pipeState);
+
+// The pipe state of the row and, for a horizontal drain, its slope and length, read
+// through `check`; empty when one of them cannot be taken, which `check` names.
+std::optional<DrainRowInputs> readDrainRowInputs(InputCheck &check, const CalcSheet &sheet, int row,
+                                                 const DrainSizingColumns &columns, const DrainRowSpecs &specs);
+
 // The panel's choices as the sizing reads them, looked up once per run.
 struct DrainSizingPanel {
     QString material;  // the material's text, which the messages name
@@ -73,6 +108,9 @@ struct DrainSizingPanel {
 DrainSizingPanel drainSizingPanel(const QString &material, QStringView vent, QStringView height, bool enlargedOutlet);
 
 // Sizes the rows of one run, top down, after the method has written their design flow.
+// The rows of one path are never smaller than a row above them: a stack is at least the
+// largest pipe above it on its path (the drains that join it), a drain below a stack at
+// least the stack, on the ladder's next size where it has none of the stack's.
 class DrainRowSizer {
 public:
     DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns, const DrainSizingPanel &panel,
@@ -83,17 +121,20 @@ public:
     // - a stack of a material without a stack table: the size, and the run goes on;
     // - a stack's flow outside its table: its vent type's message, the size (or with it
     //   the flow), and whether the run ends as the table says;
-    // - a negative slope: the size, and the run goes on;
     // - a drain of a material without Manning parameters: the size, and the run ends;
     // - a flow beyond the ladder: nothing after the falls, and the run goes on.
-    // The stacks without a table or outside their table, the negative slopes and the flows
-    // beyond the ladder that the run goes on after are gathered, so one box names all the
-    // rows of each. A row that takes a water closet is at least DN100, stack or drain.
-    RowResult size(int row, bool waterCloset);
+    // The stacks without a table or outside their table and the flows beyond the ladder
+    // that the run goes on after are gathered, so one box names all the rows of each. A
+    // row that takes a water closet is at least DN100, stack or drain. A row without a
+    // size leaves the sizes of its path as they were.
+    RowResult size(int row, const DrainRowInputs &in, bool waterCloset);
+
+    // The rows sized from now on start a new path: the sizes above bind them no more.
+    void startPath() { m_leastNominal = 0; }
 
 private:
     RowResult stack(int row, bool waterCloset);
-    RowResult horizontal(int row);
+    RowResult horizontal(int row, const DrainRowInputs &in);
 
     CalcSheet &s;
     DrainSizingColumns c;
@@ -101,6 +142,8 @@ private:
     DrainSizingRules m_rules;
     // The total fall of the last drain whose falls were written (FallCarry::LastDrain).
     std::optional<double> m_fallAbove;
+    // The largest size sized so far on the path, nominal mm (drain_size_order); 0: none.
+    int m_leastNominal = 0;
 };
 
 }  // namespace quorvel

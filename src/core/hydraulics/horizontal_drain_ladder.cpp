@@ -30,14 +30,23 @@ const char *horizontalDrainLabel(const HorizontalDrainRow &row, DrainMaterial ma
     return row.labels.back();
 }
 
-std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope) {
+std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope,
+                                                        int leastNominal) {
     const double n = manningN(material);
-    const std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
+    std::optional<HorizontalDrainRow> size = chooseHorizontalDrain(qp, n, slope);
     if (!size) return std::nullopt;
-    // The chosen diameter carries qp below its filling limit, so the solver finds it.
+    if (size->nominal() < leastNominal)
+        for (const HorizontalDrainRow &row : HorizontalDrainLadder)
+            if (row.nominal() >= leastNominal) {
+                size = row;
+                break;
+            }
+    // The chosen diameter carries qp below its filling limit, and a larger one carries it
+    // lower still, so the solver finds it.
     const std::optional<PartFullSection> section = partFullSearch(size->diameter(), n, slope, qp);
     if (!section) return std::nullopt;
-    return SizedHorizontalDrain{horizontalDrainLabel(*size, material), section->filling, section->velocity};
+    return SizedHorizontalDrain{horizontalDrainLabel(*size, material), size->nominal(), section->filling,
+                                section->velocity};
 }
 
 }  // namespace quorvel

@@ -19,6 +19,8 @@ struct HorizontalDrainRow {
     std::array<const char *, 4> labels;
 
     double diameter() const { return code * 0.01; }
+    // The nominal diameter in mm, by which a drain compares with a stack (drain_size_order).
+    int nominal() const { return code * 10; }
 };
 
 // clang-format off
@@ -33,6 +35,7 @@ inline constexpr std::array<HorizontalDrainRow, 5> HorizontalDrainLadder{{
 
 // The slope a horizontal drain gets when its slope cell is empty.
 inline constexpr const char *kDefaultDrainSlope = "0.026";
+inline constexpr double kDefaultDrainSlopeValue = 0.026;
 
 // L/s that the row carries at its filling limit for the n and slope. The angle, the
 // slope, R and v are kept in single precision, the flow in double.
@@ -46,14 +49,18 @@ std::optional<HorizontalDrainRow> chooseHorizontalDrain(double qp, double n, dou
 const char *horizontalDrainLabel(const HorizontalDrainRow &row, DrainMaterial material);
 
 // A horizontal drain sized for its design flow: the row of the ladder that carries qp at
-// the slope, with the filling and velocity at which it carries it. Empty beyond the ladder
-// (or when the solver finds no filling), so the caller names the row.
+// the slope, or the first row of at least `leastNominal` mm where that one is smaller (a
+// drain below a larger pipe of its path), with the filling and velocity at which it
+// carries qp. Empty beyond the ladder (or when the solver finds no filling), so the
+// caller names the row.
 struct SizedHorizontalDrain {
     const char *label;
+    int nominal;      // mm
     double filling;   // h/D
     double velocity;  // m/s
 };
-std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope);
+std::optional<SizedHorizontalDrain> sizeHorizontalDrain(double qp, DrainMaterial material, double slope,
+                                                        int leastNominal = 0);
 
 // The fall of a segment, L·I in m, and its running sum down the sheet.
 inline double drainFall(double length, double slope) { return length * slope; }

@@ -34,7 +34,6 @@ inline constexpr MessageSpec NoVentOutOfRange{"数据输入超出了无通气立
 inline constexpr MessageSpec NoVentRowsOutOfRange{
     "第%1行数据输入超出了无通气立管排水范围，请检查输入的当量数值或设置通气立管！"};
 inline constexpr MessageSpec FlowOutOfRange{"第%1行的设计秒流量超出了计算范围，请检查输入的当量数值！"};
-inline constexpr MessageSpec SlopeNegative{"第%1行坡度不应小于0！"};
 inline constexpr MessageSpec BeyondHorizontalLadder{
     "第%1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"};
 inline constexpr MessageSpec NoStackTable{"第%1行为立管，%2没有立管的排水能力表，请选用其他管材！"};

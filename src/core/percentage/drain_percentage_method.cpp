@@ -3,18 +3,22 @@
 #include "core/hydraulics/sizing_messages.h"
 #include "core/percentage/percent_flow.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
 using Col = PercentDrainCol;
+namespace In = PercentDrainInput;
 
 // Below 5 L/s a cast-iron or steel stack with a dedicated vent is a DN100 when the row's
 // own flow reaches 4.5 L/s.
@@ -23,15 +27,34 @@ constexpr DrainSizingColumns kSizingColumns{Col::PipeState, Col::Flow,     Col::
 // The falls run on from the last drain, past the rows passed over, and the slope sizes in
 // whole per mille.
 constexpr DrainSizingRules kSizingRules{DrainSizingRules::Slope::WholePerMille, DrainSizingRules::FallCarry::LastDrain};
+constexpr DrainRowSpecs kDrainRowSpecs{In::Slope, In::Length, In::PipeState};
+constexpr PercentRowColumns kOwnColumns{Col::Percent, Col::Count, Col::Discharge,
+                                        In::Percent,  In::Count,  In::Discharge};
+
+// The inputs of one row as the check took them.
+struct RowInputs {
+    PercentRowInputs own;
+    DrainRowInputs drain;
+};
+
+std::optional<RowInputs> readRow(InputCheck &check, const CalcSheet &s, int r) {
+    const std::optional<PercentRowInputs> own = readPercentRow(check, s, r, kOwnColumns);
+    const std::optional<DrainRowInputs> drain = readDrainRowInputs(check, s, r, kSizingColumns, kDrainRowSpecs);
+    if (!own || !drain) return std::nullopt;
+    return RowInputs{*own, *drain};
+}
 
 class DrainRows {
 public:
-    DrainRows(CalcSheet &sheet, const DrainSizingPanel &panel)
-        : s(sheet), sizer(sheet, kSizingColumns, panel, kSizingRules) {}
+    DrainRows(CalcSheet &sheet, const DrainSizingPanel &panel, const std::vector<std::optional<RowInputs>> &inputs)
+        : s(sheet), m_inputs(inputs), sizer(sheet, kSizingColumns, panel, kSizingRules) {}
 
     RowResult row(int r) {
-        const double discharge = s.number(r, Col::Discharge);
-        const double own = percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), discharge);
+        // Named in the run's box of inputs it cannot take; the rows below carry its flow.
+        if (!m_inputs[static_cast<std::size_t>(r)]) return inputRefusal(Col::RowFlow, true);
+        const RowInputs &in = *m_inputs[static_cast<std::size_t>(r)];
+        const double discharge = in.own.flow;
+        const double own = percentFixtureFlow(in.own.percent, in.own.count, discharge);
         if (!std::isfinite(own)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::RowFlow);
         writeResult(s, r, Col::RowFlow, own, 3);
         const double rowFlow = s.number(r, Col::RowFlow);
@@ -46,8 +69,9 @@ public:
         else
             writeResult(s, r, Col::Flow, qp, kUnrounded);
 
-        // From the first water closet on, every row drains one.
-        return sizer.size(r, m_flow.waterClosetCounted());
+        // From the first water closet on, every row drains one. The flow runs on past the
+        // rows passed over, and so does the path whose sizes bind the rows below.
+        return sizer.size(r, in.drain, m_flow.waterClosetCounted());
     }
 
 private:
@@ -56,6 +80,7 @@ private:
     }
 
     CalcSheet &s;
+    const std::vector<std::optional<RowInputs>> &m_inputs;
     DrainRowSizer sizer;
     // The running design flow of the rows computed so far; a row passed over leaves it.
     PercentDrainFlow m_flow;
@@ -90,16 +115,22 @@ RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &she
     pass.clearComputedFirst = true;
     // The node numbers are not read for the sums, but rows typed as a tree are named.
     pass.pathEndCol = Col::End;
-    DrainRows rows(sheet, panel);
+    // Every input the run takes, in one box before anything is computed.
+    InputCheck check;
+    std::vector<std::optional<RowInputs>> inputs(static_cast<std::size_t>(sheet.lastRow()) + 1);
+    for (int r : passRows(sheet, pass)) inputs[static_cast<std::size_t>(r)] = readRow(check, sheet, r);
     RunResult result;
-    result.messages = runRows(
+    check.addMessageTo(result.messages);
+
+    DrainRows rows(sheet, panel, inputs);
+    runRows(
         sheet, pass,
         [&](int r) {
             RowResult failure = rows.row(r);
             if (!failure || !failure->endsRun) ++result.rowsComputed;
             return failure;
         },
-        &result.failures);
+        result.messages, &result.failures);
     return result;
 }
 

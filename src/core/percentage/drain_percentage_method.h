@@ -50,13 +50,16 @@ private:
     bool m_lifted = false;
 };
 
-// "计算": empties the computed columns of every row, then runs down the data rows of
-// sheet 4; a row with neither a count nor a length is passed over and adds nothing, so
-// the running design flow goes on from the last row computed (a row with a length but no
-// count is a pipe carrying the flow of the rows above), and the running fall from the last
-// horizontal drain (a stack starts it again). Stacks and drains are sized as on the
-// equivalent sheet, with the slope in whole per mille (slopeInWholePerMille). Returns the
-// messages raised, in order, and the rows computed.
+// "计算": reads every row's percentage, count, discharge, pipe state, slope and length by
+// the input rule (PercentDrainInput) and names those it cannot take in one box; then
+// empties the computed columns of every row and runs down the data rows of sheet 4,
+// stopping at a row whose inputs were refused; a row with neither a count nor a length is
+// passed over and adds nothing, so the running design flow goes on from the last row
+// computed (a row with a length but no count is a pipe carrying the flow of the rows
+// above), and the running fall from the last horizontal drain (a stack starts it again).
+// Stacks and drains are sized as on the equivalent sheet, with the slope in whole per
+// mille (slopeInWholePerMille), and no row smaller than a row computed above it. Returns
+// the messages raised, in order, and the rows computed.
 RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

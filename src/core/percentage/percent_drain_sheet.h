@@ -2,6 +2,8 @@
 
 // Sheet 4, the percentage method of drainage (kPercentDrainModule): its columns, declared once.
 
+#include "core/hydraulics/drain_sizing.h"
+#include "core/percentage/percent_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -51,5 +53,16 @@ inline constexpr ColumnSpec kPercentDrainColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kPercentDrainColumns));
+
+// The inputs of a run and the values each can mean, by the columns' headings (a box
+// names "第N行" before them); the panel has lists only.
+namespace PercentDrainInput {
+inline constexpr InputSpec Percent{kPercentDrainColumns[PercentDrainCol::Percent].heading, kPercentRange};
+inline constexpr InputSpec Count{kPercentDrainColumns[PercentDrainCol::Count].heading, kFixtureCountRange};
+inline constexpr InputSpec Discharge{kPercentDrainColumns[PercentDrainCol::Discharge].heading, kFixtureFlowRange};
+inline constexpr InputSpec Slope{kPercentDrainColumns[PercentDrainCol::Slope].heading, kDrainSlopeRange};
+inline constexpr InputSpec Length{kPercentDrainColumns[PercentDrainCol::Length].heading, kDrainLengthRange};
+inline constexpr const char *PipeState = kPercentDrainColumns[PercentDrainCol::PipeState].heading;
+}  // namespace PercentDrainInput
 
 }  // namespace quorvel

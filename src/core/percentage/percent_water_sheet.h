@@ -2,6 +2,7 @@
 
 // Sheet 2, the percentage method of water supply (kPercentWaterModule): its columns, declared once.
 
+#include "core/percentage/percent_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -47,5 +48,15 @@ inline constexpr ColumnSpec kPercentWaterColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kPercentWaterColumns));
+
+// The inputs of a run and the values each can mean, by the columns' headings (a box
+// names "第N行" before them); the panel has lists only.
+namespace PercentWaterInput {
+inline constexpr InputSpec Percent{kPercentWaterColumns[PercentWaterCol::Percent].heading, kPercentRange};
+inline constexpr InputSpec Count{kPercentWaterColumns[PercentWaterCol::Count].heading, kFixtureCountRange};
+inline constexpr InputSpec RatedFlow{kPercentWaterColumns[PercentWaterCol::RatedFlow].heading, kFixtureFlowRange};
+// A length of 0 or an empty one loses no head; a building's pipes stay well within 10 km.
+inline constexpr InputSpec Length{kPercentWaterColumns[PercentWaterCol::Length].heading, atLeastZero(1e4, 0.001)};
+}  // namespace PercentWaterInput
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/percentage/percent_fixture_table.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
@@ -11,26 +12,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
 using Col = PercentWaterCol;
+namespace In = PercentWaterInput;
+
+constexpr PercentRowColumns kOwnColumns{Col::Percent, Col::Count, Col::RatedFlow,
+                                        In::Percent,  In::Count,  In::RatedFlow};
+
+// The inputs of one row as the check took them.
+struct RowInputs {
+    PercentRowInputs own;
+    double length;
+};
+
+std::optional<RowInputs> readRow(InputCheck &check, const CalcSheet &s, int r) {
+    const std::optional<PercentRowInputs> own = readPercentRow(check, s, r, kOwnColumns);
+    const std::optional<double> length = check.cell(s, r, Col::Length, In::Length, 0.0);
+    if (!own || !length) return std::nullopt;
+    return RowInputs{*own, *length};
+}
 
 class WaterRows {
 public:
-    WaterRows(CalcSheet &sheet, SupplyPipeMaterial material) : s(sheet), m_material(material) {}
+    WaterRows(CalcSheet &sheet, SupplyPipeMaterial material, const std::vector<std::optional<RowInputs>> &inputs)
+        : s(sheet), m_material(material), m_inputs(inputs) {}
 
     RowResult row(int r) {
+        // Named in the run's box of inputs it cannot take; the rows below carry its flow.
+        if (!m_inputs[static_cast<std::size_t>(r)]) return inputRefusal(Col::RowFlow, true);
+        const RowInputs &in = *m_inputs[static_cast<std::size_t>(r)];
         // The row flow is kept in single precision, as the program has always written it.
-        const float f = static_cast<float>(
-            percentFixtureFlow(s.number(r, Col::Percent), s.number(r, Col::Count), s.number(r, Col::RatedFlow)));
+        const float f = static_cast<float>(percentFixtureFlow(in.own.percent, in.own.count, in.own.flow));
         if (!std::isfinite(f)) return outOfRange(Col::RowFlow);
         writeResult(s, r, Col::RowFlow, f, 3);
 
         const bool flushValve = percentWaterSummedApart(s.text(r, Col::Name));
-        const double qg = m_flow.add(s.number(r, Col::RowFlow), s.number(r, Col::RatedFlow), flushValve);
+        const double qg = m_flow.add(s.number(r, Col::RowFlow), in.own.flow, flushValve);
         if (!std::isfinite(qg)) return outOfRange(Col::Flow);
         writeResult(s, r, Col::Flow, qg, kUnrounded);
         const double q = s.number(r, Col::Flow);
@@ -42,7 +65,7 @@ public:
         writeResult(s, r, Col::Velocity, fiveCharCut(supplyPipeVelocity(q, static_cast<double>(size->dj))), 2);
         const float i = hazenWilliamsLoss(hazenWilliamsC(m_material), size->dj, q);
         writeResult(s, r, Col::UnitLoss, i, 3);
-        writeResult(s, r, Col::SegmentLoss, static_cast<double>(i) * s.number(r, Col::Length), 3);
+        writeResult(s, r, Col::SegmentLoss, static_cast<double>(i) * in.length, 3);
         if (m_totalAbove)
             writeResult(s, r, Col::TotalLoss, *m_totalAbove + s.number(r, Col::SegmentLoss), 3);
         else
@@ -58,6 +81,7 @@ private:
 
     CalcSheet &s;
     SupplyPipeMaterial m_material;
+    const std::vector<std::optional<RowInputs>> &m_inputs;
     // The running values of the rows computed so far; a row passed over leaves them.
     PercentWaterFlow m_flow;
     std::optional<double> m_totalAbove;
@@ -94,13 +118,22 @@ RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &she
     pass.clearComputedFirst = true;
     // The node numbers are not read for the sums, but rows typed as a tree are named.
     pass.pathEndCol = Col::End;
-    WaterRows rows(sheet, supplyPipeMaterialFromText(params.material));
+    // Every input the run takes, in one box before anything is computed.
+    InputCheck check;
+    std::vector<std::optional<RowInputs>> inputs(static_cast<std::size_t>(sheet.lastRow()) + 1);
+    for (int r : passRows(sheet, pass)) inputs[static_cast<std::size_t>(r)] = readRow(check, sheet, r);
     RunResult result;
-    result.messages = runRows(sheet, pass, [&](int r) {
-        RowResult failure = rows.row(r);
-        if (!failure) ++result.rowsComputed;
-        return failure;
-    });
+    check.addMessageTo(result.messages);
+
+    WaterRows rows(sheet, supplyPipeMaterialFromText(params.material), inputs);
+    runRows(
+        sheet, pass,
+        [&](int r) {
+            RowResult failure = rows.row(r);
+            if (!failure) ++result.rowsComputed;
+            return failure;
+        },
+        result.messages);
     return result;
 }
 

@@ -42,11 +42,14 @@ private:
     bool m_valveCounted = false;
 };
 
-// "计算": empties the computed columns of every row, then runs down the data rows of
-// sheet 2; a row with neither a count nor a length is passed over and adds nothing, so
-// the running design flow and head loss go on from the last row computed; a row with a
-// length but no count is a pipe carrying the flow of the rows above. Returns the messages raised, in
-// order (at most one: each stops the run), and the rows computed.
+// "计算": reads every row's percentage, count, rated flow and length by the input rule
+// (PercentWaterInput) and names those it cannot take in one box; then empties the
+// computed columns of every row and runs down the data rows of sheet 2, stopping at a row
+// whose inputs were refused; a row with neither a count nor a length is passed over and
+// adds nothing, so the running design flow and head loss go on from the last row
+// computed; a row with a length but no count is a pipe carrying the flow of the rows
+// above. Returns the messages raised, in order (the inputs' box, then at most one that
+// stops the run), and the rows computed.
 RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -33,12 +33,17 @@ int passEnd(const CalcSheet &sheet, const RowPass &pass) {
     return sheet.lastRow() + 1;
 }
 
-// The blocks of the rows the pass computes that are not one path, named in one box.
-PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
+// The blocks of the rows the pass computes that are not one path.
+PathBreaks offThePath(const CalcSheet &sheet, const RowPass &pass) {
     if (pass.pathEndCol < 0) return {};
     const int end = passEnd(sheet, pass);
-    PathBreaks found = findPathBreaks(
+    return findPathBreaks(
         sheet, [&](int r) { return r < end && !withoutEndNode(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
+}
+
+// The same, named in one box.
+PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
+    PathBreaks found = offThePath(sheet, pass);
     if (!found.empty())
         messages.push_back(
             CalcMessage::of(SheetMessage::NotOnePath, rowListText(found.breaks), rowListText(found.rows)));
@@ -52,6 +57,20 @@ bool isGathered(const RowFailure &failure) { return failure.gathered && !failure
 
 bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
     return row >= 2 && sheet.text(row, kStartNodeCol) == sheet.text(row - 1, endNodeCol);
+}
+
+std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass) {
+    std::vector<int> rows;
+    const PathBreaks offPath = offThePath(sheet, pass);
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        if (endsPass(sheet, pass, r)) break;
+        if (withoutEndNode(sheet, pass, r)) {
+            if (pass.emptyEndNodeEndsPass) break;
+            continue;
+        }
+        if (!offPath.contains(r)) rows.push_back(r);
+    }
+    return rows;
 }
 
 void emptyComputedFrom(CalcSheet &sheet, std::span<const int> computed, int row, int firstUnwritten) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace quorvel {
 
@@ -92,6 +93,12 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
 // go (a row computed all the same may still raise one): all stand in the order they arose.
 void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures = nullptr);
+
+// The rows `runRows` hands to its method, in order: the rows it neither skips nor passes
+// over, above the row that ends the pass, outside the blocks that are not one path. A
+// method that names every input it cannot take before it computes (InputCheck) reads the
+// inputs of these rows.
+std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass);
 
 // Whether the row's start node is the one the sheet's chaining wrote: the text of the
 // end node of the row above. A start node typed for a segment not finished yet differs,

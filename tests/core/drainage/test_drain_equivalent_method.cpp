@@ -8,10 +8,14 @@
 #include "core/drainage/drain_messages.h"
 #include "core/hydraulics/sizing_messages.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/input_fault_rows.h"
 
 #include <QTest>
+#include <array>
+#include <map>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -68,12 +72,13 @@ bool computedEmptyFrom(const CalcSheet &s, int row) {
     return true;
 }
 
-// With alpha 0 the design flow is the row's largest discharge as long as the units'
-// sum stays above it: a flow chosen to the hundredth.
+// With alpha 0.000001 the design flow is the row's largest discharge (the units add
+// less than 0.00001 L/s) as long as the units' sum stays above it: a flow chosen to the
+// hundredth.
 DrainEquivalentParams flowFromDischarge(const QString &material, const QString &vent, const QString &height = {},
                                         bool enlarged = true) {
     DrainEquivalentParams p;
-    p.alpha = QStringLiteral("0");
+    p.alpha = QStringLiteral("0.000001");
     p.material = material;
     p.ventType = vent;
     if (!height.isEmpty()) p.stackHeight = height;
@@ -190,10 +195,11 @@ private slots:
         typeSegments(*s, {{"1", "2", "16"}, {"2", "3", "16", "0.25"}});
         DrainEquivalentParams p;
         QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
-        // 0.18·√16 + 2 = 2.72; 0.18·√32 + 0.25 = 1.268
+        // 0.18·√16 + 2 = 2.72; row 2 carries row 1's 2 L/s fixture, so 0.18·√32 + 2 = 3.018,
+        // while its cell keeps its own 0.25.
         QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::LargestDischarge), QStringList{"2"});
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Flow), QStringList{"2.72"});
-        QCOMPARE(rowTexts(*s, 2, Col::LargestDischarge, Col::Flow), (QStringList{"0.25", "", "32", "1.27"}));
+        QCOMPARE(rowTexts(*s, 2, Col::LargestDischarge, Col::Flow), (QStringList{"0.25", "", "32", "3.02"}));
 
         p.largestDischarge = QStringLiteral("1.5");
         QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
@@ -361,10 +367,12 @@ private slots:
         QFETCH(bool, goesOn);
         auto s = setUpSheet(3);
         const QByteArray d = discharge.toUtf8();
+        // Row 5 is a path of its own, below a blank row: it does not carry rows 2 and 3.
         typeSegments(*s, {{"1", "2", "1000", "0.3", "", "0.01", "4"},
                           {"2", "3", "1000", d.constData(), "", "0.01", "4"},
                           {"3", "4", "1000", d.constData()},
-                          {"4", "5", "1000", "0.3"}});
+                          {},
+                          {"5", "6", "1000", "0.3"}});
         fillOldResults(*s);
         const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
         if (goesOn) {
@@ -382,8 +390,8 @@ private slots:
         // The typed slope and length stay; no result of the earlier run does.
         QCOMPARE(rowTexts(*s, 2, Col::Slope, Col::TotalFall), (QStringList{"0.01", "", "", "4", "", ""}));
         QCOMPARE(s->text(3, Col::Size), QString());
-        QCOMPARE(!s->isEmpty(4, Col::Size), goesOn);
-        QVERIFY(computedEmptyFrom(*s, goesOn ? 5 : 3));
+        QCOMPARE(!s->isEmpty(5, Col::Size), goesOn);
+        QVERIFY(computedEmptyFrom(*s, goesOn ? 6 : 3));
     }
 
     // A stack of a material without stack tables gets no size; the rows below are still
@@ -426,91 +434,86 @@ private slots:
     }
 
     // A flow beyond the ladder leaves size, filling and velocity empty, names its row and
-    // the run goes on; its falls still count towards the rows below.
+    // the run goes on; its falls still count towards the rows below. Row 2 carries row 1's
+    // discharge and is beyond the ladder too; row 4, a path of its own below a blank row,
+    // is sized.
     void beyondTheLadder() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"}, {"2", "3", "1000", "1", "横管", "", "10"}});
+        typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"},
+                          {"2", "3", "1000", "1", "横管", "", "10"},
+                          {},
+                          {"4", "5", "1000", "1", "横管", "", "10"}});
         fillOldResults(*s);
         const RunResult result = runDrainEquivalentMethod(flowFromDischarge(kPlastic, kStackVent), *s);
         QVERIFY(result.messages.empty());
         const CalcMessages failures = result.failures.messages();
-        QCOMPARE(texts(failures), QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
+        QCOMPARE(texts(failures),
+                 QStringList{"第1、2行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
         QVERIFY(failures[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall),
                  (QStringList{"151.32", "", "0.026", "", "", "10", "0.26", "0.26"}));
-        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
-        QCOMPARE(s->text(2, Col::TotalFall), QStringLiteral("0.52"));
+        QCOMPARE(rowTexts(*s, 2, Col::Flow, Col::TotalFall),
+                 (QStringList{"151.32", "", "0.026", "", "", "10", "0.26", "0.52"}));
+        QCOMPARE(rowTexts(*s, 4, Col::Flow, Col::Size), (QStringList{"1", "d110"}));
     }
 
-    // A level drain carries nothing: any flow is beyond it.
-    void levelDrain() {
+    // A level drain carries nothing and a drain needs a fall: a slope of 0 or below is
+    // named with every other input the run cannot take, in one line for all such rows, and
+    // nothing is computed from the first of them on; the rows above are computed, and the
+    // typed slopes stay as typed.
+    void slopeNotAboveZero() {
         auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3", "", "横管", "0", "5"}, {"2", "3", "0", "", "横管", "0", "5"}});
-        s->setText(2, Col::Units, QStringLiteral("-3"));
-        const RunResult result = runDrainEquivalentMethod({}, *s);
-        QVERIFY(result.messages.empty());
-        QCOMPARE(texts(result.failures.messages()),
-                 QStringList{"第1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"});
-        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Velocity), (QStringList{"0", "0", "d110", "0", "0", "0"}));
-    }
-
-    void negativeSlope() {
-        auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"}, {"2", "3", "3", "", "横管", "", "5"}});
+        typeSegments(*s, {{"1", "2", "3", "", "横管", "0.02", "5"},
+                          {"2", "3", "3", "", "横管", "0", "5"},
+                          {"3", "4", "3", "", "横管", "-0.02", "5"},
+                          {"4", "5", "3", "", "横管", "0.01", "5"},
+                          {"5", "6", "3", "", "横管", "-0.01", "5"}});
         fillOldResults(*s);
         const RunResult result = runDrainEquivalentMethod({}, *s);
-        QVERIFY(result.messages.empty());
-        QCOMPARE(texts(result.failures.messages()), QStringList{"第1行坡度不应小于0！"});
-        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::TotalFall), (QStringList{"1", "", "-0.01", "", "", "5", "", ""}));
-        QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Size), QStringList{"d110"});
-        QCOMPARE(s->text(2, Col::TotalFall), QStringLiteral("0.13"));
+        QCOMPARE(texts(result.messages), QStringList{"第2、3、5行坡度I应为大于0且不大于1的数字"});
+        QVERIFY(result.messages[0].id == &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", "d110"}));
+        QVERIFY(computedEmptyFrom(*s, 2));
+        QCOMPARE(rowTexts(*s, 3, Col::Slope, Col::Slope), QStringList{"-0.02"});
+        QCOMPARE(result.rowsComputed, 1);
         QVERIFY(!test::holdsNonNumber(*s));
     }
 
-    // However many drains fail alike while the run goes on, one box names them, a line
-    // per reason.
-    void failingDrainsNamedTogether() {
-        auto s = setUpSheet(3);
-        typeSegments(*s, {{"1", "2", "3", "", "横管", "-0.01", "5"},
-                          {"2", "3", "3", "", "横管", "0", "5"},
-                          {"3", "4", "3", "", "横管", "-0.02", "5"},
-                          {"4", "5", "3", "", "横管", "0", "5"},
-                          {"5", "6", "3", "", "横管", "-0.01", "5"}});
-        const RunResult result = runDrainEquivalentMethod({}, *s);
-        QVERIFY(result.messages.empty());
-        QCOMPARE(texts(result.failures.messages()),
-                 (QStringList{"第1、3、5行坡度不应小于0！",
-                              "第2、4行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"}));
-        QCOMPARE(result.rowsComputed, 5);
-    }
-
-    void negativeUnitSum() {
+    // Units are 0 or more: a negative count of units is named, not summed.
+    void negativeUnits() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "-4"}, {"3", "4", "5"}});
         fillOldResults(*s);
         const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
-        QCOMPARE(texts(messages), QStringList{"第2行累计当量总数不应小于0！"});
-        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"-1", "", ""}));
-        QVERIFY(computedEmptyFrom(*s, 3));
+        QCOMPARE(texts(messages), QStringList{"第2行本段当量数应为不小于0的数字"});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Flow), (QStringList{"3", "1"}));
+        QCOMPARE(s->text(2, Col::Units), QStringLiteral("-4"));
+        QVERIFY(computedEmptyFrom(*s, 2));
     }
 
-    // Units no flow can follow: a message, never "inf" in a cell.
-    void unitsBeyondAnyFlow() {
+    // Units no flow can follow, and a box without α: named, never "inf" or "E+307" in a
+    // cell.
+    void absurdInputs() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1e300", "", "横管"}});
         const CalcMessages messages = runDrainEquivalentMethod({}, *s).messages;
-        QCOMPARE(texts(messages), QStringList{"第1行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
-        QCOMPARE(s->text(1, Col::Flow), QString());
+        QCOMPARE(texts(messages), QStringList{"第1行本段当量数的数值太大，无法计算（绝对值应不大于1000000）"});
+        QVERIFY(computedEmptyFrom(*s, 1));
         QVERIFY(!test::holdsNonNumber(*s));
 
-        // Without alpha any Ng has a flow, but a sum beyond a double has none.
         auto big = setUpSheet(3);
         typeSegments(*big, {{"1", "2", "1e308"}, {"2", "3", "1e308"}});
         DrainEquivalentParams p;
         p.alpha = QString();
         const CalcMessages overflow = runDrainEquivalentMethod(p, *big).messages;
-        QCOMPARE(texts(overflow), QStringList{"第2行的设计秒流量超出了计算范围，请检查输入的当量数值！"});
-        QCOMPARE(rowTexts(*big, 2, Col::Ng, Col::Size), (QStringList{"", "", ""}));
+        QCOMPARE(texts(overflow), QStringList{"以下输入数据有误，未计算：\n"
+                                              "α值应为大于0的数字\n"
+                                              "第1、2行本段当量数的数值太大，无法计算（绝对值应不大于1000000）"});
+        QVERIFY(computedEmptyFrom(*big, 1));
+        // The panel's discharge is not written from a run that took no box.
+        QCOMPARE(big->text(1, Col::LargestDischarge), QString());
     }
 
     // Every row loses the results of an earlier run, skipped rows included; a skipped
@@ -548,18 +551,277 @@ private slots:
     }
 
     // The rows a run computes: a skipped row is none, a row that fails and lets the run go
-    // on is one, the row that ends the run is none.
+    // on is one, the row whose inputs were refused ends the run and is none.
     void rowsComputed() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "3"},
                           {"2", "", "1"},
-                          {"3", "4", "2", "", "横管", "-0.01", "1"},
-                          {"4", "5", "-9"},
+                          {"3", "4", "2", "", "横管", "0.01", "1"},
+                          {"4", "5", "1", "", "", "", ""},
                           {"5", "6", "1"}});
+        DrainEquivalentParams p;
+        p.material = kConcrete;
+        const RunResult first = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(first.messages, CalcMessages{});
+        QCOMPARE(first.failures.messages().size(), std::size_t{1});  // the concrete stacks
+        QCOMPARE(first.rowsComputed, 4);
+
+        s->setText(3, Col::Slope, QStringLiteral("-0.01"));
+        s->setText(4, Col::Units, QStringLiteral("-9"));
         const RunResult result = runDrainEquivalentMethod({}, *s);
-        QCOMPARE(texts(result.messages), QStringList{"第4行累计当量总数不应小于0！"});
-        QCOMPARE(texts(result.failures.messages()), QStringList{"第3行坡度不应小于0！"});
-        QCOMPARE(result.rowsComputed, 2);
+        QCOMPARE(texts(result.messages), QStringList{"以下输入数据有误，未计算：\n第3行坡度I应为大于0且不大于1的数字\n"
+                                                     "第4行本段当量数应为不小于0的数字"});
+        QCOMPARE(result.rowsComputed, 1);
+    }
+
+    // A stack typed floor by floor as a person reads it: floors 6 to 4 with a water closet
+    // (9.75 units, 2.0 L/s typed), floors 3 to 1 with a washbasin (0.75 units, 0.25 L/s),
+    // then the outlet. A segment carries the largest fixture on it or above it (GB 50015
+    // 4.4.5), so below the closets the flow keeps their 2.0 L/s: qp = 0.18·√Ng + 2 for Ng
+    // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every row a water
+    // closet's d110. Column 4 keeps what each row was given.
+    void largestDischargeCarriedDownThePath() {
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"6", "5", "9.75", "2.0"},
+                          {"5", "4", "9.75", "2.0"},
+                          {"4", "3", "9.75", "2.0"},
+                          {"3", "2", "0.75", "0.25"},
+                          {"2", "1", "0.75", "0.25"},
+                          {"1", "0", "0.75", "0.25"},
+                          {"0", "W", "0", "", "横管", "", "5"}});
+        const RunResult result = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QStringList flows, sizes, discharges;
+        for (int r = 1; r <= 7; ++r) {
+            flows << s->text(r, Col::Flow);
+            sizes << s->text(r, Col::Size);
+            discharges << s->text(r, Col::LargestDischarge);
+        }
+        QCOMPARE(flows, (QStringList{"2.56", "2.79", "2.97", "2.99", "3", "3.01", "3.01"}));
+        QCOMPARE(sizes, QStringList(7, QStringLiteral("d110")));
+        QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", "2"}));
+
+        // A path of its own below a blank row carries nothing of the rows above: a
+        // washbasin floor alone, 0.33333·0.75 = 0.25 L/s in a d50.
+        auto own = setUpSheet(3);
+        typeSegments(*own, {{"6", "5", "9.75", "2.0"}, {}, {"3", "2", "0.75", "0.25"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *own).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*own, 3, Col::Ng, Col::Size), (QStringList{".75", "0.25", "d50"}));
+    }
+
+    // No row of a path is smaller than a row above it: a stack is at least the largest
+    // drain that joins it, a drain below a stack at least the stack (on the ladder, which
+    // has no DN125, a DN150).
+    // - Cast iron with a dedicated vent, α 2.5, qmax 1.2: stack e→f of 15.9 units (0.3·√15.9
+    //   + 1.2 = 2.40 L/s, DN100 below 5 L/s with Ng ≥ 4.5), a branch f→g of 14.4 units at
+    //   0.012 (2.85 L/s; a half-full DN100 at n 0.013 carries 2.83), the stack g→h of 15.9
+    //   units (3.24 L/s): DN100 by its table, DN150 as the branch that joins it.
+    // - Steel, no vent, 4 m, qmax 0.5: stacks of 60 and 90 units (1.89 and 2.21 L/s, DN125
+    //   above 1.76), then the building drain at 0.01 over 9 m (a half-full DN100 at n 0.012
+    //   carries 2.80): DN150, at h/D 0.247 and 0.650 m/s.
+    void noRowSmallerThanARowAbove_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QString>("discharge");
+        QTest::addColumn<QStringList>("units");  // the last row a drain when its slope is given
+        QTest::addColumn<QStringList>("states");
+        QTest::addColumn<QStringList>("flows");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("stack below a branch")
+            << kIron << kDedicated << ""
+            << "2.5"
+            << "1.2" << QStringList{"15.9", "14.4", "15.9"} << QStringList{"", "横管", ""}
+            << QStringList{"2.4", "2.85", "3.24"} << QStringList{"DN100", "DN150", "DN150"};
+        QTest::newRow("building drain below stacks")
+            << kSteel << kNoVent << "4米"
+            << "1.50"
+            << "0.5" << QStringList{"60", "30", "0"} << QStringList{"", "", "横管"}
+            << QStringList{"1.89", "2.21", "2.21"} << QStringList{"DN125", "DN125", "DN150"};
+    }
+
+    void noRowSmallerThanARowAbove() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(QString, height);
+        QFETCH(QString, alpha);
+        QFETCH(QString, discharge);
+        QFETCH(QStringList, units);
+        QFETCH(QStringList, states);
+        QFETCH(QStringList, flows);
+        QFETCH(QStringList, sizes);
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= units.size(); ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+            s->setText(r, Col::Units, units[r - 1]);
+            s->setText(r, Col::PipeState, states[r - 1]);
+        }
+        s->setText(2, Col::Slope, QStringLiteral("0.012"));
+        s->setText(3, Col::Slope, QStringLiteral("0.01"));
+        s->setText(3, Col::Length, QStringLiteral("9"));
+        DrainEquivalentParams p;
+        p.material = material;
+        p.ventType = vent;
+        if (!height.isEmpty()) p.stackHeight = height;
+        p.alpha = alpha;
+        p.largestDischarge = discharge;
+        p.enlargedOutlet = false;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QStringList shownFlows, shownSizes;
+        for (int r = 1; r <= units.size(); ++r) {
+            shownFlows << s->text(r, Col::Flow);
+            shownSizes << s->text(r, Col::Size);
+        }
+        QCOMPARE(shownFlows, flows);
+        QCOMPARE(shownSizes, sizes);
+        if (states.last() == u"横管")
+            QCOMPARE(rowTexts(*s, 3, Col::Filling, Col::TotalFall),
+                     (QStringList{"0.247", "0.65", "9", "0.09", "0.09"}));
+
+        // A blank row ends the path: the row below it is sized by its table alone.
+        for (int c = Col::Start; c <= Col::TotalFall; ++c) {
+            s->setText(4, c, s->text(3, c));
+            s->setText(3, c, QString());
+        }
+        QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
+        QCOMPARE(s->text(4, Col::Size), QStringLiteral("DN100"));
+    }
+
+    // Over a long path of stacks and drains in every material, with slopes from 0.005 to
+    // 0.04 and fixtures from a washbasin's to a water closet's typed on some rows, neither
+    // the design flow nor the size ever falls from one row to the next.
+    void nothingNarrowsDownAPath_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::newRow("plastic, stack vent") << kPlastic << kStackVent;
+        QTest::newRow("plastic, dedicated vent") << kPlastic << kDedicated;
+        QTest::newRow("cast iron, dedicated vent") << kIron << kDedicated;
+        QTest::newRow("steel, dedicated vent") << kSteel << kDedicated;
+    }
+
+    void nothingNarrowsDownAPath() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        // Nominal diameters of the labels, mm.
+        const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
+                                        {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
+                                        {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
+                                        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
+        const char *discharges[] = {"", "0.25", "1.0", "2.0", "0.1", ""};
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= 150; ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+            s->setText(r, Col::Units, QString::number(0.25 * (1 + r * 37 % 11)));
+            s->setText(r, Col::LargestDischarge, QString::fromUtf8(discharges[r * 7 % 6]));
+            if (r % 3 != 0) {
+                s->setText(r, Col::PipeState, QStringLiteral("横管"));
+                s->setText(r, Col::Slope, QString::number(0.005 + 0.005 * (r * 5 % 8)));
+                s->setText(r, Col::Length, QStringLiteral("2"));
+            }
+        }
+        DrainEquivalentParams p;
+        p.material = material;
+        p.ventType = vent;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        for (int r = 2; r <= 150; ++r) {
+            QVERIFY2(s->number(r, Col::Flow) >= s->number(r - 1, Col::Flow), qPrintable(QString::number(r)));
+            QVERIFY2(mm.at(s->text(r, Col::Size)) >= mm.at(s->text(r - 1, Col::Size)), qPrintable(QString::number(r)));
+        }
+    }
+
+    // Every input place of a run against what a person may type: a text outside what the
+    // input can mean is named in the one box, with the place's label or its row and
+    // heading, and nothing is computed from it (a box: no cell at all, and the panel's
+    // discharge written nowhere; a row: the row and the rows below, which carry its
+    // sums); the typed text stays. A text the input can mean computes as its plain
+    // number does.
+    void inputsNamed_data() {
+        addInputColumns();
+        const InputPlace places[] = {
+            {"alpha", "α值", "应为大于0的数字", "1000", "0.000001", false, nullptr},
+            {"discharge", "最大一个卫生器具的排水流量", "应为大于0的数字", "10000", "0.001", false, nullptr},
+            {"units", "第2行本段当量数", "应为不小于0的数字", "1000000", "0.01", true, "0"},
+            {"own", "第2行最大器具排水流量L/s", "应为大于0的数字", "10000", "0.001", false, "2"},
+            {"slope", "第2行坡度I", "应为大于0且不大于1的数字", nullptr, "0.0001", false, "0.026"},
+            {"length", "第2行管长(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+        };
+        for (const InputPlace &p : places) addFaultRows(p);
+        // The pipe state: "横管" or nothing.
+        const QString state = QStringLiteral("第2行管道状态应为“横管”或空白（立管）");
+        for (const char *text : {"立管", "否", "abc", "1"})
+            QTest::addRow("state %s", text) << "state" << QString::fromUtf8(text) << state << "";
+        QTest::addRow("state blanks around") << "state"
+                                             << " 横管 " << QString() << "横管";
+        QTest::addRow("state blanks alone: a stack") << "state"
+                                                     << "  " << QString() << "";
+        // The sound forms: full-width, blanks around, a unit or a word after the number.
+        addSoundRows("alpha", "2.5", {"２．５", " 2.5 ", "2.5(公共建筑)"});
+        addSoundRows("discharge", "1.5", {"１．５", " 1.5 ", "1.5L/s"});
+        addSoundRows("units", "12.5", {"１２．５", " 12.5 ", "12.5当量"});
+        addSoundRows("own", "1.5", {"１．５", " 1.5 ", "1.5L/s"});
+        addSoundRows("slope", "0.02", {"０．０２", " 0.02 ", "0.02(i)"});
+        addSoundRows("length", "3", {"３", " 3 ", "3m"});
+    }
+
+    void inputsNamed() {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(QString, same);
+        // Row 1 a stack, row 2 a drain whose inputs are the places, row 3 a stack.
+        const auto sheetWith = [&](const QString &t) {
+            auto s = setUpSheet(3);
+            typeSegments(*s, {{"1", "2", "3"}, {"2", "3", "2", "", "横管", "0.02", "4"}, {"3", "4", "1"}});
+            const std::map<QString, int> cols{{"units", Col::Units},
+                                              {"own", Col::LargestDischarge},
+                                              {"state", Col::PipeState},
+                                              {"slope", Col::Slope},
+                                              {"length", Col::Length}};
+            if (cols.count(place)) s->setText(2, cols.at(place), t);
+            return s;
+        };
+        const auto paramsWith = [&](const QString &t) {
+            DrainEquivalentParams p;
+            if (place == u"alpha") p.alpha = t;
+            if (place == u"discharge") p.largestDischarge = t;
+            return p;
+        };
+
+        auto s = sheetWith(text);
+        const SheetData typed = s->data();
+        const auto before = sheetWith(text);
+        const RunResult result = runDrainEquivalentMethod(paramsWith(text), *s);
+        if (line.isEmpty()) {
+            QCOMPARE(texts(result.messages), QStringList{});
+            auto plain = sheetWith(same);
+            QCOMPARE(runDrainEquivalentMethod(paramsWith(same), *plain).messages, CalcMessages{});
+            for (int r = 1; r <= 3; ++r)
+                for (int c : kComputed) QCOMPARE(s->text(r, c), plain->text(r, c));
+            return;
+        }
+        QCOMPARE(texts(result.messages), QStringList{line});
+        QVERIFY(result.messages[0].id == &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QVERIFY(result.failures.empty());
+        const bool box = place == u"alpha" || place == u"discharge";
+        if (box) {
+            QVERIFY(computedEmptyFrom(*s, 1));
+            QVERIFY(s->data() == typed);
+        } else {
+            QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", "d110"}));
+            QVERIFY(computedEmptyFrom(*s, 2));
+            for (int c = Col::Start; c <= Col::TotalFall; ++c)
+                if (c != Col::LargestDischarge) QCOMPARE(s->text(2, c), before->text(2, c));
+            QCOMPARE(s->text(2, Col::LargestDischarge), place == u"own" ? text : QString());
+        }
     }
 };
 

@@ -9,11 +9,14 @@
 #include "core/percentage/drain_percentage_method.h"
 #include "core/percentage/fixture_picking.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/input_fault_rows.h"
 
 #include <QTest>
+#include <map>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -115,9 +118,8 @@ private slots:
                                      << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};
         QTest::newRow("single-precision sum") << QList<QStringList>{{"10", "1", "1"}, {"20", "1", "1"}}
                                               << QList<QStringList>{{"0.1", "0.1"}, {"0.2", "0.3"}};
-        QTest::newRow("range and dash read by their leading number")
-            << QList<QStringList>{{"60~100", "2", "0.33"}, {"-", "5", "1.00"}}
-            << QList<QStringList>{{"0.396", "0.396"}, {"0", "0.396"}};
+        QTest::newRow("range read by its leading number")
+            << QList<QStringList>{{"60~100", "2", "0.33"}} << QList<QStringList>{{"0.396", "0.396"}};
     }
 
     void designFlow() {
@@ -193,8 +195,9 @@ private slots:
         QFETCH(QString, above);
         QFETCH(QString, own);
         QFETCH(QString, size);
+        // Row 1 a stack too, within its table: a drain above would bind the stack to its
+        // size (noRowSmallerThanARowAbove).
         auto s = sheetWith({{"100", "1", ""}, {"100", "1", ""}});
-        s->setText(1, Col::PipeState, QStringLiteral("横管"));
         s->setText(1, Col::Discharge, above);
         s->setText(2, Col::Discharge, own);
         QVERIFY(runResult(*s, material, vent, height, enlarged).messages.empty());
@@ -225,8 +228,6 @@ private slots:
             << kPlastic << kNoVent << "5米" << true << "3" << kNoVentText << true << false;
         QTest::newRow("plastic, no vent, 3 m, 5.1")
             << kPlastic << kNoVent << "3米" << true << "5.1" << kNoVentText << false << false;
-        QTest::newRow("plastic, stack vent, negative")
-            << kPlastic << kStackVent << "" << true << "-1" << kStackVentText << false << false;
     }
 
     // The message of the vent type; the size (and at 5 m the design flow) is emptied, and
@@ -404,52 +405,77 @@ private slots:
     void drainWithoutSize_data() {
         QTest::addColumn<QString>("qp");
         QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("named");  // the rows named
+        QTest::addColumn<bool>("belowSized");
+        // Row 3 carries row 2's flow: beyond the d315 too.
         QTest::newRow("beyond the d315") << "200"
-                                         << "0.026";
-        QTest::newRow("no slope") << "1"
-                                  << "0";
+                                         << "0.026"
+                                         << "2、3" << false;
+        // Row 3's own slope, 0.02, carries the flow.
         QTest::newRow("slope below half a per mille") << "1"
-                                                      << "0.0004";
-        QTest::newRow("negative flow") << "-1"
-                                       << "0.02";
+                                                      << "0.0004"
+                                                      << "2" << true;
     }
 
     // A drain no diameter takes names its row; size, filling and velocity stay empty
     // (never the size of another row or of an earlier run), its falls are written and the
-    // rows below are sized.
+    // rows below are computed.
     void drainWithoutSize() {
         QFETCH(QString, qp);
         QFETCH(QString, slope);
+        QFETCH(QString, named);
+        QFETCH(bool, belowSized);
         auto s = sheetWith({{"100", "1", "0.5", "横管", "0.02", "2"},
                             {"100", "1", "", "横管", "", "10"},
-                            {"100", "1", "0.5", "横管", "0.02", "1"}});
+                            {"100", "1", "0", "横管", "0.02", "1"}});
         s->setText(2, Col::Discharge, qp);
         s->setText(2, Col::Slope, slope);
         s->setText(2, Col::Filling, QStringLiteral("0.5"));
         s->setText(2, Col::Velocity, QStringLiteral("1.2"));
-        // The last row's own flow takes back what row 2 added, so it is sized again.
-        s->setText(3, Col::Discharge, QString::number(0.5 - leadingNumber(qp)));
         const RunResult result = runResult(*s);
         QVERIFY(result.messages.empty());
         const CalcMessages messages = result.failures.messages();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(messages[0].text,
-                 QStringLiteral("第2行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！"));
+                 QStringLiteral("第%1行的设计秒流量超出了横管的排水能力，请检查输入的当量数值或坡度！").arg(named));
         QCOMPARE(rowTexts(*s, 2, Col::Size, Col::Velocity), (QStringList{"", slope, "", ""}));
         QVERIFY(!s->isEmpty(2, Col::Fall));
-        QCOMPARE(s->text(3, Col::Size), QStringLiteral("d110"));
+        QCOMPARE(s->text(3, Col::Size), belowSized ? QStringLiteral("d110") : QString());
+        QVERIFY(!s->isEmpty(3, Col::TotalFall));
     }
 
-    void negativeSlopeNamesItsRow() {
-        auto s = sheetWith({{"100", "1", "1", "横管", "-0.01", "2"}, {"100", "1", "1"}});
+    // A slope of 0 or below, or a negative flow, is named with every input the run cannot
+    // take, and nothing is computed from its row on; a slope typed stays as typed.
+    void slopeOrFlowNamed_data() {
+        QTest::addColumn<QString>("discharge");
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no slope") << "1"
+                                  << "0"
+                                  << "第1行坡度I应为大于0且不大于1的数字";
+        QTest::newRow("negative slope") << "1"
+                                        << "-0.01"
+                                        << "第1行坡度I应为大于0且不大于1的数字";
+        QTest::newRow("negative flow") << "-1"
+                                       << "0.02"
+                                       << "第1行排水流量(L/s)应为不小于0的数字";
+    }
+
+    void slopeOrFlowNamed() {
+        QFETCH(QString, discharge);
+        QFETCH(QString, slope);
+        QFETCH(QString, line);
+        auto s = sheetWith({{"100", "1", "", "横管", "", "2"}, {"100", "1", "1"}});
+        s->setText(1, Col::Discharge, discharge);
+        s->setText(1, Col::Slope, slope);
         const RunResult result = runResult(*s);
-        QVERIFY(result.messages.empty());
-        const CalcMessages messages = result.failures.messages();
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &SizingMessage::SlopeNegative);
-        QCOMPARE(rowTexts(*s, 1, Col::Size, Col::TotalFall), (QStringList{"", "-0.01", "", "", "2", "", ""}));
-        QCOMPARE(s->text(2, Col::Size), QStringLiteral("d75"));
+        QCOMPARE(result.messages, (CalcMessages{{line}}));
+        QVERIFY(result.messages[0].id == &InputMessage::InputsNotTaken);
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, 1, Col::Slope, Col::Slope), QStringList{slope});
+        for (int r = 1; r <= 2; ++r) QCOMPARE(rowTexts(*s, r, Col::RowFlow, Col::Size), (QStringList{"", "", ""}));
+        QCOMPARE(result.rowsComputed, 0);
     }
 
     // The running fall goes down the drains; a row with neither a count nor a length adds
@@ -502,31 +528,223 @@ private slots:
         QCOMPARE(s->text(3, Col::Size), QStringLiteral("d50"));
     }
 
+    // Numbers no flow can follow are named, each where it stands, and never shown.
     void absurdNumbersNeverShowAsNumbers() {
         auto s = sheetWith({{"1E300", "1E300", "1E300"}});
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &SizingMessage::FlowOutOfRange);
+        QVERIFY(messages[0].id == &InputMessage::InputsNotTaken);
+        QCOMPARE(messages[0].text, QStringLiteral("以下输入数据有误，未计算：\n"
+                                                  "第1行数量的数值太大，无法计算（绝对值应不大于100000）\n"
+                                                  "第1行同时排水百分数(%)应为不小于0且不大于100的数字\n"
+                                                  "第1行排水流量(L/s)的数值太大，无法计算（绝对值应不大于10000）"));
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
     }
 
     // The rows a run computes: a row passed over is none, a row that fails and lets the
-    // run go on is one, the row that ends the run is none.
+    // run go on is one, the row that ends the run is none, nor a row whose inputs were
+    // refused, which ends it too.
     void rowsComputed() {
         auto s = sheetWith({{"100", "1", "0.5"},
                             {"100", "", "0.5"},
-                            {"100", "1", "0.5", "横管", "-0.01", "1"},
-                            {"100", "-9", "1"},
+                            {"100", "1", "0.5", "横管", "0.0004", "1"},
+                            {"100", "1", "12"},
                             {"100", "1", "0.5"}});
-        DrainPercentParams params;
-        const RunResult result = runDrainPercentMethod(params, *s);
+        const RunResult result = runResult(*s);
         QCOMPARE(result.messages.size(), std::size_t{1});
         QVERIFY(result.messages[0].id == &SizingMessage::StackVentOutOfRange);
         const CalcMessages failures = result.failures.messages();
         QCOMPARE(failures.size(), std::size_t{1});
-        QVERIFY(failures[0].id == &SizingMessage::SlopeNegative);
+        QVERIFY(failures[0].id == &SizingMessage::BeyondHorizontalLadder);
         QCOMPARE(result.rowsComputed, 2);
+
+        s->setText(3, Col::Slope, QStringLiteral("-0.01"));
+        s->setText(4, Col::Count, QStringLiteral("-9"));
+        const RunResult refused = runResult(*s);
+        QCOMPARE(refused.messages.size(), std::size_t{1});
+        QVERIFY(refused.messages[0].id == &InputMessage::InputsNotTaken);
+        QVERIFY(refused.failures.empty());
+        QCOMPARE(refused.rowsComputed, 1);
+    }
+
+    // No row is smaller than a row above it: a stack at least the largest drain that joins
+    // it, a drain below a stack at least the stack (the ladder has no DN125: DN150).
+    // - Cast iron, dedicated vent: a stack of 4.6 L/s (DN100 below 5 L/s, its own flow
+    //   4.5 or more), a branch at 0.012 to 5.1 L/s (a half-full DN100 at n 0.013 carries
+    //   2.83: DN150, h/D 0.379 at 0.829 m/s), a stack to 5.2 L/s: DN100 by its table,
+    //   DN150 as the branch that joins it.
+    // - Steel, no vent, 4 m: stacks to 1.9 and 2.2 L/s (DN125 above 1.76), then the
+    //   building drain without fixtures of its own at 0.01 over 9 m (a half-full DN100 at
+    //   n 0.012 carries 2.80): DN150, h/D 0.247 at 0.649 m/s.
+    void noRowSmallerThanARowAbove_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>("own");  // each row's own flow; empty: no fixtures
+        QTest::addColumn<int>("drain");        // the row that is a drain
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QStringList>("flows");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::addColumn<QStringList>("section");  // the drain's filling and velocity
+        QTest::newRow("stack below a branch")
+            << kIron << kDedicated << "" << QStringList{"4.6", "0.5", "0.1"} << 2 << "0.012"
+            << QStringList{"4.6", "5.1", "5.2"} << QStringList{"DN100", "DN150", "DN150"}
+            << QStringList{"0.379", "0.829"};
+        QTest::newRow("building drain below stacks")
+            << kSteel << kNoVent << "4米" << QStringList{"1.9", "0.3", ""} << 3 << "0.01"
+            << QStringList{"1.9", "2.2", "2.2"} << QStringList{"DN125", "DN125", "DN150"}
+            << QStringList{"0.247", "0.649"};
+    }
+
+    void noRowSmallerThanARowAbove() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(QString, height);
+        QFETCH(QStringList, own);
+        QFETCH(int, drain);
+        QFETCH(QString, slope);
+        QFETCH(QStringList, flows);
+        QFETCH(QStringList, sizes);
+        QFETCH(QStringList, section);
+        auto s = setUpSheet(4);
+        for (int r = 1; r <= own.size(); ++r) {
+            s->setText(r, Col::Name, QStringLiteral("器具"));
+            if (own[r - 1].isEmpty()) continue;
+            s->setText(r, Col::Percent, QStringLiteral("100"));
+            s->setText(r, Col::Count, QStringLiteral("1"));
+            s->setText(r, Col::Discharge, own[r - 1]);
+        }
+        s->setText(drain, Col::PipeState, QStringLiteral("横管"));
+        s->setText(drain, Col::Slope, slope);
+        s->setText(drain, Col::Length, QStringLiteral("9"));
+        const RunResult result =
+            runResult(*s, material, vent, height.isEmpty() ? QStringLiteral("≤2米") : height, false);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QStringList shownFlows, shownSizes;
+        for (int r = 1; r <= own.size(); ++r) {
+            shownFlows << s->text(r, Col::Flow);
+            shownSizes << s->text(r, Col::Size);
+        }
+        QCOMPARE(shownFlows, flows);
+        QCOMPARE(shownSizes, sizes);
+        QCOMPARE(rowTexts(*s, drain, Col::Filling, Col::Velocity), section);
+    }
+
+    // Over a long run of stacks and drains with slopes from 0.005 to 0.04 and water closets
+    // now and then, neither the design flow nor the size ever falls from one row to the next.
+    void nothingNarrowsDownTheSheet_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("vent");
+        QTest::newRow("plastic, dedicated vent") << kPlastic << kDedicated;
+        QTest::newRow("cast iron, dedicated vent") << kIron << kDedicated;
+        QTest::newRow("steel, dedicated vent") << kSteel << kDedicated;
+    }
+
+    void nothingNarrowsDownTheSheet() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
+                                        {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
+                                        {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
+                                        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
+        auto s = setUpSheet(4);
+        for (int r = 1; r <= 150; ++r) {
+            s->setText(r, Col::Name, QStringLiteral("器具"));
+            s->setText(r, Col::Percent, r % 7 == 0 ? QStringLiteral("12") : QStringLiteral("50"));
+            s->setText(r, Col::Count, QString::number(1 + r % 2));
+            s->setText(r, Col::Discharge, r % 7 == 0 ? QStringLiteral("1.50") : QStringLiteral("0.33"));
+            if (r % 3 != 0) {
+                s->setText(r, Col::PipeState, QStringLiteral("横管"));
+                s->setText(r, Col::Slope, QString::number(0.005 + 0.005 * (r * 5 % 8)));
+                s->setText(r, Col::Length, QStringLiteral("2"));
+            }
+        }
+        const RunResult result = runResult(*s, material, vent);
+        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        for (int r = 2; r <= 150; ++r) {
+            QVERIFY2(s->number(r, Col::Flow) >= s->number(r - 1, Col::Flow), qPrintable(QString::number(r)));
+            QVERIFY2(mm.at(s->text(r, Col::Size)) >= mm.at(s->text(r - 1, Col::Size)), qPrintable(QString::number(r)));
+        }
+    }
+
+    // The catalogues' "-" has no percentage for the building type: a pick of such a
+    // fixture is named until the user gives one, never counted as 0 %.
+    void catalogueDashNamed() {
+        auto s = sheetWith({{"50", "2", "0.33"}, {"-", "5", "1.00"}});
+        const RunResult result = runResult(*s);
+        QCOMPARE(result.messages,
+                 (CalcMessages{{"第2行同时排水百分数(%)为“-”，该器具在此类建筑中没有同时使用百分数，请输入百分数"}}));
+        QCOMPARE(flows(*s, 1), (QStringList{"0.33", "0.33"}));
+        QCOMPARE(flows(*s, 2), (QStringList{"", ""}));
+        QCOMPARE(s->text(2, Col::Percent), QStringLiteral("-"));
+    }
+
+    // Every input place of a row against what a person may type: a text outside what the
+    // input can mean is named in the one box by its row and heading, and nothing is
+    // computed from its row on (the rows below carry its flow); the typed text stays. A
+    // text the input can mean computes as its plain number does.
+    void inputsNamed_data() {
+        addInputColumns();
+        const InputPlace places[] = {
+            {"percent", "第2行同时排水百分数(%)", "应为不小于0且不大于100的数字", nullptr, "0.01", true, "0"},
+            {"count", "第2行数量", "应为不小于0的数字", "100000", "0.01", true, "0"},
+            {"discharge", "第2行排水流量(L/s)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+            {"slope", "第2行坡度I", "应为大于0且不大于1的数字", nullptr, "0.0001", false, "0.026"},
+            {"length", "第2行管长(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+        };
+        for (const InputPlace &p : places) addFaultRows(p);
+        const QString state = QStringLiteral("第2行管道状态应为“横管”或空白（立管）");
+        for (const char *text : {"立管", "否", "abc"})
+            QTest::addRow("state %s", text) << "state" << QString::fromUtf8(text) << state << "";
+        QTest::addRow("state blanks around") << "state"
+                                             << " 横管 " << QString() << "横管";
+        addSoundRows("percent", "50", {"５０", " 50 ", "50%"});
+        addSoundRows("count", "2", {"２", " 2 ", "2个"});
+        addSoundRows("discharge", "0.33", {"０．３３", " 0.33 ", "0.33L/s"});
+        addSoundRows("slope", "0.02", {"０．０２", " 0.02 ", "0.02(i)"});
+        addSoundRows("length", "4", {"４", " 4 ", "4m"});
+    }
+
+    void inputsNamed() {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(QString, same);
+        const std::map<QString, int> cols{{"percent", Col::Percent},     {"count", Col::Count},
+                                          {"discharge", Col::Discharge}, {"state", Col::PipeState},
+                                          {"slope", Col::Slope},         {"length", Col::Length}};
+        const auto sheetFor = [&](const QString &t) {
+            auto s = sheetWith({{"100", "1", "0.5"}, {"50", "2", "0.33", "横管", "0.02", "4"}, {"100", "1", "0.1"}});
+            s->setText(2, cols.at(place), t);
+            return s;
+        };
+        auto s = sheetFor(text);
+        const auto before = sheetFor(text);
+        const RunResult result = runResult(*s);
+        if (line.isEmpty()) {
+            QCOMPARE(result.messages, CalcMessages{});
+            auto plain = sheetFor(same);
+            QCOMPARE(runResult(*plain).messages, CalcMessages{});
+            for (int r = 1; r <= 3; ++r)
+                for (int c :
+                     {Col::RowFlow, Col::Flow, Col::Size, Col::Filling, Col::Velocity, Col::Fall, Col::TotalFall})
+                    QCOMPARE(s->text(r, c), plain->text(r, c));
+            return;
+        }
+        QCOMPARE(result.messages, (CalcMessages{{line}}));
+        QVERIFY(result.messages[0].id == &InputMessage::InputsNotTaken);
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, 1, Col::RowFlow, Col::Size), (QStringList{"0.5", "0.5", "d50"}));
+        for (int r = 2; r <= 3; ++r)
+            for (int c = Col::Start; c <= Col::TotalFall; ++c) {
+                // The inputs as typed, and nothing computed.
+                const bool computed = c == Col::RowFlow || c == Col::Flow || c == Col::Size || c == Col::Filling ||
+                                      c == Col::Velocity || c == Col::Fall || c == Col::TotalFall;
+                QCOMPARE(s->text(r, c), computed ? QString() : before->text(r, c));
+            }
     }
 };
 

@@ -6,13 +6,16 @@
 #include "core/percentage/fixture_picking.h"
 #include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/input_fault_rows.h"
 
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -165,8 +168,8 @@ private slots:
             << "1"
             << "0.3"
             << "2" << QStringList{"0.03", "0.3", "DN20", "0.93", "1.126", "2.252", "7.571"};
-        QTest::newRow("percentage - counts no fixture")
-            << "-"
+        QTest::newRow("percentage 0 counts no fixture")
+            << "0"
             << "4"
             << "0.25"
             << "1" << QStringList{"0", "0.2", "DN20", "0.62", "0.532", "0.532", "5.851"};
@@ -200,9 +203,20 @@ private slots:
 
     // A first row whose fixtures are not counted has no flow, whatever its rated flow.
     void firstRowWithoutPercentage() {
-        auto s = sheetWith({{"-", "3", "0.2", "10"}});
+        auto s = sheetWith({{"0", "3", "0.2", "10"}});
         QVERIFY(run(*s).empty());
         QCOMPARE(results(*s, 1), (QStringList{"0", "0", "DN15", "0", "0", "0", "0"}));
+    }
+
+    // The catalogues' "-" has no percentage for the building type: a pick of such a
+    // fixture is named until the user gives one, never counted as 0 %.
+    void catalogueDashNamed() {
+        auto s = sheetWith({{"-", "3", "0.2", "10"}, {"30", "2", "0.1", "5"}});
+        const CalcMessages messages = run(*s);
+        QCOMPARE(messages, (CalcMessages{{"第1行百分比(%)为“-”，该器具在此类建筑中没有同时使用百分数，请输入百分数"}}));
+        QVERIFY(messages[0].id == &InputMessage::InputsNotTaken);
+        for (int r = 1; r <= 2; ++r) QCOMPARE(results(*s, r), QStringList(7, QString()));
+        QCOMPARE(s->text(1, Col::Percent), QStringLiteral("-"));
     }
 
     void emptyFirstCountWritesNothing() {
@@ -249,8 +263,6 @@ private slots:
                                        << "提示";
         QTest::newRow("plastic 199.87") << kPlastic << "199.87"
                                         << "警告";
-        QTest::newRow("negative flow") << kSteel << "-1"
-                                       << "提示";
     }
 
     // The run stops at the row: its flows stay, its size and results are empty, and so are
@@ -313,11 +325,16 @@ private slots:
         QCOMPARE(rowTexts(*s, 3, Col::RowFlow, Col::Size), (QStringList{"0.6", "0.7", "DN32"}));
     }
 
+    // Numbers no flow can follow are named, each where it stands, and never shown.
     void absurdNumbersNeverShowAsNumbers() {
         auto s = sheetWith({{"1E300", "1E300", "1E300", "1"}});
         const CalcMessages messages = run(*s);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].id == &SizingMessage::OutOfRange);
+        QVERIFY(messages[0].id == &InputMessage::InputsNotTaken);
+        QCOMPARE(messages[0].text, QStringLiteral("以下输入数据有误，未计算：\n"
+                                                  "第1行数量的数值太大，无法计算（绝对值应不大于100000）\n"
+                                                  "第1行百分比(%)应为不小于0且不大于100的数字\n"
+                                                  "第1行额定流量(L/s)的数值太大，无法计算（绝对值应不大于10000）"));
         QVERIFY(!holdsNonNumber(*s));
         QCOMPARE(s->text(1, Col::RowFlow), QString());
     }
@@ -332,9 +349,68 @@ private slots:
         WaterPercentParams params;
         const RunResult result = runWaterPercentMethod(params, *s);
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QVERIFY(result.messages[0].id == &SizingMessage::OutOfRange);
+        QVERIFY(result.messages[0].id == &InputMessage::InputsNotTaken);
         QCOMPARE(result.rowsComputed, 2);
         QVERIFY(result.failures.empty());
+
+        // A flow beyond the ladder stops the run as the refused row does.
+        s->setText(4, Col::Count, QStringLiteral("50"));
+        s->setText(4, Col::RatedFlow, QStringLiteral("100"));
+        const RunResult beyond = runWaterPercentMethod(params, *s);
+        QCOMPARE(beyond.messages.size(), std::size_t{1});
+        QVERIFY(beyond.messages[0].id == &SizingMessage::OutOfRange);
+        QCOMPARE(beyond.rowsComputed, 2);
+    }
+
+    // Every input place of a row against what a person may type: a text outside what the
+    // input can mean is named in the one box by its row and heading, and nothing is
+    // computed from its row on (the rows below carry its flow and loss); the typed text
+    // stays. A text the input can mean computes as its plain number does.
+    void inputsNamed_data() {
+        addInputColumns();
+        const InputPlace places[] = {
+            {"percent", "第2行百分比(%)", "应为不小于0且不大于100的数字", nullptr, "0.01", true, "0"},
+            {"count", "第2行数量", "应为不小于0的数字", "100000", "0.01", true, "0"},
+            {"flow", "第2行额定流量(L/s)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+            {"length", "第2行管段长度(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+        };
+        for (const InputPlace &p : places) addFaultRows(p);
+        addSoundRows("percent", "30", {"３０", " 30 ", "30%"});
+        addSoundRows("count", "2", {"２", " 2 ", "2个"});
+        addSoundRows("flow", "0.1", {"０．１", " 0.1 ", "0.1L/s"});
+        addSoundRows("length", "12.5", {"１２．５", " 12.5 ", "12.5m"});
+    }
+
+    void inputsNamed() {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(QString, same);
+        const std::map<QString, int> cols{
+            {"percent", Col::Percent}, {"count", Col::Count}, {"flow", Col::RatedFlow}, {"length", Col::Length}};
+        const auto sheetFor = [&](const QString &t) {
+            auto s = sheetWith({{"50", "1", "0.2", "10"}, {"30", "2", "0.1", "5"}, {"100", "2", "0.3", "2"}});
+            s->setText(2, cols.at(place), t);
+            return s;
+        };
+        auto s = sheetFor(text);
+        const auto before = sheetFor(text);
+        const CalcMessages messages = run(*s);
+        if (line.isEmpty()) {
+            QCOMPARE(messages, CalcMessages{});
+            auto plain = sheetFor(same);
+            QCOMPARE(run(*plain), CalcMessages{});
+            for (int r = 1; r <= 3; ++r) QCOMPARE(results(*s, r), results(*plain, r));
+            return;
+        }
+        QCOMPARE(messages, (CalcMessages{{line}}));
+        QVERIFY(messages[0].id == &InputMessage::InputsNotTaken);
+        QCOMPARE(results(*s, 1), (QStringList{"0.1", "0.2", "DN20", "0.62", "0.532", "5.319", "5.319"}));
+        for (int r = 2; r <= 3; ++r) {
+            QCOMPARE(results(*s, r), QStringList(7, QString()));
+            QCOMPARE(rowTexts(*s, r, Col::Percent, Col::RatedFlow), rowTexts(*before, r, Col::Percent, Col::RatedFlow));
+            QCOMPARE(s->text(r, Col::Length), before->text(r, Col::Length));
+        }
     }
 };
 

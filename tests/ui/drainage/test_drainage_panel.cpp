@@ -124,6 +124,28 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
     }
 
+    // The boxes are read by the input rule: what they cannot take is named in one box with
+    // the rows' inputs, nothing is computed, and the panel's discharge is written nowhere.
+    void refusedBoxesNamed() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(3);
+        typeSegment(s, 1, {"1", "2", "3"});
+        typeSegment(s, 2, {"2", "3", "二百", "立管"});
+        control<QLineEdit>(*window, QStringLiteral("Textps_0"))->setText(QStringLiteral("abc"));
+        control<QLineEdit>(*window, QStringLiteral("Textps_1"))->setText(QStringLiteral("0"));
+        control<QPushButton>(*window, QStringLiteral("Commandps_0"))->click();
+        QCOMPARE(modal.messageTexts(), QStringList{"以下输入数据有误，未计算：\n"
+                                                   "α值应为大于0的数字\n"
+                                                   "最大一个卫生器具的排水流量应为大于0的数字\n"
+                                                   "第2行本段当量数应为不小于0的数字\n"
+                                                   "第2行管道状态应为“横管”或空白（立管）"});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(control<QLineEdit>(*window, QStringLiteral("Textps_0"))->text(), QStringLiteral("abc"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // The "横管" box floating over a pipe-state cell is written into the cell before the
     // run reads it, ticked or not.
     void pipeStateBoxCommitsFirst() {

@@ -434,6 +434,9 @@ private slots:
         const auto window = makeMainWindow();
         window->selectModule(name(p.module));
         CalcSheet &s = window->sheet(p.sheet);
+        // Public baths, where the bath has its percentage (工业企业生活间 gives none: "-",
+        // which the run names).
+        check(*window, water ? QStringLiteral("Option2") : QStringLiteral("Optionps_3"));
         for (const char *f : {"洗手盆", "浴盆"}) pickByButton(*window, p, QString::fromUtf8(f));
         for (int r : {1, 2}) {
             s.setText(r, 1, QString::number(r));
