@@ -39,9 +39,8 @@ PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMes
     const int end = passEnd(sheet, pass);
     PathBreaks found = findPathBreaks(
         sheet, [&](int r) { return r < end && !withoutEndNode(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
-    if (!found.empty())
-        messages.push_back(
-            CalcMessage::of(SheetMessage::NotOnePath, rowListText(found.breaks), rowListText(found.rows)));
+    if (std::optional<CalcMessage> box = pathBreaksMessage(found, SheetMessage::NotOnePath))
+        messages.push_back(std::move(*box));
     return found;
 }
 
