@@ -57,6 +57,7 @@ UndoStore::Clearing UndoStore::keepBeforeClear(const QString &key, const CalcShe
         for (int c : columns)
             if (c >= cleared.first && c <= cleared.last && !sheet.isEmpty(r, c)) {
                 drop(key);
+                if (const auto it = m_kept.find(key); it != m_kept.end()) unwatch(*it);
                 m_kept.insert(key, Kept{UndoSnapshot::take(sheet, columns), &sheet, false, {}});
                 return Clearing(this, key);
             }
@@ -108,11 +109,12 @@ void UndoStore::clear() {
 
 void UndoStore::drop(QString key) {
     const auto it = m_kept.find(key);
-    if (it == m_kept.end()) return;
+    if (it == m_kept.end() || !it->serving) return;
+    // It serves no more; the snapshot itself stays until the module's next clear-all or
+    // the next document, since the change that ends its use may be its own restoring.
     unwatch(*it);
-    const bool served = it->serving;
-    m_kept.erase(it);
-    if (served) emit changed();
+    it->serving = false;
+    emit changed();
 }
 
 void UndoStore::unwatch(Kept &kept) {

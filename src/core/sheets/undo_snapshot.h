@@ -70,7 +70,8 @@ public:
     // nothing to bring back. The clear runs while the returned object lives.
     Clearing keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table);
 
-    // The module's snapshot while it may be restored, else nullptr.
+    // The module's snapshot while it may be restored, else nullptr. The pointer stays
+    // valid until the module's next clear-all, take or clear, also when the sheet changes.
     const UndoSnapshot *find(const QString &key) const;
     // The module's snapshot, which leaves the store: undo uses it once.
     std::optional<UndoSnapshot> take(const QString &key);
@@ -90,6 +91,7 @@ private:
     };
     // The clear is over: the snapshot serves until the sheet changes.
     void serve(const QString &key);
+    // The sheet changed: the snapshot serves no more.
     void drop(QString key);
     static void unwatch(Kept &kept);
 
