@@ -94,7 +94,11 @@ bool isReadOnlyFile(const QString &path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
+    const bool writable = ::access(name.constData(), W_OK) == 0;
+    // On a disk mounted read-only nothing is replaced, whatever the user answers: the write
+    // says so at once rather than asking first.
+    if (!writable && errno == EROFS) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !writable;
 }
 
 }  // namespace quorvel

@@ -12,7 +12,8 @@ namespace quorvel {
 
 // Whether `path` is a file that is there and read-only: this user may not write it, or
 // its permissions let nobody write it (the administrator may write any file, but one
-// made read-only is still not to be replaced unasked).
+// made read-only is still not to be replaced unasked). A file on a disk mounted read-only
+// is not: no answer would let it be replaced, and its write fails with that reason.
 bool isReadOnlyFile(const QString &path);
 
 // What a write does with a read-only file at its path.

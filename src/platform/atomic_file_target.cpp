@@ -41,6 +41,34 @@ bool isTemporaryName(QStringView name, const QString &targetName) {
     return true;
 }
 
+// What QLockFile adds to the name of the file it locks.
+constexpr QLatin1StringView kLockSuffix(".lock");
+
+// Whether a write in progress, in any program, holds the file at `path`: it keeps it
+// locked (flock) while it lasts, and the system lets go of it when the program ends.
+bool isHeld(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// Removes the regular file `file` unless a write holds it.
+void removeUnlessHeld(const QString &file) {
+    const QByteArray path = QFile::encodeName(file);
+    // Never a link, and never waiting on a pipe put there under such a name.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat held {};
+    struct stat there {};
+    // A write in progress holds its temporary file; what is named is what was opened.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.constData(), &there) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
 // The target as a write replaces it: a link's target rather than the link. Still a link
 // when the chain does not end (a loop).
 QFileInfo followLinks(const QString &target) {
@@ -85,6 +113,11 @@ AtomicFileTarget::AtomicFileTarget(const QString &target, ReadOnlyFile readOnly)
     const QByteArray name = QFile::encodeName(m_target);
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) != 0) {
+        // A disk mounted read-only takes no file, whoever may write it: said at once.
+        if (errno == EROFS) {
+            m_error = systemFailure(EROFS);
+            return;
+        }
         if (readOnly != ReadOnlyFile::Replace) {
             m_error = systemFailure(EACCES);
             return;
@@ -178,18 +211,14 @@ void removeLeftoverTemporaries(const QString &target) {
     const QString targetName = info.fileName();
     for (const QString &name :
          folder.entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!isTemporaryName(name, targetName)) continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        // Never a link, and never waiting on a pipe put there under such a name.
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {};
-        struct stat there {};
-        // A write in progress holds its temporary file; what is named is what was opened.
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.constData(), &there) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
-            ::unlink(path.constData());
-        ::close(fd);
+        // A settings file's temporary gets the lock file of the settings writer beside it
+        // while it is written (the temporary's name and ".lock").
+        const bool lock = name.endsWith(kLockSuffix);
+        const QString temporary = lock ? name.chopped(kLockSuffix.size()) : name;
+        if (!isTemporaryName(temporary, targetName)) continue;
+        // The lock of a write still going on, whose temporary file that write holds.
+        if (lock && isHeld(folder.filePath(temporary))) continue;
+        removeUnlessHeld(folder.filePath(name));
     }
 }
 

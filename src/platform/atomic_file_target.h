@@ -60,8 +60,9 @@ private:
 
 // Removes the temporary files that writes of `target` left beside it when the program
 // was ended in the middle of one (killed, a power cut): regular files named as this
-// target's temporaries are, which no write in progress holds, in any program. Nothing
-// else is touched. (A temporary's name keeps only the end of a long target name, so the
+// target's temporaries are, which no write in progress holds, in any program, and the
+// lock files that the settings writer puts beside such a temporary (its name and
+// ".lock") once neither is held. Nothing else is touched. (A temporary's name keeps only the end of a long target name, so the
 // leftovers of a target whose name ends alike go too.)
 void removeLeftoverTemporaries(const QString &target);
 

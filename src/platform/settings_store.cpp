@@ -84,6 +84,9 @@ QString wholeCharacters(QString text) {
 QString change(const QString &application, const std::function<void(QSettings &)> &edit) {
     const QString path = SettingsStore::filePath(application);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // What a write of this file left when the program was killed in its middle: a whole
+    // copy of the settings and its lock, which no later write would take.
+    removeLeftoverTemporaries(path);
     AtomicFileTarget target(path);
     if (target.temporaryPath().isEmpty()) return target.error();
     QFile old(path);

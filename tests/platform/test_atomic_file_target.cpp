@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,40 @@ private slots:
         QCOMPARE(underWay.commit(), QString());
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("a.tvr")});
         QCOMPARE(readAll(path), QByteArray("new"));
+    }
+
+    // The settings writer puts a lock beside the temporary file it writes (the
+    // temporary's name and ".lock"). While a write is under way, in this program or
+    // another, neither is taken for a leftover; once the write was cut off, both are.
+    void lockBesideATemporary() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zotvr.ini"));
+        QVERIFY(writeFile(path, "[Recent Files]\n"));
+        {
+            AtomicFileTarget underWay(path);
+            QCOMPARE(underWay.write("[Recent Files]\nRecentFile1=/a.tvr\n"), QString());
+            QLockFile lock(underWay.temporaryPath() + QStringLiteral(".lock"));
+            QVERIFY(lock.tryLock());
+            const QStringList during = filesIn(dir.path());
+            QCOMPARE(during.size(), 3);
+            removeLeftoverTemporaries(path);
+            QCOMPARE(filesIn(dir.path()), during);
+            lock.unlock();
+            QCOMPARE(underWay.commit(), QString());
+        }
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("zotvr.ini")});
+
+        // Left as a killed write leaves them: a lock without its temporary, a lock beside
+        // one, and a lock of another file's temporary, which stays.
+        const QStringList leftovers{QStringLiteral(".~0123abcd-zotvr.ini"), QStringLiteral(".~0123abcd-zotvr.ini.lock"),
+                                    QStringLiteral(".~ffffffff-zotvr.ini.lock")};
+        for (const QString &name : leftovers) QVERIFY(writeFile(dir.filePath(name), "1234\nquorvel\n"));
+        const QString others = QStringLiteral(".~0123abcd-Quorvel.ini.lock");
+        QVERIFY(writeFile(dir.filePath(others), "1234\n"));
+        removeLeftoverTemporaries(path);
+        QStringList left = filesIn(dir.path());
+        left.sort();
+        QCOMPARE(left, (QStringList{others, QStringLiteral("zotvr.ini")}));
     }
 };
 

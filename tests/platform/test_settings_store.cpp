@@ -3,19 +3,26 @@
 // write that the disk takes only in part leaves the old file; every text, and whatever a
 // file written by hand holds, is stored as QSettings reads it.
 
+#include "platform/atomic_file_target.h"
 #include "platform/settings_store.h"
 #include "support/file_size_limit.h"
 #include "support/isolated_settings.h"
 #include "support/settings_file_writes.h"
 #include "support/test_files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
 
 using namespace quorvel;
 
@@ -184,6 +191,44 @@ private slots:
                  QString());
         expected.insert(QStringLiteral("Recent Files/RecentFile1"), QStringLiteral("/a.tvr"));
         QCOMPARE(readBack(test::readAll(file)), expected);
+    }
+
+    // A settings write that the end of the program cut off (killed while the settings
+    // writer held the lock of its copy) leaves that copy, a whole settings file, and its
+    // lock beside the file. The next write of that file removes both, and nothing else:
+    // not the leftovers of another settings file.
+    void killedWriteLeavesNothingAfterTheNext() {
+        const QString application = QStringLiteral("zotvr");
+        QCOMPARE(SettingsStore::setValues(application, recentLike(1, 3)), QString());
+        const QString path = SettingsStore::filePath(application);
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString others = QDir(folder).filePath(QStringLiteral(".~0123abcd-Quorvel.ini"));
+        QVERIFY(test::writeFile(others, "[frmMain]\nWidth=7200\n"));
+        const QStringList before = test::filesIn(folder);
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            AtomicFileTarget cut(path);
+            cut.write(test::readAll(path));
+            QLockFile lock(cut.temporaryPath() + QStringLiteral(".lock"));
+            lock.lock();
+            ::kill(::getpid(), SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList afterKill = test::filesIn(folder);
+        QCOMPARE(afterKill.size(), before.size() + 2);
+        QVERIFY(std::any_of(afterKill.cbegin(), afterKill.cend(),
+                            [](const QString &name) { return name.endsWith(QStringLiteral("-zotvr.ini.lock")); }));
+
+        QCOMPARE(SettingsStore::setValues(application, recentLike(3, 4)), QString());
+        QCOMPARE(test::filesIn(folder), before);
+        QCOMPARE(SettingsStore::value(application, QStringLiteral("Recent Files"), QStringLiteral("RecentFile3")),
+                 recentLike(3, 4).first().value);
+        QFile::remove(others);
     }
 };
 

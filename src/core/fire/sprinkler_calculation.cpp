@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
@@ -348,11 +349,12 @@ RunResult SprinklerPress::run() {
     const MessageSpec *refusal = m_sheet.isEmpty(1, Col::Length) ? &FireMessage::InputMissing
                                  : !(m_p0 > 0)                   ? &FireMessage::EndPressureNotPositive
                                                                  : nullptr;
-    if (refusal) {
+    const std::optional<CalcMessage> direction = directionControlMessage(m_sheet, Col::Start, Col::End);
+    if (refusal || direction) {
         // Refused: no result of an earlier press stays beside what is typed now.
         CalcSheet::Batch batch(m_sheet);
         emptyComputedFrom(m_sheet, computedCells(), 1, 0);
-        out.messages.push_back(CalcMessage::of(*refusal));
+        out.messages.push_back(refusal ? CalcMessage::of(*refusal) : *direction);
     } else {
         CalcSheet::Batch batch(m_sheet);
         const int last = m_sheet.lastRow();

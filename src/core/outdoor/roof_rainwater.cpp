@@ -90,9 +90,7 @@ private:
     void findBlocksOffThePath(RunResult &result) {
         m_offThePath = findPathBreaks(
             s, [this](int r) { return r <= m_systemLast && !s.isEmpty(r, Col::Length); }, Col::Start, Col::End);
-        if (!m_offThePath.empty())
-            result.messages.push_back(CalcMessage::of(RoofMessage::NotOnePath, rowListText(m_offThePath.breaks),
-                                                      rowListText(m_offThePath.rows)));
+        if (auto box = pathBreaksMessage(m_offThePath, RoofMessage::NotOnePath)) result.messages.push_back(*box);
     }
 
     void row(int r) {

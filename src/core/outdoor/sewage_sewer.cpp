@@ -14,6 +14,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
@@ -49,9 +50,11 @@ public:
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
         m_net = sewageNetwork(s);
-        if (!m_net.valid()) {
+        const std::optional<CalcMessage> direction = directionControlMessage(s, Col::Start, Col::End);
+        if (!m_net.valid() || direction) {
             // Nothing is computed, and no result of an earlier run stays beside these nodes.
             emptyComputedFrom(s, m_computed, 1, 0);
+            if (direction) result.messages.push_back(*direction);
             if (!m_net.circle.empty())
                 result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_net.circle)));
             if (!m_net.repeated.empty())

@@ -218,9 +218,9 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
             const PathBreaks breaks = findPathBreaks(
                 sheet, [passRows](int r) { return r <= passRows; }, Col::Start, Col::End);
             if (!breaks.empty() && named)
-                input = CalcMessage::of(StormMessage::NotOneLine, rowListText(breaks.breaks), rowListText(breaks.rows));
+                input = pathBreaksMessage(breaks, StormMessage::NotOneLine);
             else if (!breaks.empty())
-                lastRow = breaks.breaks.front() - 1;
+                lastRow = breaks.firstStop() - 1;
         }
         if (!input) {
             const std::vector<int> withoutGround = rowsWithoutGround(sheet, passRows);

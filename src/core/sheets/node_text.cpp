@@ -10,6 +10,18 @@ namespace quorvel {
 namespace {
 
 bool isBlank(QChar c) { return c.isSpace() || c.unicode() == kIdeographicSpace; }
+
+// The space characters that show as a blank of some width: the no-break space, the
+// fixed-width spaces U+2000 to U+200A, the narrow no-break space, the medium mathematical
+// space and the ideographic space. Inside a node number each reads as an ordinary blank.
+bool isSpaceCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x00A0 || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F || u == kIdeographicSpace;
+}
+
+// The embeddings and overrides U+202A to U+202E and the isolates U+2066 to U+2069: they
+// turn the order in which the text around them is drawn.
+bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 // Code points that show nothing where they stand (Unicode's Default_Ignorable_Code_Point,
 // DerivedCoreProperties 15.0): the format characters and their kin of other classes, such
 // as the combining grapheme joiner U+034F, the variation selectors U+FE00 to U+FE0F and
@@ -31,9 +43,11 @@ constexpr CodeRange kDefaultIgnorable[] = {
 constexpr char32_t kDrawnAsNothing[] = {0x0000, 0x2800, 0xFFFC};
 
 // U+200B, U+200F, U+2060, U+FEFF and their kin: nothing a reader sees. Every format
-// character (Cf) counts, every default-ignorable code point, and what is drawn as nothing.
+// character (Cf) counts, every default-ignorable code point, and what is drawn as nothing,
+// but for the direction controls: they show nothing themselves but change what is seen.
 bool isInvisible(char32_t c) {
     if (c < kDefaultIgnorable[0].first) return c == kDrawnAsNothing[0];
+    if (isDirectionControl(c)) return false;
     if (QChar::category(c) == QChar::Other_Format) return true;
     if (std::find(std::begin(kDrawnAsNothing), std::end(kDrawnAsNothing), c) != std::end(kDrawnAsNothing)) return true;
     return std::any_of(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable),
@@ -49,12 +63,25 @@ bool isInvisible(const QString &text, qsizetype i) {
     return isInvisible(char32_t{c.unicode()});
 }
 
+// Below U+0300 every character is in normal form C whatever follows it, unless a
+// combining mark follows, which lies above.
+constexpr char16_t kFirstCombining = 0x0300;
+
 bool isPlain(const QString &text) {
     if (text.isEmpty()) return true;
     if (isBlank(text.front()) || isBlank(text.back())) return false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (halfWidth(text[i]) != text[i] || isInvisible(text, i)) return false;
-    return true;
+    bool composable = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            if (c.unicode() == 0) return false;
+            continue;
+        }
+        if (halfWidth(c) != c || isSpaceCharacter(c) || isInvisible(text, i)) return false;
+        composable = composable || c.unicode() >= kFirstCombining;
+    }
+    // Normalising a text in normal form C already looks at it and copies nothing.
+    return !composable || text.normalized(QString::NormalizationForm_C) == text;
 }
 
 }  // namespace
@@ -65,13 +92,14 @@ QString nodeKey(const QString &text) {
     visible.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (isInvisible(text, i)) continue;
-        visible += halfWidth(text[i]);
+        const QChar c = halfWidth(text[i]);
+        visible += isSpaceCharacter(c) ? QChar(u' ') : c;
     }
     qsizetype first = 0;
     qsizetype last = visible.size();
     while (first < last && isBlank(visible[first])) ++first;
     while (last > first && isBlank(visible[last - 1])) --last;
-    return visible.mid(first, last - first);
+    return visible.mid(first, last - first).normalized(QString::NormalizationForm_C);
 }
 
 bool namesNode(const QString &text) {
@@ -82,5 +110,10 @@ bool namesNode(const QString &text) {
 }
 
 bool sameNode(const QString &a, const QString &b) { return a == b || nodeKey(a) == nodeKey(b); }
+
+bool holdsDirectionControl(const QString &text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x202A && isDirectionControl(c.unicode()); });
+}
 
 }  // namespace quorvel

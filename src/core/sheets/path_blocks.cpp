@@ -2,12 +2,28 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
+#include "core/sheets/row_failures.h"
+#include "core/sheets/sheet_messages.h"
 
 #include <algorithm>
 
 namespace quorvel {
 
+namespace {
+
+bool rowHoldsDirectionControl(const CalcSheet &sheet, int row, int startCol, int endCol) {
+    return holdsDirectionControl(sheet.text(row, startCol)) || holdsDirectionControl(sheet.text(row, endCol));
+}
+
+}  // namespace
+
 bool PathBreaks::contains(int row) const { return std::binary_search(rows.begin(), rows.end(), row); }
+
+int PathBreaks::firstStop() const {
+    if (breaks.empty()) return directionRows.front();
+    if (directionRows.empty()) return breaks.front();
+    return std::min(breaks.front(), directionRows.front());
+}
 
 PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int row)> &inBlock, int startCol,
                           int endCol) {
@@ -22,6 +38,10 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
             broken = false;
             continue;
         }
+        if (rowHoldsDirectionControl(sheet, r, startCol, endCol)) {
+            found.directionRows.push_back(r);
+            broken = true;
+        }
         if (!first) {
             first = r;
             continue;
@@ -29,12 +49,39 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
         const QString start = nodeKey(sheet.text(r, startCol));
         if (start.isEmpty()) continue;
         const QString endAbove = nodeKey(sheet.text(r - 1, endCol));
+        // A node number drawn in another order than it reads is named as such, not as a break.
+        if (holdsDirectionControl(start) || holdsDirectionControl(endAbove)) continue;
         if (!endAbove.isEmpty() && start != endAbove) {
             found.breaks.push_back(r);
             broken = true;
         }
     }
     return found;
+}
+
+std::optional<CalcMessage> pathBreaksMessage(const PathBreaks &found, const MessageSpec &notOnePath) {
+    if (found.empty()) return std::nullopt;
+    if (found.directionRows.empty())
+        return CalcMessage::of(notOnePath, rowListText(found.breaks), rowListText(found.rows));
+    CalcMessage box = CalcMessage::of(SheetMessage::NodeDirection, rowListText(found.directionRows));
+    const CalcMessage rest = found.breaks.empty()
+                                 ? CalcMessage::of(SheetMessage::RowsNotComputed, rowListText(found.rows))
+                                 : CalcMessage::of(notOnePath, rowListText(found.breaks), rowListText(found.rows));
+    box.text += u'\n' + rest.text;
+    return box;
+}
+
+std::vector<int> directionControlRows(const CalcSheet &sheet, int startCol, int endCol) {
+    std::vector<int> rows;
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (rowHoldsDirectionControl(sheet, r, startCol, endCol)) rows.push_back(r);
+    return rows;
+}
+
+std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int startCol, int endCol) {
+    const std::vector<int> rows = directionControlRows(sheet, startCol, endCol);
+    if (rows.empty()) return std::nullopt;
+    return CalcMessage::of(SheetMessage::NodeDirection, rowListText(rows));
 }
 
 }  // namespace quorvel

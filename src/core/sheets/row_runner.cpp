@@ -44,9 +44,8 @@ PathBreaks offThePath(const CalcSheet &sheet, const RowPass &pass) {
 // The same, named in one box.
 PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
     PathBreaks found = offThePath(sheet, pass);
-    if (!found.empty())
-        messages.push_back(
-            CalcMessage::of(SheetMessage::NotOnePath, rowListText(found.breaks), rowListText(found.rows)));
+    if (std::optional<CalcMessage> box = pathBreaksMessage(found, SheetMessage::NotOnePath))
+        messages.push_back(std::move(*box));
     return found;
 }
 

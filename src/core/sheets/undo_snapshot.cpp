@@ -2,6 +2,8 @@
 
 #include "core/sheets/calc_sheet.h"
 
+#include <utility>
+
 namespace quorvel {
 
 UndoSnapshot UndoSnapshot::take(const CalcSheet &sheet, std::vector<int> columns) {
@@ -36,15 +38,88 @@ void UndoSnapshot::restore(CalcSheet &sheet) const {
     }
 }
 
-void UndoStore::keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table) {
+UndoStore::Clearing::Clearing(Clearing &&other) noexcept
+    : m_store(other.m_store), m_key(std::exchange(other.m_key, QString())) {}
+
+UndoStore::Clearing::~Clearing() {
+    if (!m_key.isEmpty()) m_store->serve(m_key);
+}
+
+UndoStore::~UndoStore() {
+    for (Kept &kept : m_kept) unwatch(kept);
+}
+
+UndoStore::Clearing UndoStore::keepBeforeClear(const QString &key, const CalcSheet &sheet,
+                                               std::span<const ColumnSpec> table) {
     const ColumnRange cleared = clearRange(table);
     const std::vector<int> columns = undoColumns(table);
     for (int r = 1; r < sheet.rows(); ++r)
         for (int c : columns)
             if (c >= cleared.first && c <= cleared.last && !sheet.isEmpty(r, c)) {
-                keep(key, UndoSnapshot::take(sheet, columns));
-                return;
+                drop(key);
+                if (const auto it = m_kept.find(key); it != m_kept.end()) unwatch(*it);
+                m_kept.insert(key, Kept{UndoSnapshot::take(sheet, columns), &sheet, false, {}});
+                return Clearing(this, key);
             }
+    return Clearing(this, QString());
+}
+
+void UndoStore::serve(const QString &key) {
+    const auto it = m_kept.find(key);
+    if (it == m_kept.end() || it->serving) return;
+    Kept &kept = *it;
+    kept.serving = true;
+    // The first change of the sheet after the clear ends the snapshot's use: a text of a
+    // data cell written, a row inserted or removed (rows appended below the last one move
+    // nothing, and their numbers are no data), or the sheet replaced.
+    const CalcSheet *sheet = kept.sheet;
+    const auto dropThis = [this, key] { drop(key); };
+    kept.watches.push_back(connect(sheet, &CalcSheet::textAboutToChange, this, [this, key](int row, int col) {
+        if (row > 0 && col > 0) drop(key);
+    }));
+    kept.watches.push_back(connect(sheet, &CalcSheet::rowsInserted, this, [this, key, sheet](int first) {
+        if (first < sheet->rows() - 1) drop(key);
+    }));
+    kept.watches.push_back(connect(sheet, &CalcSheet::rowsRemoved, this, dropThis));
+    kept.watches.push_back(connect(sheet, &CalcSheet::aboutToReset, this, dropThis));
+    emit changed();
+}
+
+const UndoSnapshot *UndoStore::find(const QString &key) const {
+    const auto it = m_kept.constFind(key);
+    return it == m_kept.cend() || !it->serving ? nullptr : &it->snapshot;
+}
+
+std::optional<UndoSnapshot> UndoStore::take(const QString &key) {
+    const auto it = m_kept.find(key);
+    if (it == m_kept.end() || !it->serving) return std::nullopt;
+    unwatch(*it);
+    UndoSnapshot snapshot = std::move(it->snapshot);
+    m_kept.erase(it);
+    emit changed();
+    return snapshot;
+}
+
+void UndoStore::clear() {
+    if (m_kept.isEmpty()) return;
+    for (Kept &kept : m_kept) unwatch(kept);
+    m_kept.clear();
+    emit changed();
+}
+
+void UndoStore::drop(QString key) {
+    const auto it = m_kept.find(key);
+    if (it == m_kept.end() || !it->serving) return;
+    // It serves no more; the snapshot itself stays until the module's next clear-all or
+    // the next document, since the change that ends its use may be its own restoring.
+    unwatch(*it);
+    it->serving = false;
+    emit changed();
+}
+
+void UndoStore::unwatch(Kept &kept) {
+    for (const QMetaObject::Connection &c : kept.watches) QObject::disconnect(c);
+    kept.watches.clear();
 }
 
 }  // namespace quorvel

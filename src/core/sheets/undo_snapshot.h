@@ -4,10 +4,17 @@
 // with the mark of the cells that held a calculation's default.
 // Each module keeps its own snapshot under its key, so undo in one module never writes
 // another module's sheet; snapshots last until a new or opened document drops them.
+//
+// A snapshot is used once, and only over the sheet the clear-all left: it serves undo from
+// the end of the clear until the sheet next changes (a data cell's text written, a row
+// inserted or removed), and undo takes it. So undo never writes over what was typed since the clear,
+// and is offered exactly while it would bring something back.
 
 #include "core/sheets/sheet_columns.h"
 
 #include <QHash>
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,22 +38,64 @@ struct UndoSnapshot {
     void restore(CalcSheet &sheet) const;
 };
 
-class UndoStore {
+class UndoStore : public QObject {
+    Q_OBJECT
+
 public:
-    void keep(const QString &key, UndoSnapshot snapshot) { m_snapshots.insert(key, std::move(snapshot)); }
+    UndoStore() = default;
+    ~UndoStore() override;
+
+    // Ends a clear-all (RAII): from the end of its scope the snapshot just kept serves undo
+    // until the sheet next changes. Made by keepBeforeClear, it lives while the clear
+    // empties the sheet.
+    class [[nodiscard]] Clearing {
+    public:
+        Clearing(Clearing &&other) noexcept;
+        ~Clearing();
+        Clearing(const Clearing &) = delete;
+        Clearing &operator=(const Clearing &) = delete;
+        Clearing &operator=(Clearing &&) = delete;
+
+    private:
+        friend class UndoStore;
+        Clearing(UndoStore *store, QString key) : m_store(store), m_key(std::move(key)) {}
+        UndoStore *m_store;
+        QString m_key;  // empty: nothing was kept
+    };
+
     // What a clear-all keeps before it empties the sheet's clear range: the undo columns
     // of `table`, unless the clear removes no input (the undo columns it empties are
-    // empty already). Then the earlier snapshot stays: a second clear-all would
-    // otherwise leave undo nothing to bring back.
-    void keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table);
-    const UndoSnapshot *find(const QString &key) const {
-        const auto it = m_snapshots.constFind(key);
-        return it == m_snapshots.cend() ? nullptr : &it.value();
-    }
-    void clear() { m_snapshots.clear(); }
+    // empty already). Then the earlier snapshot stays, still over the sheet it was kept
+    // for, since the clear changes nothing: a second clear-all would otherwise leave undo
+    // nothing to bring back. The clear runs while the returned object lives.
+    Clearing keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table);
+
+    // The module's snapshot while it may be restored, else nullptr. The pointer stays
+    // valid until the module's next clear-all, take or clear, also when the sheet changes.
+    const UndoSnapshot *find(const QString &key) const;
+    // The module's snapshot, which leaves the store: undo uses it once.
+    std::optional<UndoSnapshot> take(const QString &key);
+    // Drops every snapshot (a new or opened document).
+    void clear();
+
+signals:
+    // A snapshot came, went or began to serve undo: what undo offers may have changed.
+    void changed();
 
 private:
-    QHash<QString, UndoSnapshot> m_snapshots;
+    struct Kept {
+        UndoSnapshot snapshot;
+        const CalcSheet *sheet = nullptr;
+        bool serving = false;  // the clear is over: the snapshot may be restored
+        std::vector<QMetaObject::Connection> watches;
+    };
+    // The clear is over: the snapshot serves until the sheet changes.
+    void serve(const QString &key);
+    // The sheet changed: the snapshot serves no more.
+    void drop(QString key);
+    static void unwatch(Kept &kept);
+
+    QHash<QString, Kept> m_kept;
 };
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ namespace {
 void clearCommitted(MainContext &context, const QString &moduleKey, int sheet) {
     CalcSheet &s = context.sheet(sheet);
     const auto columns = sheetColumns(sheet);
-    context.undoStore().keepBeforeClear(moduleKey, s, columns);
+    const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(moduleKey, s, columns);
     const ColumnRange range = clearRange(columns);
     s.clearColumns(range.first, range.last);
 }

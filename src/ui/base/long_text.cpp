@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 
@@ -20,6 +23,35 @@ qsizetype lineBreakIn(QStringView text, qsizetype from = 0) {
 // How far a line is ever looked at, in pixels: the box's width and four line heights more,
 // where a style's "…" is sure to fall inside.
 int lookedAtWidth(int width, const QFontMetrics &metrics) { return std::max(width, 0) + 4 * metrics.height(); }
+
+// Lines shown on their own, in rich text that keeps them as they are (a text that looks
+// like HTML shows as typed): what a tooltip of them is.
+QString richLines(const QStringList &escapedLines) {
+    return QStringLiteral("<p style=\"white-space:pre\">") + escapedLines.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
+// How many of the first lines a tooltip in `font` shows within `height` pixels, as the
+// lines are drawn: each as tall as the fonts its characters are drawn in make it.
+qsizetype linesThatFit(const QStringList &lines, const QFont &font, int height) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    QStringList escaped;
+    for (const QString &line : lines) escaped << line.toHtmlEscaped();
+    document.setHtml(richLines(escaped));
+    document.size();  // laid out
+    const qreal margins = 2 * document.documentMargin();
+    qsizetype fit = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (layout->position().y() + line.y() + line.height() + margins > height) return fit;
+            ++fit;
+        }
+    }
+    return lines.size();
+}
 
 }  // namespace
 
@@ -99,18 +131,25 @@ QString toolTipPart(const QString &text, const QRect &screen) {
     // The room inside the tooltip's frame and margins, with a line to spare.
     const int margin = 8;
     const int width = std::max(screen.width() - 2 * margin, 1);
-    const int most = std::max((screen.height() - 2 * margin) / std::max(metrics.lineSpacing(), 1) - 1, 1);
+    const int height = std::max(screen.height() - 2 * margin - metrics.lineSpacing(), 1);
+    const int most = std::max(height / std::max(metrics.lineSpacing(), 1), 1);
     QStringList lines = shownPart(text, font, QRect(0, 0, width, most * metrics.height())).split(QChar::LineSeparator);
     // shownPart hands on the start of a line more where the last line is whole.
-    const bool more = lines.size() > most;
+    bool more = lines.size() > most;
     if (more) lines.resize(most);
-    QStringList shown;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = more && i + 1 == lines.size() ? lines[i] + QChar(0x2026) : lines[i];
-        shown << metrics.elidedText(line, Qt::ElideRight, width).toHtmlEscaped();
+    const auto elided = [&](const QString &line) { return metrics.elidedText(line, Qt::ElideRight, width); };
+    // Counted in the tooltip font's lines, Chinese lines would overrun the screen: they are
+    // drawn in a fallback font whose lines are taller. As many lines as fit as drawn.
+    QStringList measured;
+    for (const QString &line : lines) measured << elided(line);
+    if (const qsizetype fit = linesThatFit(measured, font, height); fit < lines.size()) {
+        lines.resize(std::max<qsizetype>(fit, 1));
+        more = true;
     }
-    return QStringLiteral("<p style=\"white-space:pre\">") + shown.join(QStringLiteral("<br>")) +
-           QStringLiteral("</p>");
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        shown << elided(more && i + 1 == lines.size() ? lines[i] + QChar(0x2026) : lines[i]).toHtmlEscaped();
+    return richLines(shown);
 }
 
 }  // namespace quorvel

@@ -81,7 +81,7 @@ void removeRow(PercentageContext &context, const Picker &p) {
 void clearAll(PercentageContext &context, const Picker &p) {
     if (!confirmClearAll(context)) return;
     CalcSheet &sheet = context.sheet(p.sheet);
-    context.undoStore().keepBeforeClear(p.module, sheet, sheetColumns(p.sheet));
+    const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(p.module, sheet, sheetColumns(p.sheet));
     setCategoryLock(context, p.kind, false);
     for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
 }

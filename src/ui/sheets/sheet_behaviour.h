@@ -9,6 +9,7 @@
 #include "core/modules/module_catalog.h"
 #include "core/sheets/run_result.h"
 #include "core/sheets/selection_bounds.h"
+#include "core/sheets/undo_snapshot.h"
 #include "ui/sheets/pipe_state_editor.h"
 #include "ui/sheets/sheet_view.h"
 
@@ -25,8 +26,6 @@ class QMenu;
 class QPushButton;
 
 namespace quorvel {
-
-struct UndoSnapshot;
 
 class MainContext;
 
@@ -63,9 +62,11 @@ public:
     void appendRow(std::optional<int> sheet);
     void insertRow(std::optional<int> sheet);
     void deleteRow(std::optional<int> sheet);
-    // Writes the module's clear-all snapshot back into its sheet.
-    // Puts a module's clear-all snapshot back; the snapshot, or nullptr when it has none.
-    const UndoSnapshot *undo(const QString &moduleKey);
+    // Puts a module's clear-all snapshot back into its sheet, once; the snapshot used, or
+    // nothing when none serves (none kept, used already, or the sheet changed since).
+    std::optional<UndoSnapshot> undo(const QString &moduleKey);
+    // Whether undo would put a snapshot back into the module's sheet.
+    bool canUndo(const QString &moduleKey) const;
 
     // Before a command or a calculation reads the sheets: an open cell editor and a shown
     // pipe-state box are written into their cells, so what the user sees is what is read.
@@ -110,6 +111,9 @@ private:
     void run(EditOp op, SheetView &view);
     void runOnPopupSheet(EditOp op);
     void copyFrom(SheetView &view);
+    // The clipboard laid into the sheet; a text longer than the sheet can grow says what
+    // it left out.
+    void pasteInto(SheetView &view);
     void clearFrom(SheetView &view);
     void recordBounds(SheetView &view);
     void buildEditMenu();

@@ -12,8 +12,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace quorvel {
+
+namespace {
+
+// The clipboard's format of the cells that hold a calculation's default: one line
+// "row column" per cell, both counted from 0 within the copied text.
+constexpr char kRunDefaultsMime[] = "application/x-quorvel-run-defaults";
+
+}  // namespace
 
 SheetView *SheetBehaviour::viewOf(std::optional<int> sheet) const {
     if (!sheet) return nullptr;
@@ -49,12 +58,9 @@ void SheetBehaviour::run(EditOp op, SheetView &view) {
         case EditOp::Copy:
             copyFrom(view);
             break;
-        case EditOp::Paste: {
-            // An empty clipboard has nothing to lay into the sheet.
-            const QString text = QGuiApplication::clipboard()->text();
-            if (!text.isEmpty()) view.setClipText(text);
+        case EditOp::Paste:
+            pasteInto(view);
             break;
-        }
         case EditOp::SelectAll: {
             const CalcSheet &s = view.sheet();
             if (s.lastRow() < 1 || s.cols() < 2) return;
@@ -75,7 +81,44 @@ void SheetBehaviour::run(EditOp op, SheetView &view) {
 void SheetBehaviour::copyFrom(SheetView &view) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(view.clipText());
+    // Plain text for every program; beside it, for this one, the cells that hold a
+    // calculation's default, so that a paste here keeps them following the panel.
+    auto *data = new QMimeData;
+    data->setText(view.clipText());
+    const QList<QPoint> marks = view.clipRunDefaults();
+    if (!marks.isEmpty()) {
+        QByteArray places;
+        for (const QPoint &p : marks) places += QByteArray::number(p.y()) + ' ' + QByteArray::number(p.x()) + '\n';
+        data->setData(QString::fromLatin1(kRunDefaultsMime), places);
+    }
+    clipboard->setMimeData(data);
+}
+
+void SheetBehaviour::pasteInto(SheetView &view) {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard->text();
+    // An empty clipboard has nothing to lay into the sheet.
+    if (text.isEmpty()) return;
+    // The marks came with the text from a copy of this program; text from elsewhere is typed.
+    QList<QPoint> marks;
+    const QMimeData *data = clipboard->mimeData();
+    const QList<QByteArray> places =
+        data ? data->data(QString::fromLatin1(kRunDefaultsMime)).split('\n') : QList<QByteArray>();
+    for (const QByteArray &place : places) {
+        const QList<QByteArray> rowCol = place.split(' ');
+        bool rowRead = false;
+        bool colRead = false;
+        if (rowCol.size() != 2) continue;
+        const int row = rowCol[0].toInt(&rowRead);
+        const int col = rowCol[1].toInt(&colRead);
+        if (rowRead && colRead) marks << QPoint(col, row);
+    }
+    const int leftOut = view.setClipText(text, marks);
+    if (leftOut > 0)
+        modal().message(
+            m_context.window(),
+            QStringLiteral("粘贴的数据超出了%1行，最后%2行未粘贴。").arg(view.sheet().lastRow()).arg(leftOut),
+            QStringLiteral("提示"));
 }
 
 void SheetBehaviour::clearFrom(SheetView &view) {
@@ -151,9 +194,14 @@ void SheetBehaviour::deleteRow(std::optional<int> sheet) {
 
 // --- Undo of a clear-all --------------------------------------------------------------
 
-const UndoSnapshot *SheetBehaviour::undo(const QString &moduleKey) {
+bool SheetBehaviour::canUndo(const QString &moduleKey) const {
     const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey);
-    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return nullptr;
+    return snapshot && snapshot->sheet >= 0 && snapshot->sheet < kParameterSheet;
+}
+
+std::optional<UndoSnapshot> SheetBehaviour::undo(const QString &moduleKey) {
+    if (!canUndo(moduleKey)) return std::nullopt;
+    std::optional<UndoSnapshot> snapshot = m_context.undoStore().take(moduleKey);
     snapshot->restore(m_context.sheet(snapshot->sheet));
     return snapshot;
 }

@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -378,7 +379,16 @@ QString SheetView::clipText() const {
     return lines.join(u'\n');
 }
 
-void SheetView::setClipText(const QString &text) {
+QList<QPoint> SheetView::clipRunDefaults() const {
+    const QRect r = selectedRange();
+    QList<QPoint> marks;
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        for (int c = r.left(); c <= r.right(); ++c)
+            if (m_sheet.holdsRunDefault(row, c)) marks << QPoint(c - r.left(), row - r.top());
+    return marks;
+}
+
+int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults) {
     const QRect r = selectedRange();
     QString body = text;
     body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
@@ -386,18 +396,28 @@ void SheetView::setClipText(const QString &text) {
     const QStringList lines = body.split(u'\n');
     // The sheet grows by the rows the text needs below its last one; columns do not.
     const int top = std::max(r.top(), 1);
+    const int left = std::max(r.left(), 1);
     growSheetTo(m_sheet, top + static_cast<int>(std::min<qsizetype>(lines.size(), kMaxDataRows)) - 1);
+    QSet<quint64> marked;
+    const auto place = [](int col, int row) { return quint64(quint32(row)) << 32 | quint32(col); };
+    for (const QPoint &p : runDefaults) marked.insert(place(p.x(), p.y()));
     CalcSheet::Batch batch(m_sheet);
     for (int i = 0; i < lines.size(); ++i) {
         const int row = top + i;
-        if (row > m_sheet.lastRow()) break;
+        if (row > m_sheet.lastRow()) return static_cast<int>(lines.size()) - i;
         const QStringList cells = lines[i].split(u'\t');
         for (int j = 0; j < cells.size(); ++j) {
-            const int c = std::max(r.left(), 1) + j;
+            const int c = left + j;
             if (c >= m_sheet.cols()) break;
-            m_sheet.setText(row, c, cells[j]);
+            // What the sheet hides is not the user's to see, nor to overwrite unseen.
+            if (!m_sheet.colShown(c)) continue;
+            if (marked.contains(place(j, i)))
+                m_sheet.setRunDefault(row, c, cells[j]);
+            else
+                m_sheet.setText(row, c, cells[j]);
         }
     }
+    return 0;
 }
 
 void SheetView::setCurrentCellFrame(bool on) {

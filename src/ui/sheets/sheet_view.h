@@ -99,10 +99,18 @@ public:
 
     // The selection as text: columns separated by tabs, rows by line breaks.
     QString clipText() const;
+    // The cells of the selection that hold a calculation's default (CalcSheet), by their
+    // place in the clip text: x the column and y the row, both from 0.
+    QList<QPoint> clipRunDefaults() const;
     // Writes such text into the selection from its top-left cell. Rows the text needs
-    // below the last one are appended as "添加一排" appends them (growSheetTo); nothing
-    // beyond the last column, and nothing into the headings or row numbers, is written.
-    void setClipText(const QString &text);
+    // below the last one are appended as "添加一排" appends them (growSheetTo), up to the
+    // most rows a sheet holds; nothing beyond the last row or column, nothing into the
+    // headings or row numbers, and nothing into a column the sheet hides (the water
+    // spray's head coefficient: those cells stay as they were) is written. The cells at
+    // `runDefaults` (places in the text, as clipRunDefaults gives them) are written as a
+    // calculation's defaults, every other one as typed. Returns how many of the text's
+    // rows found no row of the sheet.
+    int setClipText(const QString &text, const QList<QPoint> &runDefaults = {});
 
     // The frame drawn around the current cell, in pixels (left, top, right, bottom).
     void setCurrentCellFrame(bool on);

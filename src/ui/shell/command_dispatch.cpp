@@ -81,7 +81,7 @@ bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet, st
         close();
     } else if (tool == QLatin1String("miEUndo")) {
         const QString key = shownModuleKey();
-        if (const UndoSnapshot *snapshot = edit.undo(key)) {
+        if (const std::optional<UndoSnapshot> snapshot = edit.undo(key)) {
             buildPanelsFor(key);
             forEachBuilt([&](Subsystem &s) { s.undoRestored(key, *snapshot); });
         }
@@ -119,6 +119,13 @@ bool MainWindow::runOwnCommand(const QString &tool, std::optional<int> sheet, st
         return kOwnTools.contains(tool);
     }
     return true;
+}
+
+void MainWindow::enableUndo() {
+    // "撤消" is offered while it would bring back what a clear-all of the module on screen
+    // took, over the sheet as the clear left it; "重做" never changes the sheet.
+    m_bars->setToolEnabled(QStringLiteral("miEUndo"), m_behaviour->canUndo(shownModuleKey()));
+    m_bars->setToolEnabled(QStringLiteral("miERedo"), false);
 }
 
 void MainWindow::toggleToolBar() {

@@ -129,6 +129,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     setMinimumWidth(twipsToPixelsX(this, kMinWindowWidth));
 
     m_behaviour = new SheetBehaviour(*this, this);
+    connect(m_undo.get(), &UndoStore::changed, this, &MainWindow::enableUndo);
     // The start module's grid shows at once; the others are built when first needed.
     sheetView(startSheet())->show();
 
@@ -276,6 +277,7 @@ void MainWindow::showPanelOf(const QString &moduleKey) {
     const ModuleSpec *spec = moduleByKey(moduleKey);
     if (!spec) return;
     m_shownModule = moduleKey;
+    enableUndo();
     buildPanelsFor(moduleKey);
     m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
 }

@@ -165,6 +165,8 @@ private:
     void setProfileTool(bool moduleAllows);
     // The row commands are offered while a module is selected.
     void enableRowCommands();
+    // "撤消" is offered while it would change the sheet on screen, "重做" never.
+    void enableUndo();
     void openHelp();
     void toggleToolBar();
     void toggleStatusBar();

@@ -42,6 +42,23 @@ private slots:
                                      << "j1" << false;
         QTest::newRow("inner blank counts") << "J 1"
                                             << "J1" << false;
+        // Every space character inside reads as a blank: what a word processor or a
+        // Chinese input method puts between letters draws as one.
+        QTest::newRow("no-break space inside") << QStringLiteral("J\u00A02") << "J 2" << true;
+        QTest::newRow("ideographic space inside") << QStringLiteral("J\u30002") << "J 2" << true;
+        QTest::newRow("en space inside") << QStringLiteral("J\u20022") << "J 2" << true;
+        QTest::newRow("hair space inside") << QStringLiteral("J\u200A2") << "J 2" << true;
+        QTest::newRow("narrow no-break space inside") << QStringLiteral("J\u202F2") << "J 2" << true;
+        QTest::newRow("medium mathematical space inside") << QStringLiteral("J\u205F2") << "J 2" << true;
+        QTest::newRow("two spaces stay two blanks") << QStringLiteral("J\u00A0\u00A02") << "J 2" << false;
+        QTest::newRow("no-break space around") << QStringLiteral("\u00A02\u00A0") << "2" << true;
+        // An accented letter reads alike however it was typed (normal form C).
+        QTest::newRow("precomposed and decomposed")
+            << QStringLiteral("J\u00E92") << QStringLiteral("Je\u03012") << true;
+        QTest::newRow("Hangul syllable and its jamo")
+            << QStringLiteral("\uAC001") << QStringLiteral("\u1100\u11611") << true;
+        QTest::newRow("another accent") << QStringLiteral("J\u00E92") << QStringLiteral("J\u00E82") << false;
+        QTest::newRow("accent not on its letter") << QStringLiteral("J\u00E92") << QStringLiteral("J2\u0301") << false;
         QTest::newRow("Chinese kept") << QString::fromUtf8("井3") << QString::fromUtf8("井3") << true;
         QTest::newRow("blank is no node") << "  "
                                           << "0" << false;
@@ -69,7 +86,7 @@ private slots:
         QTest::addColumn<bool>("ignored");
         const std::pair<uint, uint> ranges[] = {
             {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-            {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+            {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2060, 0x2065}, {0x206A, 0x206F}, {0x3164, 0x3164},
             {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
             {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
         };
@@ -95,9 +112,42 @@ private slots:
         QCOMPARE(quorvel::sameNode(QStringLiteral("J") + c + QStringLiteral("1"), QStringLiteral("J1")), ignored);
     }
 
+    // The controls that turn the order in which the text around them is drawn are kept:
+    // "J" U+202E "12" shows as "J21", so it is neither "J12" nor "J21", and a node number
+    // holding one says so, to be named by the sheets. The marks U+200E, U+200F and U+061C
+    // turn nothing around a node number's letters and digits and stay ignored.
+    void directionControls_data() {
+        QTest::addColumn<uint>("code");
+        for (const uint code : {0x202Au, 0x202Bu, 0x202Cu, 0x202Du, 0x202Eu, 0x2066u, 0x2067u, 0x2068u, 0x2069u})
+            QTest::addRow("U+%04X", code) << code;
+    }
+    void directionControls() {
+        QFETCH(uint, code);
+        const QString c = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+        const QString node = QStringLiteral("J") + c + QStringLiteral("12");
+        QVERIFY(holdsDirectionControl(node));
+        QVERIFY(!quorvel::sameNode(node, QStringLiteral("J12")));
+        QVERIFY(!quorvel::sameNode(node, QStringLiteral("J21")));
+        QVERIFY(quorvel::sameNode(node, QStringLiteral(" ") + node + QStringLiteral("\u200B")));
+        // Alone it is no blank cell: it is named, never taken for a missing node number.
+        QVERIFY(namesNode(c));
+        QVERIFY(holdsDirectionControl(QStringLiteral(" ") + c));
+    }
+    void directionMarksAreNoDirectionControls() {
+        for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C', u'\u2060', u'\u206A'}) {
+            const QString node = QStringLiteral("J") + QChar(mark) + QStringLiteral("12");
+            QVERIFY(!holdsDirectionControl(node));
+            QVERIFY(quorvel::sameNode(node, QStringLiteral("J12")));
+        }
+        QVERIFY(!holdsDirectionControl(QStringLiteral("井3")));
+    }
+
     void plainTextIsShared() {
-        const QString text = QString::fromLatin1("W12");
-        QVERIFY(nodeKey(text).isSharedWith(text));
+        // Texts on the heap, as cells hold them (a literal's text is shared by no count).
+        for (const char *text : {"W12", "检查井W12", "J\u00E92"}) {
+            const QString cell = QString::fromUtf8(text);
+            QVERIFY2(nodeKey(cell).isSharedWith(cell), text);
+        }
     }
 };
 

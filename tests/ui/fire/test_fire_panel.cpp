@@ -303,13 +303,12 @@ private slots:
         clear->click();
         QCOMPARE(spray.text(1, 1), QString());
 
-        // A cancelled clear keeps sheet and snapshot.
+        // A cancelled clear keeps sheet and snapshot (anything typed after the clear would
+        // end the snapshot's use: undo never writes over it).
         window->selectModule(kSprinklerModule);
-        sprinklers.setText(5, 1, QStringLiteral("x"));
         modal.answers << MessageAnswer::Cancel;
         clear->click();
-        QCOMPARE(sprinklers.text(5, 1), QStringLiteral("x"));
-        sprinklers.setText(5, 1, QString());
+        QCOMPARE(inputs(sprinklers, 1), QStringList(7, QString()));
 
         window->dispatch(QStringLiteral("miEUndo"));
         QCOMPARE(inputs(sprinklers, 1), sprinklerRow);

@@ -5,11 +5,14 @@
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
+#include "ui/base/list_control.h"
 #include "ui/sheets/sheet_test_window.h"
 #include "ui/shell/command_bars.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,6 +148,120 @@ private slots:
         QCOMPARE(o.text(200, 1), QString());
         opened->dispatch(QStringLiteral("miEUndo"));
         QVERIFY(o.data() == s.data());
+    }
+
+    // A sheet holds at most 9,999 rows: a paste that needs more says how many of its rows
+    // it left out; one that fits, however close, says nothing.
+    void pasteBeyondTheLastRowSaysWhatItLeftOut_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("atRow");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("10,010 rows at row 1")
+            << 10010 << 1 << QStringList{QStringLiteral("粘贴的数据超出了9999行，最后11行未粘贴。")};
+        QTest::newRow("9,999 rows at row 1") << 9999 << 1 << QStringList{};
+        QTest::newRow("9,995 rows at row 5") << 9995 << 5 << QStringList{};
+        QTest::newRow("9,996 rows at row 5")
+            << 9996 << 5 << QStringList{QStringLiteral("粘贴的数据超出了9999行，最后1行未粘贴。")};
+    }
+    void pasteBeyondTheLastRowSaysWhatItLeftOut() {
+        QFETCH(int, lines);
+        QFETCH(int, atRow);
+        QFETCH(QStringList, boxes);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        QStringList text;
+        for (int r = 1; r <= lines; ++r) text << QStringLiteral("%1\t%2\t10.4\t2").arg(r).arg(r + 1);
+        clipboard().setText(text.join(u'\n'));
+        window->sheetView(0)->setCurrentCell(atRow, 1);
+        window->dispatch(QStringLiteral("miEPaste"));
+        QCOMPARE(modal.messageTexts(), boxes);
+        if (!boxes.isEmpty()) QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(s.lastRow(), std::min(atRow + lines - 1, 9999));
+        QCOMPARE(s.text(atRow, 1), QStringLiteral("1"));
+        QCOMPARE(s.text(s.lastRow(), 1), QString::number(s.lastRow() - atRow + 1));
+    }
+
+    // A floor the sprinkler run computed (the K it wrote is the panel's) copied as the
+    // floor above keeps following the panel: after 仓库危险级Ⅲ级-发泡类 is picked, the
+    // next press gives the pasted heads K 200 as it gives the copied ones. The same text
+    // pasted from elsewhere is typed, and its K stays.
+    void copiedRunDefaultsFollowThePanel_data() {
+        QTest::addColumn<bool>("fromElsewhere");
+        QTest::newRow("copied in the program") << false;
+        QTest::newRow("the same text from another program") << true;
+    }
+    void copiedRunDefaultsFollowThePanel() {
+        QFETCH(bool, fromElsewhere);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        window->selectModule(kSprinklerModule);
+        CalcSheet &s = window->sheet(7);
+        SheetView &v = *window->sheetView(7);
+        const QStringList floor[] = {{"1", "2", "3.5"}, {"2", "3", "3.0"}};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 3; ++c) s.setText(r, c, floor[r - 1][c - 1]);
+        auto *calculate = control<QPushButton>(*window, QStringLiteral("Commandzp_0"));
+        calculate->click();
+        QCOMPARE(s.text(1, 4), QStringLiteral("80"));
+        QVERIFY(s.holdsRunDefault(1, 4));
+
+        v.selectRange(1, 1, 2, 7);
+        window->dispatch(QStringLiteral("miECopy"));
+        if (fromElsewhere) clipboard().setText(clipboard().text());
+        v.setCurrentCell(3, 1);
+        window->dispatch(QStringLiteral("miEPaste"));
+        QCOMPARE(s.text(3, 4), QStringLiteral("80"));
+        QCOMPARE(s.holdsRunDefault(3, 4), !fromElsewhere);
+        // The floor above: its own node numbers, below the copied floor's outlet.
+        const QStringList above[] = {{"3", "4"}, {"4", "5"}};
+        for (int r = 3; r <= 4; ++r)
+            for (int c = 1; c <= 2; ++c) s.setText(r, c, above[r - 3][c - 1]);
+
+        QVERIFY(setListText(control<QComboBox>(*window, QStringLiteral("Combo3_5")),
+                            QStringLiteral("仓库危险级Ⅲ级-发泡类")));
+        QCOMPARE(control<QLineEdit>(*window, QStringLiteral("Textzp_1"))->text(), QStringLiteral("200"));
+        calculate->click();
+        for (int r = 1; r <= 2; ++r) QCOMPARE(s.text(r, 4), QStringLiteral("200"));
+        for (int r = 3; r <= 4; ++r)
+            QCOMPARE(s.text(r, 4), fromElsewhere ? QStringLiteral("80") : QStringLiteral("200"));
+    }
+
+    // The water-spray sheet hides its head-coefficient column (the panel's K serves every
+    // nozzle): a paste of sprinkler rows, marked or typed, leaves it as it was and fills
+    // the columns on either side.
+    void pasteLeavesAHiddenColumnAlone_data() {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("copied in the program, K a run's default") << true;
+        QTest::newRow("text from elsewhere") << false;
+    }
+    void pasteLeavesAHiddenColumnAlone() {
+        QFETCH(bool, marked);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &sprinklers = window->sheet(7);
+        CalcSheet &spray = window->sheet(13);
+        QVERIFY(!spray.colShown(4));
+        window->selectModule(kSprinklerModule);
+        const QStringList row{"1", "2", "3.5", "80", "有出流", "0.5", "1.2"};
+        for (int c = 1; c <= 7; ++c) sprinklers.setText(1, c, row[c - 1]);
+        if (marked) sprinklers.setRunDefault(1, 4, QStringLiteral("80"));
+        window->sheetView(7)->selectRange(1, 1, 1, 7);
+        window->dispatch(QStringLiteral("miECopy"));
+        if (!marked) clipboard().setText(clipboard().text());
+
+        window->selectModule(kWaterSprayModule);
+        spray.setText(2, 4, QStringLiteral("typed before"));
+        for (int r : {1, 2}) {
+            window->sheetView(13)->setCurrentCell(r, 1);
+            window->dispatch(QStringLiteral("miEPaste"));
+        }
+        for (int r : {1, 2}) {
+            for (int c : {1, 2, 3, 5, 6, 7}) QCOMPARE(spray.text(r, c), row[c - 1]);
+            QVERIFY(!spray.holdsRunDefault(r, 4));
+        }
+        QCOMPARE(spray.text(1, 4), QString());
+        QCOMPARE(spray.text(2, 4), QStringLiteral("typed before"));
     }
 
     void pasteBeforeAnyCellStartsAtTheFirstDataCell() {

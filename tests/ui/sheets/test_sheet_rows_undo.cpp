@@ -6,15 +6,34 @@
 #include "core/sheets/calc_sheet.h"
 #include "support/scripted_modal.h"
 #include "ui/sheets/sheet_test_window.h"
+#include "ui/shell/command_bars.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
+
+namespace {
+
+// Whether "撤消" (or "重做") is offered, in the Edit menu and on the toolbar alike.
+bool offered(MainWindow &window, const char *tool) {
+    const QString name = QString::fromLatin1(tool);
+    const bool inMenu = window.commandBars().tool(QStringLiteral("popEdit"), name)->isEnabled();
+    const bool onBar = window.commandBars().tool(QStringLiteral("barStandard"), name)->isEnabled();
+    if (inMenu != onBar) qWarning("%s is offered in one place only", tool);
+    return inMenu && onBar;
+}
+bool undoOffered(MainWindow &window) { return offered(window, "miEUndo"); }
+bool redoOffered(MainWindow &window) { return offered(window, "miERedo"); }
+
+}  // namespace
 
 class TestSheetRowsAndUndo : public QObject {
     Q_OBJECT
@@ -206,16 +225,12 @@ private slots:
         QCOMPARE(modal.messageTexts(), asks ? QStringList{QStringLiteral("是否删除所有数据?")} : QStringList{});
         for (int c = cleared.first; c <= cleared.last; ++c) QCOMPARE(s.text(150, c), QString());
 
-        // A second clear-all of the emptied sheet keeps what the first one took.
+        // A second clear-all of the emptied sheet keeps what the first one took, and so
+        // does a clear-all answered Cancel: neither changes the sheet.
         press(MessageAnswer::Ok);
+        if (asks) press(MessageAnswer::Cancel);
 
-        if (asks) {
-            // New texts, then a clear-all answered Cancel: the sheet and the snapshot stay.
-            s.setText(1, 3, QStringLiteral("new"));
-            press(MessageAnswer::Cancel);
-            QCOMPARE(s.text(1, 3), QStringLiteral("new"));
-        }
-
+        QVERIFY(undoOffered(*window));
         window->dispatch(QStringLiteral("miEUndo"));
         for (int r = 1; r < s.rows(); ++r)
             for (int c = 1; c < s.cols(); ++c) {
@@ -224,9 +239,94 @@ private slots:
                 if (s.text(r, c) != expected)
                     QFAIL(qPrintable(QStringLiteral("row %1, column %2: \"%3\"").arg(r).arg(c).arg(s.text(r, c))));
             }
+        // The snapshot is used: a second undo changes nothing and is not offered.
         const SheetData once = s.data();
+        QVERIFY(!undoOffered(*window));
         window->dispatch(QStringLiteral("miEUndo"));
         QVERIFY(s.data() == once);
+
+        if (asks) {
+            // New texts typed after a clear-all: undo would write over them, so it offers
+            // nothing and a clear-all answered Cancel leaves them.
+            press(MessageAnswer::Ok);
+            s.setText(1, 3, QStringLiteral("new"));
+            press(MessageAnswer::Cancel);
+            QVERIFY(!undoOffered(*window));
+            const SheetData typedSince = s.data();
+            window->dispatch(QStringLiteral("miEUndo"));
+            QVERIFY(s.data() == typedSince);
+            QCOMPARE(s.text(1, 3), QStringLiteral("new"));
+        }
+    }
+
+    // "概率法→给水计算": row 1 typed, "全部删除" and "撤消" bring it back. What is typed
+    // next is the user's: a second "撤消" (Ctrl+Z for a typo) writes nothing over it, and
+    // neither "撤消" nor "重做" is offered while it would change nothing.
+    void undoNeverWritesOverWhatWasTypedSince() {
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        const auto row = [&s](int r) { return QStringList{s.text(r, 1), s.text(r, 2), s.text(r, 3), s.text(r, 4)}; };
+        const auto type = [&s](int r, const QStringList &cells) {
+            for (int c = 0; c < cells.size(); ++c) s.setText(r, c + 1, cells[c]);
+        };
+        QVERIFY(!undoOffered(*window));
+        QVERIFY(!redoOffered(*window));
+        type(1, {"1", "2", "8", "2"});
+        QVERIFY(!undoOffered(*window));
+
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        QCOMPARE(row(1), (QStringList{"", "", "", ""}));
+        QVERIFY(undoOffered(*window));
+        QVERIFY(!redoOffered(*window));
+        window->commandBars().tool(QStringLiteral("barStandard"), QStringLiteral("miEUndo"))->trigger();
+        QCOMPARE(row(1), (QStringList{"1", "2", "8", "2"}));
+        QVERIFY(!undoOffered(*window));
+
+        type(1, {"1", "2", "12", "2"});
+        type(2, {"2", "3", "4", "1"});
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(row(1), (QStringList{"1", "2", "12", "2"}));
+        QCOMPARE(row(2), (QStringList{"2", "3", "4", "1"}));
+        QVERIFY(!undoOffered(*window));
+        QVERIFY(!redoOffered(*window));
+
+        // The first edit after a clear-all ends its undo too: Delete, a paste, a row
+        // inserted. Rows appended below the last one move nothing and keep it.
+        // Whether undo is offered after the clear, and after the edit that follows it.
+        const auto clearThen = [&](const std::function<void()> &edit) {
+            modal.answers << MessageAnswer::Ok;
+            control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+            const bool afterClear = undoOffered(*window);
+            edit();
+            return std::pair(afterClear, undoOffered(*window));
+        };
+        QCOMPARE(clearThen([&] { s.setText(5, 14, QStringLiteral("3")); }), std::pair(true, false));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(5, 14), QStringLiteral("3"));
+        s.setText(1, 1, QStringLiteral("1"));
+        QCOMPARE(clearThen([&] { window->dispatch(QStringLiteral("miCr")); }), std::pair(true, false));
+        s.setText(1, 1, QStringLiteral("1"));
+        QCOMPARE(clearThen([&] { s.setText(4, 8, QStringLiteral("result typed over")); }), std::pair(true, false));
+        s.setText(1, 1, QStringLiteral("1"));
+        QCOMPARE(clearThen([&] { window->dispatch(QStringLiteral("miGr")); }), std::pair(true, true));
+        // Another module's sheet changing leaves this one's undo alone; on screen, that
+        // module offers none of its own.
+        window->sheet(1).setText(1, 1, QStringLiteral("x"));
+        QVERIFY(undoOffered(*window));
+        window->selectModule(kEquivalentModule);
+        QVERIFY(!undoOffered(*window));
+        window->selectModule(kProbabilityModule);
+        QVERIFY(undoOffered(*window));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(1, 1), QStringLiteral("1"));
+        // A new document drops every snapshot.
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        QVERIFY(undoOffered(*window));
+        window->setUp();
+        QVERIFY(!undoOffered(*window));
     }
 
     // A pipe-state box still ticked over its cell when the sheet is cleared: the tick is
@@ -341,6 +441,8 @@ private slots:
         QCOMPARE(window->sheet(13).text(1, 3), QString());
     }
 
+    // Rows appended after a clear-all move no row: undo brings rows 1 to 150 back and the
+    // new rows stay empty. Something typed into them is an edit, which undo keeps.
     void undoAfterRowsWereAppended() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -350,10 +452,17 @@ private slots:
         control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
         for (int i = 0; i < 3; ++i) window->dispatch(QStringLiteral("miGr"));
         QCOMPARE(s.rows(), 154);
-        for (int r = 151; r <= 153; ++r) s.setText(r, 1, QStringLiteral("x%1").arg(r));
         window->dispatch(QStringLiteral("miEUndo"));
         for (int r : {1, 75, 150}) QCOMPARE(s.text(r, 1), QStringLiteral("n%1").arg(r));
-        for (int r = 151; r <= 153; ++r) QCOMPARE(s.text(r, 1), QStringLiteral("x%1").arg(r));
+        for (int r = 151; r <= 153; ++r) QCOMPARE(s.text(r, 1), QString());
+
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        window->dispatch(QStringLiteral("miGr"));
+        s.setText(154, 1, QStringLiteral("x154"));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(1, 1), QString());
+        QCOMPARE(s.text(154, 1), QStringLiteral("x154"));
     }
 
     void newDocumentDropsTheSnapshots() {

@@ -312,6 +312,12 @@ private slots:
             << repeated(QStringLiteral("0.52 "), 990) << QStringLiteral("0.52 0.52");
         QTest::newRow("500k line breaks") << QStringLiteral("12") + QString(500'000, u'\n') << QStringLiteral("12");
         QTest::newRow("900 line breaks") << QStringLiteral("12") + QString(900, u'\n') << QStringLiteral("12");
+        // Chinese is drawn in a fallback font whose lines are taller than the tooltip
+        // font's own: the lines that fit are counted as drawn.
+        QTest::newRow("5,000 lines of Chinese")
+            << repeated(QStringLiteral("给水排水\n"), 5 * 5000) << QStringLiteral("给水排水");
+        QTest::newRow("Chinese and Latin lines")
+            << repeated(QStringLiteral("DN25\n给水排水管\n"), 11 * 3000) << QStringLiteral("DN25");
         QTest::newRow("paragraph separators")
             << QStringLiteral("12") + QString(900, QChar::ParagraphSeparator) << QStringLiteral("12");
         QTest::newRow("carriage returns and form feeds")

@@ -21,7 +21,9 @@
 #include "ui/reports/report_test_util.h"
 #include "ui/shell/desktop_integration.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,6 +130,55 @@ ChildRun runInChild(const QString &folder) {
     if (child.exitStatus() != QProcess::NormalExit) return {false, "the program ended at the limit:\n" + output};
     const QByteArray ran = QTest::currentTestFunction() + QByteArray("(") + QTest::currentDataTag() + ")";
     return {child.exitCode() == 0 && output.contains(ran), output};
+}
+
+// The folder of a child's outputs on a disk mounted read-only; set only in that child.
+const char *const kReadOnlyChildFolder = "QUORVEL_TEST_READ_ONLY_FOLDER";
+
+// The current test function with its data row, run in a child started afresh in a mount
+// namespace of its own (unshare, as root of a user namespace), where it may mount a folder
+// read-only for itself alone. Skipped where the system gives no such namespace.
+struct UnsharedRun {
+    bool ran = false;
+    bool ok = false;
+    QByteArray output;
+};
+UnsharedRun runUnshared(const QString &folder) {
+    QProcess child;
+    child.setProgram(QStringLiteral("unshare"));
+    child.setArguments({QStringLiteral("-rm"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                        QCoreApplication::applicationFilePath(),
+                        QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                    QLatin1String(QTest::currentDataTag()))});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kReadOnlyChildFolder), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start();
+    if (!child.waitForStarted(10000)) return {};
+    if (!child.waitForFinished(120000)) return {true, false, "the child did not finish"};
+    const QByteArray output = child.readAll();
+    const QByteArray ran = QTest::currentTestFunction() + QByteArray("(") + QTest::currentDataTag() + ")";
+    // unshare itself failed: no user or mount namespace here.
+    if (!output.contains(ran)) return {false, false, output};
+    return {true, child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output};
+}
+
+// Binds a folder over itself read-only, as a disk mounted read-only is, in this process's
+// own mount namespace. The flags a user namespace may not drop are kept.
+bool mountReadOnly(const QString &folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs was {};
+    if (::statvfs(path.constData(), &was) != 0) return false;
+    unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
+    const std::pair<unsigned long, unsigned long> kept[] = {{ST_NOSUID, MS_NOSUID},         {ST_NODEV, MS_NODEV},
+                                                            {ST_NOEXEC, MS_NOEXEC},         {ST_NOATIME, MS_NOATIME},
+                                                            {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}};
+    for (const auto &[had, keep] : kept)
+        if (was.f_flag & had) flags |= keep;
+    return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, path.constData(), nullptr, flags, nullptr) == 0;
 }
 
 }  // namespace
@@ -274,6 +325,66 @@ private slots:
         QTemporaryDir dir;
         const ChildRun child = runInChild(dir.path());
         QVERIFY2(child.ok, child.output.constData());
+    }
+
+    // On a disk mounted read-only every output, and the settings note, says so at once:
+    // "磁盘是只读的，没有写入权限", with no question first about replacing a read-only file
+    // (no answer would let it be replaced). The file that was there stays.
+    void readOnlyDisk_data() {
+        addOutputRows();
+        QTest::newRow("settings") << "settings" << QString(kProbabilityModule) << "zotvr.ini"
+                                  << "无法保存设置文件“%1”：";
+    }
+    void readOnlyDisk() {
+        QFETCH(QString, tool);
+        QFETCH(QString, module);
+        QFETCH(QString, file);
+        QFETCH(QString, failure);
+        const bool settings = tool == QLatin1String("settings");
+        if (const QString folder = qEnvironmentVariable(kReadOnlyChildFolder); !folder.isEmpty()) {
+            const auto window = makeMainWindow();
+            fillSheet(*window, module);
+            ScriptedModal modal;
+            UrlCatcher catcher;
+            if (settings) {
+                QTemporaryDir room;
+                const QString document = room.filePath(QStringLiteral("工程.tvr"));
+                QVERIFY(window->saveProject(document));
+                window->setModified(false);
+                QCOMPARE(SettingsStore::setValue(kSettingsApp, QStringLiteral("Recent Files"),
+                                                 QStringLiteral("RecentFile1"), QStringLiteral("/a.tvr")),
+                         QString());
+                const QString settingsFile = SettingsStore::filePath(kSettingsApp);
+                QVERIFY(mountReadOnly(QFileInfo(settingsFile).absolutePath()));
+                modal.fileNames << document;
+                window->openDocument();
+                QCOMPARE(window->currentPath(), document);
+                QCOMPARE(modal.messageTexts(), QStringList{});
+                QCOMPARE(window->statusNoteText(), failure.arg(file) + QStringLiteral("磁盘是只读的，没有写入权限"));
+                return;
+            }
+            QVERIFY(mountReadOnly(folder));
+            const QString path = QDir(folder).filePath(file);
+            runOutput(*window, modal, tool, path);
+            QCOMPARE(modal.messageTexts().size(), 1);
+            const QString message = modal.messageTexts().first();
+            QVERIFY2(message.startsWith(failure.arg(path) + QStringLiteral("磁盘是只读的，没有写入权限")),
+                     qPrintable(message));
+            QVERIFY(catcher.urls.isEmpty());
+            return;
+        }
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        const QByteArray old("the file that was there\n");
+        if (!settings) QVERIFY(writeFile(path, old));
+        const UnsharedRun child = runUnshared(dir.path());
+        if (!child.ran)
+            QSKIP(qPrintable(QStringLiteral("no mount namespace: ") + QString::fromLocal8Bit(child.output)));
+        QVERIFY2(child.ok, child.output.constData());
+        if (settings) return;
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(dir.path()), QStringList{file});
     }
 
 private:

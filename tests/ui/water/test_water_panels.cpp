@@ -135,11 +135,15 @@ private slots:
         QCOMPARE(s.text(2, Col::Length), QStringLiteral("3"));
         QCOMPARE(s.text(2, Col::Flow), QString());  // computed columns are not kept
 
-        // A cancelled clear-all later leaves the earlier snapshot as it was.
+        // The sheet changed since the clear (the restoring is such a change): the snapshot
+        // serves no more, so undo never writes over what is typed next; a cancelled
+        // clear-all keeps the sheet and takes no snapshot.
+        QVERIFY(!window->undoStore().find(kProbabilityModule));
         s.setText(2, Col::Start, QStringLiteral("8"));
         modal.answers << MessageAnswer::Cancel;
         clear->click();
-        QCOMPARE(window->undoStore().find(kProbabilityModule)->texts[0][1], QStringLiteral("7"));
+        QCOMPARE(s.text(2, Col::Start), QStringLiteral("8"));
+        QVERIFY(!window->undoStore().find(kProbabilityModule));
     }
 };
 
