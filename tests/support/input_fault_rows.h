@@ -53,7 +53,9 @@ inline void addFaultRows(const InputPlace &p) {
     row("12。5", prefix + runsOn);
     row("1e308",
         p.largest ? prefix + QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(p.largest) : range);
-    row("1e-300", prefix + QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）").arg(p.smallest));
+    row("1e-300", prefix + (p.zeroTaken ? QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）")
+                                        : QStringLiteral("的数值太小，无法计算（应不小于%1）"))
+                               .arg(p.smallest));
 }
 
 // The sound forms of `plain` in the place: each computes as `plain` does.
