@@ -15,8 +15,8 @@ struct TriedText {
 };
 
 inline constexpr TriedText kNamedTexts[] = {
-    {"empty", ""},       {"abc", "abc"},     {"二百", "二百"},    {"-5", "-5"},         {"0", "0"},
-    {"1,5", "1,5"},      {"12。5", "12。5"}, {"1e308", "1e308"}, {"1e-300", "1e-300"},
+    {"empty", ""},  {"abc", "abc"},     {"二百", "二百"},   {"-5", "-5"},         {"0", "0"},
+    {"1,5", "1,5"}, {"12。5", "12。5"}, {"1e308", "1e308"}, {"1e-300", "1e-300"},
 };
 
 // A sound form and the plain text it computes as.

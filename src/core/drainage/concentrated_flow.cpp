@@ -129,7 +129,6 @@ FlowBoxValues readFlowBoxes(const FlowBoxTexts &boxes, InputCheck &check, int &f
     return values;
 }
 
-
 }  // namespace
 
 std::span<const FlowBoxSpec, FlowBox::Count> flowBoxSpecs() { return kBoxes; }
@@ -205,14 +204,14 @@ std::span<const HourCheck> hourChecks() { return kHourChecks; }
 bool hoursNotAboveZero(QStringView text) {
     const ShapedNumber n = shapeOfNumber(text);
     switch (n.shape) {
-    case NumberShape::Empty:
-    case NumberShape::NoNumber:
-        return true;
-    case NumberShape::Number:
-        return !(n.value > 0);
-    case NumberShape::RunsOn:
-    case NumberShape::Beyond:
-        break;
+        case NumberShape::Empty:
+        case NumberShape::NoNumber:
+            return true;
+        case NumberShape::Number:
+            return !(n.value > 0);
+        case NumberShape::RunsOn:
+        case NumberShape::Beyond:
+            break;
     }
     return false;
 }

@@ -156,8 +156,8 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
         return out;
     }
 
-    const double volume =
-        septicTankVolume(*users, *quota, combined ? kCombinedSludge : kSoilOnlySludge, in.retentionHours, in.cleaningDays);
+    const double volume = septicTankVolume(*users, *quota, combined ? kCombinedSludge : kSoilOnlySludge,
+                                           in.retentionHours, in.cleaningDays);
     out.kind = Kind::Result;
     out.volume = numberText(roundHalfEven(volume, 3));
     // The tank is chosen by the volume as its 15 digits read.

@@ -60,7 +60,8 @@ std::optional<CalcMessage> extinguisherAreaRefusal(QStringView text) {
     const InputValue v = readInput(text, kExtinguisherAreaInput.range);
     if (v.ok()) return std::nullopt;
     // No number above 0 keeps the words the box has always been refused in.
-    if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange) return CalcMessage::of(FireMessage::AreaInvalid);
+    if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
+        return CalcMessage::of(FireMessage::AreaInvalid);
     InputCheck check;
     check.box(text, kExtinguisherAreaInput);
     return check.message();

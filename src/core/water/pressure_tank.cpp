@@ -3,7 +3,6 @@
 #include "core/sheets/number_text.h"
 #include "core/water/water_messages.h"
 
-
 namespace quorvel {
 
 namespace {

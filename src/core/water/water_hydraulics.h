@@ -59,9 +59,9 @@ struct WaterHydraulicsBox {
 
 // What each box can mean: a flow and a length above 0 (a table for no flow or no pipe
 // says nothing), and the velocity band. From the smallest flow on the smallest bore of
-// every table shows a velocity (cast iron's DN50 at 0.01 m3/h 0.001 m/s); up to the largest flow and length every cell of every size stays a figure
-// without an exponent (DN10 of the thickened table at 10^5 L/s over 10^5 m loses some
-// 5·10^14 MPa).
+// every table shows a velocity (cast iron's DN50 at 0.01 m3/h 0.001 m/s); up to the
+// largest flow and length every cell of every size stays a figure without an exponent
+// (DN10 of the thickened table at 10^5 L/s over 10^5 m loses some 5·10^14 MPa).
 inline constexpr std::array<InputSpec, WaterHydraulicsBox::Count> kWaterHydraulicsInputs{{
     {"流量(Q)", aboveZero(1e5, 0.01)},
     {"管长(L)", aboveZero(1e5, 0.001)},

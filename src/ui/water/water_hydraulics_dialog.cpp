@@ -122,7 +122,8 @@ void WaterHydraulicsDialog::load() {
 }
 
 WaterHydraulicsRun WaterHydraulicsDialog::runInput() const {
-    static_assert(hydraulicsBox::Flow == WaterHydraulicsBox::Flow && hydraulicsBox::BandMax == WaterHydraulicsBox::BandMax);
+    static_assert(hydraulicsBox::Flow == WaterHydraulicsBox::Flow &&
+                  hydraulicsBox::BandMax == WaterHydraulicsBox::BandMax);
     WaterHydraulicsRun in;
     for (std::size_t i = 0; i < m_tx.size(); ++i) in.boxes[i] = m_tx[i]->text();
     in.cubicMetresPerHour = m_flow.cubicMetresPerHour();

@@ -3,8 +3,9 @@
 // The water pipe-hydraulics dialog "gssljs": for one flow and one pipe length, every
 // standard size of one pipe material with its velocity, unit head loss, head loss and
 // largest water hammer; rows whose velocity lies in the band are highlighted. Boxes that
-// the table cannot take leave it empty and are named in one box. It returns nothing. It has no button that closes it: its close box unloads it, storing the inputs
-// while "保存当前数据退出" is ticked (the tick always), and the next use builds a new one.
+// the table cannot take leave it empty and are named in one box. It returns nothing. It
+// has no button that closes it: its close box unloads it, storing the inputs while
+// "保存当前数据退出" is ticked (the tick always), and the next use builds a new one.
 
 #include "core/sheets/calc_sheet.h"
 #include "core/water/water_hydraulics.h"

@@ -201,8 +201,9 @@ private slots:
                                   << "每班工作时数H的数值太小，无法计算（应为0或绝对值不小于0.1）";
         QTest::newRow("T beyond a day") << QStringList{box(FlowBox::ProductionHours, "25h")} << "1.75"
                                         << int(FlowBox::ProductionHours) << "每日生产时数T应为大于0且不大于24的数字";
-        QTest::newRow("quota 12。5") << QStringList{box(FlowBox::QuotaB1, "12。5")} << "1.75" << int(FlowBox::QuotaB1)
-                                     << "一般车间污水定额B1应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）";
+        QTest::newRow("quota 12。5")
+            << QStringList{box(FlowBox::QuotaB1, "12。5")} << "1.75" << int(FlowBox::QuotaB1)
+            << "一般车间污水定额B1应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）";
     }
 
     void refusedInputs() {
@@ -228,9 +229,9 @@ private slots:
             boxes({box(FlowBox::WorkersA1, "1e6"), box(FlowBox::WorkersA2, "1e6"), box(FlowBox::QuotaB1, "1e4"),
                    box(FlowBox::QuotaB2, "1e4"), box(FlowBox::HourlyK1, "100"), box(FlowBox::HourlyK2, "100"),
                    box(FlowBox::ShowersC1, "1e6"), box(FlowBox::ShowersC2, "1e6"), box(FlowBox::ShowerQuotaD1, "1e4"),
-                   box(FlowBox::ShowerQuotaD2, "1e4"), box(FlowBox::ShiftHours, "0.1"), box(FlowBox::ShowerHours, "0.1"),
-                   box(FlowBox::UnitWastewater, "1e6"), box(FlowBox::DailyOutput, "1e9"),
-                   box(FlowBox::ProductionHours, "0.1")},
+                   box(FlowBox::ShowerQuotaD2, "1e4"), box(FlowBox::ShiftHours, "0.1"),
+                   box(FlowBox::ShowerHours, "0.1"), box(FlowBox::UnitWastewater, "1e6"),
+                   box(FlowBox::DailyOutput, "1e9"), box(FlowBox::ProductionHours, "0.1")},
                   "100"));
         QVERIFY(!out.refused);
         for (const QString &text : {out.domestic, out.industrial, out.total})

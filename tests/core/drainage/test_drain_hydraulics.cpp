@@ -408,7 +408,11 @@ private slots:
                     const QString cell = grid.text(r, c);
                     const bool partFull = c == Col::Velocity || c == Col::Filling;
                     QVERIFY2(!cell.isEmpty() && !cell.contains(u'E') && (partFull || cell != u"-"),
-                             qPrintable(QStringLiteral("%1 row %2 col %3: %4").arg(QString::fromUtf8(m.caption)).arg(r).arg(c).arg(cell)));
+                             qPrintable(QStringLiteral("%1 row %2 col %3: %4")
+                                            .arg(QString::fromUtf8(m.caption))
+                                            .arg(r)
+                                            .arg(c)
+                                            .arg(cell)));
                 }
         }
     }

@@ -299,11 +299,10 @@ private slots:
                                              << "105"
                                              << "" << 1 << "请输入“污水定额”" << quota;
         // Every box that gives no tank is named in the one box; the first takes the focus.
-        QTest::newRow("negative total") << "-150"
-                                        << "-105"
-                                        << "200" << 0
-                                        << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
-                                        << total;
+        QTest::newRow("negative total")
+            << "-150"
+            << "-105"
+            << "200" << 0 << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数" << total;
         QTest::newRow("no persons") << "0"
                                     << "0"
                                     << "200" << 0
@@ -414,7 +413,9 @@ private slots:
         QFETCH(QString, plain);
         const auto box = [field](SepticTankInput &in) -> QString & {
             const auto f = static_cast<SepticTankField>(field);
-            return f == SepticTankField::Quota ? in.quota : f == SepticTankField::DesignTotal ? in.designTotal : in.users;
+            return f == SepticTankField::Quota         ? in.quota
+                   : f == SepticTankField::DesignTotal ? in.designTotal
+                                                       : in.users;
         };
         SepticTankInput in = defaults();
         box(in) = plain;
@@ -432,12 +433,18 @@ private slots:
     void personsOfATotalNotTaken_data() {
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("users");
-        QTest::newRow("words") << "一百五十" << "";
-        QTest::newRow("runs on") << "1,500" << "";
-        QTest::newRow("1e308") << "1e308" << "";
-        QTest::newRow("1e-300") << "1e-300" << "";
-        QTest::newRow("0") << "0" << "0";
-        QTest::newRow("full-width") << "１５０" << "105";
+        QTest::newRow("words") << "一百五十"
+                               << "";
+        QTest::newRow("runs on") << "1,500"
+                                 << "";
+        QTest::newRow("1e308") << "1e308"
+                               << "";
+        QTest::newRow("1e-300") << "1e-300"
+                                << "";
+        QTest::newRow("0") << "0"
+                           << "0";
+        QTest::newRow("full-width") << "１５０"
+                                    << "105";
     }
 
     void personsOfATotalNotTaken() {

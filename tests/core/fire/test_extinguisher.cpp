@@ -276,8 +276,8 @@ private slots:
         const Grid low(Agent::AmmoniumPhosphate,
                        input(FireClass::A, HazardLevel::Light, Correction::Both, Building::AboveGround, "0.1"));
         QCOMPARE(low.column(Col::Required).first(), QStringLiteral(".002"));  // 0.3·0.1/20 = 0.0015
-        const Grid high(Agent::CarbonDioxide, input(FireClass::B, HazardLevel::Severe, Correction::None,
-                                                    Building::Underground, "1e9"));
+        const Grid high(Agent::CarbonDioxide,
+                        input(FireClass::B, HazardLevel::Severe, Correction::None, Building::Underground, "1e9"));
         for (const QString &cell : high.column(Col::Count).mid(0, 6) + high.column(Col::Required).mid(0, 6))
             QVERIFY2(!cell.isEmpty() && !cell.contains(u'E'), qPrintable(cell));
         QCOMPARE(high.column(Col::Required).first(), QStringLiteral("260000000"));  // 1.0·1.3·10^9/5

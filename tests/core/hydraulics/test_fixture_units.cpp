@@ -171,8 +171,10 @@ private slots:
         QTest::addColumn<int>("col");  // 0: the multiplier
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
-        const std::pair<int, const char *> places[] = {
-            {kFixtureUnits, "第2行当量"}, {kFixtureCount, "第2行数量"}, {kFixtureFlow, "第2行额定流量(L/s)"}, {0, "当量倍数"}};
+        const std::pair<int, const char *> places[] = {{kFixtureUnits, "第2行当量"},
+                                                       {kFixtureCount, "第2行数量"},
+                                                       {kFixtureFlow, "第2行额定流量(L/s)"},
+                                                       {0, "当量倍数"}};
         for (const auto &[col, named] : places)
             for (const test::TriedText &t : test::kNamedTexts) {
                 if (QByteArrayView(t.text).isEmpty() || QByteArrayView(t.text) == "0") continue;
@@ -241,7 +243,8 @@ private slots:
         // The total of a typed units box that cannot be taken is empty, and named.
         InputCheck check;
         QCOMPARE(fixtureUnitTotal(u"12。5", u"3", &check), QString());
-        QCOMPARE(check.message()->text, QStringLiteral("计算当量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"));
+        QCOMPARE(check.message()->text,
+                 QStringLiteral("计算当量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"));
         QCOMPARE(fixtureUnitTotal(u"１２．５", u" 3 "), QStringLiteral("37.5"));
     }
 

@@ -428,7 +428,10 @@ private slots:
                             continue;
                         }
                         QVERIFY2(!cells[c].isEmpty() && cells[c] != u"-" && !cells[c].contains(u'E'),
-                                 qPrintable(QStringLiteral("%1 row %2: %3").arg(QString::fromUtf8(m.caption)).arg(r).arg(cells[c])));
+                                 qPrintable(QStringLiteral("%1 row %2: %3")
+                                                .arg(QString::fromUtf8(m.caption))
+                                                .arg(r)
+                                                .arg(cells[c])));
                     }
                 }
                 QVERIFY(leadingNumber(g.sheet.text(1, kHydraulicsVelocity)) > 0);

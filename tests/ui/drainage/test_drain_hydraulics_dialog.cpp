@@ -237,9 +237,10 @@ private slots:
         t.type(4, QStringLiteral("-0.005"));
         QVERIFY(modal.shown.isEmpty());  // typing never runs the table
         t.clickGrid();
-        const QString both = QStringLiteral("以下输入数据有误，未计算：\n"
-                                            "流量(Q)应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
-                                            "管道坡度(i)应为大于0且不大于1的数字");
+        const QString both = QStringLiteral(
+            "以下输入数据有误，未计算：\n"
+            "流量(Q)应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
+            "管道坡度(i)应为大于0且不大于1的数字");
         QCOMPARE(modal.messageTexts(), QStringList{both});
         for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(t.results(r), QStringList(5, QString()));
         t.clickGrid();

@@ -247,11 +247,12 @@ private slots:
                                        << ""
                                        << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
                                        << "Text2";
-        QTest::newRow("total in words") << "Text2"
-                                        << "一百五十"
-                                        << ""
-                                        << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
-                                        << "Text2";
+        QTest::newRow("total in words")
+            << "Text2"
+            << "一百五十"
+            << ""
+            << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
+            << "Text2";
         QTest::newRow("persons in words") << "Text3"
                                           << "一百零五"
                                           << ""

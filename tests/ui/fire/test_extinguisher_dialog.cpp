@@ -5,8 +5,8 @@
 
 #include "core/fire/extinguisher.h"
 #include "core/water/water_hydraulics.h"
-#include "support/settings_file_writes.h"
 #include "support/scripted_modal.h"
+#include "support/settings_file_writes.h"
 #include "ui/fire/extinguisher_dialog.h"
 #include "ui/fire/fire_tool_dialogs.h"
 #include "ui/sheets/sheet_view.h"

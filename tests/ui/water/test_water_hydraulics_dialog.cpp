@@ -4,11 +4,11 @@
 
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
-#include "ui/sheets/sheet_view.h"
+#include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
+#include "ui/sheets/sheet_view.h"
 #include "ui/water/water_dialog_test_util.h"
 #include "ui/water/water_hydraulics_dialog.h"
-#include "support/scripted_modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
