@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace quorvel {
 
@@ -41,29 +42,38 @@ constexpr Industry kIndustries[] = {
     {"造纸工业", "1.5"},
 };
 
-// The inputs a flow is formed from, in the order the dialog shows them. A variation
-// coefficient scales the flow of one count or output and matters only where that is
-// above 0 (a plant without ordinary workshops needs no K1); every other input is a
-// number not below 0.
-struct FlowInput {
-    int box;
-    int scales = -1;  // a coefficient: the box whose flow it scales
-};
+// The values the boxes can mean. A count, quota or output may be 0 (no hot workshops,
+// no production); hours lie within a day; a coefficient is above 0. The largest keep
+// every flow a figure: m·M·Kz/3600/T stays below 3·10^14 L/s, Q2 far below.
+constexpr NumberRange kCount = atLeastZero(1e6, 0.001);   // workers, persons showering
+constexpr NumberRange kQuota = atLeastZero(1e4, 0.001);   // L per worker and shift
+constexpr NumberRange kFactor = aboveZero(100, 0.001);    // K1, K2, Kz
+constexpr NumberRange kHours = aboveZeroAtMost(24, 0.1);  // H, Ts, T
+constexpr NumberRange kWaste = atLeastZero(1e6, 0.001);   // L per unit of product
+constexpr NumberRange kOutput = atLeastZero(1e9, 0.001);  // units of product a day
+
 constexpr FlowInput kFlowInputs[] = {
-    {FlowBox::WorkersA1},
-    {FlowBox::WorkersA2},
-    {FlowBox::QuotaB1},
-    {FlowBox::QuotaB2},
-    {FlowBox::HourlyK1, FlowBox::WorkersA1},
-    {FlowBox::HourlyK2, FlowBox::WorkersA2},
-    {FlowBox::ShowersC1},
-    {FlowBox::ShowersC2},
-    {FlowBox::ShowerQuotaD1},
-    {FlowBox::ShowerQuotaD2},
-    {FlowBox::UnitWastewater},
-    {FlowBox::DailyOutput},
-    {FlowBox::VariationKz, FlowBox::DailyOutput},
+    {FlowBox::WorkersA1, kCount},
+    {FlowBox::WorkersA2, kCount},
+    {FlowBox::QuotaB1, kQuota},
+    {FlowBox::QuotaB2, kQuota},
+    {FlowBox::HourlyK1, kFactor, FlowBox::WorkersA1},
+    {FlowBox::HourlyK2, kFactor, FlowBox::WorkersA2},
+    {FlowBox::ShowersC1, kCount},
+    {FlowBox::ShowersC2, kCount},
+    {FlowBox::ShowerQuotaD1, kQuota},
+    {FlowBox::ShowerQuotaD2, kQuota},
+    {FlowBox::ShiftHours, kHours},
+    {FlowBox::ShowerHours, kHours},
+    {FlowBox::UnitWastewater, kWaste},
+    {FlowBox::DailyOutput, kOutput},
+    {FlowBox::ProductionHours, kHours},
+    {FlowBox::VariationKz, kFactor, FlowBox::DailyOutput},
 };
+
+bool isHours(int box) {
+    return box == FlowBox::ShiftHours || box == FlowBox::ShowerHours || box == FlowBox::ProductionHours;
+}
 
 constexpr HourCheck kHourChecks[] = {
     {FlowBox::ShiftHours, "8h", &DrainMessage::ShiftHoursNotPositive},
@@ -72,7 +82,6 @@ constexpr HourCheck kHourChecks[] = {
 };
 // clang-format on
 
-const QString kNone = QStringLiteral("-");
 const QString kUnit = QStringLiteral("(L/s)");
 
 // A double kept in single precision; beyond the single range it is infinite (a plain
@@ -84,10 +93,41 @@ float single(double x) {
     return static_cast<float>(x);
 }
 
-double number(const FlowBoxTexts &boxes, int box) { return leadingNumber(boxes[static_cast<std::size_t>(box)]); }
+double at(const FlowBoxValues &v, int box) { return v[static_cast<std::size_t>(box)]; }
 
-// A flow box: two decimals with the leading zero, or "-" beyond the number range.
-QString flowText(float q) { return std::isfinite(q) ? zf(roundHalfEven(q, 2)) : kNone; }
+// Reads the boxes; the values of those taken, every fault named in `check` and the first
+// failed box in `first`.
+FlowBoxValues readFlowBoxes(const FlowBoxTexts &boxes, InputCheck &check, int &first) {
+    FlowBoxValues values{};
+    std::vector<bool> failed(FlowBox::Count, false);
+    first = -1;
+    for (const FlowInput &in : kFlowInputs) {
+        const bool coefficient = in.scales >= 0;
+        // A coefficient scales nothing where its count or output is a true 0.
+        if (coefficient && !failed[static_cast<std::size_t>(in.scales)] && at(values, in.scales) == 0) continue;
+        const QString &text = boxes[static_cast<std::size_t>(in.box)];
+        const QString label = QString::fromUtf8(kBoxes[in.box].label);
+        const InputValue v = readInput(text, in.range);
+        if (v.ok()) {
+            values[static_cast<std::size_t>(in.box)] = v.value;
+            continue;
+        }
+        failed[static_cast<std::size_t>(in.box)] = true;
+        if (first < 0) first = in.box;
+        // The words these boxes have always been refused in; each label ends in its symbol.
+        const bool own = !isHours(in.box) && (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange);
+        if (!own) {
+            check.failBox(label + inputFaultText(*v.fault, in.range));
+        } else if (coefficient) {
+            check.failBox(CalcMessage::of(DrainMessage::FlowFactorNotPositive, label).text);
+        } else if (shapeOfNumber(text).shape == NumberShape::Number) {
+            check.failBox(CalcMessage::of(DrainMessage::FlowInputNegative, label).text);  // below 0
+        } else {
+            check.failBox(CalcMessage::of(DrainMessage::FlowInputNotNumber, label).text);  // "二百" is no count of 0
+        }
+    }
+    return values;
+}
 
 }  // namespace
 
@@ -108,56 +148,72 @@ const Industry *industryOf(QStringView name) {
     return nullptr;
 }
 
-float domesticSewageFlow(const FlowBoxTexts &b) {
-    const double sewage = (number(b, FlowBox::WorkersA1) * number(b, FlowBox::QuotaB1) * number(b, FlowBox::HourlyK1) +
-                           number(b, FlowBox::WorkersA2) * number(b, FlowBox::QuotaB2) * number(b, FlowBox::HourlyK2)) /
-                          3600 / number(b, FlowBox::ShiftHours);
-    const double showers = (number(b, FlowBox::ShowersC1) * number(b, FlowBox::ShowerQuotaD1) +
-                            number(b, FlowBox::ShowersC2) * number(b, FlowBox::ShowerQuotaD2)) /
-                           3600 / number(b, FlowBox::ShowerHours);
+std::span<const FlowInput> flowInputs() { return kFlowInputs; }
+
+float domesticSewageFlow(const FlowBoxValues &v) {
+    const double sewage = (at(v, FlowBox::WorkersA1) * at(v, FlowBox::QuotaB1) * at(v, FlowBox::HourlyK1) +
+                           at(v, FlowBox::WorkersA2) * at(v, FlowBox::QuotaB2) * at(v, FlowBox::HourlyK2)) /
+                          3600 / at(v, FlowBox::ShiftHours);
+    const double showers = (at(v, FlowBox::ShowersC1) * at(v, FlowBox::ShowerQuotaD1) +
+                            at(v, FlowBox::ShowersC2) * at(v, FlowBox::ShowerQuotaD2)) /
+                           3600 / at(v, FlowBox::ShowerHours);
     return single(sewage + showers);
 }
 
-float industrialWastewaterFlow(const FlowBoxTexts &b) {
-    return single(number(b, FlowBox::UnitWastewater) * number(b, FlowBox::DailyOutput) *
-                  number(b, FlowBox::VariationKz) / 3600 / number(b, FlowBox::ProductionHours));
+float industrialWastewaterFlow(const FlowBoxValues &v) {
+    return single(at(v, FlowBox::UnitWastewater) * at(v, FlowBox::DailyOutput) * at(v, FlowBox::VariationKz) / 3600 /
+                  at(v, FlowBox::ProductionHours));
 }
 
+namespace {
+
+std::optional<FlowRefusal> refusal(const InputCheck &check, int first) {
+    if (!check.failed()) return std::nullopt;
+    CalcMessage message = *check.message();
+    message.title = QStringLiteral("错误");  // as the dialog's hour checks are titled
+    return FlowRefusal{first, std::move(message)};
+}
+
+}  // namespace
+
 std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes) {
-    for (const FlowInput &in : kFlowInputs) {
-        const bool coefficient = in.scales >= 0;
-        if (coefficient && !(number(boxes, in.scales) > 0)) continue;
-        const QString &text = boxes[static_cast<std::size_t>(in.box)];
-        const double value = number(boxes, in.box);
-        const MessageSpec *problem = nullptr;
-        if (coefficient) {
-            if (!(value > 0)) problem = &DrainMessage::FlowFactorNotPositive;
-        } else if (!hasLeadingNumber(text)) {
-            problem = &DrainMessage::FlowInputNotNumber;  // "二百" is no count of 0
-        } else if (value < 0) {
-            problem = &DrainMessage::FlowInputNegative;
-        }
-        if (!problem) continue;
-        // Each input's label ends in its symbol: "一般车间最大人数A1不应小于0！".
-        return FlowRefusal{in.box, CalcMessage::of(*problem, QString::fromUtf8(kBoxes[in.box].label))};
-    }
-    return std::nullopt;
+    InputCheck check;
+    int first = -1;
+    readFlowBoxes(boxes, check, first);
+    return refusal(check, first);
 }
 
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
-    if (std::optional<FlowRefusal> refused = refusedFlowInput(boxes)) {
+    InputCheck check;
+    int first = -1;
+    const FlowBoxValues values = readFlowBoxes(boxes, check, first);
+    if (check.failed()) {
         ConcentratedFlowTexts out;
-        out.refused = std::move(refused);
+        out.refused = refusal(check, first);
         return out;
     }
-    const float q2 = domesticSewageFlow(boxes);
-    const float q3 = industrialWastewaterFlow(boxes);
+    const float q2 = domesticSewageFlow(values);
+    const float q3 = industrialWastewaterFlow(values);
     const float sum = q2 + q3;
-    ConcentratedFlowTexts out{flowText(q2), flowText(q3), {}, std::nullopt};
-    if (std::isfinite(sum)) out.total = numberText(roundHalfEven(sum, 2)) + kUnit;
-    return out;
+    return {zf(roundHalfEven(q2, 2)), zf(roundHalfEven(q3, 2)), numberText(roundHalfEven(sum, 2)) + kUnit,
+            std::nullopt};
 }
 
 std::span<const HourCheck> hourChecks() { return kHourChecks; }
+
+bool hoursNotAboveZero(QStringView text) {
+    const ShapedNumber n = shapeOfNumber(text);
+    switch (n.shape) {
+        case NumberShape::Empty:
+        case NumberShape::NoNumber:
+            return true;
+        case NumberShape::Number:
+            return !(n.value > 0);
+        case NumberShape::RunsOn:
+        case NumberShape::Beyond:
+            break;
+    }
+    return false;
+}
 
 }  // namespace quorvel

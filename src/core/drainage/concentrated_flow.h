@@ -6,6 +6,7 @@
 // "ybrs", each read by its leading number ("25L/(cap.班)" reads 25, "8h" 8).
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/number_input.h"
 
 #include <QString>
 #include <QStringView>
@@ -61,43 +62,61 @@ std::span<const Industry> industries();
 const Industry *industryOf(QStringView name);
 inline constexpr const char *kDefaultIndustry = "食品工业";
 
-// Q2 = (A1·B1·K1 + A2·B2·K2)/3600/H + (C1·D1 + C2·D2)/3600/Ts, in double, kept single.
-float domesticSewageFlow(const FlowBoxTexts &boxes);
-// Q3 = m·M·Kz/3600/T, in double, kept single.
-float industrialWastewaterFlow(const FlowBoxTexts &boxes);
+// What the boxes that a flow is formed from can mean, in the order the dialog shows them:
+// counts, quotas and the output not below 0, hours above 0 up to a day's 24, variation
+// coefficients above 0 where the count or output they scale is above 0 (a plant without
+// ordinary workshops needs no K1). Up to the largest values, and from the smallest,
+// every flow is a figure without an exponent.
+struct FlowInput {
+    int box;
+    NumberRange range;
+    int scales = -1;  // a coefficient: the box whose flow it scales
+};
+std::span<const FlowInput> flowInputs();
 
-// An input that gives no flow: its box and the message naming it.
+// The numbers a flow is formed from, by box; the results and coefficients not asked for
+// hold 0.
+using FlowBoxValues = std::array<double, FlowBox::Count>;
+// Q2 = (A1·B1·K1 + A2·B2·K2)/3600/H + (C1·D1 + C2·D2)/3600/Ts, in double, kept single.
+float domesticSewageFlow(const FlowBoxValues &v);
+// Q3 = m·M·Kz/3600/T, in double, kept single.
+float industrialWastewaterFlow(const FlowBoxValues &v);
+
+// Inputs that give no flow: the first such box, which takes the focus, and the one box
+// (title "错误") that names every one of them.
 struct FlowRefusal {
     int box;
     CalcMessage message;
     friend bool operator==(const FlowRefusal &, const FlowRefusal &) = default;
 };
-// The first input, in the order the dialog shows them, that is a count, quota or output
-// holding no number ("二百", "") or one below 0, or a variation coefficient (K1, K2, Kz)
-// not above 0 where the count or output it scales (A1, A2, M) is above 0; none when all
-// may be used. The hours are kept above 0 by their own check.
+// The boxes read by the input rule; none when every box may be used. A count, quota or
+// output that holds no number, or one below 0, keeps its own words ("一般车间最大人数A1应
+// 为数字！", "…不应小于0！"), and so does a coefficient not above 0 ("…应为大于0的数字！");
+// every other fault is named in the input rule's words.
 std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes);
 
 struct ConcentratedFlowTexts {
     QString domestic;    // Q2 box, two decimals with its leading zero ("0.85")
     QString industrial;  // Q3 box, the same
     // The result: Q2 + Q3 in single precision, two decimals, plain text and "(L/s)"
-    // ("12.01(L/s)", ".5(L/s)"). Empty when the flows leave the number range.
+    // ("12.01(L/s)", ".5(L/s)").
     QString total;
     std::optional<FlowRefusal> refused;  // then every text is empty
     friend bool operator==(const ConcentratedFlowTexts &, const ConcentratedFlowTexts &) = default;
 };
-// "计算". A flow beyond the number range shows "-" in its box and leaves no result; a
-// refused input leaves no flow at all.
+// "计算": the flows of the boxes, or a refusal that leaves no flow at all.
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes);
 
-// The three divisors, checked in this order whenever a box changes: a box that does
-// not read above 0 gets its default back after the message.
+// The three divisors, checked in this order whenever a box changes: a box that holds no
+// number above 0 gets its default back after the message. A number above 0 that the
+// calculation cannot take ("1e-300", "1,5", 25 hours) is left as typed and named by "计算".
 struct HourCheck {
     int box;
     const char *defaultText;
     const MessageSpec *message;
 };
 std::span<const HourCheck> hourChecks();
+// Whether the check puts the box's default back: it holds no number above 0.
+bool hoursNotAboveZero(QStringView text);
 
 }  // namespace quorvel

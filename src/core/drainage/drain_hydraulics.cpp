@@ -71,4 +71,58 @@ BandArea drainBandArea() {
     return {kDrainHydraulicsSizeRows, DrainHydraulicsCol::Count - 1, DrainHydraulicsCol::Velocity};
 }
 
+void clearDrainHydraulicsResults(CalcSheet &grid) {
+    CalcSheet::Batch batch(grid);
+    for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r)
+        for (int c = DrainHydraulicsCol::Velocity; c < DrainHydraulicsCol::Count; ++c) grid.setText(r, c, QString());
+}
+
+std::optional<DrainHydraulicsInput> readDrainHydraulics(const DrainHydraulicsRun &run, InputCheck &check) {
+    using Box = DrainHydraulicsBox;
+    const auto box = [&](int i) {
+        return check.box(run.boxes[static_cast<std::size_t>(i)], kDrainHydraulicsInputs[static_cast<std::size_t>(i)]);
+    };
+    const std::optional<double> flow = box(Box::Flow);
+    const std::optional<double> length = box(Box::Length);
+    const std::optional<double> slope = box(Box::Slope);
+    const std::optional<double> roughness = box(Box::Roughness);
+    if (!flow || !length || !slope || !roughness) return std::nullopt;
+    return DrainHydraulicsInput{*flow, run.cubicMetresPerHour, *length, *slope, *roughness};
+}
+
+namespace {
+
+std::optional<VelocityBand> readBand(const DrainHydraulicsRun &run, InputCheck &check) {
+    if (run.bandOff) return std::nullopt;
+    return readVelocityBand(check, run.boxes[DrainHydraulicsBox::BandMin], run.boxes[DrainHydraulicsBox::BandMax]);
+}
+
+std::optional<CalcMessage> refuse(CalcSheet &grid, const DrainHydraulicsRun &run, const InputCheck &check) {
+    clearDrainHydraulicsResults(grid);
+    paintVelocityBand(grid, drainBandArea(), run.bandOff, std::nullopt);
+    return check.message();
+}
+
+}  // namespace
+
+std::optional<CalcMessage> runDrainHydraulics(CalcSheet &grid, const DrainHydraulicsRun &run) {
+    InputCheck check;
+    const std::optional<DrainHydraulicsInput> in = readDrainHydraulics(run, check);
+    const std::optional<VelocityBand> band = readBand(run, check);
+    CalcSheet::Batch batch(grid);
+    if (check.failed()) return refuse(grid, run, check);
+    recomputeDrainHydraulics(grid, *in);
+    paintVelocityBand(grid, drainBandArea(), run.bandOff, band);
+    return std::nullopt;
+}
+
+std::optional<CalcMessage> paintDrainHydraulicsBand(CalcSheet &grid, const DrainHydraulicsRun &run) {
+    InputCheck check;
+    const std::optional<VelocityBand> band = readBand(run, check);
+    CalcSheet::Batch batch(grid);
+    if (check.failed()) return refuse(grid, run, check);
+    paintVelocityBand(grid, drainBandArea(), run.bandOff, band);
+    return std::nullopt;
+}
+
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 #include "core/sheets/number_text.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace quorvel {
 
@@ -47,10 +46,18 @@ const BuildingShare *buildingShareOf(QStringView name) {
 
 QString septicTankUsers(const BuildingShare &type, QStringView designTotal) {
     if (designTotal.isEmpty()) return type.emptyStaysEmpty ? QString() : QStringLiteral("0");
-    return numberText(leadingNumber(designTotal) * type.share);
+    // A negative total shows its negative share, which the calculation names; a total
+    // the calculation could not take at all gives no persons.
+    const InputValue n = readInput(designTotal, kSepticTotalInput.range);
+    if (!n.ok() && n.fault != InputFault::NotInRange) return QString();
+    if (shapeOfNumber(designTotal).shape != NumberShape::Number) return QString();
+    return numberText(n.value * type.share);
 }
 
-bool personsUnreal(QStringView designTotal) { return leadingNumber(designTotal) >= kUnrealPersons; }
+bool personsUnreal(QStringView designTotal) {
+    const ShapedNumber n = shapeOfNumber(designTotal);
+    return n.shape == NumberShape::Number && n.value >= kUnrealPersons;
+}
 
 double septicTankVolume(double users, double quota, double sludge, double hours, double days) {
     const double sewage = users * quota * hours / 24 / 1000;
@@ -115,32 +122,46 @@ QString septicTankGuidanceText(double volume, TankStructure structure) {
 SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     using Kind = SepticTankOutcome::Kind;
     SepticTankOutcome out;
-    auto refuse = [&out](const MessageSpec &spec, SepticTankField field) {
-        out.kind = Kind::Message;
-        out.message = CalcMessage::of(spec);
-        out.focus = field;
-        return out;
+    InputCheck check;
+    bool focused = false;
+    const auto fail = [&](const QString &line, SepticTankField field) {
+        check.failBox(line);
+        if (!focused) out.focus = field;
+        focused = true;
     };
-    // A tank is only chosen for people who exist and sewage that flows.
-    if (!(leadingNumber(in.designTotal) > 0)) return refuse(DrainMessage::PersonsNotReal, SepticTankField::DesignTotal);
-    if (in.quota.isEmpty()) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
-    const std::optional<double> users = wholeNumber(in.users);
-    if (!users || !(*users > 0)) return refuse(DrainMessage::UsersNotReal, SepticTankField::Users);
+    // A box that holds no number above 0 keeps the words it has always been refused in.
+    const auto read = [&](const QString &text, const InputSpec &spec, const MessageSpec &own, SepticTankField field) {
+        const InputValue v = readInput(text, spec.range);
+        if (v.ok()) return std::optional<double>(v.value);
+        if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
+            fail(CalcMessage::of(own).text, field);
+        else
+            fail(QString::fromUtf8(spec.name) + inputFaultText(*v.fault, spec.range), field);
+        return std::optional<double>();
+    };
+
+    // In the dialog's order: the quota, the design total, the persons.
     const bool combined = in.discharge == Discharge::Combined;
-    double quota = kSoilOnlyQuota;
-    if (combined) {
-        const std::optional<double> typed = wholeNumber(in.quota);
-        if (!typed || !(*typed > 0)) return refuse(DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
-        quota = *typed;
+    std::optional<double> quota = kSoilOnlyQuota;
+    if (combined)
+        quota = read(in.quota, kSepticQuotaInput, DrainMessage::SewageQuotaMissing, SepticTankField::Quota);
+    else if (shapeOfNumber(in.quota).shape == NumberShape::Empty)
+        fail(CalcMessage::of(DrainMessage::SewageQuotaMissing).text, SepticTankField::Quota);
+    read(in.designTotal, kSepticTotalInput, DrainMessage::PersonsNotReal, SepticTankField::DesignTotal);
+    const std::optional<double> users =
+        read(in.users, kSepticUsersInput, DrainMessage::UsersNotReal, SepticTankField::Users);
+    if (check.failed()) {
+        out.kind = Kind::Message;
+        out.message = check.message();
+        return out;
     }
 
-    const double volume = septicTankVolume(*users, quota, combined ? kCombinedSludge : kSoilOnlySludge,
+    const double volume = septicTankVolume(*users, *quota, combined ? kCombinedSludge : kSoilOnlySludge,
                                            in.retentionHours, in.cleaningDays);
-    if (!std::isfinite(volume)) return refuse(DrainMessage::UsersNotReal, SepticTankField::Users);
-
     out.kind = Kind::Result;
     out.volume = numberText(roundHalfEven(volume, 3));
-    const double shown = leadingNumber(numberText(volume));
+    // The tank is chosen by the volume as its 15 digits read.
+    const double shown = wholeNumber(numberText(volume)).value_or(volume);
     if (const SepticTank *tank = septicTankFor(shown))
         out.text = septicTankResultText(*tank, in.options);
     else

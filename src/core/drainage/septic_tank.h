@@ -8,6 +8,7 @@
 
 #include "core/drainage/septic_tank_table.h"
 #include "core/sheets/calc_message.h"
+#include "core/sheets/number_input.h"
 
 #include <QString>
 #include <QStringView>
@@ -26,9 +27,17 @@ std::span<const BuildingShare> buildingShares();
 const BuildingShare *buildingShareOf(QStringView name);
 inline constexpr const char *kDefaultBuildingType = "住宅、集体宿舍、招待所、旅馆";
 
-// "实际使用人数" from "设计总人数": N·α as plain number text ("105", ".7"), N the total's
-// leading number for every type ("150人" is 150 persons); an empty total gives "0", or
-// nothing for α = 1.
+// The boxes a volume is formed from and what each can mean: persons and a quota above 0
+// (a tank serves people whose sewage flows). Up to the largest every volume is a figure
+// without an exponent; from the smallest persons on a volume shows.
+inline constexpr InputSpec kSepticQuotaInput{"污水定额", aboveZero(1e5, 0.001)};
+inline constexpr InputSpec kSepticTotalInput{"设计总人数", aboveZero(1e9, 0.01)};
+inline constexpr InputSpec kSepticUsersInput{"实际使用人数", aboveZero(1e9, 0.01)};
+
+// "实际使用人数" from "设计总人数": N·α as plain number text ("105", ".7"), N the number
+// the total holds by the input rule for every type ("150人" is 150 persons); an empty
+// total gives "0", or nothing for α = 1, and a total without a number the calculation
+// could take gives nothing.
 QString septicTankUsers(const BuildingShare &type, QStringView designTotal);
 
 // A design total of this many persons or more is taken for a typing slip when the
@@ -88,8 +97,11 @@ struct SepticTankOutcome {
 };
 
 // "计算--->": V to 15 digits picks the smallest tank that holds it (4.381 m3 the 6 m3
-// tank). A design total, person count or quota that is missing or not a positive number
-// gives a message naming its box and no tank.
+// tank). Boxes that cannot be taken give no tank and one message naming each of them,
+// the focus on the first: a missing quota, or one that holds no number above 0, is
+// "请输入“污水定额”" (in "粪便单排" only a missing one, as that mode takes 25 L), a design
+// total or person count that holds none "请输入真实的设计总人数" or "请输入真实的实际使用人
+// 数"; any other fault in the input rule's words.
 SepticTankOutcome computeSepticTank(const SepticTankInput &in);
 
 }  // namespace quorvel

@@ -51,12 +51,20 @@ int smallestRating(FireClass fireClass, HazardLevel level) {
 }
 
 std::optional<double> extinguisherArea(QStringView text) {
-    if (!hasLeadingNumber(text)) return std::nullopt;
-    // A number beyond a double ("1e400") reads 0, and so is refused with the other
-    // areas that are not above 0.
-    const double area = leadingNumber(text);
-    if (!(area > 0)) return std::nullopt;
-    return area;
+    const InputValue v = readInput(text, kExtinguisherAreaInput.range);
+    if (!v.ok()) return std::nullopt;
+    return v.value;
+}
+
+std::optional<CalcMessage> extinguisherAreaRefusal(QStringView text) {
+    const InputValue v = readInput(text, kExtinguisherAreaInput.range);
+    if (v.ok()) return std::nullopt;
+    // No number above 0 keeps the words the box has always been refused in.
+    if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
+        return CalcMessage::of(FireMessage::AreaInvalid);
+    InputCheck check;
+    check.box(text, kExtinguisherAreaInput);
+    return check.message();
 }
 
 double requiredRating(std::int16_t k, std::int16_t f, double area, std::int16_t u) {
@@ -121,7 +129,7 @@ CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &
         grid.setText(r, ExtinguisherCol::Required, QString());
     }
     const auto area = extinguisherArea(input.area);
-    if (!area) return {CalcMessage::of(FireMessage::AreaInvalid)};
+    if (!area) return {*extinguisherAreaRefusal(input.area)};
 
     const std::int16_t u = areaPerRatingTenths(input.fireClass, input.level);
     const std::int16_t k = correctionTenths(input.correction);

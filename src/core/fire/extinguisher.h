@@ -6,6 +6,7 @@
 
 #include "core/fire/extinguisher_tables.h"
 #include "core/sheets/calc_message.h"
+#include "core/sheets/number_input.h"
 
 #include <QString>
 #include <QStringView>
@@ -32,9 +33,15 @@ std::int16_t buildingTenths(Building building);                            // F
 // The smallest rating of one extinguisher at the level: 5 for "5A", 8 for "8B".
 int smallestRating(FireClass fireClass, HazardLevel level);
 
-// The area of the box: its leading number, any finite real number above 0. No value for
-// a text without one, an area of 0 or below, or a number no double holds.
+// The dialog's one typed input, the area in m², and what it can mean: above 0; from the
+// smallest on the rating it requires shows a figure, up to the largest every count does.
+inline constexpr InputSpec kExtinguisherAreaInput{"建筑面积", aboveZero(1e9, 0.1)};
+
+// The area the box holds by the input rule; none for a box it cannot take.
 std::optional<double> extinguisherArea(QStringView text);
+// The message for a box that holds no area: "建筑面积应为大于0的数字!" where it holds no
+// number above 0, the input rule's words for any other fault; none for an area.
+std::optional<CalcMessage> extinguisherAreaRefusal(QStringView text);
 
 // Q = (k·0.01·f·S)/(u·0.1), with k, f and u in tenths: the rating the area requires.
 double requiredRating(std::int16_t k, std::int16_t f, double area, std::int16_t u);
@@ -62,8 +69,8 @@ void setUpExtinguisherGrid(CalcSheet &grid);
 // Writes the agent's models with their ratings for the class, shows their rows and
 // hides the rest, and marks the acceptable rows.
 void fillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, HazardLevel level);
-// Columns 3 and 4 of rows 1 to 13. An area that is no finite number above 0 empties
-// them and returns the message for it.
+// Columns 3 and 4 of rows 1 to 13. An area the box cannot hold empties them and returns
+// the message for it.
 CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
 
 }  // namespace quorvel

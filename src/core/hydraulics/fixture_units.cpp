@@ -3,8 +3,8 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 
+#include <QByteArray>
 #include <algorithm>
-#include <cmath>
 
 namespace quorvel {
 
@@ -31,9 +31,30 @@ int decimalsOf(double value) {
     return kMost;
 }
 
-// A value the boxes cannot show as a number (a sum beyond single precision).
-QString numberOrDash(float value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
-QString numberOrDash(double value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
+// The cells of the rows as the input rule reads them, each that cannot be taken named in
+// `check` by its row and heading; an empty cell is 0.
+struct GridRow {
+    double units = 0;
+    double count = 0;
+    double flow = 0;
+};
+std::array<GridRow, kFixtureSumRows + 1> readGrid(const CalcSheet &grid, InputCheck &check) {
+    std::array<GridRow, kFixtureSumRows + 1> rows{};
+    const QByteArray unitsName = grid.text(0, kFixtureUnits).toUtf8();
+    const QByteArray countName = grid.text(0, kFixtureCount).toUtf8();
+    const QByteArray flowName = grid.text(0, kFixtureFlow).toUtf8();
+    const InputSpec units{unitsName.constData(), kFixtureUnitsRange};
+    const InputSpec count{countName.constData(), kFixtureCountRange};
+    const InputSpec flow{flowName.constData(), kFixtureFlowRange};
+    for (int r = 1; r <= kFixtureSumRows; ++r) {
+        GridRow &row = rows[static_cast<std::size_t>(r)];
+        row.units = check.cell(grid, r, kFixtureUnits, units, 0).value_or(0);
+        row.count = check.cell(grid, r, kFixtureCount, count, 0).value_or(0);
+        // Row 25 adds its units alone.
+        if (r <= kFixturePickRows) row.flow = check.cell(grid, r, kFixtureFlow, flow, 0).value_or(0);
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -105,12 +126,22 @@ bool deleteFixtureRow(CalcSheet &grid, int row, int col) {
 
 FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier) {
     FixtureUnitTotals out;
+    InputCheck check;
+    const auto rows = readGrid(grid, check);
+    if (check.failed()) {
+        check.box(multiplier, kFixtureMultiplierInput, 0);
+        out.refused = check.message();
+        return out;
+    }
 
     double sum = 0;
-    for (int r = 1; r <= kFixtureSumRows; ++r)
-        sum += static_cast<float>(grid.number(r, kFixtureUnits) * grid.number(r, kFixtureCount));
-    out.units = numberOrDash(static_cast<float>(sum));
-    out.total = fixtureUnitTotal(out.units, multiplier);
+    for (int r = 1; r <= kFixtureSumRows; ++r) {
+        const GridRow &row = rows[static_cast<std::size_t>(r)];
+        sum += static_cast<float>(row.units * row.count);
+    }
+    out.units = numberText(static_cast<float>(sum));
+    out.total = fixtureUnitTotal(out.units, multiplier, &check);
+    out.refused = check.message();
 
     // The flows are summed at the precision of what they add (0.15 L/s times 2 to two
     // decimals, 0.05 L/s times 2.5 m to three), so the sum shows no digits of binary noise
@@ -118,18 +149,34 @@ FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multipl
     double flow = 0;
     int decimals = 0;
     for (int r = 1; r <= kFixturePickRows; ++r) {
-        const double rated = grid.number(r, kFixtureFlow);
-        const double count = grid.number(r, kFixtureCount);
-        flow += rated * count;
-        if (rated * count != 0) decimals = std::max(decimals, decimalsOf(rated) + decimalsOf(count));
+        const GridRow &row = rows[static_cast<std::size_t>(r)];
+        flow += row.flow * row.count;
+        if (row.flow * row.count != 0) decimals = std::max(decimals, decimalsOf(row.flow) + decimalsOf(row.count));
     }
-    out.flow = numberOrDash(roundHalfEven(flow, std::min(decimals, 15))) + QStringLiteral(" L/s");
+    out.flow = numberText(roundHalfEven(flow, std::min(decimals, 15))) + QStringLiteral(" L/s");
     return out;
 }
 
-QString fixtureUnitTotal(QStringView units, QStringView multiplier) {
-    if (units == u"-") return QStringLiteral("-");
-    return numberOrDash(leadingNumber(units) * leadingNumber(multiplier));
+QString fixtureUnitTotal(QStringView units, QStringView multiplier, InputCheck *check) {
+    InputCheck own;
+    InputCheck &c = check ? *check : own;
+    const std::optional<double> u = c.box(units, kFixtureUnitsBoxInput);
+    const std::optional<double> m = c.box(multiplier, kFixtureMultiplierInput, 0);
+    if (!u || !m) return QString();
+    return numberText(*u * *m);
+}
+
+std::optional<CalcMessage> fixtureReturnRefusal(const CalcSheet &grid, QStringView units, QStringView multiplier,
+                                                bool total) {
+    InputCheck check;
+    readGrid(grid, check);
+    if (!total) return check.message();
+    // Cells that cannot be taken left the units box empty: they are what it lacks.
+    if (check.failed())
+        check.box(multiplier, kFixtureMultiplierInput, 0);
+    else
+        fixtureUnitTotal(units, multiplier, &check);
+    return check.message();
 }
 
 }  // namespace quorvel

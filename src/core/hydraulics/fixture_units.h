@@ -9,10 +9,14 @@
 // unused, zero-width number column, so that rows keep the sheets' numbering; the
 // dialog's four columns (name, units, count, flow) are sheet columns 1 to 4.
 
+#include "core/sheets/calc_message.h"
+#include "core/sheets/number_input.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace quorvel {
@@ -95,11 +99,25 @@ void applyFixturePreset(CalcSheet &grid, const FixtureUnitCatalog &catalog, cons
 // "<-删除": empties the row of the current cell, only when that cell is not empty.
 bool deleteFixtureRow(CalcSheet &grid, int row, int col);
 
+// What the dialog reads and what each can mean, none below 0: a row's units, count and
+// flow (named by their column's heading; an empty cell is 0, a row that adds nothing),
+// the multiplier and the units box, which the total is formed from (an empty multiplier
+// is 0). Up to the largest every box shows a figure without an exponent: 25 rows of
+// 10^8 units times 10^4 households stay below 10^15.
+inline constexpr NumberRange kFixtureUnitsRange = atLeastZero(1e4, 0.001);
+inline constexpr NumberRange kFixtureCountRange = atLeastZero(1e4, 0.001);
+inline constexpr NumberRange kFixtureFlowRange = atLeastZero(1e3, 0.001);
+inline constexpr InputSpec kFixtureMultiplierInput{"当量倍数", atLeastZero(1e4, 0.001)};
+inline constexpr InputSpec kFixtureUnitsBoxInput{"计算当量", atLeastZero(1e10, 0.001)};
+
 // The dialog's results as the boxes show them.
 struct FixtureUnitTotals {
     QString units;  // 计算当量, Text2
     QString total;  // 总当量数, Text4
     QString flow;   // 配件累计流量, followed by " L/s"
+    // The cells and the multiplier that could not be taken, in one box: a cell leaves
+    // every box empty, the multiplier the total.
+    std::optional<CalcMessage> refused;
     friend bool operator==(const FixtureUnitTotals &, const FixtureUnitTotals &) = default;
 };
 
@@ -108,7 +126,12 @@ struct FixtureUnitTotals {
 // multiplier, and the flow of rows 1 to 24 at the precision of the flows and counts it
 // adds.
 FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier);
-// The total alone: the leading numbers of the units and multiplier texts multiplied.
-QString fixtureUnitTotal(QStringView units, QStringView multiplier);
+// The total alone: the units box times the multiplier, as the input rule reads them;
+// empty when either cannot be taken, which is named in `check` when given.
+QString fixtureUnitTotal(QStringView units, QStringView multiplier, InputCheck *check = nullptr);
+// Why a return button cannot hand its box back: the cells that cannot be taken, and for
+// the total (`total`) the units box and the multiplier as they stand; none when it can.
+std::optional<CalcMessage> fixtureReturnRefusal(const CalcSheet &grid, QStringView units, QStringView multiplier,
+                                                bool total);
 
 }  // namespace quorvel

@@ -10,6 +10,22 @@ const VelocityClass *velocityClassOf(std::span<const VelocityClass> classes, QSt
     return nullptr;
 }
 
+std::optional<VelocityBand> readVelocityBand(InputCheck &check, QStringView min, QStringView max) {
+    const std::optional<double> low = check.box(min, kBandMinInput);
+    const std::optional<double> high = check.box(max, kBandMaxInput);
+    if (!low || !high) return std::nullopt;
+    return VelocityBand{*low, *high};
+}
+
+void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, const std::optional<VelocityBand> &band) {
+    if (band) {
+        paintVelocityBand(grid, area, off, band->min, band->max);
+        return;
+    }
+    CalcSheet::Batch batch(grid);
+    grid.setBackground(1, 1, area.rows, area.lastCol, off ? WhiteCellColor : ToolGridGrey);
+}
+
 void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, double min, double max) {
     CalcSheet::Batch batch(grid);
     if (off) {

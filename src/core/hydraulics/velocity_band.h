@@ -5,8 +5,10 @@
 // band's two boxes.
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 
 #include <QStringView>
+#include <optional>
 #include <span>
 
 namespace quorvel {
@@ -37,8 +39,22 @@ struct BandArea {
     int velocityCol = 1;
 };
 
+// The band boxes as a run reads them, in m/s. A velocity is shown to 3 decimals, so a
+// limit nearer 0 than that is none; 0 is a fine least velocity, not a greatest.
+inline constexpr InputSpec kBandMinInput{"速度显亮范围的最小值", atLeastZero(1e9, 0.001)};
+inline constexpr InputSpec kBandMaxInput{"速度显亮范围的最大值", aboveZero(1e9, 0.001)};
+
+struct VelocityBand {
+    double min = 0;
+    double max = 0;
+};
+// The band the two boxes hold; each box that cannot be taken is named in `check`.
+std::optional<VelocityBand> readVelocityBand(InputCheck &check, QStringView min, QStringView max);
+
 // Paints the results grey and the rows whose velocity v has min <= v <= max in the band
 // colour; everything white when `off`. A row without a velocity ("-") is never in the band.
 void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, double min, double max);
+// The same for a band that may be missing: without one no row is in the band.
+void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, const std::optional<VelocityBand> &band);
 
 }  // namespace quorvel

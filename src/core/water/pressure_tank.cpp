@@ -3,8 +3,6 @@
 #include "core/sheets/number_text.h"
 #include "core/water/water_messages.h"
 
-#include <cmath>
-
 namespace quorvel {
 
 namespace {
@@ -23,11 +21,7 @@ constexpr const char *kStarts[] = {"6", "7", "8"};
 
 const QString kUnit = QStringLiteral("(m3)");
 
-QString volumeText(double volume) {
-    const double shown = roundHalfEven(volume, 3);
-    if (!std::isfinite(shown)) return QStringLiteral("-");
-    return numberText(shown) + kUnit;
-}
+QString volumeText(double volume) { return numberText(roundHalfEven(volume, 3)) + kUnit; }
 
 }  // namespace
 
@@ -44,22 +38,32 @@ std::span<const char *const> pressureTankPressureRatios() { return kPressureRati
 std::span<const char *const> pressureTankStarts() { return kStarts; }
 
 PressureTankVolumes computePressureTank(const PressureTankInput &in) {
-    const double a1 = leadingNumber(in.safetyFactor);
-    const double qb = leadingNumber(in.flow);
-    const double nq = leadingNumber(in.starts);
+    using Field = PressureTankField;
+    InputCheck check;
+    const auto read = [&check](const QString &text, int field) {
+        const InputSpec &spec = kPressureTankInputs[static_cast<std::size_t>(field)];
+        const InputValue v = readInput(text, spec.range);
+        if (v.ok()) return std::optional<double>(v.value);
+        // No number above 0 in the flow keeps the words the dialog has always had for it.
+        if (field == Field::Flow && (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange))
+            check.failBox(CalcMessage::of(WaterMessage::TankFlowNotPositive).text);
+        else
+            check.failBox(QString::fromUtf8(spec.name) + inputFaultText(*v.fault, spec.range));
+        return std::optional<double>();
+    };
+    const std::optional<double> a1 = read(in.safetyFactor, Field::SafetyFactor);
+    const std::optional<double> a2 = read(in.pressureRatio, Field::PressureRatio);
+    const std::optional<double> qb = read(in.flow, Field::Flow);
+    const std::optional<double> nq = read(in.starts, Field::Starts);
     PressureTankVolumes out;
-    if (!(qb > 0)) {
-        out.refused = CalcMessage::of(WaterMessage::TankFlowNotPositive);
+    if (check.failed()) {
+        out.refused = check.message();
         return out;
     }
-    out.regulating = volumeText(qb * a1 / 4 / nq);
-    if (out.regulating == u"-") {
-        out.total = out.regulating;
-        return out;
-    }
-    const double beta = pressureTankBeta(in.tankType);
-    const double a2 = leadingNumber(in.pressureRatio);
-    out.total = volumeText(beta * leadingNumber(out.regulating) / (1 - a2));
+    // The total is formed from the regulating volume as shown.
+    const double regulating = roundHalfEven(*qb * *a1 / 4 / *nq, 3);
+    out.regulating = numberText(regulating) + kUnit;
+    out.total = volumeText(pressureTankBeta(in.tankType) * regulating / (1 - *a2));
     return out;
 }
 

@@ -4,9 +4,11 @@
 // total volume Vq = beta * Vq1 / (1 - a2) of the pressure tank of a booster set.
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/number_input.h"
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -31,7 +33,21 @@ inline constexpr const char *kDefaultPressureRatio = "0.7";
 inline constexpr const char *kDefaultTankFlow = "108(m3/h)";
 inline constexpr const char *kDefaultStarts = "6";
 
-// The texts of the inputs, each read by its leading number.
+// The inputs by the order of PressureTankInput's numbers, and what each can mean: the
+// three lists' factors (their items are such numbers, but a text from elsewhere may not
+// be: a2 below 1 keeps 1 − a2 a divisor), and a flow above 0. From the smallest flow on
+// both volumes show a figure whatever the lists hold (0.02/32 m3 is 0.001 shown).
+struct PressureTankField {
+    enum : int { SafetyFactor, PressureRatio, Flow, Starts, Count };
+};
+inline constexpr std::array<InputSpec, PressureTankField::Count> kPressureTankInputs{{
+    {"气压罐安全系数 a1", aboveZero(10)},
+    {"最小与最大压力比a2", {NumberRange::Bound::Above, 0, NumberRange::Bound::Below, 1, 1, 0}},
+    {"最大小时用水量", aboveZero(1e9, 0.02)},
+    {"1小时内启动次数", aboveZero(100)},
+}};
+
+// The texts of the inputs, each read by the input rule ("108(m3/h)" holds 108).
 struct PressureTankInput {
     QString tankType;
     QString safetyFactor;   // a1
@@ -43,14 +59,15 @@ struct PressureTankInput {
 struct PressureTankVolumes {
     QString regulating;  // Vq1, "5.85(m3)"
     QString total;       // Vq
-    // A flow that is not above 0 gives no tank: the message, and both volumes empty.
+    // Inputs that give no tank: the box naming them, and both volumes empty.
     std::optional<CalcMessage> refused;
     friend bool operator==(const PressureTankVolumes &, const PressureTankVolumes &) = default;
 };
 
 // Both volumes rounded to 3 decimals and written as plain number text with "(m3)"; the
-// total is computed from the regulating volume as shown. A volume that is not a finite
-// number is "-". A flow that does not read above 0 is refused.
+// total is computed from the regulating volume as shown. An input that cannot be taken
+// is refused: a flow that holds no number above 0 in the dialog's own words ("最大小时
+// 用水量应为大于0的数字！"), any other fault in the input rule's.
 PressureTankVolumes computePressureTank(const PressureTankInput &in);
 
 }  // namespace quorvel

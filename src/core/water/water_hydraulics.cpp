@@ -81,6 +81,48 @@ void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
     }
 }
 
+void clearHydraulicsResults(CalcSheet &grid) {
+    CalcSheet::Batch batch(grid);
+    for (int r = 1; r <= kHydraulicsSizeRows; ++r)
+        for (int c : {kHydraulicsVelocity, kHydraulicsUnitLoss, kHydraulicsHeadLoss, kHydraulicsHammer})
+            grid.setText(r, c, QString());
+}
+
+std::optional<HydraulicsInput> readWaterHydraulics(const WaterHydraulicsRun &run, InputCheck &check) {
+    using Box = WaterHydraulicsBox;
+    const auto box = [&](int i) {
+        return check.box(run.boxes[static_cast<std::size_t>(i)], kWaterHydraulicsInputs[static_cast<std::size_t>(i)]);
+    };
+    const std::optional<double> flow = box(Box::Flow);
+    const std::optional<double> length = box(Box::Length);
+    if (!flow || !length) return std::nullopt;
+    HydraulicsInput in;
+    in.flow = *flow;
+    in.cubicMetresPerHour = run.cubicMetresPerHour;
+    in.length = *length;
+    in.formula = run.formula;
+    in.waveFactor = run.waveFactor;
+    in.hazenC = run.hazenC;
+    return in;
+}
+
+std::optional<CalcMessage> runWaterHydraulics(CalcSheet &grid, const WaterHydraulicsRun &run) {
+    using Box = WaterHydraulicsBox;
+    InputCheck check;
+    const std::optional<HydraulicsInput> in = readWaterHydraulics(run, check);
+    std::optional<VelocityBand> band;
+    if (!run.bandOff) band = readVelocityBand(check, run.boxes[Box::BandMin], run.boxes[Box::BandMax]);
+    CalcSheet::Batch batch(grid);
+    if (check.failed()) {
+        clearHydraulicsResults(grid);
+        paintVelocityBand(grid, waterBandArea(), run.bandOff, std::nullopt);
+        return check.message();
+    }
+    recomputeHydraulics(grid, *in);
+    paintVelocityBand(grid, waterBandArea(), run.bandOff, band);
+    return std::nullopt;
+}
+
 std::span<const VelocityClass> waterVelocityClasses() { return kClasses; }
 
 BandArea waterBandArea() { return {kHydraulicsSizeRows, kHydraulicsGridCols - 1, kHydraulicsVelocity}; }

@@ -1,6 +1,5 @@
 #include "ui/drainage/concentrated_flow_dialog.h"
 
-#include "core/sheets/number_text.h"
 #include "ui/base/list_control.h"
 #include "ui/base/modal.h"
 #include "ui/base/twips.h"
@@ -151,7 +150,7 @@ void ConcentratedFlowDialog::onIndustry() {
 void ConcentratedFlowDialog::checkHours() {
     for (const HourCheck &check : hourChecks()) {
         QLineEdit *box = m_ybrs[static_cast<std::size_t>(check.box)];
-        if (leadingNumber(box->text()) > 0) continue;
+        if (!hoursNotAboveZero(box->text())) continue;
         modal().message(this, QString::fromUtf8(check.message->text), QString::fromUtf8(check.message->title));
         // Putting the default back runs the check again for the other boxes.
         box->setText(QString::fromUtf8(check.defaultText));

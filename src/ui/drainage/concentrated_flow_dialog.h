@@ -47,7 +47,8 @@ private:
     void load();
     void onIndustry();
     void checkHours();
-    // "计算": false when an input was refused (its box named, the results emptied).
+    // "计算": false when inputs were refused (all named in one box, the focus on the
+    // first, the results emptied).
     bool calculate();
     void finish(ConcentratedFlowReturn result);
 

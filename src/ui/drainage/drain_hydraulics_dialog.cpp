@@ -1,6 +1,5 @@
 #include "ui/drainage/drain_hydraulics_dialog.h"
 
-#include "core/sheets/number_text.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/list_control.h"
 #include "ui/base/panel_widgets.h"
@@ -141,13 +140,14 @@ void DrainHydraulicsDialog::load() {
     highlight();
 }
 
-DrainHydraulicsInput DrainHydraulicsDialog::input() const {
-    DrainHydraulicsInput in;
-    in.flow = m_flow.flowValue();
+DrainHydraulicsRun DrainHydraulicsDialog::runInput() const {
+    static_assert(hydraulicsBox::Flow == DrainHydraulicsBox::Flow &&
+                  hydraulicsBox::BandMax == DrainHydraulicsBox::BandMax && kSlope == DrainHydraulicsBox::Slope &&
+                  kRoughness == DrainHydraulicsBox::Roughness);
+    DrainHydraulicsRun in;
+    for (std::size_t i = 0; i < m_tx.size(); ++i) in.boxes[i] = m_tx[i]->text();
     in.cubicMetresPerHour = m_flow.cubicMetresPerHour();
-    in.length = m_flow.lengthValue();
-    in.slope = leadingNumber(m_tx[kSlope]->text());
-    in.roughness = leadingNumber(m_tx[kRoughness]->text());
+    in.bandOff = m_band.off();
     return in;
 }
 
@@ -158,25 +158,44 @@ void DrainHydraulicsDialog::applyMaterial() {
     m_roughnessLabel->setEnabled(m.roughnessEditable);
 }
 
-void DrainHydraulicsDialog::run() {
-    WaitCursor wait;
-    applyMaterial();
-    recomputeDrainHydraulics(grid(), input());
-    highlight();
+void DrainHydraulicsDialog::run() { compute(InputBox::Run::Asked); }
+
+void DrainHydraulicsDialog::runFollowing() { compute(InputBox::Run::Followed); }
+
+namespace {
+
+QString typed(const DrainHydraulicsRun &in) { return failingTexts(in.boxes, kDrainHydraulicsInputs); }
+
+}  // namespace
+
+void DrainHydraulicsDialog::compute(InputBox::Run how) {
+    const DrainHydraulicsRun in = runInput();
+    std::optional<CalcMessage> refused;
+    {
+        WaitCursor wait;
+        applyMaterial();
+        refused = runDrainHydraulics(grid(), in);
+    }
+    m_inputBox.show(this, refused, how, typed(in));
 }
 
-void DrainHydraulicsDialog::highlight() { m_band.paint(grid(), drainBandArea()); }
+void DrainHydraulicsDialog::highlight() {
+    // The band alone is read: that it was taken says nothing of the other boxes.
+    const DrainHydraulicsRun in = runInput();
+    if (const std::optional<CalcMessage> refused = paintDrainHydraulicsBand(grid(), in))
+        m_inputBox.show(this, refused, InputBox::Run::Followed, typed(in));
+}
 
 void DrainHydraulicsDialog::onList(int index) {
     if (index == hydraulicsList::Classes) m_band.takeClass();
-    run();
+    runFollowing();
 }
 
 void DrainHydraulicsDialog::onOption(DrainHydraulicsMaterial material) {
     m_material = material;
     m_tx[kRoughness]->setText(drainHydraulicsRoughness(material));
     // The table follows at once, so that no result stands beside another pipe's label.
-    run();
+    runFollowing();
 }
 
 void DrainHydraulicsDialog::storeSettings(ToolSettings &settings) {
@@ -188,7 +207,7 @@ void DrainHydraulicsDialog::storeSettings(ToolSettings &settings) {
 bool DrainHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {
     // Leaving a box repaints the band by the velocities that stand; a new flow or slope
     // takes effect at the next run.
-    if (event->type() == QEvent::FocusOut && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) highlight();
+    if (leftByUser(event) && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) highlight();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -4,7 +4,8 @@
 // one Manning roughness, every standard size of one drain-pipe material with the
 // part-full velocity and filling at which it carries the flow, the fall over the length
 // and the full-bore velocity and flow; rows whose velocity lies in the band are
-// highlighted. It returns nothing. It is built at its first use (its owner can build it
+// highlighted. Boxes that the table cannot take leave it empty and are named in one box.
+// It returns nothing. It is built at its first use (its owner can build it
 // hidden ahead of that); "退出" hides it with everything kept, and its close box unloads
 // it, storing the inputs while "保存当前数据退出" is ticked (the tick always); the next
 // use builds a new one.
@@ -13,6 +14,7 @@
 #include "core/drainage/drain_hydraulics_tables.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/hydraulics/hydraulics_inputs.h"
+#include "ui/hydraulics/input_box.h"
 #include "ui/hydraulics/velocity_band_controls.h"
 #include "ui/sheets/tool_grid_dialog.h"
 
@@ -34,7 +36,7 @@ public:
     explicit DrainHydraulicsDialog(QWidget *owner = nullptr);
 
     // The run that a click on the grid starts: the table for the boxes as they stand,
-    // then the highlight.
+    // then the highlight; boxes it cannot take are named.
     void run();
 
     DrainHydraulicsMaterial material() const { return m_material; }
@@ -50,8 +52,11 @@ private:
     void onList(int index);
     void onOption(DrainHydraulicsMaterial material);
     void applyMaterial();
+    // The run after a choice: what it cannot take is named once.
+    void runFollowing();
+    void compute(InputBox::Run how);
     void highlight();
-    DrainHydraulicsInput input() const;
+    DrainHydraulicsRun runInput() const;
 
     DrainHydraulicsMaterial m_material = DrainHydraulicsMaterial::Concrete;
 
@@ -63,6 +68,7 @@ private:
     QLabel *m_roughnessLabel = nullptr;
     QCheckBox *m_check1 = nullptr;
     QPushButton *m_cm1 = nullptr;
+    InputBox m_inputBox;
 };
 
 }  // namespace quorvel

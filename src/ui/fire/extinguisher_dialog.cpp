@@ -1,6 +1,5 @@
 #include "ui/fire/extinguisher_dialog.h"
 
-#include "ui/base/calc_messages_ui.h"
 #include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
@@ -236,13 +235,8 @@ void ExtinguisherDialog::buildTable() {
 
 void ExtinguisherDialog::compute() {
     const CalcMessages messages = computeExtinguisherTable(grid(), input());
-    if (messages.empty()) {
-        m_reportedArea.clear();
-        return;
-    }
-    if (m_tx->text() == m_reportedArea) return;
-    m_reportedArea = m_tx->text();
-    showCalcMessages(this, messages);
+    m_inputBox.show(this, messages.empty() ? std::nullopt : std::optional(messages.front()), InputBox::Run::Followed,
+                    m_tx->text());
 }
 
 void ExtinguisherDialog::storeSettings(ToolSettings &settings) {
@@ -260,7 +254,7 @@ void ExtinguisherDialog::storeSettings(ToolSettings &settings) {
 bool ExtinguisherDialog::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_tx) {
         // Typing alone computes nothing; leaving the box does.
-        if (event->type() == QEvent::FocusOut) compute();
+        if (leftByUser(event)) compute();
         // The box holds whatever was typed or pasted: its tooltip is bounded as a cell's is.
         if (event->type() == QEvent::ToolTip || event->type() == QEvent::Enter)
             m_tx->setToolTip(toolTipPart(m_tx->text(), m_tx->screen()->availableGeometry()));

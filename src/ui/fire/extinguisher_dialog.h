@@ -8,6 +8,7 @@
 // the next use builds a new one.
 
 #include "core/fire/extinguisher.h"
+#include "ui/hydraulics/input_box.h"
 #include "ui/sheets/tool_grid_dialog.h"
 
 #include <array>
@@ -44,8 +45,8 @@ private:
     void compute();
 
     bool m_loading = false;
-    // The area text already reported as no area, so that one typing is told once.
-    QString m_reportedArea;
+    // An area that is no area is told once, not at every option chosen after it.
+    InputBox m_inputBox;
 
     std::array<QRadioButton *, 10> m_op1{};
     std::array<QRadioButton *, 8> m_op{};

@@ -76,7 +76,7 @@ FixtureUnitDialog::FixtureUnitDialog(const FixtureUnitCatalog &catalog, QWidget 
     // Wider than designed where the fittings' names, values and headings need it, so a
     // heading takes at most two lines beside names read whole.
     m_list->setFixedWidth(std::max(m_list->width(), comfortableListWidth(m_list)));
-    calculate();
+    calculate(InputBox::Run::Followed);
     syncTicks();
 
     // The form ends the variant's margin below the list (less the title bar it includes).
@@ -151,7 +151,7 @@ void FixtureUnitDialog::buildControls() {
     }
     if (m_catalog.defaultButtonFromStart) m_command1->setDefault(true);
 
-    connect(m_command1, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { calculate(InputBox::Run::Asked); });
     connect(m_okButton1, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Result); });
     connect(m_command2, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Total); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { finish(ToolDialogResult::Cancel); });
@@ -271,24 +271,45 @@ void FixtureUnitDialog::onDeleteRow() { deleteFixtureRow(grid(), fa()->row(), fa
 
 void FixtureUnitDialog::onClear() { setUpFixtureGrid(grid(), m_catalog); }
 
-void FixtureUnitDialog::calculate() {
+void FixtureUnitDialog::calculate(InputBox::Run how) {
     const FixtureUnitTotals totals = computeFixtureUnits(grid(), m_text3->text());
     setBoxText(m_text2, kText2MaxLength, totals.units);
     m_text4->setText(totals.total);
     m_ljll->setText(totals.flow);
+    m_inputBox.show(this, totals.refused, how, failingInputs());
+}
+
+QString FixtureUnitDialog::failingInputs() const {
+    QString failing;
+    const NumberRange ranges[] = {kFixtureUnitsRange, kFixtureCountRange, kFixtureFlowRange};
+    for (int r = 1; r <= kFixtureSumRows; ++r)
+        for (int c = kFixtureUnits; c <= kFixtureFlow; ++c) {
+            const QString text = grid().text(r, c);
+            if (!readInput(text, ranges[c - kFixtureUnits], 0).ok())
+                failing += QStringLiteral("%1,%2:%3\n").arg(r).arg(c).arg(text);
+        }
+    if (!readInput(m_text3->text(), kFixtureMultiplierInput.range, 0).ok()) failing += m_text3->text();
+    return failing;
 }
 
 void FixtureUnitDialog::gridChanged() {
     syncTicks();
     // While the dialog is built its boxes do not stand yet; the load calculates itself.
-    if (m_text4) calculate();
+    if (m_text4) calculate(InputBox::Run::Followed);
 }
 
 void FixtureUnitDialog::updateTotal() { m_text4->setText(fixtureUnitTotal(m_text2->text(), m_text3->text())); }
 
 void FixtureUnitDialog::finish(ToolDialogResult result) {
     // The boxes go back as they stand: they follow the grid, and what the user typed
-    // into them is what the user wants in the cell.
+    // into them is what the user wants in the cell. A box that cells or a multiplier that
+    // cannot be taken left empty would only erase the cell: the dialog stays and names
+    // them.
+    if (result == ToolDialogResult::Result || result == ToolDialogResult::Total) {
+        const std::optional<CalcMessage> refused =
+            fixtureReturnRefusal(grid(), m_text2->text(), m_text3->text(), result == ToolDialogResult::Total);
+        if (m_inputBox.show(this, refused, InputBox::Run::Asked, failingInputs())) return;
+    }
     m_result = result;
     hide();
 }

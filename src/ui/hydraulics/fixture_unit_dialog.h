@@ -10,6 +10,7 @@
 #include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/base/tool_dialog_result.h"
+#include "ui/hydraulics/input_box.h"
 #include "ui/sheets/tool_grid_dialog.h"
 
 #include <QString>
@@ -71,7 +72,11 @@ private:
     void onPreset();
     void onDeleteRow();
     void onClear();
-    void calculate();
+    // The boxes from the grid and the multiplier; cells or a multiplier that cannot be
+    // taken are named as `how` decides, and leave the boxes they feed empty.
+    void calculate(InputBox::Run how);
+    // What the cells and the multiplier that the sums cannot take hold, with their places.
+    QString failingInputs() const;
     void gridChanged();
     void updateTotal();
     void finish(ToolDialogResult result);
@@ -94,6 +99,7 @@ private:
     QPushButton *m_command2 = nullptr;
     QCheckBox *m_check1 = nullptr;
     QLabel *m_ljll = nullptr;
+    InputBox m_inputBox;
 };
 
 // The cells of a sheet row that a fixture-unit result fills.

@@ -1,6 +1,5 @@
 #include "ui/hydraulics/hydraulics_inputs.h"
 
-#include "core/sheets/number_text.h"
 #include "ui/base/list_control.h"
 #include "ui/base/tool_dialog.h"
 
@@ -38,11 +37,7 @@ FlowControls makeFlowControls(QWidget *dialog, QLineEdit *flow, QLineEdit *lengt
     return controls;
 }
 
-double FlowControls::flowValue() const { return leadingNumber(flow->text()); }
-
 bool FlowControls::cubicMetresPerHour() const { return units->currentText() != QString::fromUtf8(kLitresPerSecond); }
-
-double FlowControls::lengthValue() const { return leadingNumber(length->text()); }
 
 QCheckBox *makeKeepInputsTick(QWidget *dialog) {
     auto *tick = new QCheckBox(QStringLiteral("保存当前数据退出"), dialog);

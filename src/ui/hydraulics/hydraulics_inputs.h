@@ -36,9 +36,7 @@ struct FlowControls {
     QLineEdit *length = nullptr;
     QGroupBox *frame = nullptr;
 
-    double flowValue() const;  // the leading number of the flow box
     bool cubicMetresPerHour() const;
-    double lengthValue() const;
 };
 
 // Builds the unit list and the frame around it and the two boxes, which the dialog made

@@ -1,6 +1,5 @@
 #include "ui/hydraulics/velocity_band_controls.h"
 
-#include "core/sheets/number_text.h"
 #include "ui/base/list_control.h"
 
 #include <QComboBox>
@@ -38,9 +37,6 @@ void VelocityBandControls::takeClass() const {
     }
 }
 
-void VelocityBandControls::paint(CalcSheet &grid, const BandArea &area) const {
-    paintVelocityBand(grid, area, list->currentText() == QString::fromUtf8(kNoVelocityClass),
-                      leadingNumber(min->text()), leadingNumber(max->text()));
-}
+bool VelocityBandControls::off() const { return list->currentText() == QString::fromUtf8(kNoVelocityClass); }
 
 }  // namespace quorvel

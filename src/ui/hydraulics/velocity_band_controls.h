@@ -2,8 +2,8 @@
 
 // The velocity band of the pipe-hydraulics dialogs as the user sets it: the frame
 // "速度显亮范围(m/s)" with the list of pipe classes "Co_1" and the boxes of the least and
-// greatest velocity. A class with a band writes it into the boxes; the table is painted
-// by what the list and the boxes hold (core/hydraulics/velocity_band.h).
+// greatest velocity. A class with a band writes it into the boxes; the dialog's run
+// paints the table by what the list and the boxes hold (core/hydraulics/velocity_band.h).
 
 #include "core/hydraulics/velocity_band.h"
 
@@ -16,8 +16,6 @@ class QWidget;
 
 namespace quorvel {
 
-class CalcSheet;
-
 struct VelocityBandControls {
     std::span<const VelocityClass> classes;
     QComboBox *list = nullptr;  // "Co_1"
@@ -28,8 +26,8 @@ struct VelocityBandControls {
     // The class chosen in the list writes its band into the boxes; "无" and "其他" leave
     // them as they are.
     void takeClass() const;
-    // Paints the results of `area` by the band as it stands.
-    void paint(CalcSheet &grid, const BandArea &area) const;
+    // The class "无": no band, and the boxes are not read.
+    bool off() const;
 };
 
 // Builds the list of `classes` and the frame around it and the two boxes, which the dialog

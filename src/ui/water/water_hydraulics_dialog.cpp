@@ -93,8 +93,9 @@ void WaterHydraulicsDialog::buildControls() {
 
     setUpHydraulicsGrid(grid());
     // Room for the frame and a vertical scroll bar.
+    // A click on the grid is the user asking for the table.
     setGridView(makeToolGrid(
-        grid(), this, [this] { recompute(); }, 24));
+        grid(), this, [this] { run(InputBox::Run::Asked); }, 24));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_flow.frame, 0, 0);
@@ -120,30 +121,29 @@ void WaterHydraulicsDialog::load() {
     onOption(static_cast<int>(HydraulicsMaterial::Steel));
 }
 
-HydraulicsInput WaterHydraulicsDialog::input() const {
-    HydraulicsInput in;
-    in.flow = m_flow.flowValue();
+WaterHydraulicsRun WaterHydraulicsDialog::runInput() const {
+    static_assert(hydraulicsBox::Flow == WaterHydraulicsBox::Flow &&
+                  hydraulicsBox::BandMax == WaterHydraulicsBox::BandMax);
+    WaterHydraulicsRun in;
+    for (std::size_t i = 0; i < m_tx.size(); ++i) in.boxes[i] = m_tx[i]->text();
     in.cubicMetresPerHour = m_flow.cubicMetresPerHour();
-    in.length = m_flow.lengthValue();
     in.formula = m_op[kShevelev]->isChecked() ? LossFormula::Shevelev : LossFormula::HazenWilliams;
     in.waveFactor = m_k;
     in.hazenC = m_c;
+    in.bandOff = m_band.off();
     return in;
 }
 
-void WaterHydraulicsDialog::recompute() { recomputeHydraulics(grid(), input()); }
-
-void WaterHydraulicsDialog::highlight() {
-    recompute();
-    m_band.paint(grid(), waterBandArea());
+void WaterHydraulicsDialog::run(InputBox::Run how) {
+    const WaterHydraulicsRun in = runInput();
+    m_inputBox.show(this, runWaterHydraulics(grid(), in), how, failingTexts(in.boxes, kWaterHydraulicsInputs));
 }
 
-void WaterHydraulicsDialog::onBoxLeft() { highlight(); }
+void WaterHydraulicsDialog::onBoxLeft() { run(InputBox::Run::Followed); }
 
 void WaterHydraulicsDialog::onList(int index) {
-    recompute();
     if (index == hydraulicsList::Classes) m_band.takeClass();
-    highlight();
+    run(InputBox::Run::Followed);
 }
 
 void WaterHydraulicsDialog::onOption(int) {
@@ -156,8 +156,7 @@ void WaterHydraulicsDialog::onOption(int) {
         fillHydraulicsTable(grid(), m.material);
         break;
     }
-    recompute();
-    highlight();
+    run(InputBox::Run::Followed);
 }
 
 void WaterHydraulicsDialog::storeSettings(ToolSettings &settings) {
@@ -167,7 +166,7 @@ void WaterHydraulicsDialog::storeSettings(ToolSettings &settings) {
 }
 
 bool WaterHydraulicsDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) onBoxLeft();
+    if (leftByUser(event) && std::find(m_tx.begin(), m_tx.end(), watched) != m_tx.end()) onBoxLeft();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 #include "core/hydraulics/part_full_search.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "support/dialog_input_texts.h"
 
 #include <QTest>
 
@@ -33,6 +34,24 @@ struct Table {
         setUpDrainHydraulicsGrid(grid);
         fillDrainHydraulicsSizes(grid, material);
         recomputeDrainHydraulics(grid, in);
+    }
+};
+
+// The dialog's defaults as its boxes hold them: 10 L/s, 10 m, the band of "钢筋混凝土管",
+// slope 0.005 and concrete's 0.013.
+DrainHydraulicsRun defaultRun() {
+    DrainHydraulicsRun run;
+    run.boxes = {QStringLiteral("10"),  QStringLiteral("10"),    QStringLiteral("0.7"),
+                 QStringLiteral("5.0"), QStringLiteral("0.005"), QStringLiteral("0.013")};
+    return run;
+}
+
+// The grid of a material's sizes, nothing computed yet.
+struct Sizes {
+    CalcSheet grid{0};
+    explicit Sizes(DrainHydraulicsMaterial material = DrainHydraulicsMaterial::Concrete) {
+        setUpDrainHydraulicsGrid(grid);
+        fillDrainHydraulicsSizes(grid, material);
     }
 };
 
@@ -257,6 +276,145 @@ private slots:
         for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r)
             for (int c = Col::Velocity; c < Col::Count; ++c)
                 QCOMPARE(grid.background(r, c), std::optional<Rgb>(WhiteCellColor));
+    }
+
+    // Each box of a run with every text the input rule names where the value lies outside
+    // what the box can mean (a least velocity of 0 is a band): the one box names it by its
+    // label, and no result cell is left, nor a row in the band. Leaving a box paints the
+    // band alone, and a band it cannot take empties the table too.
+    void boxNotTaken_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        for (int b = 0; b < DrainHydraulicsBox::Count; ++b)
+            for (const test::TriedText &t : test::kNamedTexts) {
+                if (b == DrainHydraulicsBox::BandMin && QByteArrayView(t.text) == "0") continue;
+                QTest::addRow("%s %s", kDrainHydraulicsInputs[static_cast<std::size_t>(b)].name, t.name)
+                    << b << QString::fromUtf8(t.text);
+            }
+        // Steeper than 1 and rougher than any pipe.
+        QTest::newRow("slope 1.5") << int(DrainHydraulicsBox::Slope) << "1.5";
+        QTest::newRow("n 0.2") << int(DrainHydraulicsBox::Roughness) << "0.2";
+    }
+
+    void boxNotTaken() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        const bool band = box == DrainHydraulicsBox::BandMin || box == DrainHydraulicsBox::BandMax;
+        Sizes sizes;
+        CalcSheet &grid = sizes.grid;
+        DrainHydraulicsRun run = defaultRun();
+        QVERIFY(!runDrainHydraulics(grid, run));  // an earlier table
+        run.boxes[static_cast<std::size_t>(box)] = text;
+        const std::optional<CalcMessage> m = runDrainHydraulics(grid, run);
+        QVERIFY(m);
+        const QString name = QString::fromUtf8(kDrainHydraulicsInputs[static_cast<std::size_t>(box)].name);
+        QVERIFY2(m->text.startsWith(name), qPrintable(m->text));
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
+            QCOMPARE(rowOf(grid, r).mid(1), QStringList(5, QString()));
+            QCOMPARE(grid.background(r, Col::Velocity), std::optional<Rgb>(ToolGridGrey));
+        }
+
+        Sizes other;
+        CalcSheet &painted = other.grid;
+        run.boxes = defaultRun().boxes;
+        QVERIFY(!runDrainHydraulics(painted, run));
+        run.boxes[static_cast<std::size_t>(box)] = text;
+        const std::optional<CalcMessage> left = paintDrainHydraulicsBand(painted, run);
+        QCOMPARE(left.has_value(), band);  // leaving a box reads the band only
+        QCOMPARE(painted.text(1, Col::Fall).isEmpty(), band);
+    }
+
+    void soundForms_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        for (int b = 0; b < DrainHydraulicsBox::Count; ++b)
+            for (const test::SoundForm &f : test::kSoundForms) {
+                // A slope or a roughness of 12.5 or 3 lies beyond what it can mean.
+                if (b == DrainHydraulicsBox::Slope || b == DrainHydraulicsBox::Roughness) continue;
+                QTest::addRow("%s %s", kDrainHydraulicsInputs[static_cast<std::size_t>(b)].name, f.name)
+                    << b << QString::fromUtf8(f.text) << QString::fromUtf8(f.plain);
+            }
+        QTest::newRow("slope full-width") << int(DrainHydraulicsBox::Slope) << "０．００５"
+                                          << "0.005";
+        QTest::newRow("slope with blanks") << int(DrainHydraulicsBox::Slope) << " 0.01 "
+                                           << "0.01";
+        QTest::newRow("roughness with a word") << int(DrainHydraulicsBox::Roughness) << "0.014混凝土"
+                                               << "0.014";
+    }
+
+    void soundForms() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        Sizes typedSizes, expectedSizes;
+        CalcSheet &typed = typedSizes.grid, &expected = expectedSizes.grid;
+        DrainHydraulicsRun run = defaultRun();
+        run.boxes[static_cast<std::size_t>(box)] = plain;
+        QVERIFY(!runDrainHydraulics(expected, run));
+        run.boxes[static_cast<std::size_t>(box)] = text;
+        QVERIFY(!runDrainHydraulics(typed, run));
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) {
+            QCOMPARE(rowOf(typed, r), rowOf(expected, r));
+            QCOMPARE(typed.background(r, Col::Velocity), expected.background(r, Col::Velocity));
+        }
+    }
+
+    void oneBoxForEveryBox() {
+        Sizes sizes;
+        CalcSheet &grid = sizes.grid;
+        DrainHydraulicsRun run = defaultRun();
+        run.boxes[DrainHydraulicsBox::Flow] = QStringLiteral("1e308");
+        run.boxes[DrainHydraulicsBox::Slope] = QStringLiteral("-0.005");
+        run.boxes[DrainHydraulicsBox::Roughness] = QString();
+        QCOMPARE(runDrainHydraulics(grid, run)->text,
+                 QStringLiteral("以下输入数据有误，未计算：\n"
+                                "流量(Q)的数值太大，无法计算（绝对值应不大于100000）\n"
+                                "管道坡度(i)应为大于0且不大于1的数字\n"
+                                "粗糙系数(n)应为大于0且不大于0.1的数字"));
+        // Without a band ("无") its boxes are not read.
+        run = defaultRun();
+        run.boxes[DrainHydraulicsBox::BandMax] = QStringLiteral("abc");
+        run.bandOff = true;
+        QVERIFY(!runDrainHydraulics(grid, run));
+        QVERIFY(!paintDrainHydraulicsBand(grid, run));
+        QCOMPARE(grid.text(1, Col::Fall), QStringLiteral("0.05"));
+    }
+
+    // From the smallest to the largest flow, length, slope and roughness every cell of
+    // every material is a figure without an exponent, or "-" where the pipe cannot carry
+    // the flow (the part-full velocity and filling).
+    void extremesStayFigures_data() {
+        QTest::addColumn<QStringList>("boxes");  // flow, length, slope, n
+        QTest::newRow("largest") << QStringList{"1e5", "1e5", "1", "0.1"};
+        QTest::newRow("largest, smoothest") << QStringList{"1e5", "1e5", "1", "0.001"};
+        QTest::newRow("smallest") << QStringList{"0.01", "0.001", "0.000001", "0.001"};
+        QTest::newRow("smallest, roughest") << QStringList{"0.01", "0.001", "0.000001", "0.1"};
+    }
+
+    void extremesStayFigures() {
+        QFETCH(QStringList, boxes);
+        for (const DrainHydraulicsMaterialInfo &m : drainHydraulicsMaterials()) {
+            Sizes sizes(m.material);
+            CalcSheet &grid = sizes.grid;
+            DrainHydraulicsRun run = defaultRun();
+            run.boxes[DrainHydraulicsBox::Flow] = boxes[0];
+            run.boxes[DrainHydraulicsBox::Length] = boxes[1];
+            run.boxes[DrainHydraulicsBox::Slope] = boxes[2];
+            run.boxes[DrainHydraulicsBox::Roughness] = boxes[3];
+            QVERIFY(!runDrainHydraulics(grid, run));
+            for (int r = 1; r <= static_cast<int>(m.sizes.size()); ++r)
+                for (int c = Col::Velocity; c < Col::Count; ++c) {
+                    const QString cell = grid.text(r, c);
+                    const bool partFull = c == Col::Velocity || c == Col::Filling;
+                    QVERIFY2(!cell.isEmpty() && !cell.contains(u'E') && (partFull || cell != u"-"),
+                             qPrintable(QStringLiteral("%1 row %2 col %3: %4")
+                                            .arg(QString::fromUtf8(m.caption))
+                                            .arg(r)
+                                            .arg(c)
+                                            .arg(cell)));
+                }
+        }
     }
 
     void classes() {

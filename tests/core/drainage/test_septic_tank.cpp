@@ -4,6 +4,7 @@
 
 #include "core/drainage/drain_messages.h"
 #include "core/drainage/septic_tank.h"
+#include "support/dialog_input_texts.h"
 
 #include <QTest>
 
@@ -297,27 +298,46 @@ private slots:
         QTest::newRow("no quota, soil only") << "150"
                                              << "105"
                                              << "" << 1 << "请输入“污水定额”" << quota;
-        QTest::newRow("negative total") << "-150"
-                                        << "-105"
-                                        << "200" << 0 << "请输入真实的设计总人数" << total;
+        // Every box that gives no tank is named in the one box; the first takes the focus.
+        QTest::newRow("negative total")
+            << "-150"
+            << "-105"
+            << "200" << 0 << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数" << total;
         QTest::newRow("no persons") << "0"
                                     << "0"
-                                    << "200" << 0 << "请输入真实的设计总人数" << total;
-        QTest::newRow("persons with a unit") << "150"
-                                             << "105人"
-                                             << "200" << 0 << "请输入真实的实际使用人数" << users;
+                                    << "200" << 0
+                                    << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
+                                    << total;
+        QTest::newRow("everything") << "abc"
+                                    << ""
+                                    << "-2" << 0
+                                    << "以下输入数据有误，未计算：\n请输入“污水定额”\n请输入真实的设计总人数\n"
+                                       "请输入真实的实际使用人数"
+                                    << quota;
+        // A number that runs on, or one no volume is formed from to a figure, is named in
+        // the input rule's words.
+        QTest::newRow("persons 10,5") << "150"
+                                      << "10,5"
+                                      << "200" << 0
+                                      << "实际使用人数应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"
+                                      << users;
         QTest::newRow("persons emptied") << "150"
                                          << ""
                                          << "200" << 0 << "请输入真实的实际使用人数" << users;
-        QTest::newRow("quota with a unit") << "150"
-                                           << "105"
-                                           << "2L" << 0 << "请输入“污水定额”" << quota;
+        QTest::newRow("quota 1e-300") << "150"
+                                      << "105"
+                                      << "1e-300" << 0 << "污水定额的数值太小，无法计算（应为0或绝对值不小于0.001）"
+                                      << quota;
+        QTest::newRow("quota 1e308") << "150"
+                                     << "105"
+                                     << "1e308" << 0 << "污水定额的数值太大，无法计算（绝对值应不大于100000）" << quota;
         QTest::newRow("quota 0") << "150"
                                  << "105"
                                  << "0" << 0 << "请输入“污水定额”" << quota;
-        QTest::newRow("persons beyond a double") << "150"
-                                                 << "1e308"
-                                                 << "200" << 0 << "请输入真实的实际使用人数" << users;
+        QTest::newRow("persons 1e308") << "150"
+                                       << "1e308"
+                                       << "200" << 0 << "实际使用人数的数值太大，无法计算（绝对值应不大于1000000000）"
+                                       << users;
     }
 
     void noTank() {
@@ -338,6 +358,100 @@ private slots:
         QCOMPARE(out.message->text, message);
         QCOMPARE(out.message->title, QStringLiteral("提示"));
         QTEST(int(out.focus), "focus");
+    }
+
+    // Each box with every text the input rule names where the value lies outside what
+    // the box can mean: the message names the box, which takes the focus, and no tank.
+    void everyBoxNamed_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        const int fields[] = {int(SepticTankField::Quota), int(SepticTankField::DesignTotal),
+                              int(SepticTankField::Users)};
+        const char *names[] = {"污水定额", "设计总人数", "实际使用人数"};
+        for (int i = 0; i < 3; ++i)
+            for (const test::TriedText &t : test::kNamedTexts)
+                QTest::addRow("%s %s", names[i], t.name) << fields[i] << QString::fromUtf8(t.text);
+    }
+
+    void everyBoxNamed() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        SepticTankInput in = defaults();
+        const auto f = static_cast<SepticTankField>(field);
+        (f == SepticTankField::Quota ? in.quota : f == SepticTankField::DesignTotal ? in.designTotal : in.users) = text;
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Message);
+        const InputSpec &spec = f == SepticTankField::Quota         ? kSepticQuotaInput
+                                : f == SepticTankField::DesignTotal ? kSepticTotalInput
+                                                                    : kSepticUsersInput;
+        QVERIFY2(out.message->text.contains(QString::fromUtf8(spec.name)), qPrintable(out.message->text));
+        QCOMPARE(int(out.focus), field);
+        QCOMPARE(out.text, QString());
+    }
+
+    // The sound forms give the tank the plain numbers give; a number followed by a unit
+    // or a word is one ("105人", "200L").
+    void soundForms_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        for (const test::SoundForm &f : test::kSoundForms) {
+            QTest::addRow("quota %s", f.name) << int(SepticTankField::Quota) << f.text << f.plain;
+            QTest::addRow("persons %s", f.name) << int(SepticTankField::Users) << f.text << f.plain;
+        }
+        QTest::newRow("persons 105人") << int(SepticTankField::Users) << "105人"
+                                       << "105";
+        QTest::newRow("quota 200L") << int(SepticTankField::Quota) << "200L"
+                                    << "200";
+        QTest::newRow("total 150人") << int(SepticTankField::DesignTotal) << "150人"
+                                     << "150";
+    }
+
+    void soundForms() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        const auto box = [field](SepticTankInput &in) -> QString & {
+            const auto f = static_cast<SepticTankField>(field);
+            return f == SepticTankField::Quota         ? in.quota
+                   : f == SepticTankField::DesignTotal ? in.designTotal
+                                                       : in.users;
+        };
+        SepticTankInput in = defaults();
+        box(in) = plain;
+        const SepticTankOutcome expected = computeSepticTank(in);
+        QCOMPARE(expected.kind, SepticTankOutcome::Kind::Result);
+        box(in) = text;
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
+        QCOMPARE(out.volume, expected.volume);
+        QCOMPARE(out.text, expected.text);
+    }
+
+    // A total the calculation could not take gives no persons to show; a negative one
+    // shows its negative share, which "计算--->" names.
+    void personsOfATotalNotTaken_data() {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("users");
+        QTest::newRow("words") << "一百五十"
+                               << "";
+        QTest::newRow("runs on") << "1,500"
+                                 << "";
+        QTest::newRow("1e308") << "1e308"
+                               << "";
+        QTest::newRow("1e-300") << "1e-300"
+                                << "";
+        QTest::newRow("0") << "0"
+                           << "0";
+        QTest::newRow("full-width") << "１５０"
+                                    << "105";
+    }
+
+    void personsOfATotalNotTaken() {
+        QFETCH(QString, total);
+        QTEST(septicTankUsers(share(kDefaultBuildingType), total), "users");
+        QVERIFY(!personsUnreal(u"2,500"));
+        QVERIFY(personsUnreal(u"２５００"));
     }
 };
 

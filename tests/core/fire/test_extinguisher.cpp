@@ -210,16 +210,29 @@ private slots:
                                                    "推车式", "推车式"}));
     }
 
-    // An area that is no finite number above 0 is told, and leaves the counts empty.
+    // An area the box cannot hold is told, and leaves the counts empty: no number above 0
+    // in the box's own words, a number that runs on or one whose counts would be no
+    // figure in the input rule's.
     void areaThatIsNoArea_data() {
         QTest::addColumn<QString>("area");
-        QTest::newRow("negative") << "-5";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("beyond a double") << "1e400";
-        QTest::newRow("below the smallest double") << "1e-400";
-        QTest::newRow("words") << "一千";
-        QTest::newRow("empty") << "";
-        QTest::newRow("unit only") << "m2";
+        QTest::addColumn<QString>("message");
+        const QString own = QStringLiteral("建筑面积应为大于0的数字!");
+        const QString runsOn = QStringLiteral("建筑面积应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
+        const QString large = QStringLiteral("建筑面积的数值太大，无法计算（绝对值应不大于1000000000）");
+        const QString small = QStringLiteral("建筑面积的数值太小，无法计算（应为0或绝对值不小于0.1）");
+        QTest::newRow("negative") << "-5" << own;
+        QTest::newRow("zero") << "0" << own;
+        QTest::newRow("words") << "一千" << own;
+        QTest::newRow("二百") << "二百" << own;
+        QTest::newRow("abc") << "abc" << own;
+        QTest::newRow("empty") << "" << own;
+        QTest::newRow("unit only") << "m2" << own;
+        QTest::newRow("1,5") << "1,5" << runsOn;
+        QTest::newRow("12。5") << "12。5" << runsOn;
+        QTest::newRow("1e308") << "1e308" << large;
+        QTest::newRow("beyond a double") << "1e400" << large;
+        QTest::newRow("1e-300") << "1e-300" << small;
+        QTest::newRow("below the smallest double") << "1e-400" << small;
     }
 
     void areaThatIsNoArea() {
@@ -229,7 +242,8 @@ private slots:
         CalcMessages messages;
         const Grid g(Agent::AmmoniumPhosphate, in, &messages);
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &FireMessage::AreaInvalid);
+        QTEST(messages[0].text, "message");
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
         QCOMPARE(g.column(Col::Count), QStringList(13, QString()));
         QCOMPARE(g.column(Col::Required), QStringList(13, QString()));
     }
@@ -242,13 +256,32 @@ private slots:
         QTest::newRow("above 32767") << "40000" << 40000.0;
         QTest::newRow("with unit") << "500m2" << 500.0;
         QTest::newRow("no leading zero") << ".5" << 0.5;
-        QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
+        QTest::newRow("full-width") << "１２．５" << 12.5;
+        QTest::newRow("blanks around") << " 12.5 " << 12.5;
+        QTest::newRow("3m") << "3m" << 3.0;
+        QTest::newRow("largest") << "1e9" << 1e9;
+        QTest::newRow("smallest") << "0.1" << 0.1;
     }
 
     void areaReading() {
         QFETCH(QString, text);
         QFETCH(double, area);
         QCOMPARE(*extinguisherArea(text), area);
+        QVERIFY(!extinguisherAreaRefusal(text));
+    }
+
+    // From the smallest area the rating it requires shows a figure with every option; up
+    // to the largest every count is a figure without an exponent.
+    void extremesStayFigures() {
+        const Grid low(Agent::AmmoniumPhosphate,
+                       input(FireClass::A, HazardLevel::Light, Correction::Both, Building::AboveGround, "0.1"));
+        QCOMPARE(low.column(Col::Required).first(), QStringLiteral(".002"));  // 0.3·0.1/20 = 0.0015
+        const Grid high(Agent::CarbonDioxide,
+                        input(FireClass::B, HazardLevel::Severe, Correction::None, Building::Underground, "1e9"));
+        for (const QString &cell : high.column(Col::Count).mid(0, 6) + high.column(Col::Required).mid(0, 6))
+            QVERIFY2(!cell.isEmpty() && !cell.contains(u'E'), qPrintable(cell));
+        QCOMPARE(high.column(Col::Required).first(), QStringLiteral("260000000"));  // 1.0·1.3·10^9/5
+        QCOMPARE(high.column(Col::Count).first(), QStringLiteral("260000000"));     // 1B
     }
 
     void gridLayout() {

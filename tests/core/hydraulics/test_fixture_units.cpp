@@ -5,6 +5,7 @@
 #include "core/hydraulics/fixture_units.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/water/water_fixture_catalog.h"
+#include "support/dialog_input_texts.h"
 
 #include <QSet>
 #include <QTest>
@@ -106,18 +107,20 @@ private slots:
                                           << "1"
                                           << "0"
                                           << ".2 L/s";
+        // A multiplier that holds no number leaves the total alone empty.
         QTest::newRow("text multiplier") << QStringList{"1|1|1|0.2"} << "abc"
                                          << "1"
-                                         << "0"
+                                         << ""
                                          << ".2 L/s";
         QTest::newRow("multiplier with unit") << QStringList{"1|1|1|0.2"} << "12户"
                                               << "1"
                                               << "12"
                                               << ".2 L/s";
+        // A cell that cannot be taken leaves every box empty.
         QTest::newRow("count not a number") << QStringList{"1|1|x|0.2"} << "3"
-                                            << "0"
-                                            << "0"
-                                            << "0 L/s";
+                                            << ""
+                                            << ""
+                                            << "";
         QTest::newRow("single-precision products") << QStringList{"1|0.1|3|0.1", "2|0.35|7|0.07"} << "3"
                                                    << "2.75"
                                                    << "8.25"
@@ -135,10 +138,15 @@ private slots:
                                                << "1.125"
                                                << "1.125"
                                                << ".225 L/s";
-        QTest::newRow("beyond single precision") << QStringList{"1|1E39|1|0"} << "3"
-                                                 << "-"
-                                                 << "-"
-                                                 << "0 L/s";
+        QTest::newRow("beyond what the boxes show") << QStringList{"1|1E39|1|0"} << "3"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+        // The largest of every cell and multiplier: no exponent in any box.
+        QTest::newRow("largest") << QStringList{"1|10000|10000|1000", "25|10000|10000|0"} << "10000"
+                                 << "200000000"
+                                 << "2000000000000"
+                                 << "10000000 L/s";
     }
 
     void sums() {
@@ -153,6 +161,91 @@ private slots:
         QTEST(t.units, "units");
         QTEST(t.total, "total");
         QTEST(t.flow, "flow");
+    }
+
+    // Each cell of a row and the multiplier with every text the input rule names where the
+    // value lies outside what it can mean (an empty cell or multiplier is 0, and so may be
+    // a typed 0): the one message names it, by row and heading for a cell; a cell leaves
+    // every box empty, the multiplier the total.
+    void inputNotTaken_data() {
+        QTest::addColumn<int>("col");  // 0: the multiplier
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        const std::pair<int, const char *> places[] = {{kFixtureUnits, "第2行当量"},
+                                                       {kFixtureCount, "第2行数量"},
+                                                       {kFixtureFlow, "第2行额定流量(L/s)"},
+                                                       {0, "当量倍数"}};
+        for (const auto &[col, named] : places)
+            for (const test::TriedText &t : test::kNamedTexts) {
+                if (QByteArrayView(t.text).isEmpty() || QByteArrayView(t.text) == "0") continue;
+                QTest::addRow("%s %s", named, t.name) << col << QString::fromUtf8(t.text) << QString::fromUtf8(named);
+            }
+    }
+
+    void inputNotTaken() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        Grid g;
+        g.row(1, QStringLiteral("洗脸盆"), QStringLiteral("0.75"), QStringLiteral("1"), QStringLiteral("0.15"));
+        g.row(2, QStringLiteral("洗涤盆"), QStringLiteral("1.00"), QStringLiteral("2"), QStringLiteral("0.20"));
+        if (col) g.sheet.setText(2, col, text);
+        const FixtureUnitTotals t = computeFixtureUnits(g.sheet, col ? u"3" : QStringView(text));
+        QVERIFY(t.refused);
+        QVERIFY2(t.refused->text.startsWith(named), qPrintable(t.refused->text));
+        QCOMPARE(t.total, QString());
+        QCOMPARE(t.units, col ? QString() : QStringLiteral("2.75"));
+        QCOMPARE(t.flow, col ? QString() : QStringLiteral(".55 L/s"));
+        if (col) QCOMPARE(g.sheet.text(2, col), text);  // never rewritten
+        // Neither return button hands back a box such inputs left empty; the units go back
+        // with a multiplier the total alone needs.
+        QVERIFY(fixtureReturnRefusal(g.sheet, t.units, col ? u"3" : QStringView(text), true));
+        QCOMPARE(fixtureReturnRefusal(g.sheet, t.units, u"3", false).has_value(), col != 0);
+    }
+
+    // The sound forms compute as the plain numbers do, in the cells and the multiplier.
+    void soundForms_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        for (int col : {int(kFixtureUnits), int(kFixtureCount), int(kFixtureFlow), 0})
+            for (const test::SoundForm &f : test::kSoundForms)
+                QTest::addRow("col %d %s", col, f.name) << col << f.text << f.plain;
+        QTest::newRow("households") << 0 << "12户"
+                                    << "12";
+    }
+
+    void soundForms() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        Grid g;
+        g.row(1, QStringLiteral("x"), QStringLiteral("0.75"), QStringLiteral("2"), QStringLiteral("0.15"));
+        if (col) g.sheet.setText(1, col, plain);
+        const FixtureUnitTotals expected = computeFixtureUnits(g.sheet, col ? u"3" : QStringView(plain));
+        QVERIFY(!expected.refused);
+        if (col) g.sheet.setText(1, col, text);
+        QCOMPARE(computeFixtureUnits(g.sheet, col ? u"3" : QStringView(text)), expected);
+    }
+
+    // The cells and the multiplier that cannot be taken are named in one message.
+    void oneMessage() {
+        Grid g;
+        g.row(1, QStringLiteral("x"), QStringLiteral("abc"), QStringLiteral("1"), QStringLiteral("0.2"));
+        g.row(3, QStringLiteral("y"), QStringLiteral("二百"), QStringLiteral("-1"), QStringLiteral("0.2"));
+        g.row(25, {}, QStringLiteral("1"), QStringLiteral("1,5"), {});
+        QCOMPARE(computeFixtureUnits(g.sheet, u"1e308").refused->text,
+                 QStringLiteral("以下输入数据有误，未计算：\n"
+                                "当量倍数的数值太大，无法计算（绝对值应不大于10000）\n"
+                                "第1、3行当量应为不小于0的数字\n"
+                                "第3行数量应为不小于0的数字\n"
+                                "第25行数量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"));
+        // The total of a typed units box that cannot be taken is empty, and named.
+        InputCheck check;
+        QCOMPARE(fixtureUnitTotal(u"12。5", u"3", &check), QString());
+        QCOMPARE(check.message()->text,
+                 QStringLiteral("计算当量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"));
+        QCOMPARE(fixtureUnitTotal(u"１２．５", u" 3 "), QStringLiteral("37.5"));
     }
 
     void presetReplacesTheGrid() {

@@ -76,13 +76,36 @@ private slots:
                                                       << "6"
                                                       << ".5(m3)"
                                                       << "2.625(m3)";
-        QTest::newRow("beyond double range") << "隔膜式气压水罐"
-                                             << "1.3"
-                                             << "0.7"
-                                             << "1.7E308"
-                                             << "6"
-                                             << "-"
-                                             << "-";
+        // The smallest flow shows both volumes with every item of the lists: 0.02/32.
+        QTest::newRow("smallest flow") << "隔膜式气压水罐"
+                                       << "1.0"
+                                       << "0.85"
+                                       << "0.02"
+                                       << "8"
+                                       << ".001(m3)"
+                                       << ".007(m3)";
+        // The largest: 10^9·1.3/24 and 1.10 times it over 0.15, no exponent.
+        QTest::newRow("largest flow") << "补气式立式水罐"
+                                      << "1.3"
+                                      << "0.85"
+                                      << "1e9"
+                                      << "6"
+                                      << "54166666.667(m3)"
+                                      << "397222222.225(m3)";
+        QTest::newRow("full-width") << "隔膜式气压水罐"
+                                    << "1.3"
+                                    << "0.7"
+                                    << "１０８"
+                                    << "6"
+                                    << "5.85(m3)"
+                                    << "20.475(m3)";
+        QTest::newRow("blanks around") << "隔膜式气压水罐"
+                                       << "1.3"
+                                       << "0.7"
+                                       << " 108 "
+                                       << "6"
+                                       << "5.85(m3)"
+                                       << "20.475(m3)";
     }
 
     void volumes() {
@@ -96,23 +119,51 @@ private slots:
         QTEST(v.total, "total");
     }
 
-    // A flow that does not read above 0 gives no tank: the box names it, no volume shows.
-    void flowNotAboveZero_data() {
+    // A flow that holds no number above 0 gives no tank: the box names it in its own
+    // words, no volume shows. A number that runs on, or one no volume is formed from to a
+    // figure, is named in the input rule's words.
+    void flowNotTaken_data() {
         QTest::addColumn<QString>("flow");
-        QTest::newRow("not a number") << "abc";
-        QTest::newRow("empty") << "";
-        QTest::newRow("0") << "0(m3/h)";
-        QTest::newRow("negative") << "-108";
+        QTest::addColumn<QString>("message");
+        const QString own = QStringLiteral("最大小时用水量应为大于0的数字！");
+        QTest::newRow("not a number") << "abc" << own;
+        QTest::newRow("empty") << "" << own;
+        QTest::newRow("0") << "0(m3/h)" << own;
+        QTest::newRow("negative") << "-108" << own;
+        QTest::newRow("二百") << "二百" << own;
+        QTest::newRow("-5") << "-5" << own;
+        QTest::newRow("1,5") << "1,5"
+                             << "最大小时用水量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）";
+        QTest::newRow("12。5") << "12。5"
+                               << "最大小时用水量应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）";
+        QTest::newRow("1e308") << "1e308"
+                               << "最大小时用水量的数值太大，无法计算（绝对值应不大于1000000000）";
+        QTest::newRow("1.7E308") << "1.7E308"
+                                 << "最大小时用水量的数值太大，无法计算（绝对值应不大于1000000000）";
+        QTest::newRow("1e-300") << "1e-300"
+                                << "最大小时用水量的数值太小，无法计算（应为0或绝对值不小于0.02）";
+        QTest::newRow("a volume that shows 0") << "0.01(m3/h)"
+                                               << "最大小时用水量的数值太小，无法计算（应为0或绝对值不小于0.02）";
     }
 
-    void flowNotAboveZero() {
+    void flowNotTaken() {
         QFETCH(QString, flow);
         const PressureTankVolumes v = computePressureTank({"隔膜式气压水罐", "1.3", "0.7", flow, "6"});
         QCOMPARE(v.regulating, QString());
         QCOMPARE(v.total, QString());
         QVERIFY(v.refused);
-        QCOMPARE(v.refused->text, QStringLiteral("最大小时用水量应为大于0的数字！"));
+        QTEST(v.refused->text, "message");
         QCOMPARE(v.refused->title, QStringLiteral("提示"));
+    }
+
+    // The lists hold their factors only; a text from elsewhere that no tank is formed
+    // from (a2 of 1 leaves no divisor) is named with the flow, in one box.
+    void listTextsFromElsewhere() {
+        const PressureTankVolumes v = computePressureTank({"隔膜式气压水罐", "abc", "1", "-1", "6"});
+        QCOMPARE(v.refused->text, QStringLiteral("以下输入数据有误，未计算：\n"
+                                                 "气压罐安全系数 a1应为大于0的数字\n"
+                                                 "最小与最大压力比a2应为大于0且小于1的数字\n"
+                                                 "最大小时用水量应为大于0的数字！"));
     }
 
     void lists() {

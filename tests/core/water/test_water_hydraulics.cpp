@@ -6,6 +6,7 @@
 #include "core/sheets/number_text.h"
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
+#include "support/dialog_input_texts.h"
 
 #include <QTest>
 
@@ -26,6 +27,16 @@ HydraulicsInput flowOf(double q, bool perHour = false, double length = 10, LossF
     in.waveFactor = info.waveFactor;
     in.hazenC = info.hazenC;
     return in;
+}
+
+// The dialog's defaults as its boxes hold them, over the steel table.
+WaterHydraulicsRun defaultRun(HydraulicsMaterial m = HydraulicsMaterial::Steel) {
+    const HydraulicsMaterialInfo &info = hydraulicsMaterialOf(m);
+    WaterHydraulicsRun run;
+    run.boxes = {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0.6"), QStringLiteral("1.8")};
+    run.waveFactor = info.waveFactor;
+    run.hazenC = info.hazenC;
+    return run;
 }
 
 struct Grid {
@@ -301,6 +312,130 @@ private slots:
         paintVelocityBand(g.sheet, waterBandArea(), false, 0, 1);
         QCOMPARE(g.sheet.background(3, 1), std::optional<Rgb>(ToolGridGrey));
         QCOMPARE(g.sheet.background(4, 1), std::optional<Rgb>(InBandColor));
+    }
+
+    // Each box of a run with every text the input rule names, where the value lies outside
+    // what the box can mean (a least velocity of 0 is a band): the one box names it by its
+    // label, and no result cell is left, nor a row in the band.
+    void boxNotTaken_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        for (int b = 0; b < WaterHydraulicsBox::Count; ++b)
+            for (const test::TriedText &t : test::kNamedTexts) {
+                if (b == WaterHydraulicsBox::BandMin && QByteArrayView(t.text) == "0") continue;
+                QTest::addRow("%s %s", kWaterHydraulicsInputs[static_cast<std::size_t>(b)].name, t.name)
+                    << b << QString::fromUtf8(t.text);
+            }
+    }
+
+    void boxNotTaken() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        Grid g;
+        WaterHydraulicsRun run = defaultRun();
+        QVERIFY(!runWaterHydraulics(g.sheet, run));  // an earlier table
+        run.boxes[static_cast<std::size_t>(box)] = text;
+        const std::optional<CalcMessage> m = runWaterHydraulics(g.sheet, run);
+        QVERIFY(m);
+        const QString name = QString::fromUtf8(kWaterHydraulicsInputs[static_cast<std::size_t>(box)].name);
+        QVERIFY2(m->text.startsWith(name), qPrintable(m->text));
+        QCOMPARE(m->title, QStringLiteral("提示"));
+        for (int r = 1; r <= 24; ++r) {
+            QCOMPARE(g.row(r), QStringList(4, QString()));
+            QCOMPARE(g.sheet.background(r, 1), std::optional<Rgb>(ToolGridGrey));
+        }
+    }
+
+    // The sound forms of a number compute as the plain number does, in every box.
+    void soundForms_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        for (int b = 0; b < WaterHydraulicsBox::Count; ++b)
+            for (const test::SoundForm &f : test::kSoundForms)
+                QTest::addRow("%s %s", kWaterHydraulicsInputs[static_cast<std::size_t>(b)].name, f.name)
+                    << b << QString::fromUtf8(f.text) << QString::fromUtf8(f.plain);
+    }
+
+    void soundForms() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        Grid typed, expected;
+        WaterHydraulicsRun run = defaultRun();
+        run.boxes[static_cast<std::size_t>(box)] = plain;
+        QVERIFY(!runWaterHydraulics(expected.sheet, run));
+        run.boxes[static_cast<std::size_t>(box)] = text;
+        QVERIFY(!runWaterHydraulics(typed.sheet, run));
+        for (int r = 1; r <= 24; ++r) {
+            QCOMPARE(typed.row(r), expected.row(r));
+            QCOMPARE(typed.sheet.background(r, 1), expected.sheet.background(r, 1));
+        }
+        QCOMPARE(run.boxes[static_cast<std::size_t>(box)], text);  // read, never rewritten
+    }
+
+    // One box names every box the run cannot take, a line each, in the dialog's order.
+    void oneBoxForEveryBox() {
+        Grid g;
+        WaterHydraulicsRun run = defaultRun();
+        run.boxes = {QStringLiteral("二百"), QStringLiteral("-5"), QStringLiteral("12。5"), QStringLiteral("1e308")};
+        QCOMPARE(runWaterHydraulics(g.sheet, run)->text,
+                 QStringLiteral("以下输入数据有误，未计算：\n"
+                                "流量(Q)应为大于0的数字\n"
+                                "管长(L)应为大于0的数字\n"
+                                "速度显亮范围的最小值应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
+                                "速度显亮范围的最大值的数值太大，无法计算（绝对值应不大于1000000000）"));
+        // Without a band ("无") its boxes are not read.
+        run.boxes[WaterHydraulicsBox::Flow] = QStringLiteral("10");
+        run.boxes[WaterHydraulicsBox::Length] = QStringLiteral("10");
+        run.bandOff = true;
+        QVERIFY(!runWaterHydraulics(g.sheet, run));
+        QCOMPARE(g.row(7), (QStringList{"4.709", "0.01107737", "0.1107737", "6.357"}));
+        QCOMPARE(g.sheet.background(7, 1), std::optional<Rgb>(WhiteCellColor));
+    }
+
+    // From the smallest to the largest flow and length every cell of every material is a
+    // figure without an exponent, under both formulas and in both units; the smallest
+    // bore shows a velocity. Only cast iron, without a wall, has no hammer.
+    void extremesStayFigures_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("perHour");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("largest flow and length") << "1e5" << false << "1e5";
+        QTest::newRow("largest flow per hour") << "1e5" << true << "1e5";
+        QTest::newRow("smallest flow and length") << "0.01" << false << "0.001";
+        QTest::newRow("smallest flow per hour") << "0.01" << true << "0.001";
+    }
+
+    void extremesStayFigures() {
+        QFETCH(QString, flow);
+        QFETCH(bool, perHour);
+        QFETCH(QString, length);
+        for (const HydraulicsMaterialInfo &m : hydraulicsMaterials())
+            for (const LossFormula f : {LossFormula::Shevelev, LossFormula::HazenWilliams}) {
+                Grid g(m.material);
+                WaterHydraulicsRun run = defaultRun(m.material);
+                run.boxes[WaterHydraulicsBox::Flow] = flow;
+                run.boxes[WaterHydraulicsBox::Length] = length;
+                run.cubicMetresPerHour = perHour;
+                run.formula = f;
+                QVERIFY(!runWaterHydraulics(g.sheet, run));
+                for (int r = 1; r <= static_cast<int>(m.rows.size()); ++r) {
+                    const QStringList cells = g.row(r);
+                    for (qsizetype c = 0; c < cells.size(); ++c) {
+                        if (c == 3 && !m.hasOuter) {
+                            QCOMPARE(cells[c], QStringLiteral("-"));
+                            continue;
+                        }
+                        QVERIFY2(!cells[c].isEmpty() && cells[c] != u"-" && !cells[c].contains(u'E'),
+                                 qPrintable(QStringLiteral("%1 row %2: %3")
+                                                .arg(QString::fromUtf8(m.caption))
+                                                .arg(r)
+                                                .arg(cells[c])));
+                    }
+                }
+                QVERIFY(leadingNumber(g.sheet.text(1, kHydraulicsVelocity)) > 0);
+            }
     }
 
     void colours() {

@@ -93,7 +93,7 @@ private slots:
         t.ybrs(FlowBox::WorkersA1)->setText(QStringLiteral("-200"));
         t.press(0);
         QCOMPARE(modal.messageTexts(), QStringList{"一般车间最大人数A1不应小于0！"});
-        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
         for (int i : {FlowBox::DomesticFlow, FlowBox::IndustrialFlow}) QCOMPARE(t.ybrs(i)->text(), QString());
         QCOMPARE(t.result()->text(), QString());
 
@@ -127,6 +127,26 @@ private slots:
                                        << "热车间污水定额B2应为数字！"
                                        << ""
                                        << "";
+        // A flow no figure is formed from, or hours no flow is, named as the input rule says.
+        QTest::newRow("A1 1e308") << QList<int>{FlowBox::WorkersA1} << QStringList{"1e308"}
+                                  << "一般车间最大人数A1的数值太大，无法计算（绝对值应不大于1000000）"
+                                  << ""
+                                  << "";
+        QTest::newRow("H 1e-300") << QList<int>{FlowBox::ShiftHours} << QStringList{"1e-300"}
+                                  << "每班工作时数H的数值太小，无法计算（应为0或绝对值不小于0.1）"
+                                  << ""
+                                  << "";
+        // Every box that gives no flow in one box; the first takes the focus.
+        QTest::newRow("three boxes") << QList<int>{FlowBox::WorkersA2, FlowBox::ShowerQuotaD1, FlowBox::ProductionHours}
+                                     << QStringList{"-1", "四十", "25h"}
+                                     << "以下输入数据有误，未计算：\n热车间最大人数A2不应小于0！\n"
+                                        "一般车间淋浴定额D1应为数字！\n每日生产时数T应为大于0且不大于24的数字"
+                                     << ""
+                                     << "";
+        // Sound forms compute as their numbers.
+        QTest::newRow("full-width workers") << QList<int>{FlowBox::WorkersA1} << QStringList{"２００"} << ""
+                                            << "3.91"
+                                            << "12.01(L/s)";
         // (200·35·2.5)/3600/8 + (100·40 + 100·60)/3600 = 3.385417; with Q3 8.101852.
         QTest::newRow("no ordinary workshops, K1 0")
             << QList<int>{FlowBox::WorkersA1, FlowBox::HourlyK1} << QStringList{"0", "0"} << ""
@@ -149,6 +169,7 @@ private slots:
         for (qsizetype i = 0; i < boxes.size(); ++i) t.ybrs(boxes[i])->setText(texts[i]);
         t.press(0);
         QCOMPARE(modal.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
         QTEST(t.ybrs(FlowBox::DomesticFlow)->text(), "q2");
         QTEST(t.result()->text(), "total");
         if (!message.isEmpty()) {

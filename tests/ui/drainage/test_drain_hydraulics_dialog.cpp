@@ -190,6 +190,7 @@ private slots:
     // Typing never starts a run: leaving a box repaints the band by the velocities that
     // stand; the click on the grid computes the new table.
     void boxesAndTheGrid() {
+        ScriptedModal modal;
         Dialog t;
         t.type(0, QStringLiteral("20"));
         QCOMPARE(t.results(1).first(), QStringLiteral("0.711"));
@@ -213,10 +214,56 @@ private slots:
                               computeDrainHydraulicsRow(in, 200).fullFlow}));
         QVERIFY(t.results(1) != (QStringList{"0.711", "0.459", "0.05", "0.738", "23.185"}));
 
-        // An empty roughness gives nothing computed, never the earlier figures.
+        // An empty roughness gives nothing computed, never the earlier figures: the click
+        // names it.
+        QVERIFY(modal.shown.isEmpty());
         t.type(5, QString());
+        QVERIFY(modal.shown.isEmpty());  // leaving it paints the band alone
         t.clickGrid();
-        QCOMPARE(t.results(1), (QStringList{"-", "-", "0.05", "-", "-"}));
+        QCOMPARE(modal.messageTexts(), QStringList{"粗糙系数(n)应为大于0且不大于0.1的数字"});
+        QCOMPARE(t.results(1), QStringList(5, QString()));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Boxes the table cannot take: one box names them all and the table keeps nothing.
+    // Every click on the grid asks and is told; a choice in a list or of a material, or
+    // leaving a box, tells what it has not told for the boxes as typed. A band that
+    // cannot be taken is named on leaving its box.
+    void boxNamesWhatTheTableCannotTake() {
+        ScriptedModal modal;
+        Dialog t;
+        t.op(5)->click();  // plastic
+        t.type(0, QStringLiteral("12。5"));
+        t.type(4, QStringLiteral("-0.005"));
+        QVERIFY(modal.shown.isEmpty());  // typing never runs the table
+        t.clickGrid();
+        const QString both = QStringLiteral(
+            "以下输入数据有误，未计算：\n"
+            "流量(Q)应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
+            "管道坡度(i)应为大于0且不大于1的数字");
+        QCOMPARE(modal.messageTexts(), QStringList{both});
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(t.results(r), QStringList(5, QString()));
+        t.clickGrid();
+        QCOMPARE(modal.messageTexts(), (QStringList{both, both}));
+        QVERIFY(setListText(t.co(0), QStringLiteral("m3/h")));
+        t.tx(2)->setFocus();
+        t.tx(3)->setFocus();
+        QCOMPARE(modal.shown.size(), 2);
+        QCOMPARE(t.tx(0)->text(), QStringLiteral("12。5"));
+
+        t.type(0, QStringLiteral("36"));
+        t.type(4, QStringLiteral("０．００５"));
+        t.clickGrid();
+        QCOMPARE(modal.shown.size(), 2);
+        // d400 at plastic's n 0.009, 36 m3/h as 10 L/s.
+        const DrainHydraulicsCells d400 = computeDrainHydraulicsRow({10, false, 10, 0.005, 0.009}, 400);
+        QCOMPARE(t.results(9), (QStringList{d400.velocity, d400.filling, d400.fall, d400.fullVelocity, d400.fullFlow}));
+        QCOMPARE(d400.fall, QStringLiteral("0.05"));
+
+        t.type(3, QStringLiteral("abc"));
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("速度显亮范围的最大值应为大于0的数字"));
+        QCOMPARE(t.results(1), QStringList(5, QString()));
+        QCOMPARE(t.bandRows(), QList<int>{});
     }
 
     void flowUnits() {

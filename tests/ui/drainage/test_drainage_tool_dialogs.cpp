@@ -193,7 +193,7 @@ private slots:
     }
 
     // "结果返回" writes the flow of the inputs as they stand into column 9; nothing
-    // else ever does, and an empty result leaves the cell.
+    // else ever does, and inputs that give no flow leave the cell.
     void concentratedFlowIntoSheetTen_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("output");  // 产品的平均日产量M
@@ -203,8 +203,10 @@ private slots:
                                   << "20000" << ConcentratedFlowReturn::Result << "12.01(L/s)";
         QTest::newRow("结果返回 recalculates") << "Command1_1"
                                                << "0" << ConcentratedFlowReturn::Result << "3.91(L/s)";
-        QTest::newRow("结果返回, no result") << "Command1_1"
-                                             << "1e45" << ConcentratedFlowReturn::Result << "k9";
+        // An output no flow is formed from to a figure is named and keeps the dialog open:
+        // nothing comes back.
+        QTest::newRow("结果返回, output refused") << "Command1_1"
+                                                  << "1e45" << ConcentratedFlowReturn::None << "k9";
         QTest::newRow("取消") << "Command1_2"
                               << "20000" << ConcentratedFlowReturn::Cancel << "k9";
         QTest::newRow("close box") << "close"

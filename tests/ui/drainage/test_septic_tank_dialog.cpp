@@ -183,18 +183,29 @@ private slots:
         QTest::addColumn<QString>("quota");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("focus");
+        // Every box that gives no tank is named in one box, the first takes the focus.
+        const QString totalAndPersons =
+            QStringLiteral("以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数");
         QTest::newRow("no total") << ""
                                   << "0"
-                                  << "200" << QStringList{"请输入真实的设计总人数"} << "Text2";
+                                  << "200" << QStringList{totalAndPersons} << "Text2";
         QTest::newRow("no quota") << "150"
                                   << "105"
                                   << "" << QStringList{"请输入“污水定额”"} << "Text1";
         QTest::newRow("negative total") << "-150"
                                         << "-105"
-                                        << "200" << QStringList{"请输入真实的设计总人数"} << "Text2";
-        QTest::newRow("persons typed with a unit") << "150"
-                                                   << "105人"
-                                                   << "200" << QStringList{"请输入真实的实际使用人数"} << "Text3";
+                                        << "200" << QStringList{totalAndPersons} << "Text2";
+        QTest::newRow("persons that run on") << "150"
+                                             << "10,5"
+                                             << "200"
+                                             << QStringList{"实际使用人数应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小"
+                                                            "数点用“.”）"}
+                                             << "Text3";
+        // The quota itself named, not another box.
+        QTest::newRow("quota 1e308") << "150"
+                                     << "105"
+                                     << "1e308" << QStringList{"污水定额的数值太大，无法计算（绝对值应不大于100000）"}
+                                     << "Text1";
     }
 
     void noTank() {
@@ -230,16 +241,18 @@ private slots:
                                        << ""
                                        << "请输入“污水定额”"
                                        << "Text1";
+        // The persons follow the total: a total that holds none leaves none.
         QTest::newRow("total emptied") << "Text2"
                                        << ""
                                        << ""
-                                       << "请输入真实的设计总人数"
+                                       << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
                                        << "Text2";
-        QTest::newRow("total in words") << "Text2"
-                                        << "一百五十"
-                                        << ""
-                                        << "请输入真实的设计总人数"
-                                        << "Text2";
+        QTest::newRow("total in words")
+            << "Text2"
+            << "一百五十"
+            << ""
+            << "以下输入数据有误，未计算：\n请输入真实的设计总人数\n请输入真实的实际使用人数"
+            << "Text2";
         QTest::newRow("persons in words") << "Text3"
                                           << "一百零五"
                                           << ""
@@ -310,6 +323,21 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
         QTEST(t.label(7)->text(), "volume");
         QTEST(t.result()->toPlainText().split(u'\n').mid(0, 2), "tank");
+    }
+
+    // Sound forms compute as their numbers: a unit or a word after the number, full-width
+    // digits, blanks around it.
+    void soundForms() {
+        ScriptedModal modal;
+        Dialog t;
+        t.text(1)->setText(QStringLiteral("２００"));
+        t.text(2)->setText(QStringLiteral(" 150 "));
+        QCOMPARE(t.text(3)->text(), QStringLiteral("105"));
+        t.text(3)->setText(QStringLiteral("105人"));
+        t.press("Command1");
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(t.label(7)->text(), QStringLiteral("16.85"));
+        QCOMPARE(t.text(3)->text(), QStringLiteral("105人"));
     }
 
     // Enter in the quota or the total moves on to "计算--->" and calculates nothing.

@@ -5,8 +5,8 @@
 
 #include "core/fire/extinguisher.h"
 #include "core/water/water_hydraulics.h"
-#include "support/settings_file_writes.h"
 #include "support/scripted_modal.h"
+#include "support/settings_file_writes.h"
 #include "ui/fire/extinguisher_dialog.h"
 #include "ui/fire/fire_tool_dialogs.h"
 #include "ui/sheets/sheet_view.h"
@@ -169,8 +169,8 @@ private slots:
     }
 
     // Typing alone computes nothing; leaving the box does. Areas above 32767 m² and
-    // fractions are areas; a negative, wordy or boundless area is told once and leaves no
-    // counts.
+    // fractions are areas; a negative, wordy, boundless or run-on area is told once and
+    // leaves no counts.
     void areaBox() {
         ScriptedModal modal;
         Dialog t;
@@ -194,8 +194,15 @@ private slots:
         QCOMPARE(modal.shown.size(), 2);
         t.typeArea(QStringLiteral("1e400"));
         QCOMPARE(modal.shown.size(), 3);
-        QCOMPARE(modal.shown.last().text, QStringLiteral("建筑面积应为大于0的数字!"));
+        QCOMPARE(modal.shown.last().text, QStringLiteral("建筑面积的数值太大，无法计算（绝对值应不大于1000000000）"));
         QCOMPARE(t.column(Col::Count).first(), QString());
+        t.typeArea(QStringLiteral("12。5"));
+        QCOMPARE(modal.shown.size(), 4);
+        QCOMPARE(modal.shown.last().text,
+                 QStringLiteral("建筑面积应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"));
+        QCOMPARE(t.tx()->text(), QStringLiteral("12。5"));
+        t.typeArea(QStringLiteral("１２．５"));
+        QCOMPARE(t.column(Col::Required).first(), QStringLiteral(".875"));  // 0.7·12.5/10, severe
         t.typeArea(QStringLiteral("100"));
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("7"));  // 0.7·100/10
     }

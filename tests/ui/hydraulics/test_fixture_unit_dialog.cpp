@@ -6,8 +6,8 @@
 #include "core/hotwater/hot_fixture_catalog.h"
 #include "core/hydraulics/fixture_units.h"
 #include "core/water/water_fixture_catalog.h"
-#include "support/settings_file_writes.h"
 #include "support/scripted_modal.h"
+#include "support/settings_file_writes.h"
 #include "ui/base/heading_lines.h"
 #include "ui/base/list_control.h"
 #include "ui/hydraulics/fixture_unit_dialog.h"
@@ -439,6 +439,66 @@ private slots:
         t.press("Command1");
         QCOMPARE(t.text("Text2"), QStringLiteral("6"));
         QCOMPARE(t.ljll(), QStringLiteral("0 L/s"));
+    }
+
+    // Cells or a multiplier the sums cannot take: the boxes they feed are emptied, and one
+    // box names them when the grid changes (once for the cells as typed) and at every
+    // "计算"; a return button that would hand back an emptied box keeps the dialog open
+    // and names what it lacks. What was typed stays; sound forms count as their numbers.
+    void inputsNotTaken() {
+        ScriptedModal modal;
+        Dialog t;
+        t.preset("普通住宅");
+        t.d->grid().setText(2, kFixtureCount, QStringLiteral("二"));
+        QCOMPARE(modal.messageTexts(), QStringList{"第2行数量应为不小于0的数字"});
+        QCOMPARE(t.text("Text2"), QString());
+        QCOMPARE(t.text("Text4"), QString());
+        QCOMPARE(t.ljll(), QString());
+        t.d->grid().setText(5, kFixtureUnits, QStringLiteral("1"));  // the grid changes, the same cell fails
+        QCOMPARE(modal.shown.size(), 1);
+        t.press("Command1");
+        QCOMPARE(modal.shown.size(), 2);
+
+        bool stayed = false;
+        modal.onDialog = [&](QDialog &d) {
+            control<QPushButton>(&d, "OKButton1")->click();
+            stayed = d.isVisible();
+            d.close();
+        };
+        QCOMPARE(t.d->showModal(), ToolDialogResult::None);
+        QVERIFY(stayed);
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("第2行数量应为不小于0的数字"));
+        QCOMPARE(t.cell(2, kFixtureCount), QStringLiteral("二"));
+    }
+
+    void multiplierNotTaken() {
+        ScriptedModal modal;
+        Dialog t;
+        t.preset("普通住宅");
+        control<QLineEdit>(t.d.get(), "Text3")->setText(QStringLiteral("1,5"));
+        QVERIFY(modal.shown.isEmpty());  // typing tells nothing
+        QCOMPARE(t.text("Text2"), QStringLiteral("3.2"));
+        QCOMPARE(t.text("Text4"), QString());
+        t.press("Command1");
+        QCOMPARE(modal.messageTexts(),
+                 QStringList{"当量倍数应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）"});
+        QCOMPARE(t.text("Text2"), QStringLiteral("3.2"));
+        QCOMPARE(t.ljll(), QStringLiteral(".64 L/s"));
+
+        // The units go back; the total does not while its multiplier holds none.
+        ToolDialogResult result = ToolDialogResult::None;
+        modal.onDialog = [&](QDialog &d) {
+            control<QPushButton>(&d, "Command2")->click();
+            result = d.isVisible() ? ToolDialogResult::None : ToolDialogResult::Total;
+            control<QLineEdit>(&d, "Text3")->setText(QStringLiteral("４户"));
+            control<QPushButton>(&d, "Command2")->click();
+        };
+        QCOMPARE(t.d->showModal(), ToolDialogResult::Total);
+        QCOMPARE(result, ToolDialogResult::None);
+        QCOMPARE(modal.shown.size(), 3);  // "计算", the dialog, the refused return
+        QCOMPARE(t.text("Text4"), QStringLiteral("12.8"));
+        modal.onDialog = [&](QDialog &d) { control<QPushButton>(&d, "OKButton1")->click(); };
+        QCOMPARE(t.d->showModal(), ToolDialogResult::Result);
     }
 
     void gridCellBehaviour() {

@@ -4,8 +4,9 @@
 
 #include "core/water/water_hydraulics.h"
 #include "core/water/water_hydraulics_tables.h"
-#include "ui/sheets/sheet_view.h"
+#include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
+#include "ui/sheets/sheet_view.h"
 #include "ui/water/water_dialog_test_util.h"
 #include "ui/water/water_hydraulics_dialog.h"
 
@@ -135,13 +136,16 @@ private slots:
     }
 
     void boxesRecomputeWhenLeft() {
+        ScriptedModal modal;
         Dialog t;
+        // No flow gives no table: the box names it, and no earlier text stays.
         t.type(0, QStringLiteral("0"));
+        QCOMPARE(modal.messageTexts(), QStringList{"流量(Q)应为大于0的数字"});
         for (int r = 1; r <= 24; ++r) {
-            QCOMPARE(t.cell(r, kHydraulicsVelocity), QStringLiteral("0"));
-            QCOMPARE(t.cell(r, kHydraulicsUnitLoss), QStringLiteral("0"));  // not an earlier text
-            QCOMPARE(t.cell(r, kHydraulicsHeadLoss), QStringLiteral("0"));
-            QCOMPARE(t.cell(r, kHydraulicsHammer), QStringLiteral("0"));
+            QCOMPARE(t.cell(r, kHydraulicsVelocity), QString());
+            QCOMPARE(t.cell(r, kHydraulicsUnitLoss), QString());
+            QCOMPARE(t.cell(r, kHydraulicsHeadLoss), QString());
+            QCOMPARE(t.cell(r, kHydraulicsHammer), QString());
         }
         t.type(0, QStringLiteral("36"));
         QVERIFY(setListText(t.co(0), QStringLiteral("m3/h")));
@@ -155,6 +159,43 @@ private slots:
         QCOMPARE(t.bandRows(), (QList<int>{10}));
         t.type(2, QStringLiteral("0.753"));
         QCOMPARE(t.bandRows(), (QList<int>{10, 11}));
+    }
+
+    // Boxes the table cannot take: one box names them all, the table is emptied and no row
+    // is in the band, and the boxes keep what was typed. Moving on through the boxes or
+    // choosing an option tells it no more until something is typed otherwise; a click on
+    // the table asks for it and is told again. Sound forms compute as their numbers.
+    void boxNamesWhatTheTableCannotTake() {
+        ScriptedModal modal;
+        Dialog t;
+        t.type(0, QStringLiteral("二百"));
+        QCOMPARE(modal.messageTexts(), QStringList{"流量(Q)应为大于0的数字"});
+        QCOMPARE(t.cell(7, kHydraulicsVelocity), QString());
+        QCOMPARE(t.bandRows(), QList<int>{});
+        t.type(1, QStringLiteral("1e308"));
+        QCOMPARE(modal.messageTexts().last(), QStringLiteral("以下输入数据有误，未计算：\n"
+                                                             "流量(Q)应为大于0的数字\n"
+                                                             "管长(L)的数值太大，无法计算（绝对值应不大于100000）"));
+        QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
+        const qsizetype told = modal.shown.size();
+        t.tx(2)->setFocus();
+        t.fa()->setFocus();
+        t.op(1)->click();
+        QVERIFY(setListText(t.co(1), QStringLiteral("其他")));
+        QCOMPARE(modal.shown.size(), told);
+        QTest::mouseClick(t.fa()->viewport(), Qt::LeftButton, {},
+                          t.fa()->visualRect(t.fa()->model()->index(2, 2)).center());
+        QCOMPARE(modal.shown.size(), told + 1);
+        QCOMPARE(t.tx(0)->text(), QStringLiteral("二百"));
+        QCOMPARE(t.tx(1)->text(), QStringLiteral("1e308"));
+
+        t.type(0, QStringLiteral("１０"));
+        t.type(1, QStringLiteral(" 10m "));
+        QCOMPARE(modal.shown.size(), told + 2);  // the length alone, when the flow was mended
+        t.op(0)->click();
+        QCOMPARE(t.cell(7, kHydraulicsVelocity), QStringLiteral("4.709"));
+        QCOMPARE(t.cell(7, kHydraulicsHeadLoss), QStringLiteral("0.1107737"));
+        QCOMPARE(modal.shown.size(), told + 2);
     }
 
     void options() {

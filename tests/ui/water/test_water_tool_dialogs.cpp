@@ -367,6 +367,20 @@ private slots:
         tools.show("qygjs");
         QCOMPARE(seen, (QStringList{"5.85(m3)", "20.475(m3)"}));
         QCOMPARE(modal.messageTexts().size(), 1);
+
+        // A flow no volume is formed from to a figure is named, the earlier volumes go and
+        // the flow stays as typed.
+        modal.onDialog = [&](QDialog &d) {
+            control<QLineEdit>(&d, "Tx_0")->setText(QStringLiteral("1e308"));
+            press(d, "Com_0");
+            seen = {control<QLineEdit>(&d, "Tx_0")->text(), control<QLineEdit>(&d, "Tx_1")->text(),
+                    control<QLineEdit>(&d, "Tx_2")->text()};
+            press(d, "Com_1");
+        };
+        tools.show("qygjs");
+        QCOMPARE(seen, (QStringList{"1e308", "", ""}));
+        QCOMPARE(modal.messageTexts().last(),
+                 QStringLiteral("最大小时用水量的数值太大，无法计算（绝对值应不大于1000000000）"));
     }
 };
 
