@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -31,9 +32,19 @@ int decimalsOf(double value) {
     return kMost;
 }
 
-// A value the boxes cannot show as a number (a sum beyond single precision).
+// A value the boxes cannot show as a number (a sum beyond single precision, or one that
+// would leave out an input that holds none).
 QString numberOrDash(float value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
 QString numberOrDash(double value) { return std::isfinite(value) ? numberText(value) : QStringLiteral("-"); }
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// A cell or box through the input rule: empty is 0; NaN where it holds no number the
+// input can take, so that every sum it enters becomes "-".
+double inputValue(QStringView text, const InputSpec &spec) {
+    const InputValue v = readInput(text, spec.range, 0.0);
+    return v.ok() ? v.value : kNone;
+}
 
 }  // namespace
 
@@ -106,9 +117,11 @@ bool deleteFixtureRow(CalcSheet &grid, int row, int col) {
 FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier) {
     FixtureUnitTotals out;
 
+    const FixtureUnitInputTable &in = kFixtureUnitInputs;
     double sum = 0;
     for (int r = 1; r <= kFixtureSumRows; ++r)
-        sum += static_cast<float>(grid.number(r, kFixtureUnits) * grid.number(r, kFixtureCount));
+        sum += static_cast<float>(inputValue(grid.text(r, kFixtureUnits), in.units) *
+                                  inputValue(grid.text(r, kFixtureCount), in.count));
     out.units = numberOrDash(static_cast<float>(sum));
     out.total = fixtureUnitTotal(out.units, multiplier);
 
@@ -118,18 +131,19 @@ FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multipl
     double flow = 0;
     int decimals = 0;
     for (int r = 1; r <= kFixturePickRows; ++r) {
-        const double rated = grid.number(r, kFixtureFlow);
-        const double count = grid.number(r, kFixtureCount);
+        const double rated = inputValue(grid.text(r, kFixtureFlow), in.flow);
+        const double count = inputValue(grid.text(r, kFixtureCount), in.count);
         flow += rated * count;
-        if (rated * count != 0) decimals = std::max(decimals, decimalsOf(rated) + decimalsOf(count));
+        if (rated * count != 0 && std::isfinite(rated * count))
+            decimals = std::max(decimals, decimalsOf(rated) + decimalsOf(count));
     }
     out.flow = numberOrDash(roundHalfEven(flow, std::min(decimals, 15))) + QStringLiteral(" L/s");
     return out;
 }
 
 QString fixtureUnitTotal(QStringView units, QStringView multiplier) {
-    if (units == u"-") return QStringLiteral("-");
-    return numberOrDash(leadingNumber(units) * leadingNumber(multiplier));
+    return numberOrDash(inputValue(units, kFixtureUnitInputs.unitsBox) *
+                        inputValue(multiplier, kFixtureUnitInputs.multiplier));
 }
 
 }  // namespace quorvel

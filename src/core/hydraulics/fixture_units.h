@@ -9,6 +9,8 @@
 // unused, zero-width number column, so that rows keep the sheets' numbering; the
 // dialog's four columns (name, units, count, flow) are sheet columns 1 to 4.
 
+#include "core/sheets/number_input.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -103,12 +105,31 @@ struct FixtureUnitTotals {
     friend bool operator==(const FixtureUnitTotals &, const FixtureUnitTotals &) = default;
 };
 
+// What the dialog's grid and boxes may hold, read through the input rule: an empty cell
+// or box is 0, a text that holds no number (or one below 0, or beyond these magnitudes)
+// is none, and a sum or total that would take it shows "-" rather than a figure without
+// it (the sheet that such a "-" is returned into names it).
+struct FixtureUnitInputTable {
+    InputSpec units;       // a fitting's 当量
+    InputSpec count;       // how many of it
+    InputSpec flow;        // its rated flow, L/s
+    InputSpec unitsBox;    // 计算当量, Text2, as typed or summed
+    InputSpec multiplier;  // 用水户数 (当量倍数), Text3
+};
+inline constexpr FixtureUnitInputTable kFixtureUnitInputs{
+    {"当量", atLeastZero(1e4)},
+    {"数量", atLeastZero(1e6)},
+    {"额定流量", atLeastZero(1e3)},
+    {"计算当量", atLeastZero(1e12)},
+    {"用水户数", atLeastZero(1e6)},
+};
+
 // "计算". The units of rows 1 to 25 (each product rounded to single precision, summed in
 // double, the sum rounded to single precision), the total as the units text times the
 // multiplier, and the flow of rows 1 to 24 at the precision of the flows and counts it
 // adds.
 FixtureUnitTotals computeFixtureUnits(const CalcSheet &grid, QStringView multiplier);
-// The total alone: the leading numbers of the units and multiplier texts multiplied.
+// The total alone: the units and multiplier texts, read through the input rule, multiplied.
 QString fixtureUnitTotal(QStringView units, QStringView multiplier);
 
 }  // namespace quorvel

@@ -37,4 +37,8 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
     return found;
 }
 
+bool startsPath(const CalcSheet &sheet, int row, int endCol) {
+    return row <= 1 || !namesNode(sheet.text(row - 1, endCol));
+}
+
 }  // namespace quorvel

@@ -106,18 +106,31 @@ private slots:
                                           << "1"
                                           << "0"
                                           << ".2 L/s";
+        // A text that holds no number is none: the total that would take it shows "-".
         QTest::newRow("text multiplier") << QStringList{"1|1|1|0.2"} << "abc"
                                          << "1"
-                                         << "0"
+                                         << "-"
                                          << ".2 L/s";
         QTest::newRow("multiplier with unit") << QStringList{"1|1|1|0.2"} << "12户"
                                               << "1"
                                               << "12"
                                               << ".2 L/s";
         QTest::newRow("count not a number") << QStringList{"1|1|x|0.2"} << "3"
-                                            << "0"
-                                            << "0"
-                                            << "0 L/s";
+                                            << "-"
+                                            << "-"
+                                            << "- L/s";
+        QTest::newRow("count runs on past a separator") << QStringList{"1|1|1,5|0.2"} << "3"
+                                                        << "-"
+                                                        << "-"
+                                                        << "- L/s";
+        QTest::newRow("negative count") << QStringList{"1|1|-2|0.2"} << "3"
+                                        << "-"
+                                        << "-"
+                                        << "- L/s";
+        QTest::newRow("full-width count") << QStringList{"1|1|２|0.2"} << "３"
+                                          << "2"
+                                          << "6"
+                                          << ".4 L/s";
         QTest::newRow("single-precision products") << QStringList{"1|0.1|3|0.1", "2|0.35|7|0.07"} << "3"
                                                    << "2.75"
                                                    << "8.25"
