@@ -66,11 +66,14 @@ RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &s
     // named in one box. A panel box computes nothing; the row pass ends at a row's input.
     InputCheck check;
     const std::optional<double> alpha = check.box(params.alpha, kHotEquivalentInputs.alpha);
-    const SupplyInputRows rows = readHotInputs(check, sheet, kCols, params.heat);
     const Inputs in{alpha.value_or(0), hotPipeInputs(params.material, params.heat, kCols, false)};
+    checkHotInputs(check, sheet, kCols, in.pipe);
 
     return runHotSheet(sheet, kCols, in.pipe, check,
-                       [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
+                       [&](int r) {
+                           InputCheck passed;  // the row passed the run's check
+                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
+                       });
 }
 
 }  // namespace quorvel

@@ -62,11 +62,14 @@ RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet 
     const std::optional<ProbabilityInputs> rates =
         readProbabilityPanel(check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
                              params.personsPerHousehold);
-    const SupplyInputRows rows = readHotInputs(check, sheet, kCols, params.heat);
     const Inputs in{rates.value_or(ProbabilityInputs{}), hotPipeInputs(params.material, params.heat, kCols, true)};
+    checkHotInputs(check, sheet, kCols, in.pipe);
 
     return runHotSheet(sheet, kCols, in.pipe, check,
-                       [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
+                       [&](int r) {
+                           InputCheck passed;  // the row passed the run's check
+                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
+                       });
 }
 
 }  // namespace quorvel

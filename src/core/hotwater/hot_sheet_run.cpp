@@ -37,24 +37,24 @@ HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat,
     return {m, hazenWilliamsC(m), heat, heatLossValues(heat, cols.inputs.heat), supplyRangeMessage(m, dwellings)};
 }
 
-SupplyInputRows readHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols,
-                              const HeatLossParams &heat) {
+SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const HotSheetColumns &cols,
+                           const HotPipeInputs &in) {
     const HotRowSpecs &specs = cols.inputs;
-    if (heat.heatLossMode) checkHeatLossBoxes(check, heat, specs.heat);
-    const double minTemp = heatLossValues(heat, specs.heat).minTemp;
-    SupplyInputRows rows(static_cast<std::size_t>(s.lastRow() + 1));
-    for (int r : rowsOfTheRun(s, cols.end)) {
-        SupplyRowInputs &in = rows[static_cast<std::size_t>(r)];
-        in.units = readUnits(check, s, r, cols.units, cols.end, specs.units);
-        if (cols.households >= 0) in.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
-        if (heat.heatLossMode) {
-            checkHeatLossRow(check, s, r, cols, minTemp);
-            in.length = check.cell(s, r, cols.length, specs.heat.length, 0).value_or(0);
-        } else {
-            in.length = check.cell(s, r, cols.length, specs.length, 0).value_or(0);
-        }
+    SupplyRowInputs row;
+    row.units = readUnits(check, s, r, cols.units, cols.end, specs.units);
+    if (cols.households >= 0) row.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
+    if (in.heat.heatLossMode) {
+        checkHeatLossRow(check, s, r, cols, in.heatValues.minTemp);
+        row.length = check.cell(s, r, cols.length, specs.heat.length, 0).value_or(0);
+    } else {
+        row.length = check.cell(s, r, cols.length, specs.length, 0).value_or(0);
     }
-    return rows;
+    return row;
+}
+
+void checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols, const HotPipeInputs &in) {
+    if (in.heat.heatLossMode) checkHeatLossBoxes(check, in.heat, cols.inputs.heat);
+    checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
 }
 
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,

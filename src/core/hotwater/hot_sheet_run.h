@@ -29,12 +29,14 @@ struct HotPipeInputs {
 HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, const HotSheetColumns &cols,
                             bool dwellings);
 
-// Every input of the rows a run takes, through the input rule (cols.inputs): units,
-// households where the sheet has them, the length and, in the heat-loss mode, the
-// panel's heat-loss boxes and each row's typed coefficient and ambient temperature. What
-// cannot be taken goes into `check`.
-SupplyInputRows readHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols,
-                              const HeatLossParams &heat);
+// A row's inputs through the input rule (cols.inputs): units, households where the sheet
+// has them, the length and, in the heat-loss mode, the row's typed coefficient and ambient
+// temperature. What cannot be taken goes into `check`.
+SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
+                           const HotPipeInputs &in);
+// Before anything is computed: the heat-loss mode's panel boxes, then every row the run
+// takes (readHotRow), into the run's `check`.
+void checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in);
 
 // Runs a hot-water sheet: the box of the inputs `check` could not take first; a panel
 // box among them computes nothing (the computed columns emptied); otherwise its computed

@@ -3,17 +3,12 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/path_blocks.h"
-#include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
 
-std::vector<int> rowsOfTheRun(const CalcSheet &sheet, int endCol) {
-    const auto withEndNode = [&](int r) { return namesNode(sheet.text(r, endCol)); };
-    const PathBreaks offPath = findPathBreaks(sheet, withEndNode, kStartNodeCol, endCol);
-    std::vector<int> rows;
+void checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read) {
     for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (withEndNode(r) && !offPath.contains(r)) rows.push_back(r);
-    return rows;
+        if (namesNode(sheet.text(r, endCol))) read(check, r);
 }
 
 double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, int endCol, const InputSpec &spec) {

@@ -9,8 +9,8 @@
 #include "core/sheets/number_input.h"
 
 #include <QStringView>
+#include <functional>
 #include <span>
-#include <vector>
 
 namespace quorvel {
 
@@ -44,12 +44,14 @@ struct SupplyRowInputs {
     double length = 0;
 };
 
-// Each row's values, by sheet row (row 0 unused).
-using SupplyInputRows = std::vector<SupplyRowInputs>;
+// A sheet's reading of one row through `check`: every input the row holds.
+using SupplyRowReader = std::function<SupplyRowInputs(InputCheck &check, int row)>;
 
-// The rows a run of these sheets takes: those with an end node in `endCol`, outside the
-// blocks of rows that are not one path (which the run names and leaves uncomputed).
-std::vector<int> rowsOfTheRun(const CalcSheet &sheet, int endCol);
+// Before anything is computed: every row with an end node in `endCol` read into the run's
+// `check` (a row of a block that is not one path too, which the run names anyway). Where
+// the run then computes a row that passed, it reads the row again the same way into a
+// check of its own, which stays empty: nothing is kept from one reading to the other.
+void checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read);
 
 // A row's own fixture units through `check`, 0 where empty. A negative value corrects the
 // sum above it where the sheet's range allows one; the first row of a path (startsPath)

@@ -21,15 +21,12 @@ namespace {
 using Col = EquivalentCol;
 constexpr SupplyPipeColumns kPipeColumns = supplyPipeColumns<Col>();
 
-// Every row the run takes, read through the input rule: units and length.
-SupplyInputRows readRows(InputCheck &check, const CalcSheet &s) {
-    SupplyInputRows rows(static_cast<std::size_t>(s.lastRow() + 1));
-    for (int r : rowsOfTheRun(s, Col::End)) {
-        SupplyRowInputs &in = rows[static_cast<std::size_t>(r)];
-        in.units = readUnits(check, s, r, Col::Units, Col::End, kEquivalentInputs.units);
-        in.length = check.cell(s, r, Col::Length, kEquivalentInputs.length, 0).value_or(0);
-    }
-    return rows;
+// A row's inputs through the input rule: units and length.
+SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
+    SupplyRowInputs in;
+    in.units = readUnits(check, s, r, Col::Units, Col::End, kEquivalentInputs.units);
+    in.length = check.cell(s, r, Col::Length, kEquivalentInputs.length, 0).value_or(0);
+    return in;
 }
 
 RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c,
@@ -82,7 +79,8 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
     // named in one box. The α box computes nothing; the run stops at a row's input.
     InputCheck check;
     const std::optional<double> alpha = check.box(params.alpha, kEquivalentInputs.alpha);
-    const SupplyInputRows rows = readRows(check, sheet);
+    const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
+    checkRows(check, sheet, Col::End, read);
     RunResult result;
     check.addMessageTo(result.messages);
     if (!alpha) {
@@ -96,7 +94,8 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
         sheet, computed, Col::End, Col::Units,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Ng, true);
-            return computeRow(sheet, r, *alpha, material, c, rows[static_cast<std::size_t>(r)]);
+            InputCheck passed;  // the row passed the run's check
+            return computeRow(sheet, r, *alpha, material, c, readRow(passed, sheet, r));
         },
         result.messages);
     return result;

@@ -31,17 +31,14 @@ struct Inputs {
     int c;
 };
 
-// Every row the run takes, read through the input rule: units, households and length.
-SupplyInputRows readRows(InputCheck &check, const CalcSheet &s) {
+// A row's inputs through the input rule: units, households and length.
+SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
     const ProbabilityInputTable &t = kProbabilityInputs;
-    SupplyInputRows rows(static_cast<std::size_t>(s.lastRow() + 1));
-    for (int r : rowsOfTheRun(s, Col::End)) {
-        SupplyRowInputs &in = rows[static_cast<std::size_t>(r)];
-        in.units = readUnits(check, s, r, Col::Units, Col::End, t.units);
-        in.households = check.cell(s, r, Col::Households, t.households, 0).value_or(0);
-        in.length = check.cell(s, r, Col::Length, t.length, 0).value_or(0);
-    }
-    return rows;
+    SupplyRowInputs in;
+    in.units = readUnits(check, s, r, Col::Units, Col::End, t.units);
+    in.households = check.cell(s, r, Col::Households, t.households, 0).value_or(0);
+    in.length = check.cell(s, r, Col::Length, t.length, 0).value_or(0);
+    return in;
 }
 
 RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
@@ -51,9 +48,11 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInput
 
     // A row that continues its path as a pipe may add nothing of its own: it carries the
     // sums of the row above. The first row of a path has nothing above it to carry.
-    const bool carries = carriesRowAbove(s, r, Col::End, row);
-    if (row.units == 0 && !carries) return fail(SheetMessage::UnitsMissing, Col::Persons);
-    if (row.households == 0 && !carries) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
+    if (row.units == 0 || row.households == 0) {
+        const bool carries = carriesRowAbove(s, r, Col::End, row);
+        if (row.units == 0 && !carries) return fail(SheetMessage::UnitsMissing, Col::Persons);
+        if (row.households == 0 && !carries) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
+    }
     if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return notComputable(r, *col, *col == Col::Persons ? "累计人数" : "累计当量总数");
     const double ng = s.number(r, Col::Ng);
@@ -87,7 +86,8 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
     const std::optional<ProbabilityInputs> rates =
         readProbabilityPanel(check, kProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
                              params.personsPerHousehold);
-    const SupplyInputRows rows = readRows(check, sheet);
+    const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
+    checkRows(check, sheet, Col::End, read);
     RunResult result;
     check.addMessageTo(result.messages);
     if (!rates) {
@@ -101,7 +101,8 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
         sheet, computed, Col::End, Col::Units,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Persons, true);
-            return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]);
+            InputCheck passed;  // the row passed the run's check
+            return computeRow(sheet, r, in, readRow(passed, sheet, r));
         },
         result.messages);
     return result;
