@@ -8,6 +8,7 @@
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
@@ -102,6 +103,10 @@ public:
 
         // Named with the other rows without one; the row is computed all the same.
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
+        // The first row of a path has nothing above it to carry; a later one without units
+        // of its own carries the sum of the row above.
+        if (startsPath(s, r, Col::End) && in.units == 0)
+            return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
         // The panel's largest discharge where the row has none of its own: written as the
         // run's, so the next run writes the panel's value of then; a typed one stays.
         s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);

@@ -7,6 +7,7 @@
 #include "core/sheets/result_cell.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -22,6 +23,24 @@ bool writeBlock(CalcSheet &s, int r, int col, const HotSheetColumns &cols, doubl
     return writeResult(s, r, col, value, decimals, blockForm(cols));
 }
 
+constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
+
+// A box or cell through the input rule; an empty one reads 0. NaN where it holds no
+// number the range takes: a run has named such an input before it computes.
+double inputValue(QStringView text, const NumberRange &range) {
+    const InputValue v = readInput(text, range, 0.0);
+    return v.ok() ? v.value : kNotTaken;
+}
+
+double inputCell(const CalcSheet &s, int r, int col, const InputSpec &spec) {
+    return inputValue(s.text(r, col), spec.range);
+}
+
+// A cell that the user typed: neither empty nor a default that a run wrote.
+bool typed(const CalcSheet &s, int r, int col) { return !s.isEmpty(r, col) && !s.holdsRunDefault(r, col); }
+
+QString nameOf(const InputSpec &spec) { return QString::fromUtf8(spec.name); }
+
 // The temperatures end at a row without a size: when segments below it were sized,
 // the user is told why those have no temperatures, heat loss or circulation flow.
 std::optional<CalcMessage> endedWithoutSize(const CalcSheet &s, const HotSheetColumns &cols, int row) {
@@ -33,7 +52,7 @@ std::optional<CalcMessage> endedWithoutSize(const CalcSheet &s, const HotSheetCo
 
 // Pass 2. Returns its message, if any.
 std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
-                                                 SupplyPipeMaterial material) {
+                                                 const HeatLossValues &v, SupplyPipeMaterial material) {
     if (!p.heatLossMode) return std::nullopt;
     const int last = s.lastRow();
 
@@ -45,13 +64,11 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
     }
     if (surfaceSum == 0) return std::nullopt;
 
-    const double tmax = leadingNumber(p.maxTemp);
-    const double tmin = leadingNumber(p.minTemp);
-    const double thickness = leadingNumber(p.thickness);
-    const double k = static_cast<double>(temperatureSlope(tmax, tmin, surfaceSum));
+    const double k = static_cast<double>(temperatureSlope(v.maxTemp, v.minTemp, surfaceSum));
     // The panel's ambient temperature, written as the block writes its numbers.
-    const double ambient = leadingNumber(p.ambientTemp);
-    const QString ambientText = blockForm(cols) == NumberForm::LeadingZero ? zf(ambient) : numberText(ambient);
+    const QString ambientText =
+        blockForm(cols) == NumberForm::LeadingZero ? zf(v.ambientTemp) : numberText(v.ambientTemp);
+    const HeatLossSpecs &specs = cols.inputs.heat;
 
     // Down to the last row: a segment in row 150 has its heat loss like any other.
     for (int r = 1; r <= last; ++r) {
@@ -69,11 +86,12 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
         // takes the panel's.
         s.fillRunDefault(r, cols.ambientTemp, ambientText);
-        const double deltaT = s.number(r, cols.meanTemp) - s.number(r, cols.ambientTemp);
+        const double deltaT = s.number(r, cols.meanTemp) - inputCell(s, r, cols.ambientTemp, specs.rowAmbient);
         writeBlock(s, r, cols.tempDiff, cols, deltaT);
 
-        const double qs = segmentHeatLoss(static_cast<double>(size->od), thickness, s.number(r, cols.length),
-                                          s.number(r, cols.insulation), deltaT);
+        const double qs =
+            segmentHeatLoss(static_cast<double>(size->od), v.thickness, inputCell(s, r, cols.length, specs.length),
+                            inputCell(s, r, cols.insulation, specs.rowInsulation), deltaT);
         if (!writeBlock(s, r, cols.heatLoss, cols, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
@@ -85,13 +103,11 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 }
 
 // Pass 3: the running heat loss of the rows from the top, as a circulation flow.
-std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p) {
-    const double tmax = leadingNumber(p.maxTemp);
-    const double tmin = leadingNumber(p.minTemp);
+std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols, const HeatLossValues &v) {
     float sum = 0;
     for (int r = 1; r <= s.lastRow() && !s.isEmpty(r, cols.heatLoss); ++r) {
         sum = static_cast<float>(static_cast<double>(sum) + s.number(r, cols.heatLoss));
-        const std::optional<float> qx = circulationFlow(sum, tmax, tmin);
+        const std::optional<float> qx = circulationFlow(sum, v.maxTemp, v.minTemp);
         if (!qx) return CalcMessage::of(HotWaterMessage::EqualTemperatures);
         if (!writeResult(s, r, cols.circulationFlow, *qx, 4, blockForm(cols)))
             return hotNotFinite(cols, r, cols.circulationFlow);
@@ -128,36 +144,91 @@ std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin
     return static_cast<float>(static_cast<double>(heatLossSum) / (3600 * kWaterHeatPerLitre * (tmax - tmin)));
 }
 
-void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    s.fillRunDefault(r, cols.insulation, p.insulation);
-    s.setText(r, cols.startTemp, p.minTemp);
+HeatLossValues heatLossValues(const HeatLossParams &p, const HeatLossSpecs &specs) {
+    return {inputValue(p.maxTemp, specs.maxTemp.range), inputValue(p.minTemp, specs.minTemp.range),
+            inputValue(p.ambientTemp, specs.ambientTemp.range), inputValue(p.insulation, specs.insulation.range),
+            inputValue(p.thickness, specs.thickness.range)};
 }
 
-void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
+void checkHeatLossBoxes(InputCheck &check, const HeatLossParams &p, const HeatLossSpecs &specs) {
+    const std::optional<double> tmax = check.box(p.maxTemp, specs.maxTemp);
+    const std::optional<double> tmin = check.box(p.minTemp, specs.minTemp);
+    const std::optional<double> ambient = check.box(p.ambientTemp, specs.ambientTemp);
+    check.box(p.insulation, specs.insulation);
+    check.box(p.thickness, specs.thickness);
+    // Below the lowest, the temperatures would fall along the pipes and every heat loss
+    // and circulation flow turn negative.
+    if (tmax && tmin && *tmax < *tmin)
+        check.failBox(nameOf(specs.maxTemp) + QStringLiteral("应高于") + nameOf(specs.minTemp));
+    if (tmin && ambient && *ambient >= *tmin)
+        check.failBox(nameOf(specs.ambientTemp) + QStringLiteral("应低于") + nameOf(specs.minTemp));
+}
+
+void checkHeatLossRow(InputCheck &check, const CalcSheet &s, int r, const HotSheetColumns &cols, double minTemp) {
+    const HeatLossSpecs &specs = cols.inputs.heat;
+    // An empty length keeps the run's own message at the row.
+    if (!s.isEmpty(r, cols.length)) check.cell(s, r, cols.length, specs.length);
+    if (typed(s, r, cols.insulation)) check.cell(s, r, cols.insulation, specs.rowInsulation);
+    if (typed(s, r, cols.ambientTemp)) {
+        const std::optional<double> tj = check.cell(s, r, cols.ambientTemp, specs.rowAmbient);
+        if (tj && *tj >= minTemp)
+            check.failRow(r, nameOf(specs.rowAmbient) + QStringLiteral("应低于") + nameOf(specs.minTemp));
+    }
+}
+
+void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
+                              const HeatLossValues &v) {
+    s.fillRunDefault(r, cols.insulation, p.insulation);
+    // The box's text as it stands ("50(℃)"), with the number it was read as.
+    if (std::isnan(v.minTemp))
+        s.setText(r, cols.startTemp, p.minTemp);
+    else
+        s.setNumber(r, cols.startTemp, CellNumber{p.minTemp, v.minTemp});
+}
+
+void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossValues &v,
                         const HotPipeSize &size) {
-    const float vvvv = insulatedCircumference(leadingNumber(p.thickness), size.dc);
+    const float vvvv = insulatedCircumference(v.thickness, size.dc);
     writeResult(s, r, cols.circumference, vvvv, cols.circumferenceDecimals);
 }
 
-RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    if (!p.heatLossMode) return std::nullopt;
+RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, bool heatLossMode, double length) {
+    if (!heatLossMode) return std::nullopt;
     if (s.isEmpty(r, cols.length))
         return RowFailure{CalcMessage::of(HotWaterMessage::LengthMissing), nothingToEmpty(cols)};
     // The circumference as the sheet shows it, so that the surface agrees with the cells.
-    const double f = s.number(r, cols.circumference) * s.number(r, cols.length);
+    const double f = s.number(r, cols.circumference) * length;
     if (!writeResult(s, r, cols.surface, f, kUnrounded))
         return RowFailure{hotNotFinite(cols, r, cols.surface), nothingToEmpty(cols)};
     return std::nullopt;
 }
 
 CalcMessages runHeatLossPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
-                               SupplyPipeMaterial material) {
+                               const HeatLossValues &v, SupplyPipeMaterial material) {
     CalcSheet::Batch batch(s);
     CalcMessages messages;
-    if (auto m = temperaturesAndLosses(s, cols, p, material)) messages.push_back(std::move(*m));
-    if (auto m = circulation(s, cols, p)) messages.push_back(std::move(*m));
+    if (auto m = temperaturesAndLosses(s, cols, p, v, material)) messages.push_back(std::move(*m));
+    if (auto m = circulation(s, cols, v)) messages.push_back(std::move(*m));
     cleanUp(s, cols);
     return messages;
+}
+
+void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
+    writeTemperatureDefaults(s, r, cols, p, heatLossValues(p, cols.inputs.heat));
+}
+
+void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
+                        const HotPipeSize &size) {
+    writeCircumference(s, r, cols, heatLossValues(p, cols.inputs.heat), size);
+}
+
+RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
+    return writeSurface(s, r, cols, p.heatLossMode, inputCell(s, r, cols.length, cols.inputs.heat.length));
+}
+
+CalcMessages runHeatLossPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
+                               SupplyPipeMaterial material) {
+    return runHeatLossPasses(s, cols, p, heatLossValues(p, cols.inputs.heat), material);
 }
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 // to the highest minus the lowest temperature.
 
 #include "core/hotwater/hot_sheet_columns.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/row_runner.h"
 
 #include <QString>
@@ -50,19 +51,53 @@ float temperatureSlope(double tmax, double tmin, float surfaceSum);
 // Σqs / (3600·c·ρ·(tmax − tmin)). None when the two temperatures are equal.
 std::optional<float> circulationFlow(float heatLossSum, double tmax, double tmin);
 
+// The boxes as numbers, each read through the input rule against its range in the
+// sheet's input table; NaN where a box holds none it can take. The heat-loss mode names
+// such a box before anything is computed (checkHeatLossBoxes); the hydraulic mode, which
+// keeps the boxes disabled, leaves the hidden circumference a failing thickness would give
+// empty.
+struct HeatLossValues {
+    double maxTemp = 0;
+    double minTemp = 0;
+    double ambientTemp = 0;
+    double insulation = 0;
+    double thickness = 0;
+};
+HeatLossValues heatLossValues(const HeatLossParams &params, const HeatLossSpecs &specs);
+
+// The heat-loss mode's boxes: each against its range, then the highest water temperature
+// not below the lowest (equal ones leave no rise, which the circulation flow names) and
+// the ambient temperature below the lowest, since a pipe losing heat is warmer than its
+// surroundings.
+void checkHeatLossBoxes(InputCheck &check, const HeatLossParams &params, const HeatLossSpecs &specs);
+// The heat-loss mode's cells of a row: a length above 0 (an empty one is named at the row,
+// as the run reaches it), a typed coefficient from 0 to 1 and a typed ambient temperature
+// below the lowest water temperature `minTemp` (NaN: not compared).
+void checkHeatLossRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
+                      double minTemp);
+
 // Row pass, before the row's size is chosen: an η cell that is empty or holds an earlier
 // run's default takes the panel's coefficient, and the start temperature the panel's
 // lowest temperature, as their boxes show them.
-void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
+void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params,
+                              const HeatLossValues &values);
 // Row pass, once the size is chosen: the insulated circumference of the size.
-void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params,
+void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossValues &values,
                         const HotPipeSize &size);
 // Row pass, heat-loss mode only: the insulated surface of the segment, the circumference
-// as the sheet shows it times the length. Without a length the row pass ends here.
-RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
+// as the sheet shows it times the row's length. Without a length the row pass ends here.
+RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, bool heatLossMode, double length);
 
 // The passes after the row pass, in both modes: temperatures and heat losses (heat-loss
 // mode only), circulation flow, clean-up. Returns the messages they raised.
+CalcMessages runHeatLossPasses(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &params,
+                               const HeatLossValues &values, SupplyPipeMaterial material);
+
+// The same steps with the boxes read from their texts, and a row's length from its cell.
+void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
+void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params,
+                        const HotPipeSize &size);
+RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
 CalcMessages runHeatLossPasses(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &params,
                                SupplyPipeMaterial material);
 

@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
@@ -28,12 +29,14 @@ struct Inputs {
     HotPipeInputs pipe;
 };
 
-RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
+RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
 
+    // The first row of a path has nothing above it to carry.
+    if (row.units == 0 && startsPath(s, r, Col::End)) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
     // A running sum down the rows; the row above counts with whatever it holds, and an
     // empty fixture-unit cell adds nothing.
-    if (!writeRunningSum(s, r, Col::Ng, Col::Units, kUnrounded, NumberForm::Plain))
+    if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, row.units, kUnrounded, NumberForm::Plain))
         return fail(hotNotFinite(kCols, r, Col::Ng));
     const double ng = s.number(r, Col::Ng);
     // No load, or a negative one that has no square root: nothing to size.
@@ -44,7 +47,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     keepContinuedFlow(s, r, Col::Ng, Col::Flow);
 
     // The flow cell as written gives the loss too.
-    return sizeHotRow(s, r, kCols, in.pipe, s.number(r, Col::Flow));
+    return sizeHotRow(s, r, kCols, in.pipe, s.number(r, Col::Flow), row.length);
 }
 
 }  // namespace
@@ -59,9 +62,18 @@ float hotEquivalentDesignFlow(double ng, double alpha) {
 RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet) {
     if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    const Inputs in{leadingNumber(params.alpha), hotPipeInputs(params.material, params.heat, false)};
+    // Every input of the run is read before anything is computed; what it cannot take is
+    // named in one box. A panel box computes nothing; the row pass ends at a row's input.
+    InputCheck check;
+    const std::optional<double> alpha = check.box(params.alpha, kHotEquivalentInputs.alpha);
+    const Inputs in{alpha.value_or(0), hotPipeInputs(params.material, params.heat, kCols, false)};
+    checkHotInputs(check, sheet, kCols, in.pipe);
 
-    return runHotSheet(sheet, kCols, in.pipe, [&](int r) { return computeRow(sheet, r, in); });
+    return runHotSheet(sheet, kCols, in.pipe, check,
+                       [&](int r) {
+                           InputCheck passed;  // the row passed the run's check
+                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
+                       });
 }
 
 }  // namespace quorvel

@@ -16,7 +16,8 @@ namespace quorvel {
 class CalcSheet;
 
 // The panel Frame6 as its α box, its material list and its mode option show them; the
-// texts are read by their leading number here. The velocity list is not read.
+// texts are read here through the input rule (kHotEquivalentInputs). The velocity list
+// is not read.
 struct HotEquivalentParams {
     QString alpha = QStringLiteral("2.5");                  // rsaz(0) "α  值"
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combors2(2) 管材类型
@@ -27,8 +28,10 @@ struct HotEquivalentParams {
 // 0.2·Ng; above, 0.2·α·√Ng, but never more than 0.2·Ng. Single precision.
 float hotEquivalentDesignFlow(double ng, double alpha);
 
-// "计算": empties the computed columns of every row, runs over the data rows of sheet 6,
-// then the heat-loss passes. Returns the messages raised, in order.
+// "计算": reads every input of the run first and names those it cannot take in one box
+// (a panel box: nothing computed, the computed columns emptied; a row: the row pass ends
+// there); then empties the computed columns of every row, runs over the data rows of
+// sheet 6, then the heat-loss passes. Returns the messages raised, in order.
 RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

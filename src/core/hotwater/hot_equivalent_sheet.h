@@ -4,6 +4,7 @@
 // The module has no clear-all, so no column is kept for undo. The heat-loss block
 // stays out of sight in the hydraulic mode.
 
+#include "core/hotwater/hot_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -63,5 +64,27 @@ inline constexpr ColumnSpec kHotEquivalentColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kHotEquivalentColumns));
+
+// The module's inputs by the names its panel and headings give them, with the values each
+// can mean and the magnitudes a run carries to a cell a person can read.
+struct HotEquivalentInputTable {
+    InputSpec alpha;  // the α box, which the building type fills (a document may hold another)
+    HotRowSpecs rows;
+};
+inline constexpr HotEquivalentInputTable kHotEquivalentInputs{
+    // GB 50015-2003 3.6.5: α 1.2 to 3.0 by building type.
+    {"α值", notBelow(0.1, 100)},
+    {{"此段管道当量数(Ng)", atLeastZero(1e6, 0.01)},
+     {nullptr, {}},
+     {"管段长度(m)", atLeastZero(1e5, 0.001)},
+     {{"最高水温", kWaterTemperature},
+      {"最低水温", kWaterTemperature},
+      {"环境温度", kAmbientTemperature},
+      {"保温系数", kInsulationCoefficient},
+      {"保温厚度", kInsulationThickness},
+      {"管段长度(m)", notBelow(0.001, 1e5)},
+      {"保温系数η", kInsulationCoefficient},
+      {"环境温度tj(℃)", kAmbientTemperature}}},
+};
 
 }  // namespace quorvel

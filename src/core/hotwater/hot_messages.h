@@ -9,7 +9,8 @@
 namespace quorvel::HotWaterMessage {
 
 // Probability method.
-inline constexpr MessageSpec HouseholdsMissing{"请输入用水户数！"};
+// The first row of a path without fixture units raises SheetMessage::UnitsMissing.
+inline constexpr MessageSpec HouseholdsMissing{"请输入第%1行的用水户数！"};
 inline constexpr MessageSpec NgBelowOne{"当量总数不应小于1！"};
 
 // Equivalent method.

@@ -7,6 +7,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
@@ -27,11 +28,16 @@ struct Inputs {
     HotPipeInputs pipe;
 };
 
-RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
+RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
 
-    if (s.number(r, Col::Households) == 0) return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing));
-    if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold))
+    // The first row of a path has nothing above it to carry; a later row without units of
+    // its own adds none. A row that continues its path as a pipe may add no households
+    // either: it carries the sums of the row above.
+    if (row.units == 0 && startsPath(s, r, Col::End)) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
+    if (row.households == 0 && !carriesRowAbove(s, r, Col::End, row))
+        return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing, r));
+    if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return fail(hotNotFinite(kCols, r, *col));
     const double ng = s.number(r, Col::Ng);
     if (ng < 1) return fail(CalcMessage::of(HotWaterMessage::NgBelowOne));
@@ -42,7 +48,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     // The loss takes the unrounded flow.
     const float qg = static_cast<float>(probabilityDesignFlow(k.u, ng));
     if (!writeResult(s, r, Col::Flow, qg, 3)) return fail(CalcMessage::of(in.pipe.beyondLadder));
-    return sizeHotRow(s, r, kCols, in.pipe, static_cast<double>(qg));
+    return sizeHotRow(s, r, kCols, in.pipe, static_cast<double>(qg), row.length);
 }
 
 }  // namespace
@@ -50,10 +56,20 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
 RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet) {
     if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),
-                    hotPipeInputs(params.material, params.heat, true)};
+    // Every input of the run is read before anything is computed; what it cannot take is
+    // named in one box. A panel box computes nothing; the row pass ends at a row's input.
+    InputCheck check;
+    const std::optional<ProbabilityInputs> rates =
+        readProbabilityPanel(check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
+                             params.personsPerHousehold);
+    const Inputs in{rates.value_or(ProbabilityInputs{}), hotPipeInputs(params.material, params.heat, kCols, true)};
+    checkHotInputs(check, sheet, kCols, in.pipe);
 
-    return runHotSheet(sheet, kCols, in.pipe, [&](int r) { return computeRow(sheet, r, in); });
+    return runHotSheet(sheet, kCols, in.pipe, check,
+                       [&](int r) {
+                           InputCheck passed;  // the row passed the run's check
+                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
+                       });
 }
 
 }  // namespace quorvel

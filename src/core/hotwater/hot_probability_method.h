@@ -15,7 +15,8 @@ namespace quorvel {
 class CalcSheet;
 
 // The panel Frame1(1) as its boxes, its material list and its mode option show them.
-// The boxes are read by their leading number here, so the panel passes their texts.
+// The boxes are read here through the input rule (kHotProbabilityInputs), so the panel
+// passes their texts.
 struct HotProbabilityParams {
     QString quota = QStringLiteral("80");                   // textrs(0) 用水定额 q0, L/人*d
     QString peakFactor = QStringLiteral("4.0");             // textrs(1) 变化系数Kh
@@ -25,9 +26,11 @@ struct HotProbabilityParams {
     HeatLossParams heat;                                    // textrs(4) to textrs(8), gwrsjs
 };
 
-// "计算": empties the computed columns of every row, runs over the data rows of sheet 5,
-// then the heat-loss passes. Returns the messages raised, in order; the panel shows each
-// in an OK box with its title.
+// "计算": reads every input of the run first and names those it cannot take in one box
+// (a panel box: nothing computed, the computed columns emptied; a row: the row pass ends
+// there); then empties the computed columns of every row, runs over the data rows of
+// sheet 5, then the heat-loss passes. Returns the messages raised, in order; the panel
+// shows each in an OK box with its title.
 RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 // The heat-loss block (insulation coefficient to circulation flow, and the two hidden
 // working columns) stays out of sight in the hydraulic mode.
 
+#include "core/hotwater/hot_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -73,5 +74,32 @@ inline constexpr ColumnSpec kHotProbabilityColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kHotProbabilityColumns));
+
+// The module's inputs by the names its panel and headings give them, with the values each
+// can mean and the magnitudes a run carries to a cell a person can read.
+struct HotProbabilityInputTable {
+    ProbabilityPanelSpecs panel;
+    HotRowSpecs rows;
+};
+inline constexpr HotProbabilityInputTable kHotProbabilityInputs{
+    // GB 50015-2003 5.1.1 and 5.3.1: 60 to 160 L of 60 ℃ water per person and day, Kh
+    // 2.75 to 5.12; Kh, the peak hour over the average hour, lies from 1 to the 24 hours
+    // a day has, and so do the hours of use.
+    {{"用水定额", notBelow(1, 1e4)},
+     {"变化系数Kh", between(1, 24)},
+     {"用水小时数T", between(1, 24)},
+     {"默认每户用水人数", notBelow(0.01, 1000)}},
+    {{"总当量数(Ng)", anySign(1e6, 0.01)},  // a later row's negative units correct the sum
+     {"此段管道用水户数", atLeastZero(1e5, 0.01)},
+     {"管段长度(m)", atLeastZero(1e5, 0.001)},
+     {{"最高水温", kWaterTemperature},
+      {"最低水温", kWaterTemperature},
+      {"环境温度", kAmbientTemperature},
+      {"保温系数", kInsulationCoefficient},
+      {"保温层厚度", kInsulationThickness},
+      {"管段长度(m)", notBelow(0.001, 1e5)},
+      {"保温系数η", kInsulationCoefficient},
+      {"环境温度tj(℃)", kAmbientTemperature}}},
+};
 
 }  // namespace quorvel

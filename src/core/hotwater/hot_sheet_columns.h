@@ -18,6 +18,7 @@ struct HotSheetColumns {
     HotLadder ladder;
     int end;
     int units;
+    int households;  // -1: the sheet has none
     int flow;  // the design flow, which sizes the pipe
     // The sized pipe: size, velocity, unit loss, the typed length, segment and running loss.
     int size;
@@ -46,6 +47,8 @@ struct HotSheetColumns {
     bool temperaturesNeedOwnLength;
     // The clean-up after the passes empties the computed columns up to this of unused rows.
     int cleanUpLast;
+    // The ranges of the row's inputs and of the heat-loss boxes (the sheet's input table).
+    const HotRowSpecs &inputs;
 };
 
 inline constexpr HotSheetColumns kHotProbabilityLayout{
@@ -53,6 +56,7 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .ladder = HotLadder::Probability,
     .end = HotProbabilityCol::End,
     .units = HotProbabilityCol::Units,
+    .households = HotProbabilityCol::Households,
     .flow = HotProbabilityCol::Flow,
     .size = HotProbabilityCol::Size,
     .velocity = HotProbabilityCol::Velocity,
@@ -74,6 +78,7 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .leadingZero = false,
     .temperaturesNeedOwnLength = true,
     .cleanUpLast = HotProbabilityCol::Surface,
+    .inputs = kHotProbabilityInputs.rows,
 };
 
 // The equivalent sheet's clean-up leaves its heat-loss block alone.
@@ -82,6 +87,7 @@ inline constexpr HotSheetColumns kHotEquivalentLayout{
     .ladder = HotLadder::Equivalent,
     .end = HotEquivalentCol::End,
     .units = HotEquivalentCol::Units,
+    .households = -1,
     .flow = HotEquivalentCol::Flow,
     .size = HotEquivalentCol::Size,
     .velocity = HotEquivalentCol::Velocity,
@@ -103,6 +109,7 @@ inline constexpr HotSheetColumns kHotEquivalentLayout{
     .leadingZero = true,
     .temperaturesNeedOwnLength = false,
     .cleanUpLast = HotEquivalentCol::TotalLoss,
+    .inputs = kHotEquivalentInputs.rows,
 };
 
 }  // namespace quorvel

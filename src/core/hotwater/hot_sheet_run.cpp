@@ -1,6 +1,7 @@
 #include "core/hotwater/hot_sheet_run.h"
 
 #include "core/hotwater/hot_messages.h"
+#include "core/hydraulics/supply_inputs.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
@@ -15,13 +16,14 @@ namespace {
 double hotUnitLoss(int hazenWilliamsC, double lossBore, double q) {
     const double i = hazenWilliamsUnitLoss(hazenWilliamsC, lossBore, q);
     if (!std::isfinite(i)) return i;
+    // The program's own number cut to its first six characters, read back.
     return leadingNumber(QStringView(numberText(i)).left(6));
 }
 
-RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, double unitLoss) {
+RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, double unitLoss, double length) {
     const auto fail = [&](int col) { return RowFailure{hotNotFinite(cols, r, col), nothingToEmpty(cols)}; };
     if (!writeResult(s, r, cols.unitLoss, unitLoss, 3)) return fail(cols.unitLoss);
-    if (!writeResult(s, r, cols.segmentLoss, unitLoss * s.number(r, cols.length), 3)) return fail(cols.segmentLoss);
+    if (!writeResult(s, r, cols.segmentLoss, unitLoss * length, 3)) return fail(cols.segmentLoss);
     // The row above counts with whatever it holds.
     if (!writeRunningSum(s, r, cols.totalLoss, cols.segmentLoss, 3)) return fail(cols.totalLoss);
     return std::nullopt;
@@ -29,14 +31,42 @@ RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, d
 
 }  // namespace
 
-HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, bool dwellings) {
+HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, const HotSheetColumns &cols,
+                            bool dwellings) {
     const SupplyPipeMaterial m = supplyPipeMaterialFromText(material);
-    return {m, hazenWilliamsC(m), heat, supplyRangeMessage(m, dwellings)};
+    return {m, hazenWilliamsC(m), heat, heatLossValues(heat, cols.inputs.heat), supplyRangeMessage(m, dwellings)};
+}
+
+SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const HotSheetColumns &cols,
+                           const HotPipeInputs &in) {
+    const HotRowSpecs &specs = cols.inputs;
+    SupplyRowInputs row;
+    row.units = readUnits(check, s, r, cols.units, cols.end, specs.units);
+    if (cols.households >= 0) row.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
+    if (in.heat.heatLossMode) {
+        checkHeatLossRow(check, s, r, cols, in.heatValues.minTemp);
+        row.length = check.cell(s, r, cols.length, specs.heat.length, 0).value_or(0);
+    } else {
+        row.length = check.cell(s, r, cols.length, specs.length, 0).value_or(0);
+    }
+    return row;
+}
+
+void checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols, const HotPipeInputs &in) {
+    if (in.heat.heatLossMode) checkHeatLossBoxes(check, in.heat, cols.inputs.heat);
+    checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
 }
 
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
-                         const std::function<RowResult(int row)> &row) {
+                         const InputCheck &check, const std::function<RowResult(int row)> &row) {
     const std::vector<int> computed = computedColumns(cols.table);
+    CalcMessages messages;
+    check.addMessageTo(messages);
+    if (check.boxFailed()) {
+        emptyComputedColumns(sheet, computed);
+        return messages;
+    }
+
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = cols.end;
@@ -44,8 +74,15 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     pass.pathEndCol = cols.end;
 
     CalcSheet::Batch batch(sheet);
-    CalcMessages messages = runRows(sheet, pass, row);
-    for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.material)) messages.push_back(std::move(m));
+    runRows(
+        sheet, pass,
+        [&](int r) -> RowResult {
+            if (check.rowFailed(r)) return inputRefusal(nothingToEmpty(cols), true);
+            return row(r);
+        },
+        messages);
+    for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.heatValues, in.material))
+        messages.push_back(std::move(m));
     return messages;
 }
 
@@ -56,8 +93,9 @@ CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col) {
 
 int nothingToEmpty(const HotSheetColumns &cols) { return static_cast<int>(cols.table.size()); }
 
-RowResult sizeHotRow(CalcSheet &s, int r, const HotSheetColumns &cols, const HotPipeInputs &in, double lossFlow) {
-    writeTemperatureDefaults(s, r, cols, in.heat);
+RowResult sizeHotRow(CalcSheet &s, int r, const HotSheetColumns &cols, const HotPipeInputs &in, double lossFlow,
+                     double length) {
+    writeTemperatureDefaults(s, r, cols, in.heat, in.heatValues);
 
     // The flow cell as written sizes the pipe and gives the velocity.
     const double q = s.number(r, cols.flow);
@@ -65,10 +103,10 @@ RowResult sizeHotRow(CalcSheet &s, int r, const HotSheetColumns &cols, const Hot
     if (!size) return RowFailure{CalcMessage::of(in.beyondLadder), nothingToEmpty(cols)};
     s.setText(r, cols.size, QString::fromUtf8(size->label));
     writeResult(s, r, cols.velocity, hotPipeVelocity(q, *size), 2);
-    writeCircumference(s, r, cols, in.heat, *size);
-    if (RowResult failure = writeSurface(s, r, cols, in.heat)) return failure;
+    writeCircumference(s, r, cols, in.heatValues, *size);
+    if (RowResult failure = writeSurface(s, r, cols, in.heat.heatLossMode, length)) return failure;
 
-    return writeHotPipeLosses(s, r, cols, hotUnitLoss(in.c, size->lossBore, lossFlow));
+    return writeHotPipeLosses(s, r, cols, hotUnitLoss(in.c, size->lossBore, lossFlow), length);
 }
 
 }  // namespace quorvel

@@ -14,23 +14,37 @@ namespace quorvel {
 
 class CalcSheet;
 
-// What a hot-water row sizes its pipe with: the panel's material and heat-loss boxes, the
-// material's Hazen-Williams C, and the message for a flow beyond the ladder.
+// What a hot-water row sizes its pipe with: the panel's material and heat-loss boxes (as
+// they stand and as read), the material's Hazen-Williams C, and the message for a flow
+// beyond the ladder.
 struct HotPipeInputs {
     SupplyPipeMaterial material;
     int c;
     const HeatLossParams &heat;
+    HeatLossValues heatValues;
     const MessageSpec &beyondLadder;
 };
 
 // The inputs of a sheet; `dwellings`: the probability method's range message.
-HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, bool dwellings);
+HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, const HotSheetColumns &cols,
+                            bool dwellings);
 
-// Runs a hot-water sheet: its computed columns emptied, `row` down the segments (a row
-// without an end node skipped, a block of rows that is not one path named and not
-// computed), then the heat-loss passes; the messages of both.
+// A row's inputs through the input rule (cols.inputs): units, households where the sheet
+// has them, the length and, in the heat-loss mode, the row's typed coefficient and ambient
+// temperature. What cannot be taken goes into `check`.
+SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
+                           const HotPipeInputs &in);
+// Before anything is computed: the heat-loss mode's panel boxes, then every row the run
+// takes (readHotRow), into the run's `check`.
+void checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in);
+
+// Runs a hot-water sheet: the box of the inputs `check` could not take first; a panel
+// box among them computes nothing (the computed columns emptied); otherwise its computed
+// columns emptied, `row` down the segments (a row without an end node skipped, a block of
+// rows that is not one path named and not computed, the pass ending at a row whose input
+// was named), then the heat-loss passes; the messages of all.
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
-                         const std::function<RowResult(int row)> &row);
+                         const InputCheck &check, const std::function<RowResult(int row)> &row);
 
 // A result that no number can hold, named by its row and its column's heading.
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col);
@@ -42,10 +56,11 @@ int nothingToEmpty(const HotSheetColumns &cols);
 // The rest of a row whose flow cell is written: the temperature defaults, the size that
 // the flow cell as written chooses and its velocity, the insulated circumference and (in
 // the heat-loss mode) surface, then the unit loss from `lossFlow`, the segment loss for
-// the typed length and the running loss down the rows (row 1 takes its own segment
-// loss). The unit loss is the Hazen-Williams loss (kPa/m) cut to the first six
+// the row's length (its cell as read) and the running loss down the rows (row 1 takes
+// its own segment loss). The unit loss is the Hazen-Williams loss (kPa/m) cut to the first six
 // characters of its plain text (.599901268829539 -> .59990). A failure when no size
 // carries the flow, or a value is beyond any number.
-RowResult sizeHotRow(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HotPipeInputs &in, double lossFlow);
+RowResult sizeHotRow(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HotPipeInputs &in, double lossFlow,
+                     double length);
 
 }  // namespace quorvel

@@ -19,7 +19,7 @@ double probabilityU(float alphaC, double ng) {
 }
 
 double probabilityDesignU(float alphaC, float u0Percent, double ng) {
-    return std::max(probabilityU(alphaC, ng), static_cast<double>(u0Percent) / 100);
+    return std::min(std::max(probabilityU(alphaC, ng), static_cast<double>(u0Percent) / 100), 1.0);
 }
 
 double probabilityDesignFlow(double designU, double ng) { return 0.2 * designU * ng; }

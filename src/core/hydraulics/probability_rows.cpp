@@ -2,23 +2,30 @@
 
 #include "core/hydraulics/probability_flow.h"
 #include "core/hydraulics/sizing_messages.h"
+#include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 
 namespace quorvel {
 
-ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, QStringView hours,
-                                    QStringView personsPerHousehold) {
-    return {leadingNumber(quota), leadingNumber(peakFactor), leadingNumber(hours), leadingNumber(personsPerHousehold)};
+std::optional<ProbabilityInputs> readProbabilityPanel(InputCheck &check, const ProbabilityPanelSpecs &specs,
+                                                      QStringView quota, QStringView peakFactor, QStringView hours,
+                                                      QStringView personsPerHousehold) {
+    const std::optional<double> q0 = check.box(quota, specs.quota);
+    const std::optional<double> kh = check.box(peakFactor, specs.peakFactor);
+    const std::optional<double> t = check.box(hours, specs.hours);
+    const std::optional<double> m = check.box(personsPerHousehold, specs.personsPerHousehold);
+    if (!q0 || !kh || !t || !m) return std::nullopt;
+    return ProbabilityInputs{*q0, *kh, *t, *m};
 }
 
 std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityColumns &cols,
-                                        double personsPerHousehold) {
+                                        double personsPerHousehold, const SupplyRowInputs &in) {
     const double above = r == 1 ? 0 : s.number(r - 1, cols.persons);
-    const double persons = above + personsPerHousehold * s.number(r, cols.households);
+    const double persons = above + personsPerHousehold * in.households;
     if (!writeResult(s, r, cols.persons, persons, kUnrounded, NumberForm::Plain)) return cols.persons;
-    if (!writeRunningSum(s, r, cols.ng, cols.units, kUnrounded, NumberForm::Plain)) return cols.ng;
+    if (!writeRunningSumOf(s, r, cols.ng, cols.units, in.units, kUnrounded, NumberForm::Plain)) return cols.ng;
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // row: the running persons and fixture units, then U0, αc and U. Each sheet writes the
 // design flow in its own precision.
 
+#include "core/hydraulics/supply_inputs.h"
 #include "core/sheets/row_runner.h"
 
 #include <QStringView>
@@ -30,21 +31,25 @@ constexpr ProbabilityColumns probabilityColumns() {
     return {Col::Units, Col::Households, Col::Persons, Col::Ng, Col::U0, Col::AlphaC, Col::U};
 }
 
-// The panel's boxes, by their leading numbers.
+// The panel's boxes as numbers.
 struct ProbabilityInputs {
     double q0;  // quota, L per person and day
     double kh;  // peak factor
     double hours;
     double personsPerHousehold;
 };
-ProbabilityInputs probabilityInputs(QStringView quota, QStringView peakFactor, QStringView hours,
-                                    QStringView personsPerHousehold);
+// The panel's boxes read through the input rule, each against its range; none when a box
+// failed, which `check` names.
+std::optional<ProbabilityInputs> readProbabilityPanel(InputCheck &check, const ProbabilityPanelSpecs &specs,
+                                                      QStringView quota, QStringView peakFactor, QStringView hours,
+                                                      QStringView personsPerHousehold);
 
 // The running persons (the row's households times the persons per household, added to
-// the row above's) and then fixture units (see writeRunningSum); the row above counts
-// with whatever it holds. The column whose sum no number holds, its cell emptied, or none.
+// the row above's) and then fixture units (see writeRunningSumOf), from the row's values;
+// the row above counts with whatever it holds. The column whose sum no number holds, its
+// cell emptied, or none.
 std::optional<int> writeProbabilitySums(CalcSheet &sheet, int row, const ProbabilityColumns &cols,
-                                        double personsPerHousehold);
+                                        double personsPerHousehold, const SupplyRowInputs &in);
 
 // U0 and αc of a row from its running sums, and the U the row's flow is designed with
 // (never below U0), each written in per cent to 3 decimals; or the failure, named by the

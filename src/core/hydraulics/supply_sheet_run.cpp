@@ -8,15 +8,23 @@
 
 namespace quorvel {
 
-CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
-                           const std::function<RowResult(int row)> &row) {
+void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+                   const std::function<RowResult(int row)> &row, CalcMessages &messages) {
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = endCol;
     pass.unusedRowKeyCol = unitsCol;
     pass.clearSkippedRowsFirst = true;
     pass.pathEndCol = endCol;
-    return runRows(sheet, pass, row);
+    runRows(sheet, pass, row, messages);
+}
+
+bool writeRunningSumOf(CalcSheet &s, int r, int col, int inputCol, double value, int decimals, NumberForm form) {
+    if (r == 1) {
+        s.setNumber(r, col, CellNumber{s.text(r, inputCol), value});
+        return true;
+    }
+    return writeResult(s, r, col, s.number(r - 1, col) + value, decimals, form);
 }
 
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings) {
@@ -47,12 +55,12 @@ void writeSupplyVelocity(CalcSheet &s, int r, int col, double velocity) {
 void writeSupplyUnitLoss(CalcSheet &s, int r, int col, float loss) { writeResult(s, r, col, loss, 3); }
 
 RowResult writeSupplyPipe(CalcSheet &s, int r, const SupplyPipeColumns &cols, const SupplyPipeSize &size, double q,
-                          double lossFlow, int hazenWilliamsC) {
+                          double lossFlow, int hazenWilliamsC, double length) {
     s.setText(r, cols.size, QString::fromUtf8(size.label));
     writeSupplyVelocity(s, r, cols.velocity, supplyPipeVelocity(q, static_cast<double>(size.dj)));
     const float i = hazenWilliamsLoss(hazenWilliamsC, size.dj, lossFlow);
     writeSupplyUnitLoss(s, r, cols.unitLoss, i);
-    const double segment = static_cast<double>(i) * s.number(r, cols.length);
+    const double segment = static_cast<double>(i) * length;
     if (RowResult f = writeFinite(s, r, cols.segmentLoss, segment, "管段沿程水损", 3)) return f;
     if (!writeRunningSum(s, r, cols.totalLoss, cols.segmentLoss, 3))
         return notComputable(r, cols.totalLoss, "管段沿程水损累计");

@@ -19,9 +19,15 @@ class CalcSheet;
 // The row pass of a water sheet: a row without an end node is skipped, its computed
 // columns emptied first; a block of rows that is not one path is named and not computed;
 // after the pass the rows from 2 on without an end node or fixture units lose their
-// chained start node and their results.
-CalcMessages runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
-                           const std::function<RowResult(int row)> &row);
+// chained start node and their results. The messages go after those in `messages`.
+void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+                   const std::function<RowResult(int row)> &row, CalcMessages &messages);
+
+// A running sum down the rows of an input read through the input rule: row 1 shows its
+// own input cell as typed ("12.50") with the value read; a later row writes the row
+// above's sum, whatever that cell holds, plus the value (see writeResult).
+bool writeRunningSumOf(CalcSheet &sheet, int row, int col, int inputCol, double value, int decimals,
+                       NumberForm form = NumberForm::LeadingZero);
 
 // The message for a flow beyond the pipe ladder: plastic pipe warns, the DN materials
 // only remind; the dwellings' method names its range.
@@ -68,10 +74,10 @@ constexpr SupplyPipeColumns supplyPipeColumns() {
 }
 
 // The sized pipe of a row, as both water sheets write it: size, velocity (from the flow
-// q that chose the size), unit loss (from `lossFlow`), then, for the typed length, the
-// segment loss and the running loss. A loss too large for a double stops the row with
-// its message.
+// q that chose the size), unit loss (from `lossFlow`), then, for the row's length (its
+// typed cell as read), the segment loss and the running loss. A loss too large for a
+// double stops the row with its message.
 RowResult writeSupplyPipe(CalcSheet &sheet, int row, const SupplyPipeColumns &cols, const SupplyPipeSize &size,
-                          double q, double lossFlow, int hazenWilliamsC);
+                          double q, double lossFlow, int hazenWilliamsC, double length);
 
 }  // namespace quorvel

@@ -111,6 +111,41 @@ bool beyondIsTiny(QStringView text) {
     return leadingZerosOnly;
 }
 
+// The range and magnitudes of a number the rule found.
+InputValue inRange(double v, const NumberRange &range) {
+    if (below(range, v) || aboveUpper(range, v)) return {v, InputFault::NotInRange};
+    if (std::fabs(v) > range.largest) return {v, InputFault::TooLarge};
+    if (v != 0 && std::fabs(v) < range.smallest) return {v, InputFault::TooSmall};
+    return {v, std::nullopt};
+}
+
+// A text that is a plain decimal and nothing else ("12.5", "-3", "4."): the rule reads it
+// as the number the sheet keeps beside the cell's text (the same scanner's value), so a
+// run over cells read before needs no second reading.
+bool plainDecimal(QStringView text) {
+    constexpr qsizetype kLongest = 64;
+    if (text.isEmpty() || text.size() > kLongest) return false;
+    bool digit = false;
+    bool point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c))
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u'-' && i == 0))
+            return false;
+    }
+    return digit;
+}
+
+InputValue readCellInput(const CalcSheet &sheet, int row, int col, const NumberRange &range,
+                         std::optional<double> whenEmpty) {
+    const QString text = sheet.text(row, col);
+    if (plainDecimal(text)) return inRange(sheet.number(row, col), range);
+    return readInput(text, range, whenEmpty);
+}
+
 }  // namespace
 
 ShapedNumber shapeOfNumber(QStringView text) {
@@ -136,11 +171,7 @@ InputValue readInput(QStringView text, const NumberRange &range, std::optional<d
     case NumberShape::Number:
         break;
     }
-    const double v = n.value;
-    if (below(range, v) || aboveUpper(range, v)) return {v, InputFault::NotInRange};
-    if (std::fabs(v) > range.largest) return {v, InputFault::TooLarge};
-    if (v != 0 && std::fabs(v) < range.smallest) return {v, InputFault::TooSmall};
-    return {v, std::nullopt};
+    return inRange(n.value, range);
 }
 
 QString inputFaultText(InputFault fault, const NumberRange &range) {
@@ -182,7 +213,7 @@ std::optional<double> InputCheck::box(QStringView text, const InputSpec &spec, d
 }
 
 std::optional<double> InputCheck::cell(const CalcSheet &sheet, int row, int col, const InputSpec &spec) {
-    const InputValue v = readInput(sheet.text(row, col), spec.range);
+    const InputValue v = readCellInput(sheet, row, col, spec.range, std::nullopt);
     if (v.ok()) return v.value;
     failCell(row, spec, *v.fault);
     return std::nullopt;
@@ -190,7 +221,7 @@ std::optional<double> InputCheck::cell(const CalcSheet &sheet, int row, int col,
 
 std::optional<double> InputCheck::cell(const CalcSheet &sheet, int row, int col, const InputSpec &spec,
                                        double whenEmpty) {
-    const InputValue v = readInput(sheet.text(row, col), spec.range, whenEmpty);
+    const InputValue v = readCellInput(sheet, row, col, spec.range, whenEmpty);
     if (v.ok()) return v.value;
     failCell(row, spec, *v.fault);
     return std::nullopt;

@@ -84,4 +84,8 @@ std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int s
     return CalcMessage::of(SheetMessage::NodeDirection, rowListText(rows));
 }
 
+bool startsPath(const CalcSheet &sheet, int row, int endCol) {
+    return row <= 1 || !namesNode(sheet.text(row - 1, endCol));
+}
+
 }  // namespace quorvel

@@ -58,4 +58,10 @@ std::vector<int> directionControlRows(const CalcSheet &sheet, int startCol, int 
 // before it computes anything; nothing when there are none.
 std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int startCol, int endCol);
 
+// Whether the row starts its path on a sheet whose sums run down the rows and whose pass
+// takes the rows with an end node (in `endCol`): the first data row, or a row below one
+// without an end node, whose sums the pass leaves empty, so that this row's start afresh.
+// Every other row continues the row above: its segment carries what the row above does.
+bool startsPath(const CalcSheet &sheet, int row, int endCol);
+
 }  // namespace quorvel

@@ -7,6 +7,9 @@
 namespace quorvel::SheetMessage {
 
 inline constexpr MessageSpec FirstRowMissing{"请输入第一行数据！"};
+// The first row of a path (startsPath) without fixture units of its own: it has nothing
+// above it to carry. "%1": the row.
+inline constexpr MessageSpec UnitsMissing{"请输入第%1行的当量数！"};
 // One box for the blocks of rows typed as a tree on a sheet whose sums run down its rows
 // ("%1": where the path breaks, "%2": the rows of those blocks, none of which is computed).
 inline constexpr MessageSpec NotOnePath{

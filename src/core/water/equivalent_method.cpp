@@ -1,5 +1,6 @@
 #include "core/water/equivalent_method.h"
 
+#include "core/hydraulics/supply_inputs.h"
 #include "core/hydraulics/supply_pipe.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
@@ -20,15 +21,26 @@ namespace {
 using Col = EquivalentCol;
 constexpr SupplyPipeColumns kPipeColumns = supplyPipeColumns<Col>();
 
-RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c) {
+// A row's inputs through the input rule: units and length.
+SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
+    SupplyRowInputs in;
+    in.units = readUnits(check, s, r, Col::Units, Col::End, kEquivalentInputs.units);
+    in.length = check.cell(s, r, Col::Length, kEquivalentInputs.length, 0).value_or(0);
+    return in;
+}
+
+RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial material, int c,
+                     const SupplyRowInputs &row) {
     const auto fail = [r](const MessageSpec &spec, int firstUnwritten) {
         return RowFailure{CalcMessage::of(spec, r), firstUnwritten};
     };
 
-    if (s.number(r, Col::Units) == 0) return fail(WaterMessage::UnitsMissing, Col::Ng);
+    // A row that continues its path as a pipe may add nothing of its own: it carries the
+    // sum of the row above. The first row of a path has nothing above it to carry.
+    if (row.units == 0 && !carriesRowAbove(s, r, Col::End, row)) return fail(SheetMessage::UnitsMissing, Col::Ng);
 
     // A running sum down the rows; the row above counts with whatever it holds.
-    if (!writeRunningSum(s, r, Col::Ng, Col::Units, kUnrounded, NumberForm::Plain))
+    if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, row.units, kUnrounded, NumberForm::Plain))
         return notComputable(r, Col::Ng, "累计当量总数");
     const double ng = s.number(r, Col::Ng);
 
@@ -42,7 +54,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, material);
     if (!size) return fail(supplyRangeMessage(material, false), Col::Size);
-    return writeSupplyPipe(s, r, kPipeColumns, *size, q, q, c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, q, c, row.length);
 }
 
 }  // namespace
@@ -61,13 +73,32 @@ std::optional<double> equivalentDesignFlow(double ng, double alpha) {
 RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) {
     if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
-    const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const double alpha = leadingNumber(params.alpha);
-    const int c = hazenWilliamsC(material);
-
     static const std::vector<int> computed = computedColumns(kEquivalentColumns);
-    return runSupplyRows(sheet, computed, Col::End, Col::Units,
-                         [&](int r) { return computeRow(sheet, r, alpha, material, c); });
+
+    // Every input of the run is read before anything is computed; what it cannot take is
+    // named in one box. The α box computes nothing; the run stops at a row's input.
+    InputCheck check;
+    const std::optional<double> alpha = check.box(params.alpha, kEquivalentInputs.alpha);
+    const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
+    checkRows(check, sheet, Col::End, read);
+    RunResult result;
+    check.addMessageTo(result.messages);
+    if (!alpha) {
+        emptyComputedColumns(sheet, computed);
+        return result;
+    }
+
+    const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
+    const int c = hazenWilliamsC(material);
+    runSupplyRows(
+        sheet, computed, Col::End, Col::Units,
+        [&](int r) -> RowResult {
+            if (check.rowFailed(r)) return inputRefusal(Col::Ng, true);
+            InputCheck passed;  // the row passed the run's check
+            return computeRow(sheet, r, *alpha, material, c, readRow(passed, sheet, r));
+        },
+        result.messages);
+    return result;
 }
 
 }  // namespace quorvel

@@ -16,8 +16,8 @@ namespace quorvel {
 class CalcSheet;
 
 // The panel Frame2 as its alpha box and material list show them; the alpha box is read
-// by its leading number here, so the panel passes the texts unchanged. The velocity
-// list is not read.
+// here through the input rule (kEquivalentInputs), so the panel passes the texts
+// unchanged. The velocity list is not read.
 struct EquivalentParams {
     QString alpha = QStringLiteral("2.5");                  // az "α  值"
     QString material = QStringLiteral("普通钢管、铸铁管");  // Combo3(2) 管材类型
@@ -33,9 +33,10 @@ inline constexpr double kEquivalentSmallFlowNg = 6.22;
 // The hot-water equivalent method takes the same rule.
 std::optional<double> equivalentDesignFlow(double ng, double alpha);
 
-// "计算": runs over the data rows of sheet 1 and writes the computed columns. Returns
-// the messages raised, in order (at most one: every message stops the run); the panel
-// shows each in an OK box with its title.
+// "计算": reads every input of the run first and names those it cannot take in one box
+// (the α box: nothing computed, the computed columns emptied; a row: the run stops
+// there), then runs over the data rows of sheet 1 and writes the computed columns.
+// Returns the messages raised, in order; the panel shows each in an OK box with its title.
 RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

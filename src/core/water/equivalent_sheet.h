@@ -2,6 +2,7 @@
 
 // Sheet 1, the equivalent method of water supply (kEquivalentModule): its columns, declared once.
 
+#include "core/hydraulics/supply_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -41,5 +42,19 @@ inline constexpr ColumnSpec kEquivalentColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kEquivalentColumns));
+
+// The module's inputs by the names its panel and headings give them, with the values each
+// can mean and the magnitudes a run carries to a cell a person can read.
+struct EquivalentInputTable {
+    InputSpec alpha;  // the α box, which the building type fills (a document may hold another)
+    InputSpec units;
+    InputSpec length;  // empty: 0 m
+};
+inline constexpr EquivalentInputTable kEquivalentInputs{
+    // GB 50015-2003 3.6.5: α 1.2 to 3.0 by building type.
+    {"α值", notBelow(0.1, 100)},
+    {"此段管道当量数(Ng)", atLeastZero(1e6, 0.01)},
+    {"管段长度 (m)", atLeastZero(1e5, 0.001)},
+};
 
 }  // namespace quorvel

@@ -1,11 +1,13 @@
 #include "core/water/probability_method.h"
 
 #include "core/hydraulics/probability_rows.h"
+#include "core/hydraulics/supply_inputs.h"
 #include "core/hydraulics/supply_pipe.h"
 #include "core/hydraulics/supply_sheet_run.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
@@ -29,14 +31,29 @@ struct Inputs {
     int c;
 };
 
-RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
+// A row's inputs through the input rule: units, households and length.
+SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
+    const ProbabilityInputTable &t = kProbabilityInputs;
+    SupplyRowInputs in;
+    in.units = readUnits(check, s, r, Col::Units, Col::End, t.units);
+    in.households = check.cell(s, r, Col::Households, t.households, 0).value_or(0);
+    in.length = check.cell(s, r, Col::Length, t.length, 0).value_or(0);
+    return in;
+}
+
+RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [r](const MessageSpec &spec, int firstUnwritten) {
         return RowFailure{CalcMessage::of(spec, r), firstUnwritten};
     };
 
-    if (s.number(r, Col::Units) == 0) return fail(WaterMessage::UnitsMissing, Col::Persons);
-    if (s.number(r, Col::Households) == 0) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
-    if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold))
+    // A row that continues its path as a pipe may add nothing of its own: it carries the
+    // sums of the row above. The first row of a path has nothing above it to carry.
+    if (row.units == 0 || row.households == 0) {
+        const bool carries = carriesRowAbove(s, r, Col::End, row);
+        if (row.units == 0 && !carries) return fail(SheetMessage::UnitsMissing, Col::Persons);
+        if (row.households == 0 && !carries) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
+    }
+    if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return notComputable(r, *col, *col == Col::Persons ? "累计人数" : "累计当量总数");
     const double ng = s.number(r, Col::Ng);
     if (ng < 1) return fail(WaterMessage::NgBelowOne, Col::U0);
@@ -54,20 +71,41 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in) {
     const double q = s.number(r, Col::Flow);
     const std::optional<SupplyPipeSize> size = selectSupplyPipe(q, in.material);
     if (!size) return fail(supplyRangeMessage(in.material, true), Col::Size);
-    return writeSupplyPipe(s, r, kPipeColumns, *size, q, qg5, in.c);
+    return writeSupplyPipe(s, r, kPipeColumns, *size, q, qg5, in.c, row.length);
 }
 
 }  // namespace
 
 RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet) {
     if (!namesNode(sheet.text(1, Col::End))) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    static const std::vector<int> computed = computedColumns(kProbabilityColumns);
+
+    // Every input of the run is read before anything is computed; what it cannot take is
+    // named in one box. A panel box computes nothing; the run stops at a row's input.
+    InputCheck check;
+    const std::optional<ProbabilityInputs> rates =
+        readProbabilityPanel(check, kProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
+                             params.personsPerHousehold);
+    const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
+    checkRows(check, sheet, Col::End, read);
+    RunResult result;
+    check.addMessageTo(result.messages);
+    if (!rates) {
+        emptyComputedColumns(sheet, computed);
+        return result;
+    }
 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
-    const Inputs in{probabilityInputs(params.quota, params.peakFactor, params.hours, params.personsPerHousehold),
-                    material, hazenWilliamsC(material)};
-
-    static const std::vector<int> computed = computedColumns(kProbabilityColumns);
-    return runSupplyRows(sheet, computed, Col::End, Col::Units, [&](int r) { return computeRow(sheet, r, in); });
+    const Inputs in{*rates, material, hazenWilliamsC(material)};
+    runSupplyRows(
+        sheet, computed, Col::End, Col::Units,
+        [&](int r) -> RowResult {
+            if (check.rowFailed(r)) return inputRefusal(Col::Persons, true);
+            InputCheck passed;  // the row passed the run's check
+            return computeRow(sheet, r, in, readRow(passed, sheet, r));
+        },
+        result.messages);
+    return result;
 }
 
 }  // namespace quorvel

@@ -15,7 +15,8 @@ namespace quorvel {
 class CalcSheet;
 
 // The panel Frame1(0) as its boxes and its material list show it. The boxes are read
-// by their leading number here, so the panel passes their texts unchanged.
+// here through the input rule (kProbabilityInputs), so the panel passes their texts
+// unchanged.
 struct ProbabilityParams {
     QString quota = QStringLiteral("250");                  // de(0) 用水定额 q0, L/人*d
     QString peakFactor = QStringLiteral("2.8");             // de(1) 变化系数Kh
@@ -24,9 +25,10 @@ struct ProbabilityParams {
     QString material = QStringLiteral("普通钢管、铸铁管");  // combo1(0) 管材类型
 };
 
-// "计算": runs over the data rows of sheet 0 and writes the computed columns. Returns
-// the messages raised, in order (at most one: every message stops the run); the panel
-// shows each in an OK box with its title.
+// "计算": reads every input of the run first and names those it cannot take in one box
+// (a panel box: nothing computed, the computed columns emptied; a row: the run stops
+// there), then runs over the data rows of sheet 0 and writes the computed columns.
+// Returns the messages raised, in order; the panel shows each in an OK box with its title.
 RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 // Sheet 0, the probability method of water supply (kProbabilityModule): its columns, declared once.
 
+#include "core/hydraulics/supply_inputs.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -51,5 +52,26 @@ inline constexpr ColumnSpec kProbabilityColumns[] = {
 };
 // clang-format on
 static_assert(inColumnOrder(kProbabilityColumns));
+
+// The module's inputs by the names its panel and headings give them, with the values each
+// can mean and the magnitudes a run carries to a cell a person can read.
+struct ProbabilityInputTable {
+    ProbabilityPanelSpecs panel;
+    InputSpec units;       // a later row's negative units correct the sum (it stays at least 1)
+    InputSpec households;
+    InputSpec length;      // empty: 0 m
+};
+inline constexpr ProbabilityInputTable kProbabilityInputs{
+    // GB 50015-2003 3.1.9: 85 to 350 L per person and day, Kh 2.3 to 2.8 over 24 hours.
+    // Kh, the peak hour over the average hour, is at least 1, and no more than the 24
+    // hours a day has; the hours of use are 1 to 24.
+    {{"用水定额", notBelow(1, 1e4)},
+     {"变化系数Kh", between(1, 24)},
+     {"用水小时数T", between(1, 24)},
+     {"默认每户用水人数", notBelow(0.01, 1000)}},
+    {"此管段当量数(Ng)", anySign(1e6, 0.01)},
+    {"此段管道用水户数", atLeastZero(1e5, 0.01)},
+    {"管段长度(m)", atLeastZero(1e5, 0.001)},
+};
 
 }  // namespace quorvel

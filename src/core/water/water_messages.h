@@ -8,8 +8,8 @@
 
 namespace quorvel::WaterMessage {
 
-inline constexpr MessageSpec UnitsMissing{"请输入%1行的当量数！"};
-inline constexpr MessageSpec HouseholdsMissing{"请输入%1行的用水户数！"};
+// The first row of a path without fixture units raises SheetMessage::UnitsMissing.
+inline constexpr MessageSpec HouseholdsMissing{"请输入第%1行的用水户数！"};
 inline constexpr MessageSpec NgBelowOne{"第%1行当量总数不应小于1！"};
 inline constexpr MessageSpec NgNegative{"第%1行累计当量总数不应小于0！"};
 // The pressure-tank dialog: a tank for no flow has no volume.

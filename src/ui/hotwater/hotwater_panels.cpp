@@ -8,7 +8,7 @@
 #include "core/hydraulics/building_alpha_table.h"
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/number_text.h"
+#include "core/sheets/number_input.h"
 #include "ui/base/box_check.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
@@ -251,11 +251,14 @@ void combors2Click(HotWaterContext &context) {
 
 void textrsChange(HotWaterContext &context, std::size_t index) {
     auto &c = context.controls();
-    const double value = leadingNumber(c.textrs[index]->text());
+    // Read by the input rule: a text that holds no number ("abc", "1,5") is left for the
+    // calculation to name with the panel's other inputs.
+    const ShapedNumber n = shapeOfNumber(c.textrs[index]->text());
+    if (n.shape != NumberShape::Number) return;
     // The start texts pass their own checks, so a reset brings no second message.
-    if (index == textrs::Insulation && value > 1)
+    if (index == textrs::Insulation && n.value > 1)
         resetBox(context, c.textrs[textrs::Insulation], HotWaterMessage::InsulationAboveOne, QStringLiteral("0.7"));
-    else if (index == textrs::Thickness && value >= 1)
+    else if (index == textrs::Thickness && n.value >= 1)
         resetBox(context, c.textrs[textrs::Thickness], HotWaterMessage::InsulationTooThick, QStringLiteral("0.025"));
 }
 

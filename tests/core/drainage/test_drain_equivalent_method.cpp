@@ -110,17 +110,17 @@ private slots:
         QCOMPARE(s->text(2, Col::LargestDischarge), QString());
     }
 
-    // Only an end node: the row is computed with the default discharge and no units; the
-    // missing start node is named after the run, with any other row that lacks one.
+    // Only an end node: the first row of its path has no units to carry, so it is named
+    // and not computed; the missing start node is named after the run, with any other row
+    // that lacks one.
     void rowWithOnlyAnEndNode() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "2"}});
         const RunResult result = runDrainEquivalentMethod({}, *s);
-        QCOMPARE(result.messages, CalcMessages{});
+        QCOMPARE(result.messages, (CalcMessages{{QStringLiteral("请输入第1行的当量数！")}}));
         QCOMPARE(texts(result.failures.messages()), QStringList{"请输入第1行前节点编号！"});
         QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
-        // The default discharge, 2.0 L/s, is a water closet's: at least d110.
-        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"2", "", "", "0", "d110"}));
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"", "", ""}));
     }
 
     // The default panel: plastic stacks with a stack vent, the outlet enlarged (d50 up to
@@ -284,11 +284,12 @@ private slots:
         QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"93.26", "d315", "0.026", "0.448", "3.036"}));
     }
 
+    // A first row of 0 units has no flow to size: it is named, and no filling is computed.
     void noFlowHasNoFilling() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "0", "", "横管", "", "2"}});
-        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*s, 1, Col::Flow, Col::Velocity), (QStringList{"0", "d110", "0.026", "0", "0"}));
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, (CalcMessages{{QStringLiteral("请输入第1行的当量数！")}}));
+        for (int c : {Col::Flow, Col::Size, Col::Filling, Col::Velocity}) QCOMPARE(s->text(1, c), QString());
     }
 
     void labelsOfTheMaterial_data() {

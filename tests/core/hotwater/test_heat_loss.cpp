@@ -477,7 +477,9 @@ private slots:
         typeEquivalent(*sheet, {"1,2,0.5,1e308", "2,3,0.5,1e308"});
         const CalcMessages messages = runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
         QVERIFY(!messages.empty());
-        QCOMPARE(messages[0].id, &HotWaterMessage::NotFinite);
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("第1、2行管段长度(m)的数值太大，无法计算（绝对值应不大于100000）"));
+        QVERIFY(sheet->isEmpty(1, E::Surface));
         QVERIFY(!holdsNonNumber(*sheet));
     }
 };

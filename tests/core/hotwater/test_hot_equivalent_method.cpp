@@ -87,10 +87,6 @@ private slots:
         QTest::newRow("2.5, Ng 0.5") << "2.5"
                                      << "0.5"
                                      << "0.1";
-        // An empty α box (only a document can leave one) gives no flow above the floor.
-        QTest::newRow("empty α, Ng 10") << ""
-                                        << "10"
-                                        << "0";
     }
 
     void designFlow() {
@@ -200,12 +196,11 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("written");  // the stopping row's columns 4 to 7
         const QString ok = "1,2,4,3";
-        QTest::newRow("no fixture units at all")
-            << params("2.5") << QStringList{"1,2,,3"} << "第1行累计当量总数应大于0，请检查输入的当量数值！"
-            << "提示" << 1 << QStringList{"", "", "", ""};
-        QTest::newRow("negative cumulative units")
-            << params("2.5") << QStringList{ok, "2,3,-5,3"} << "第2行累计当量总数应大于0，请检查输入的当量数值！"
-            << "提示" << 2 << QStringList{"-1", "", "", ""};
+        QTest::newRow("no fixture units at all") << params("2.5") << QStringList{"1,2,,3"} << "请输入第1行的当量数！"
+                                                 << "提示" << 1 << QStringList{"", "", "", ""};
+        QTest::newRow("negative units") << params("2.5") << QStringList{ok, "2,3,-5,3"}
+                                        << "第2行此段管道当量数(Ng)应为不小于0的数字"
+                                        << "提示" << 2 << QStringList{"", "", "", ""};
         // 0.5·√40000 = 100 L/s, beyond DN300's 87.674.
         QTest::newRow("beyond DN300, steel")
             << params("2.5") << QStringList{ok, "2,3,40000,3"} << "数据输入超出了用水范围，请检查输入的当量数值！"
@@ -264,16 +259,26 @@ private slots:
         QCOMPARE(sheet->text(2, Col::Ng), QString());
     }
 
-    // A length no number can multiply stops its row with a message naming it.
+    // A length no sheet can show the loss of is named before anything is computed.
     void absurdLength() {
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,2,4,1.7e308", "2,3,,1.7e308"});
         const CalcMessages messages = runHotEquivalentMethod(params("2.5"), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &HotWaterMessage::NotFinite);
         QCOMPARE(messages[0].text,
-                 QStringLiteral("第2行的管段沿程水损累计(kpa)超出了可计算的范围，请检查输入的数据！"));
+                 QStringLiteral("第1、2行管段长度(m)的数值太大，无法计算（绝对值应不大于100000）"));
+        for (int c : computedColumns(kHotEquivalentColumns)) QCOMPARE(sheet->text(1, c), QString());
         QVERIFY(!holdsNonNumber(*sheet));
+    }
+
+    // An empty α box (only a document can leave one) would give no flow above the floor:
+    // it is named, and nothing is computed.
+    void emptyAlpha() {
+        auto sheet = setUpSheet(6);
+        typeSegments(*sheet, {"1,2,10,10"});
+        QCOMPARE(runHotEquivalentMethod(params(""), *sheet).messages,
+                 (CalcMessages{{QStringLiteral("α值应为不小于0.1的数字")}}));
+        QCOMPARE(sheet->text(1, Col::Flow), QString());
     }
 };
 

@@ -136,8 +136,10 @@ private slots:
         noPersons.personsPerHousehold = QStringLiteral("0");
         const QStringList none{"", "", "", "", "", "", "", ""};
 
-        QTest::newRow("no households") << start << QStringList{ok, "2,3,20,0,4"} << "请输入用水户数！"
-                                       << "提示" << 2 << none;
+        // The first row of a path has nothing above it to carry (a later row with a length
+        // and no households of its own carries the row above's sums).
+        QTest::newRow("no households") << start << QStringList{"1,2,20,0,4", "2,3,10,10,4"} << "请输入第1行的用水户数！"
+                                       << "提示" << 1 << none;
         QTest::newRow("Ng below 1") << start << QStringList{"1,2,0.5,1,4"} << "当量总数不应小于1！"
                                     << "提示" << 1 << QStringList{"3.5", "0.5", "", "", "", "", "", ""};
         // 35035 persons on Ng 1: U0 = 80·35035·4/720/1/24·100 = 64879.63 %, more than every
@@ -154,19 +156,16 @@ private slots:
         QTest::newRow("beyond De400, plastic")
             << plastic << QStringList{"1,2,20000,20000,4"} << "数据输入超出了住宅的用水范围，请检查输入的当量数值！"
             << "警告" << 1 << QStringList{"70000", "20000", "6.481", "0.051", "6.481", "259.259", "", ""};
-        QTest::newRow("no hours of use") << noHours << QStringList{ok} << "第1行U0无法计算，用水小时数T不应为0！"
-                                         << "提示" << 1 << QStringList{"35", "10", "", "", "", "", "", ""};
-        QTest::newRow("empty quota") << noQuota << QStringList{ok}
-                                     << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-                                     << "提示" << 1 << QStringList{"35", "10", "", "", "", "", "", ""};
-        QTest::newRow("negative quota")
-            << negativeQuota << QStringList{ok}
-            << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-            << "提示" << 1 << QStringList{"35", "10", "", "", "", "", "", ""};
-        QTest::newRow("no persons per household")
-            << noPersons << QStringList{ok}
-            << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-            << "提示" << 1 << QStringList{"0", "10", "", "", "", "", "", ""};
+        // Panel boxes that U0 cannot take are named before anything is computed.
+        QTest::newRow("no hours of use") << noHours << QStringList{ok} << "用水小时数T应为不小于1且不大于24的数字"
+                                         << "提示" << 1 << none;
+        QTest::newRow("empty quota") << noQuota << QStringList{ok} << "用水定额应为不小于1的数字"
+                                     << "提示" << 1 << none;
+        QTest::newRow("negative quota") << negativeQuota << QStringList{ok} << "用水定额应为不小于1的数字"
+                                        << "提示" << 1 << none;
+        QTest::newRow("no persons per household") << noPersons << QStringList{ok}
+                                                  << "默认每户用水人数应为不小于0.01的数字"
+                                                  << "提示" << 1 << none;
         QTest::newRow("heat-loss mode, no length")
             << heatLossMode() << QStringList{ok, "2,3,10,10,4", "3,4,10,10,"} << "请输入管段长度！"
             << "提示" << 3 << QStringList{"105", "30", "6.481", "0.051", "23.081", "1.385", "DN50", "0.73"};
@@ -230,10 +229,10 @@ private slots:
         QCOMPARE(runHotProbabilityMethod(heatLossMode(), *sheet).messages, CalcMessages{});
         QVERIFY(!sheet->isEmpty(3, Col::Surface));
 
-        sheet->setText(2, Col::Households, QStringLiteral("0"));
+        sheet->setText(2, Col::Households, QStringLiteral("abc"));
         const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &HotWaterMessage::HouseholdsMissing);
+        QCOMPARE(messages[0].text, QStringLiteral("第2行此段管道用水户数应为不小于0的数字"));
         QCOMPARE(sheet->text(1, Col::EndTemp), QStringLiteral("60"));
         for (int r = 2; r <= 3; ++r)
             for (int c : computedColumns(kHotProbabilityColumns)) {

@@ -104,13 +104,6 @@ private slots:
         QTest::newRow("3.0, Ng 10: 0.6·√10 = 1.89737") << "3.0"
                                                        << "10"
                                                        << "1.897";
-        // An empty alpha box (only an opened document can leave one) gives no flow.
-        QTest::newRow("empty alpha") << ""
-                                     << "10"
-                                     << "0";
-        QTest::newRow("empty alpha, Ng 6: the sum") << ""
-                                                    << "6"
-                                                    << "1.2";
     }
 
     void designFlow() {
@@ -234,14 +227,16 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("writtenThrough");
         const QString ok = "1,2,4,3";
-        QTest::newRow("fixture units 0") << kSteel << QStringList{ok, "2,3,4,3", "3,4,0,3", "4,5,4,3"} << 3
-                                         << "请输入3行的当量数！"
+        // The first row of a path has nothing above it to carry (a later row with a length
+        // and no units of its own carries the row above's sum).
+        QTest::newRow("fixture units 0") << kSteel << QStringList{"1,2,0,3", "2,3,4,3"} << 1
+                                         << "请输入第1行的当量数！"
                                          << "提示" << 3;
-        QTest::newRow("fixture units empty") << kSteel << QStringList{"1,2,,3"} << 1 << "请输入1行的当量数！"
+        QTest::newRow("fixture units empty") << kSteel << QStringList{"1,2,,3"} << 1 << "请输入第1行的当量数！"
                                              << "提示" << 3;
-        QTest::newRow("negative cumulative Ng")
-            << kSteel << QStringList{ok, "2,3,-5,3", "3,4,4,3"} << 2 << "第2行累计当量总数不应小于0！"
-            << "提示" << int{Col::Ng};
+        QTest::newRow("negative units") << kSteel << QStringList{ok, "2,3,-5,3", "3,4,4,3"} << 2
+                                        << "第2行此段管道当量数(Ng)应为不小于0的数字"
+                                        << "提示" << int{Col::RowNumber};
         // 0.5·√70000 = 132.29 L/s, beyond DN300's 131.51.
         QTest::newRow("above DN300, steel") << kSteel << QStringList{ok, "2,3,4,3", "3,4,4,3", "4,5,70000,3"} << 4
                                             << "数据输入超出了用水范围，请检查输入的当量数值！"
@@ -291,19 +286,19 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
-        // 0.5·√1E31 = 1.58E+15, which the cut read as 1.581 (the flow of 10 units).
+        // Inputs beyond what a run carries to a cell a person can read are named before
+        // anything is computed: 0.5·√1E31 would be 1.58E+15 L/s, 1E+308 m a loss beyond a
+        // double.
         QTest::newRow("units 1e31") << "2.5" << QStringList{"1,2,1e31,3"} << 1
-                                    << "数据输入超出了用水范围，请检查输入的当量数值！" << int{Col::Ng};
-        // Without α the formula gives no flow, so row 1 passes with 1E+308 units.
-        QTest::newRow("cumulative Ng") << "" << QStringList{"1,2,1e308,3", "2,3,1e308,3"} << 2
-                                       << "第2行的累计当量总数超出了可计算的数值范围，请检查输入的数据！" << 0;
-        // 0.17 L/s in DN15 loses 1.84 kPa/m: times 1E+308 m is beyond a double.
+                                    << "第1行此段管道当量数(Ng)的数值太大，无法计算（绝对值应不大于1000000）" << 0;
+        QTest::newRow("cumulative Ng") << "" << QStringList{"1,2,1e308,3", "2,3,1e308,3"} << 1
+                                       << "以下输入数据有误，未计算：\nα值应为不小于0.1的数字\n"
+                                          "第1、2行此段管道当量数(Ng)的数值太大，无法计算（绝对值应不大于1000000）"
+                                       << 0;
         QTest::newRow("segment loss") << "2.5" << QStringList{"1,2,0.85,1e308"} << 1
-                                      << "第1行的管段沿程水损超出了可计算的数值范围，请检查输入的数据！"
-                                      << int{Col::UnitLoss};
-        QTest::newRow("running loss") << "2.5" << QStringList{"1,2,0.85,9e307", "2,3,0.85,9e307"} << 2
-                                      << "第2行的管段沿程水损累计超出了可计算的数值范围，请检查输入的数据！"
-                                      << int{Col::SegmentLoss};
+                                      << "第1行管段长度 (m)的数值太大，无法计算（绝对值应不大于100000）" << 0;
+        QTest::newRow("running loss") << "2.5" << QStringList{"1,2,0.85,9e307", "2,3,0.85,9e307"} << 1
+                                      << "第1、2行管段长度 (m)的数值太大，无法计算（绝对值应不大于100000）" << 0;
     }
 
     void resultsBeyondEveryNumber() {

@@ -156,14 +156,16 @@ private slots:
         QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
         const ProbabilityParams defaults;
         const QString ok = "1,2,4,1,3";
-        QTest::newRow("fixture units 0") << defaults << QStringList{ok, "2,3,4,1,3", "3,4,0,1,3", "4,5,4,1,3"} << 3
-                                         << "请输入3行的当量数！"
+        // The first row of a path has nothing above it to carry (a later row with a length
+        // and no units or households of its own carries the row above's sums).
+        QTest::newRow("fixture units 0") << defaults << QStringList{"1,2,0,1,3", "2,3,4,1,3"} << 1
+                                         << "请输入第1行的当量数！"
                                          << "提示" << 4;
         QTest::newRow("fixture units not a number")
-            << defaults << QStringList{"1,2,个,1,3"} << 1 << "请输入1行的当量数！"
+            << defaults << QStringList{"1,2,个,1,3"} << 1 << "第1行此管段当量数(Ng)应为数字"
             << "提示" << 4;
-        QTest::newRow("households 0") << defaults << QStringList{ok, "2,3,4,,3", "3,4,4,1,3"} << 2
-                                      << "请输入2行的用水户数！"
+        QTest::newRow("households 0") << defaults << QStringList{"1,2,4,,3", "2,3,4,1,3"} << 1
+                                      << "请输入第1行的用水户数！"
                                       << "提示" << 4;
         QTest::newRow("cumulative Ng below 1")
             << defaults << QStringList{"1,2,0.5,1,3"} << 1 << "第1行当量总数不应小于1！"
@@ -171,21 +173,19 @@ private slots:
         QTest::newRow("negative units bring Ng below 1")
             << defaults << QStringList{ok, "2,3,-3.5,1,3"} << 2 << "第2行当量总数不应小于1！"
             << "提示" << int{Col::Ng};
+        // Panel boxes that U0 cannot take are named before anything is computed.
         QTest::newRow("no hours of use") << params("250", "2.8", "0", "3.5", kSteel) << QStringList{ok} << 1
-                                         << "第1行U0无法计算，用水小时数T不应为0！"
-                                         << "提示" << int{Col::Ng};
-        QTest::newRow("negative quota")
-            << params("-250", "2.8", "24", "3.5", kSteel) << QStringList{ok} << 1
-            << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-            << "提示" << int{Col::Ng};
-        QTest::newRow("no persons per household")
-            << params("250", "2.8", "24", "", kSteel) << QStringList{ok} << 1
-            << "第1行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-            << "提示" << int{Col::Ng};
-        QTest::newRow("negative households")
-            << defaults << QStringList{ok, "2,3,4,-2,3"} << 2
-            << "第2行U0不大于0，请检查用水定额、变化系数、用水小时数、每户用水人数和用水户数！"
-            << "提示" << int{Col::Ng};
+                                         << "用水小时数T应为不小于1且不大于24的数字"
+                                         << "提示" << int{Col::RowNumber};
+        QTest::newRow("negative quota") << params("-250", "2.8", "24", "3.5", kSteel) << QStringList{ok} << 1
+                                        << "用水定额应为不小于1的数字"
+                                        << "提示" << int{Col::RowNumber};
+        QTest::newRow("no persons per household") << params("250", "2.8", "24", "", kSteel) << QStringList{ok} << 1
+                                                  << "默认每户用水人数应为不小于0.01的数字"
+                                                  << "提示" << int{Col::RowNumber};
+        QTest::newRow("negative households") << defaults << QStringList{ok, "2,3,4,-2,3"} << 2
+                                             << "第2行此段管道用水户数应为不小于0的数字"
+                                             << "提示" << int{Col::RowNumber};
         // More than every fixture open: 1000 flats on Ng 10 (with row 1's, 3503.5 persons on
         // Ng 14) give U0 = 250·3503.5·2.8/720/14/24·100 = 1014 %; nothing of the row stays.
         QTest::newRow("U0 above 100 %") << defaults << QStringList{ok, "2,3,10,1000,3"} << 2
@@ -246,14 +246,18 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("writtenThrough");  // last computed column the stopping row keeps
-        // U0 0.709 %, qg = 0.2·U0·Ng/100 = 1.418E+28, which the cut read as 1.418 L/s.
-        QTest::newRow("flow beyond the cut") << QStringList{"1,2,1e31,5e29,3"} << 1
-                                             << "数据输入超出了住宅的用水范围，请检查输入的当量数值！" << int{Col::U};
+        // Inputs beyond what a run carries to a cell a person can read are named before
+        // anything is computed (1E+31 units would give a flow of 1.418E+28 L/s).
+        QTest::newRow("flow beyond the cut")
+            << QStringList{"1,2,1e31,5e29,3"} << 1
+            << "以下输入数据有误，未计算：\n第1行此管段当量数(Ng)的数值太大，无法计算（绝对值应不大于1000000）\n"
+               "第1行此段管道用水户数的数值太大，无法计算（绝对值应不大于100000）"
+            << 0;
         QTest::newRow("cumulative persons")
-            << QStringList{"1,2,4,1e308,3"} << 1 << "第1行的累计人数超出了可计算的数值范围，请检查输入的数据！" << 0;
-        QTest::newRow("running loss") << QStringList{"1,2,1,1,1e308", "2,3,1,1,1e308", "3,4,1,1,1e308"} << 3
-                                      << "第3行的管段沿程水损累计超出了可计算的数值范围，请检查输入的数据！"
-                                      << int{Col::SegmentLoss};
+            << QStringList{"1,2,4,1e308,3"} << 1
+            << "第1行此段管道用水户数的数值太大，无法计算（绝对值应不大于100000）" << 0;
+        QTest::newRow("running loss") << QStringList{"1,2,1,1,1e308", "2,3,1,1,1e308", "3,4,1,1,1e308"} << 1
+                                      << "第1至3行管段长度(m)的数值太大，无法计算（绝对值应不大于100000）" << 0;
     }
 
     void resultsBeyondEveryNumber() {
@@ -374,7 +378,8 @@ private slots:
 
         auto words = setUpSheet(0);
         typeSegments(*words, {"1,2,十二,1,3"});
-        QCOMPARE(runProbabilityMethod({}, *words).messages, (CalcMessages{{QStringLiteral("请输入1行的当量数！")}}));
+        QCOMPARE(runProbabilityMethod({}, *words).messages,
+                 (CalcMessages{{QStringLiteral("第1行此管段当量数(Ng)应为数字")}}));
     }
 
     // qg = 0.2·U·Ng with U never below U0 (GB 50015 3.6.4: past the end of the table,

@@ -1,0 +1,34 @@
+#include "core/hydraulics/supply_inputs.h"
+
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
+#include "core/sheets/path_blocks.h"
+
+namespace quorvel {
+
+void checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read) {
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (namesNode(sheet.text(r, endCol))) read(check, r);
+}
+
+double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, int endCol, const InputSpec &spec) {
+    const std::optional<double> units = check.cell(sheet, row, col, spec, 0);
+    if (units && *units < 0 && startsPath(sheet, row, endCol)) {
+        check.failCell(row, InputSpec{spec.name, aboveZero(spec.range.largest, spec.range.smallest)},
+                       InputFault::NotInRange);
+        return 0;
+    }
+    return units.value_or(0);
+}
+
+bool carriesRowAbove(const CalcSheet &sheet, int row, int endCol, const SupplyRowInputs &in) {
+    return in.length > 0 && !startsPath(sheet, row, endCol);
+}
+
+void emptyComputedColumns(CalcSheet &sheet, std::span<const int> computed) {
+    CalcSheet::Batch batch(sheet);
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        for (int c : computed) sheet.setText(r, c, QString());
+}
+
+}  // namespace quorvel
