@@ -58,8 +58,8 @@ static_assert(inColumnOrder(kPercentDrainColumns));
 // names "第N行" before them); the panel has lists only.
 namespace PercentDrainInput {
 inline constexpr InputSpec Percent{kPercentDrainColumns[PercentDrainCol::Percent].heading, kPercentRange};
-inline constexpr InputSpec Count{kPercentDrainColumns[PercentDrainCol::Count].heading, kFixtureCountRange};
-inline constexpr InputSpec Discharge{kPercentDrainColumns[PercentDrainCol::Discharge].heading, kFixtureFlowRange};
+inline constexpr InputSpec Count{kPercentDrainColumns[PercentDrainCol::Count].heading, kPercentCountRange};
+inline constexpr InputSpec Discharge{kPercentDrainColumns[PercentDrainCol::Discharge].heading, kPercentFlowRange};
 inline constexpr InputSpec Slope{kPercentDrainColumns[PercentDrainCol::Slope].heading, kDrainSlopeRange};
 inline constexpr InputSpec Length{kPercentDrainColumns[PercentDrainCol::Length].heading, kDrainLengthRange};
 inline constexpr const char *PipeState = kPercentDrainColumns[PercentDrainCol::PipeState].heading;

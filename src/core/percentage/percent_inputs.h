@@ -17,8 +17,8 @@ class CalcSheet;
 // in for a flow and is taken up to what no pipe of the sheets carries). Below the
 // smallest magnitudes the row's flow would show as 0.
 inline constexpr NumberRange kPercentRange{NumberRange::Bound::AtLeast, 0, NumberRange::Bound::AtMost, 100, 100, 0.01};
-inline constexpr NumberRange kFixtureCountRange = atLeastZero(1e5, 0.01);
-inline constexpr NumberRange kFixtureFlowRange = atLeastZero(1e4, 0.001);
+inline constexpr NumberRange kPercentCountRange = atLeastZero(1e5, 0.01);
+inline constexpr NumberRange kPercentFlowRange = atLeastZero(1e4, 0.001);
 
 struct PercentRowInputs {
     double percent = 0;

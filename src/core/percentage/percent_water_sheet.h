@@ -53,8 +53,8 @@ static_assert(inColumnOrder(kPercentWaterColumns));
 // names "第N行" before them); the panel has lists only.
 namespace PercentWaterInput {
 inline constexpr InputSpec Percent{kPercentWaterColumns[PercentWaterCol::Percent].heading, kPercentRange};
-inline constexpr InputSpec Count{kPercentWaterColumns[PercentWaterCol::Count].heading, kFixtureCountRange};
-inline constexpr InputSpec RatedFlow{kPercentWaterColumns[PercentWaterCol::RatedFlow].heading, kFixtureFlowRange};
+inline constexpr InputSpec Count{kPercentWaterColumns[PercentWaterCol::Count].heading, kPercentCountRange};
+inline constexpr InputSpec RatedFlow{kPercentWaterColumns[PercentWaterCol::RatedFlow].heading, kPercentFlowRange};
 // A length of 0 or an empty one loses no head; a building's pipes stay well within 10 km.
 inline constexpr InputSpec Length{kPercentWaterColumns[PercentWaterCol::Length].heading, atLeastZero(1e4, 0.001)};
 }  // namespace PercentWaterInput

@@ -198,7 +198,7 @@ private slots:
                                   << "一般车间最大人数A1的数值太大，无法计算（绝对值应不大于1000000）";
         QTest::newRow("H 1e-300") << QStringList{box(FlowBox::ShiftHours, "1e-300")} << "1.75"
                                   << int(FlowBox::ShiftHours)
-                                  << "每班工作时数H的数值太小，无法计算（应为0或绝对值不小于0.1）";
+                                  << "每班工作时数H的数值太小，无法计算（应不小于0.1）";
         QTest::newRow("T beyond a day") << QStringList{box(FlowBox::ProductionHours, "25h")} << "1.75"
                                         << int(FlowBox::ProductionHours) << "每日生产时数T应为大于0且不大于24的数字";
         QTest::newRow("quota 12。5")

@@ -689,6 +689,8 @@ private slots:
             s->setText(4, c, s->text(3, c));
             s->setText(3, c, QString());
         }
+        // The first row of its path needs fixture units of its own: those it carried.
+        s->setText(4, Col::Units, QString::number(units[0].toDouble() + units[1].toDouble()));
         QCOMPARE(runDrainEquivalentMethod(p, *s).messages, CalcMessages{});
         QCOMPARE(s->text(4, Col::Size), QStringLiteral("DN100"));
     }

@@ -219,7 +219,7 @@ private slots:
         const QString own = QStringLiteral("建筑面积应为大于0的数字!");
         const QString runsOn = QStringLiteral("建筑面积应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
         const QString large = QStringLiteral("建筑面积的数值太大，无法计算（绝对值应不大于1000000000）");
-        const QString small = QStringLiteral("建筑面积的数值太小，无法计算（应为0或绝对值不小于0.1）");
+        const QString small = QStringLiteral("建筑面积的数值太小，无法计算（应不小于0.1）");
         QTest::newRow("negative") << "-5" << own;
         QTest::newRow("zero") << "0" << own;
         QTest::newRow("words") << "一千" << own;

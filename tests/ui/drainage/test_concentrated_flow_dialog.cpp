@@ -133,7 +133,7 @@ private slots:
                                   << ""
                                   << "";
         QTest::newRow("H 1e-300") << QList<int>{FlowBox::ShiftHours} << QStringList{"1e-300"}
-                                  << "每班工作时数H的数值太小，无法计算（应为0或绝对值不小于0.1）"
+                                  << "每班工作时数H的数值太小，无法计算（应不小于0.1）"
                                   << ""
                                   << "";
         // Every box that gives no flow in one box; the first takes the focus.
