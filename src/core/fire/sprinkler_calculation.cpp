@@ -153,9 +153,7 @@ private:
     void computeRow(int r, int continued, std::optional<double> startPressure, std::span<const int> feeders);
     void sizeSegment(int r, int continued, std::optional<double> startPressure);
 
-    double startingPressure(const Line &line) const {
-        return m_p0 + static_cast<double>(line.raise) * kPressureStep;
-    }
+    double startingPressure(const Line &line) const { return m_p0 + static_cast<double>(line.raise) * kPressureStep; }
     // The least pressure of the line's heads, less what counts as 末端压力; +inf when no
     // head's pressure is known.
     double slack(const Line &line) const;
@@ -458,7 +456,8 @@ void SprinklerPress::raiseLine(int index) {
     while (hi - lo > 1) {
         std::int64_t m = lo + (hi - lo) / 2;
         if (secant && slackHi > slackLo)
-            m = lo + static_cast<std::int64_t>(std::ceil(static_cast<double>(hi - lo) * -slackLo / (slackHi - slackLo)));
+            m = lo +
+                static_cast<std::int64_t>(std::ceil(static_cast<double>(hi - lo) * -slackLo / (slackHi - slackLo)));
         m = std::clamp(m, lo + 1, hi - 1);
         const double s = computeLine(line, m);
         computedAt = m;

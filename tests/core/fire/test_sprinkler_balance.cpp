@@ -204,9 +204,8 @@ private slots:
         // Two level lines meet at J; the main then climbs 25 m to the heads K and M, which
         // raise the line continued at J, and the side line's balance follows it.
         QTest::newRow("raised below a junction")
-            << sprinkler()
-            << QStringList{"a1,a2,3", "a2,a3,3", "a3,J,3", "b1,b2,3", "b2,J,3", "J,K,3,,无出流,-25", "K,M,3",
-                           "M,R,8,,无出流,25"}
+            << sprinkler() << QStringList{"a1,a2,3", "a2,a3,3",           "a3,J,3", "b1,b2,3",
+                                          "b2,J,3",  "J,K,3,,无出流,-25", "K,M,3",  "M,R,8,,无出流,25"}
             << QStringLiteral("a1");
     }
 
@@ -238,7 +237,8 @@ private slots:
                 QVERIFY2(*p >= p0, qPrintable(pipes[i].start));
                 lowest = std::min(lowest, *p);
             } else {
-                QVERIFY2(sheet->number(r, Col::Discharge) >= *nodeDischarge(pipes[i].k, p0), qPrintable(pipes[i].start));
+                QVERIFY2(sheet->number(r, Col::Discharge) >= *nodeDischarge(pipes[i].k, p0),
+                         qPrintable(pipes[i].start));
             }
         }
         QVERIFY(lowest <= p0 + kPressureTolerance);
@@ -260,9 +260,10 @@ private slots:
             for (std::size_t j = 0; j < pipes.size(); ++j)
                 if (pipes[j].end == pipes[i].start && (k == 0 || j != path[k - 1])) sideFlow += exact.flow[j];
             QVERIFY2(std::fabs(sheet->number(r, Col::Inflow) - sideFlow) <= kFlowTolerance, qPrintable(where));
-            QVERIFY2(std::fabs(sheet->number(r, Col::Discharge) -
-                               pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
-                     qPrintable(where));
+            QVERIFY2(
+                std::fabs(sheet->number(r, Col::Discharge) -
+                          pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
+                qPrintable(where));
             QVERIFY2(std::fabs(sheet->number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
             QVERIFY2(std::fabs(sheet->number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
                          kPressureTolerance,
@@ -316,8 +317,8 @@ private slots:
             typeSegments(*sheet, segments);
             const RunResult run = runSprinklerCalculation(params, *sheet);
             const QString where = QStringLiteral("tree %1: %2").arg(tree).arg(segments.join(u' '));
-            QVERIFY2(run.messages.empty() || (run.messages.size() == 1 &&
-                                              run.messages.front().id == &FireMessage::SecondOutlet),
+            QVERIFY2(run.messages.empty() ||
+                         (run.messages.size() == 1 && run.messages.front().id == &FireMessage::SecondOutlet),
                      qPrintable(where));
 
             const std::vector<TreePipe> pipes = pipesOf(*sheet);

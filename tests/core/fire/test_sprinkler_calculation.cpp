@@ -667,9 +667,7 @@ private slots:
         SprinklerParams noPressure = waterSpray();
         noPressure.workingPressure = QString();
         QTest::newRow("water spray, no working pressure")
-            << noPressure
-            << QStringList{"请输入数据再计算!", "工作压力应为大于0的数字"}
-            << QVariant(QString());
+            << noPressure << QStringList{"请输入数据再计算!", "工作压力应为大于0的数字"} << QVariant(QString());
         // The sprinkler face has no nozzle count; its run leaves the box alone.
         QTest::newRow("sprinklers") << sprinkler() << QStringList{"请输入数据再计算!"} << QVariant();
     }
@@ -707,11 +705,12 @@ private slots:
             sheet->setText(r, Col::Coefficient, QStringLiteral("1000"));
         }
         const RunResult run = runSprinklerCalculation(sprinkler(QStringLiteral("0.1")), *sheet);
-        QCOMPARE(boxTexts(run),
-                 (QStringList{"以下数据未能算出，已留空：\n第1至9999行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法"
-                              "选择管径",
-                              "第1至9999行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请"
-                              "检查节点编号。"}));
+        QCOMPARE(
+            boxTexts(run),
+            (QStringList{"以下数据未能算出，已留空：\n第1至9999行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法"
+                         "选择管径",
+                         "第1至9999行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请"
+                         "检查节点编号。"}));
         QCOMPARE(sheet->text(9999, Col::Flow), QStringLiteral("16.667"));
         QCOMPARE(sheet->text(9999, Col::Size), QString());
     }

@@ -100,14 +100,22 @@ private slots:
         }
         // The examples of the fault as it was met.
         const int length = 6, coefficient = 7, area = 3, pressure = 1;
-        QTest::newRow("a pipe of 10^11 m") << length << false << "99999999999" << "第2行管道长度的数值太大";
-        QTest::newRow("end pressure 1e-300") << pressure << false << "1e-300" << "末端压力的数值太小";
-        QTest::newRow("end pressure of 4 Pa") << pressure << false << "0.000004" << "末端压力的数值太小";
-        QTest::newRow("length 1,5") << length << false << "1,5" << "第2行管道长度应为一个数字";
-        QTest::newRow("length 1_000") << length << false << "1_000" << "第2行管道长度应为一个数字";
-        QTest::newRow("K 1,5") << coefficient << false << "1,5" << "第2行喷头流量系数应为一个数字";
-        QTest::newRow("K 1_000") << coefficient << false << "1_000" << "第2行喷头流量系数应为一个数字";
-        QTest::newRow("protected area 0.0001") << area << true << "0.0001" << "保护面积的数值太小";
+        QTest::newRow("a pipe of 10^11 m") << length << false << "99999999999"
+                                           << "第2行管道长度的数值太大";
+        QTest::newRow("end pressure 1e-300") << pressure << false << "1e-300"
+                                             << "末端压力的数值太小";
+        QTest::newRow("end pressure of 4 Pa") << pressure << false << "0.000004"
+                                              << "末端压力的数值太小";
+        QTest::newRow("length 1,5") << length << false << "1,5"
+                                    << "第2行管道长度应为一个数字";
+        QTest::newRow("length 1_000") << length << false << "1_000"
+                                      << "第2行管道长度应为一个数字";
+        QTest::newRow("K 1,5") << coefficient << false << "1,5"
+                               << "第2行喷头流量系数应为一个数字";
+        QTest::newRow("K 1_000") << coefficient << false << "1_000"
+                                 << "第2行喷头流量系数应为一个数字";
+        QTest::newRow("protected area 0.0001") << area << true << "0.0001"
+                                               << "保护面积的数值太小";
         QTest::newRow("height of a million digits")
             << 8 << false << QString(1'000'000, u'9') << "第2行高差的数值太大，无法计算（绝对值应不大于1000）";
     }
@@ -189,13 +197,12 @@ private slots:
         typeSegments(*sheet, {"1,2,3,,,abc", "2,3,1_000", "3,4,3", "4,5,3,,,xyz", "5,6,-3"});
         sheet->setText(3, Col::Height, QStringLiteral("1,5"));
         const RunResult run = runSprinklerCalculation(params, *sheet);
-        QCOMPARE(boxTexts(run),
-                 QStringList{QStringLiteral(
-                     "以下输入数据有误，未计算：\n控制流速的数值太大，无法计算（绝对值应不大于50）\n"
-                     "末端压力应为大于0的数字\n第1、4行高差应为数字\n"
-                     "第2行管道长度应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
-                     "第3行高差应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
-                     "第5行管道长度应为大于0的数字")});
+        QCOMPARE(boxTexts(run), QStringList{QStringLiteral(
+                                    "以下输入数据有误，未计算：\n控制流速的数值太大，无法计算（绝对值应不大于50）\n"
+                                    "末端压力应为大于0的数字\n第1、4行高差应为数字\n"
+                                    "第2行管道长度应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
+                                    "第3行高差应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）\n"
+                                    "第5行管道长度应为大于0的数字")});
         QCOMPARE(run.messages.front().id, &InputMessage::InputsNotTaken);
         for (int r = 1; r <= 5; ++r) QCOMPARE(results(*sheet, r), kNoResults);
     }

@@ -200,9 +200,10 @@ private slots:
         control<QLineEdit>(*window, QStringLiteral("Textzp_0"))->setText(QStringLiteral("10(MPa)"));
         setListText(control<QComboBox>(*window, QStringLiteral("Combo3_3")), QStringLiteral("1.5(m/s)"));
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
-        QCOMPARE(modal.messageTexts(),
-                 QStringList{QStringLiteral(
-                     "以下数据未能算出，已留空：\n第2行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法选择管径")});
+        QCOMPARE(
+            modal.messageTexts(),
+            QStringList{QStringLiteral(
+                "以下数据未能算出，已留空：\n第2行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法选择管径")});
         QCOMPARE(modal.shown[0].title, QStringLiteral("Quorvel"));
         QCOMPARE(s.text(1, 11), QStringLiteral("DN400"));
         QCOMPARE(s.text(2, 11), QString());
