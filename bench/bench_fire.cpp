@@ -9,6 +9,11 @@
 // Past the first 150 segments its heads have no outflow and every pipe falls 0.3 m, so
 // that the main's flow stays within what DN400 carries at the velocity limit and its
 // pressure keeps above that of the dry branch lines joining it.
+//
+// The 150-segment tree once more with every branch line climbing 4 m at each head, so that
+// each head stands above the one before and every line starts higher for its lowest head
+// (computed again from its first head until that head works at the end pressure): the
+// same budget.
 
 #include "bench_util.h"
 #include "core/fire/sprinkler_calculation.h"
@@ -31,7 +36,7 @@ constexpr int kFullSheet = 150;
 constexpr int kLongSheet = 9999;
 
 // Segment k (1-based) of the tree, in row `row`.
-void typeSegment(CalcSheet &sheet, int row, int k) {
+void typeSegment(CalcSheet &sheet, int row, int k, bool climbing) {
     const int group = (k - 1) / 10;
     const int step = (k - 1) % 10;
     const QString main = QStringLiteral("M%1").arg(group);
@@ -48,22 +53,23 @@ void typeSegment(CalcSheet &sheet, int row, int k) {
     sheet.setText(row, Col::Coefficient, k % 3 == 0 ? QStringLiteral("115") : QStringLiteral("80"));
     if (step >= 8 || k > kFullSheet) sheet.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
     sheet.setText(row, Col::Height, k % 5 == 0 && k <= kFullSheet ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
+    if (climbing && step < 8) sheet.setText(row, Col::Height, QStringLiteral("-4"));
 }
 
 // The tree of `segments` rows, in flow order or outlet first.
-SheetData typedTree(int segments, bool outletFirst) {
+SheetData typedTree(int segments, bool outletFirst, bool climbing) {
     CalcSheet typed(kSprinklerSheet);
     setUpSheet(typed, {});
     typed.setRows(std::max(typed.rows(), segments + 1));
-    for (int k = 1; k <= segments; ++k) typeSegment(typed, outletFirst ? segments + 1 - k : k, k);
+    for (int k = 1; k <= segments; ++k) typeSegment(typed, outletFirst ? segments + 1 - k : k, k, climbing);
     return typed.data();
 }
 
 // The median time of a run on the typed tree; `clean` stays true when the run raised no
 // box, every segment has its end pressure, and the pipes run from DN25 at the first head
 // up to the main's last segment.
-double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31) {
-    const SheetData typed = typedTree(segments, outletFirst);
+double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31, bool climbing = false) {
+    const SheetData typed = typedTree(segments, outletFirst, climbing);
     const SprinklerParams params;
     CalcSheet sheet(kSprinklerSheet);
     const double ms = bench::medianMs(
@@ -89,11 +95,14 @@ int main(int argc, char *argv[]) {
     const double full = timeRuns(kFullSheet, false, clean);
     const double fullOutletFirst = timeRuns(kFullSheet, true, clean);
     const double longOutletFirst = timeRuns(kLongSheet, true, clean, 11);
+    const double climbing = timeRuns(kFullSheet, false, clean, 31, true);
     const double linearBudget = 2.0 * fullOutletFirst * kLongSheet / kFullSheet;
 
     bool ok = bench::report("sprinkler calculation, 150 segments", full, kBudgetMs);
     ok &= bench::report("sprinkler calculation, 9,999 segments outlet first (linear in the rows)", longOutletFirst,
                         linearBudget);
+    ok &= bench::report("sprinkler calculation, 150 segments, every branch line climbing at its heads", climbing,
+                        kBudgetMs);
     if (!clean) QTextStream(stdout) << "  (a network did not compute cleanly)" << Qt::endl;
     return ok && clean ? 0 : 1;
 }

@@ -6,19 +6,19 @@
 
 namespace quorvel::FireMessage {
 
-// "计算" with no length in the first row, or an end pressure that reads as no number
-// above 0: nothing is computed.
+// "计算" with no length in the first row: nothing is computed.
 inline constexpr MessageSpec InputMissing{"请输入数据再计算!"};
-inline constexpr MessageSpec EndPressureNotPositive{"末端压力应为大于0的数字"};
 
-// The row check of the sprinkler sheets: one box per kind, "%1" naming its rows.
+// The row check of the sprinkler sheets: one box per kind, "%1" naming its rows. The
+// numbers the run reads (the panel's boxes, a row's length, K and height) are named in
+// the one box of inputs it cannot take (InputCheck, SprinklerInput).
 inline constexpr MessageSpec StartMissing{"请输入第%1行前节点编号!"};
 inline constexpr MessageSpec LengthMissing{"请输入第%1行管道长度!"};
 inline constexpr MessageSpec EndMissing{"请输入第%1行后节点编号!"};
-// A segment whose length, or the K of its discharging head, reads as no number above 0:
-// it and every segment downstream of it stay empty.
-inline constexpr MessageSpec LengthNotPositive{"第%1行管道长度应为大于0的数字"};
-inline constexpr MessageSpec CoefficientNotPositive{"第%1行喷头流量系数应为大于0的数字"};
+// A line of that box: the water-spray estimate's inputs, each within its range, that
+// give less than a hundredth of a nozzle, which the box would show as "0(只)".
+inline constexpr MessageSpec EstimateBelowHundredth{
+    "喷头计算数量(N)不足0.01只，请检查保护面积、设计强度、特性系数和工作压力"};
 
 // Segments that the network of node numbers keeps from being computed: one box per
 // kind naming their rows, with a second line for the rows downstream of them, which
@@ -36,7 +36,6 @@ inline constexpr MessageSpec SecondOutlet{
 // one line per column and reason, naming its rows and quoting at most one text.
 inline constexpr MessageSpec CellsLeftEmpty{"以下数据未能算出，已留空：\n%1", "Quorvel"};
 inline constexpr MessageSpec RowLine{"第%1行“%2”：%3"};
-inline constexpr MessageSpec EstimateLine{"喷头计算数量(N)：%1"};
 
 // Why a cell could not be computed ("%1": the text, row or column the reason names).
 inline constexpr MessageSpec PressureNegative{"节点压力为负数，无法计算喷头出流量"};
@@ -47,12 +46,6 @@ inline constexpr MessageSpec SideBranchPressureNotPositive{
     "第%1行的后压扣除其支管沿途的高差后不大于0，无法折算支管流量"};
 inline constexpr MessageSpec FlowNegative{"管段流量为负数，无法选择管径"};
 inline constexpr MessageSpec FlowBeyondLadder{"管段流量在控制流速下所需管径超过DN400，无法选择管径"};
-inline constexpr MessageSpec VelocityLimitNotPositive{"控制流速不大于0，无法选择管径"};
-inline constexpr MessageSpec HeightNotNumber{"高差“%1”不是数字"};
-// The same for rows whose heights read differently, quoting the first of them.
-inline constexpr MessageSpec HeightsNotNumbers{"高差“%1”等不是数字"};
-inline constexpr MessageSpec NozzleFlowNotPositive{"喷头流量不大于0，请检查特性系数和工作压力"};
-inline constexpr MessageSpec AreaNotPositive{"保护面积应为大于0的数字"};
 
 // The extinguisher dialog's area box.
 inline constexpr MessageSpec AreaInvalid{"建筑面积应为大于0的数字!"};

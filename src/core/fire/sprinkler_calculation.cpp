@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -29,21 +30,14 @@ using Bits = std::uint32_t;
 constexpr Bits bit(int col) { return Bits{1} << col; }
 constexpr std::size_t at(int row) { return static_cast<std::size_t>(row); }
 
-// A cell that could not be computed and was left empty. Row 0 with column 0 stands for
-// the nozzle-count box of the water-spray face.
+// A cell that could not be computed and was left empty.
 struct SprinklerFailure {
     int row = 0;
     int col = 0;
     const MessageSpec *reason = nullptr;
-    QString detail;    // the column the reason names, or the cell text it quotes
+    QString detail;    // the column the reason names, if any
     int otherRow = 0;  // the row the reason names, if any
 };
-
-// The reason as a line names it for rows whose quoted texts differ, or null when the
-// reason quotes no cell text.
-const MessageSpec *severalTextsReason(const MessageSpec *reason) {
-    return reason == &FireMessage::HeightNotNumber ? &FireMessage::HeightsNotNumbers : nullptr;
-}
 
 // The columns a segment's computation writes, in the order it writes them: the side
 // branches' flow before the segment flow that adds it, the fittings once the unit loss
@@ -72,8 +66,8 @@ const std::vector<int> &computedCells() {
 QString heading(int col) { return QString::fromUtf8(kSprinklerColumns[col].heading); }
 
 // One box for every cell left empty, one line per column and reason, in the order of
-// their first rows: the line names its rows, the rows the reason names, and quotes the
-// first row's text, so that however many rows fail the box stays a few lines.
+// their first rows: the line names its rows and the rows the reason names, so that
+// however many rows fail the box stays a few lines.
 CalcMessage cellsLeftEmpty(std::vector<SprinklerFailure> failures) {
     std::stable_sort(failures.begin(), failures.end(),
                      [](const SprinklerFailure &a, const SprinklerFailure &b) { return a.row < b.row; });
@@ -81,25 +75,21 @@ CalcMessage cellsLeftEmpty(std::vector<SprinklerFailure> failures) {
         std::size_t first = 0;  // the failure of the line's first row
         std::vector<int> rows;
         std::vector<int> otherRows;
-        bool textsDiffer = false;
     };
     std::map<std::tuple<int, const MessageSpec *, QString>, std::size_t> lineOf;
     std::vector<Line> lines;
     for (std::size_t i = 0; i < failures.size(); ++i) {
         const SprinklerFailure &f = failures[i];
-        const bool quotes = severalTextsReason(f.reason) != nullptr;
-        const auto [it, added] = lineOf.try_emplace({f.col, f.reason, quotes ? QString() : f.detail}, lines.size());
-        if (added) lines.push_back({i, {}, {}, false});
+        const auto [it, added] = lineOf.try_emplace({f.col, f.reason, f.detail}, lines.size());
+        if (added) lines.push_back({i, {}, {}});
         Line &line = lines[it->second];
         line.rows.push_back(f.row);
         if (f.otherRow > 0) line.otherRows.push_back(f.otherRow);
-        line.textsDiffer = line.textsDiffer || (quotes && f.detail != failures[line.first].detail);
     }
     QStringList texts;
     for (Line &line : lines) {
         const SprinklerFailure &f = failures[line.first];
-        const MessageSpec *reason = line.textsDiffer ? severalTextsReason(f.reason) : f.reason;
-        QString because = QString::fromUtf8(reason->text);
+        QString because = QString::fromUtf8(f.reason->text);
         if (!line.otherRows.empty()) {
             std::sort(line.otherRows.begin(), line.otherRows.end());
             line.otherRows.erase(std::unique(line.otherRows.begin(), line.otherRows.end()), line.otherRows.end());
@@ -107,9 +97,7 @@ CalcMessage cellsLeftEmpty(std::vector<SprinklerFailure> failures) {
         } else if (because.contains(QLatin1String("%1"))) {
             because = because.arg(f.detail);
         }
-        texts << (f.row == 0 ? CalcMessage::of(FireMessage::EstimateLine, because)
-                             : CalcMessage::of(FireMessage::RowLine, rowListText(line.rows), heading(f.col), because))
-                     .text;
+        texts << CalcMessage::of(FireMessage::RowLine, rowListText(line.rows), heading(f.col), because).text;
     }
     return CalcMessage::of(FireMessage::CellsLeftEmpty, texts.join(u'\n'));
 }
@@ -123,17 +111,29 @@ void nameProblem(CalcMessages &boxes, const NetworkProblem &problem, const Messa
     boxes.push_back(CalcMessage{text, QString::fromUtf8(spec.title), &spec});
 }
 
+// A line's starting pressure is raised in steps of the last digit a pressure cell shows;
+// a head works at 末端压力 when its pressure shows it (a cell rounds to that digit).
+constexpr double kPressureStep = 0.00001;
+constexpr double kPressureSlack = kPressureStep / 2;
+
 class SprinklerPress {
 public:
-    SprinklerPress(const SprinklerParams &params, CalcSheet &sheet)
-        : m_params(params),
-          m_sheet(sheet),
-          m_vmax(leadingNumber(params.velocityLimit)),
-          m_p0(leadingNumber(params.endPressure)) {}
+    SprinklerPress(const SprinklerParams &params, CalcSheet &sheet) : m_params(params), m_sheet(sheet) {}
 
     RunResult run();
 
 private:
+    // A line of heads: the segments from a segment that no segment feeds (its first head,
+    // at the line's starting pressure) on along the branch that each junction continues.
+    // Its starting pressure is 末端压力 plus `raise` steps.
+    struct Line {
+        std::vector<int> rows;  // upstream first, each continuing the one before
+        std::int64_t raise = 0;
+        // A head of the line works below 末端压力: the line is raised before anything
+        // compares it or leans on its pressure.
+        bool belowEndPressure = false;
+    };
+
     bool known(int r, int col) const { return (m_unknown[at(r)] & bit(col)) == 0; }
     double number(int r, int col) const { return m_sheet.number(r, col); }
     QString text(int r, int col) const { return m_sheet.text(r, col); }
@@ -141,6 +141,7 @@ private:
     void writeNumber(int r, int col, double value, int decimals, NumberForm form) {
         writeResult(m_sheet, r, col, value, decimals, form);
     }
+    bool discharges(int r) const { return m_sheet.isEmpty(r, Col::NoOutflow); }
 
     // Leaves the cell and every later step of the row empty, and names the cell.
     void fail(int r, int col, const MessageSpec &reason, QString detail = {}, int otherRow = 0);
@@ -148,20 +149,38 @@ private:
     bool readable(int r, int col, int upstream, int upstreamCol);
     bool chainedStartOnly(int r) const;
 
-    void checkRow(int r);
+    void checkRow(int r, bool writeDefaults);
     void computeSegment(int r, std::span<const int> feeders);
+    void computeRow(int r, int continued, std::optional<double> startPressure, std::span<const int> feeders);
     void sizeSegment(int r, int continued, std::optional<double> startPressure);
+
+    double startingPressure(const Line &line) const { return m_p0 + static_cast<double>(line.raise) * kPressureStep; }
+    // The least pressure of the line's heads, less what counts as 末端压力; +inf when no
+    // head's pressure is known.
+    double slack(const Line &line) const;
+    // The line computed again from a starting pressure `raise` steps above 末端压力.
+    double computeLine(Line &line, std::int64_t raise);
+    void raiseLine(int line);
 
     const SprinklerParams &m_params;
     CalcSheet &m_sheet;
-    const double m_vmax;
-    const double m_p0;
+    InputCheck m_input;
+    double m_vmax = 0;
+    double m_p0 = 0;
+    const SprinklerNetwork *m_network = nullptr;
 
     std::vector<RowRole> m_roles;
+    // Per row, the length and height (m) and the K as the input rule reads them.
+    std::vector<double> m_length;
+    std::vector<double> m_height;
+    std::vector<double> m_coefficient;
     // Per computed row, the heights (MPa) summed along the branch from its head.
     std::vector<double> m_heights;
     // Per row, the computed cells this press could not give a value (bit per column).
     std::vector<Bits> m_unknown;
+    // Per computed row, its line.
+    std::vector<int> m_lineOf;
+    std::vector<Line> m_lines;
     RowFailures m_checks;
     std::vector<SprinklerFailure> m_failures;
 };
@@ -191,10 +210,11 @@ bool SprinklerPress::chainedStartOnly(int r) const {
 // only what the sheet wrote itself. Nothing typed is removed. A node number that reads
 // as no node (blanks, invisible characters) counts as empty. A segment that lacks its
 // end node, or its start node and its length, has losses that nobody knows, and so has
-// one whose length, or the K of its discharging head, is no number above 0: it is named
-// and what lies downstream of it stays empty. A segment without a start node is a head
-// of its own.
-void SprinklerPress::checkRow(int r) {
+// one whose length, the K of its discharging head or its height the run cannot take
+// (named in the box of inputs): it is left empty with what lies downstream of it. A
+// segment without a start node is a head of its own. The panel's K and a level pipe
+// are written where nothing was typed only from a panel the run takes.
+void SprinklerPress::checkRow(int r, bool writeDefaults) {
     const bool hasStart = namesNode(text(r, Col::Start));
     const bool lengthTyped = !m_sheet.isEmpty(r, Col::Length);
     if (!namesNode(text(r, Col::End))) {
@@ -205,29 +225,46 @@ void SprinklerPress::checkRow(int r) {
         return;
     }
     m_roles[at(r)] = RowRole::Incomplete;
-    if (!(number(r, Col::Length) > 0)) {
+    if (shapeOfNumber(text(r, Col::Length)).shape == NumberShape::Empty) {
         if (!hasStart) m_checks.add(FireMessage::StartMissing, r);
-        m_checks.add(lengthTyped ? FireMessage::LengthNotPositive : FireMessage::LengthMissing, r);
+        return m_checks.add(FireMessage::LengthMissing, r);
+    }
+    const auto length = m_input.cell(m_sheet, r, Col::Length, SprinklerInput::Length);
+    if (!length) {
+        if (!hasStart) m_checks.add(FireMessage::StartMissing, r);
         return;
     }
     // The panel's K and a level pipe stand where nothing was typed; they follow the panel
     // at every press, while a value the user typed stays.
-    m_sheet.fillRunDefault(r, Col::Coefficient, m_params.coefficient);
-    m_sheet.fillRunDefault(r, Col::Height, QStringLiteral("0"));
-    if (m_sheet.isEmpty(r, Col::NoOutflow) && !(number(r, Col::Coefficient) > 0))
-        return m_checks.add(FireMessage::CoefficientNotPositive, r);
+    if (writeDefaults) {
+        m_sheet.fillRunDefault(r, Col::Coefficient, m_params.coefficient);
+        m_sheet.fillRunDefault(r, Col::Height, QStringLiteral("0"));
+    }
+    std::optional<double> k = 0;
+    // A head without discharge has a K that nothing reads.
+    if (discharges(r) && !m_sheet.isEmpty(r, Col::Coefficient))
+        k = m_input.cell(m_sheet, r, Col::Coefficient, SprinklerInput::HeadCoefficient);
+    const auto height = m_input.cell(m_sheet, r, Col::Height, SprinklerInput::Height, 0.0);
+    if (!k || !height || !writeDefaults) return;
+    m_length[at(r)] = *length;
+    m_coefficient[at(r)] = *k;
+    m_height[at(r)] = *height;
     m_roles[at(r)] = RowRole::Segment;
 }
 
 // A segment after every segment that feeds it. At a head (no segment ends at its start
-// node) it starts at the panel's end pressure. Else the feeder of the highest end
-// pressure sets the pressure Ps at the node, and the segment continues that branch (among
-// equal pressures the one of the larger flow, then the first on the sheet); the other
-// feeders are side branches, whose flows are balanced up to Ps before they are added.
-// A branch's friction and its heads' pressures grow with the square of its flow, its
-// heights Zj do not: Qj·√((Ps − Zj)/(Pj − Zj)), which without heights is Qj·√(Ps/Pj).
-// Every number is taken as its cell reads.
+// node) it starts a line at the line's starting pressure, 末端压力 until the line is
+// raised. Else the feeder of the highest end pressure sets the pressure Ps at the node,
+// and the segment continues that branch and its line (among equal pressures the one of
+// the larger flow, then the first on the sheet); the other feeders are side branches,
+// whose flows are balanced up to Ps before they are added. Where two or more lines meet,
+// each is first raised as its heads need, so that the comparison and the balance take
+// the pressures the lines will have.
 void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
+    if (feeders.size() > 1)
+        for (int j : feeders)
+            if (m_lineOf[at(j)] >= 0) raiseLine(m_lineOf[at(j)]);
+
     int continued = -1;
     std::optional<double> pressure = m_p0;
     if (!feeders.empty()) {
@@ -247,25 +284,45 @@ void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
             continued = feeders.front();
         }
     }
+    computeRow(r, continued, pressure, feeders);
 
-    if (!m_sheet.isEmpty(r, Col::NoOutflow)) {
+    int line = continued >= 0 ? m_lineOf[at(continued)] : -1;
+    if (line < 0) {
+        line = static_cast<int>(m_lines.size());
+        m_lines.emplace_back();
+    }
+    m_lines[at(line)].rows.push_back(r);
+    m_lineOf[at(r)] = line;
+    // Its raise waits until the line meets another or ends, so that a line of many heads
+    // is computed again a few times, not once per head.
+    if (discharges(r) && pressure && *pressure < m_p0 - kPressureSlack) m_lines[at(line)].belowEndPressure = true;
+}
+
+// A segment's cells; `continued` is the segment it continues, -1 at a head, and
+// `startPressure` the pressure at its start node, if known. Every number is taken as its
+// cell reads.
+void SprinklerPress::computeRow(int r, int continued, std::optional<double> startPressure,
+                                std::span<const int> feeders) {
+    if (!discharges(r)) {
         writeNumber(r, Col::Discharge, 0, kUnrounded, NumberForm::Plain);
     } else {
-        if (!pressure) return fail(r, Col::Discharge, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
-        const auto q = nodeDischarge(number(r, Col::Coefficient), *pressure);
+        if (!startPressure) return fail(r, Col::Discharge, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
+        const auto q = nodeDischarge(m_coefficient[at(r)], *startPressure);
         if (!q) return fail(r, Col::Discharge, FireMessage::PressureNegative);
         writeNumber(r, Col::Discharge, *q, kUnrounded, NumberForm::Plain);
     }
 
+    // A branch's friction and its heads' pressures grow with the square of its flow, its
+    // heights Zj do not: Qj·√((Ps − Zj)/(Pj − Zj)), which without heights is Qj·√(Ps/Pj).
     if (feeders.size() > 1) {
-        if (!pressure) return fail(r, Col::Inflow, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
+        if (!startPressure) return fail(r, Col::Inflow, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
         double inflow = 0;
         for (int j : feeders) {
             const double qj = number(j, Col::Flow);
             if (j == continued || qj == 0) continue;
             const double zj = m_heights[at(j)];
             const double pj = number(j, Col::EndPressure) - zj;
-            const double ps = *pressure - zj;
+            const double ps = *startPressure - zj;
             if (!(pj > 0 && ps > 0)) return fail(r, Col::Inflow, FireMessage::SideBranchPressureNotPositive, {}, j);
             inflow += qj * std::sqrt(ps / pj);
         }
@@ -283,15 +340,14 @@ void SprinklerPress::computeSegment(int r, std::span<const int> feeders) {
         write(r, Col::Flow, QString());
     else
         writeNumber(r, Col::Flow, flow, kUnrounded, NumberForm::Plain);
-    sizeSegment(r, continued, pressure);
+    sizeSegment(r, continued, startPressure);
 }
 
-// Pipe sizing to end pressure; `continued` is the segment it continues, -1 at a head,
-// and `startPressure` the pressure at its start node, if known.
+// Pipe sizing to end pressure.
 void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> startPressure) {
     const double q = number(r, Col::Flow);
     const auto d = requiredDiameter(q, m_vmax);
-    if (!d) return fail(r, Col::Size, m_vmax > 0 ? FireMessage::FlowNegative : FireMessage::VelocityLimitNotPositive);
+    if (!d) return fail(r, Col::Size, FireMessage::FlowNegative);
     const SprinklerPipeSize *size = sprinklerPipeFor(*d);
     if (!size) return fail(r, Col::Size, FireMessage::FlowBeyondLadder);
     const QString label = QString::fromLatin1(size->label);
@@ -315,7 +371,7 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
     }
     writeResult(m_sheet, r, Col::EquivalentLength, fittings, kUnrounded);
 
-    writeNumber(r, Col::CalcLength, number(r, Col::EquivalentLength) + number(r, Col::Length), 5, NumberForm::Plain);
+    writeNumber(r, Col::CalcLength, number(r, Col::EquivalentLength) + m_length[at(r)], 5, NumberForm::Plain);
     writeNumber(r, Col::Loss, number(r, Col::CalcLength) * number(r, Col::UnitLoss), 5, NumberForm::LeadingZero);
     double upstreamLoss = 0;
     if (continued >= 0) {
@@ -327,80 +383,185 @@ void SprinklerPress::sizeSegment(int r, int continued, std::optional<double> sta
     // The end pressure follows the path: the pressure at the start node, the row's loss
     // and its height difference (each metre 0.01 MPa), so the heights of every row
     // upstream count as well. The running loss of column 16 counts friction alone.
-    const QString heightText = text(r, Col::Height);
-    const auto height = wholeNumber(heightText);
-    if (!height) return fail(r, Col::EndPressure, FireMessage::HeightNotNumber, quotedCellText(heightText));
+    const double height = m_height[at(r)];
     if (!startPressure) return fail(r, Col::EndPressure, FireMessage::UpstreamUnknown, heading(Col::EndPressure));
-    writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + *height / 100, 5, NumberForm::LeadingZero);
+    writeNumber(r, Col::EndPressure, *startPressure + number(r, Col::Loss) + height / 100, 5, NumberForm::LeadingZero);
     // The heights along the branch, which a junction below keeps out of its balance; they
-    // are column 17 less P0 and column 16, without the rounding of those cells.
-    m_heights[at(r)] = (continued >= 0 ? m_heights[at(continued)] : 0) + *height / 100;
+    // are column 17 less the starting pressure and column 16, without the rounding of
+    // those cells.
+    m_heights[at(r)] = (continued >= 0 ? m_heights[at(continued)] : 0) + height / 100;
+}
+
+double SprinklerPress::slack(const Line &line) const {
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < line.rows.size(); ++k) {
+        const int r = line.rows[k];
+        if (!discharges(r)) continue;
+        if (k == 0) {
+            least = std::min(least, startingPressure(line));
+            continue;
+        }
+        const int before = line.rows[k - 1];
+        if (known(before, Col::EndPressure)) least = std::min(least, number(before, Col::EndPressure));
+    }
+    return least - (m_p0 - kPressureSlack);
+}
+
+double SprinklerPress::computeLine(Line &line, std::int64_t raise) {
+    line.raise = raise;
+    std::vector<bool> ofLine(m_unknown.size(), false);
+    for (int r : line.rows) ofLine[at(r)] = true;
+    std::erase_if(m_failures, [&ofLine](const SprinklerFailure &f) { return ofLine[at(f.row)]; });
+    for (int r : line.rows) {
+        m_unknown[at(r)] = 0;
+        for (int c : computedCells()) write(r, c, QString());
+    }
+    for (std::size_t k = 0; k < line.rows.size(); ++k) {
+        const int r = line.rows[k];
+        const int continued = k == 0 ? -1 : line.rows[k - 1];
+        std::optional<double> pressure;
+        if (k == 0)
+            pressure = startingPressure(line);
+        else if (known(continued, Col::EndPressure))
+            pressure = number(continued, Col::EndPressure);
+        computeRow(r, continued, pressure, m_network->feeders(r));
+    }
+    return slack(line);
+}
+
+// The least starting pressure, on the steps of kPressureStep, at which every head of the
+// line works at 末端压力 or more. A head's pressure grows at least as fast as the
+// starting pressure while the sizes stay, so raising by the shortfall nearly always
+// suffices; a larger size on the larger flow loses less, so the raise doubles until it
+// does, and the steps between are searched (secant and halving in turn).
+void SprinklerPress::raiseLine(int index) {
+    Line &line = m_lines[at(index)];
+    if (!line.belowEndPressure) return;
+    line.belowEndPressure = false;
+    std::int64_t lo = line.raise;
+    double slackLo = slack(line);
+    if (!(slackLo < 0)) return;
+    std::int64_t hi = lo;
+    double slackHi = slackLo;
+    std::int64_t step = 0;
+    for (int i = 0; i < 40 && slackHi < 0; ++i) {
+        step = std::max({static_cast<std::int64_t>(std::ceil(-slackHi / kPressureStep)), 2 * step, std::int64_t{1}});
+        lo = hi;
+        slackLo = slackHi;
+        hi = lo + step;
+        slackHi = computeLine(line, hi);
+    }
+    if (slackHi < 0) return;
+    std::int64_t computedAt = hi;
+    bool secant = true;
+    while (hi - lo > 1) {
+        std::int64_t m = lo + (hi - lo) / 2;
+        if (secant && slackHi > slackLo)
+            m = lo +
+                static_cast<std::int64_t>(std::ceil(static_cast<double>(hi - lo) * -slackLo / (slackHi - slackLo)));
+        m = std::clamp(m, lo + 1, hi - 1);
+        const double s = computeLine(line, m);
+        computedAt = m;
+        if (s >= 0) {
+            hi = m;
+            slackHi = s;
+        } else {
+            lo = m;
+            slackLo = s;
+        }
+        secant = !secant;
+    }
+    if (computedAt != hi) computeLine(line, hi);
 }
 
 RunResult SprinklerPress::run() {
     RunResult out;
-    if (m_params.waterSpray) {
-        const SprayEstimate estimate = sprayNozzleEstimate(m_params);
-        out.panel.resultText = estimate.text;
-        for (const MessageSpec *problem : estimate.problems) m_failures.push_back({0, 0, problem, {}});
-    }
+    if (m_params.waterSpray) out.panel.resultText = sprayNozzleEstimate(m_params, m_input);
 
-    std::vector<int> outletRows;
-    const MessageSpec *refusal = m_sheet.isEmpty(1, Col::Length) ? &FireMessage::InputMissing
-                                 : !(m_p0 > 0)                   ? &FireMessage::EndPressureNotPositive
-                                                                 : nullptr;
-    const std::optional<CalcMessage> direction = directionControlMessage(m_sheet, Col::Start, Col::End);
-    if (refusal || direction) {
+    if (m_sheet.isEmpty(1, Col::Length)) {
         // Refused: no result of an earlier press stays beside what is typed now.
         CalcSheet::Batch batch(m_sheet);
         emptyComputedFrom(m_sheet, computedCells(), 1, 0);
-        out.messages.push_back(refusal ? CalcMessage::of(*refusal) : *direction);
-    } else {
+        out.messages.push_back(CalcMessage::of(FireMessage::InputMissing));
+        m_input.addMessageTo(out.messages);
+        return out;
+    }
+    // A node number that reads otherwise than it is drawn cannot place its segment.
+    if (const std::optional<CalcMessage> direction = directionControlMessage(m_sheet, Col::Start, Col::End)) {
         CalcSheet::Batch batch(m_sheet);
-        const int last = m_sheet.lastRow();
-        m_roles.assign(at(last + 1), RowRole::None);
-        m_unknown.assign(at(last + 1), 0);
-        m_heights.assign(at(last + 1), 0);
-
-        RowPass check;
-        check.computed = computedCells();
-        check.endNodeCol = -1;  // the row check looks at every row
-        check.clearComputedFirst = true;
-        runRows(m_sheet, check, [this](int r) {
-            checkRow(r);
-            return RowResult{};
-        });
-        out.messages = m_checks.messages();
-
-        const SprinklerNetwork network(m_sheet, m_roles);
-        nameProblem(out.messages, network.fedByIncomplete(), FireMessage::FedByIncomplete);
-        nameProblem(out.messages, network.splitNodes(), FireMessage::NodeLeftTwice);
-        nameProblem(out.messages, network.rings(), FireMessage::NodesInRing);
-        for (int r : network.order()) computeSegment(r, network.feeders(r));
-        outletRows = network.outletRows();
+        emptyComputedFrom(m_sheet, computedCells(), 1, 0);
+        out.messages.push_back(*direction);
+        m_input.addMessageTo(out.messages);
+        return out;
     }
 
+    m_vmax = m_input.box(m_params.velocityLimit, SprinklerInput::VelocityLimit).value_or(0);
+    m_p0 = m_input.box(m_params.endPressure, SprinklerInput::EndPressure).value_or(0);
+    m_input.box(m_params.coefficient, SprinklerInput::Coefficient);
+    // A box the run cannot take computes nothing; the rows are still checked, so that the
+    // one box names every input at once.
+    const bool panelTaken = !m_input.boxFailed();
+
+    CalcSheet::Batch batch(m_sheet);
+    const int last = m_sheet.lastRow();
+    const std::size_t rows = at(last + 1);
+    m_roles.assign(rows, RowRole::None);
+    m_unknown.assign(rows, 0);
+    m_heights.assign(rows, 0);
+    m_length.assign(rows, 0);
+    m_height.assign(rows, 0);
+    m_coefficient.assign(rows, 0);
+    m_lineOf.assign(rows, -1);
+
+    RowPass check;
+    check.computed = computedCells();
+    check.endNodeCol = -1;  // the row check looks at every row
+    check.clearComputedFirst = true;
+    runRows(m_sheet, check, [this, panelTaken](int r) {
+        checkRow(r, panelTaken);
+        return RowResult{};
+    });
+    out.messages = m_checks.messages();
+    m_input.addMessageTo(out.messages);
+    if (!panelTaken) return out;
+
+    const SprinklerNetwork network(m_sheet, m_roles);
+    m_network = &network;
+    nameProblem(out.messages, network.fedByIncomplete(), FireMessage::FedByIncomplete);
+    nameProblem(out.messages, network.splitNodes(), FireMessage::NodeLeftTwice);
+    nameProblem(out.messages, network.rings(), FireMessage::NodesInRing);
+    for (int r : network.order()) computeSegment(r, network.feeders(r));
+    // The lines that end at an outlet, which nothing downstream compares.
+    for (std::size_t i = 0; i < m_lines.size(); ++i) raiseLine(static_cast<int>(i));
+    m_network = nullptr;
+
     if (!m_failures.empty()) out.messages.push_back(cellsLeftEmpty(std::move(m_failures)));
-    if (!outletRows.empty())
-        out.messages.push_back(CalcMessage::of(FireMessage::SecondOutlet, rowListText(outletRows)));
+    if (!network.outletRows().empty())
+        out.messages.push_back(CalcMessage::of(FireMessage::SecondOutlet, rowListText(network.outletRows())));
     return out;
 }
 
 }  // namespace
 
-SprayEstimate sprayNozzleEstimate(const SprinklerParams &params) {
-    SprayEstimate estimate;
-    // A negative or missing area would give a negative count or none at all.
-    const double area = leadingNumber(params.protectedArea);
-    if (!(area > 0)) estimate.problems.push_back(&FireMessage::AreaNotPositive);
-    const auto qn = sprayNozzleFlow(leadingNumber(params.coefficient), leadingNumber(params.workingPressure));
-    if (!qn || !(*qn > 0)) estimate.problems.push_back(&FireMessage::NozzleFlowNotPositive);
-    if (!estimate.problems.empty()) return estimate;
-    if (const auto n = sprayNozzleCount(area, leadingNumber(params.designIntensity), *qn))
-        estimate.text = numberText(*n) + QStringLiteral("(只)");
-    else
-        estimate.problems.push_back(&FireMessage::NozzleFlowNotPositive);
-    return estimate;
+QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check) {
+    const auto k = check.box(params.coefficient, SprinklerInput::Coefficient);
+    const auto pressure = check.box(params.workingPressure, SprinklerInput::WorkingPressure);
+    const auto area = check.box(params.protectedArea, SprinklerInput::ProtectedArea);
+    const auto intensity = check.box(params.designIntensity, SprinklerInput::DesignIntensity);
+    if (!k || !pressure || !area || !intensity) return {};
+    const auto qn = sprayNozzleFlow(*k, *pressure);
+    const auto n = qn ? sprayNozzleCount(*area, *intensity, *qn) : std::nullopt;
+    // Within their ranges the inputs may still give a count that rounds to 0.
+    if (!n || !(*n > 0)) {
+        check.failBox(QString::fromUtf8(FireMessage::EstimateBelowHundredth.text));
+        return {};
+    }
+    return numberText(*n) + QStringLiteral("(只)");
+}
+
+QString sprayNozzleEstimate(const SprinklerParams &params) {
+    InputCheck check;
+    return sprayNozzleEstimate(params, check);
 }
 
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {

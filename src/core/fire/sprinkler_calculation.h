@@ -9,6 +9,7 @@
 
 #include "core/fire/spray_estimate_defaults.h"
 #include "core/fire/sprinkler_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/run_result.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The panel Frame14 as the selected module's face shows it; the boxes are read by their
-// leading number here, so the panel passes their texts unchanged.
+// The panel Frame14 as the selected module's face shows it, its boxes as typed: the run
+// reads each through the input rule (SprinklerInput), and a typed text is never changed.
 struct SprinklerParams {
     bool waterSpray = false;                             // kWaterSprayModule; else kSprinklerModule
     QString velocityLimit = QStringLiteral("5.0(m/s)");  // Combo3(3) 控制流速
@@ -31,22 +32,30 @@ struct SprinklerParams {
     QString designIntensity = QStringLiteral("20(L/min*m2)");              // Combo3(9) 设计强度
 };
 
-// The nozzle-count estimate of the water-spray face: the text "66.81(只)", or no text and
-// why: a protected area that reads as no number above 0, a nozzle flow not above 0.
-struct SprayEstimate {
-    QString text;
-    std::vector<const MessageSpec *> problems;
-};
-SprayEstimate sprayNozzleEstimate(const SprinklerParams &params);
+// The nozzle-count estimate of the water-spray face, qn = K·√(10Pw) and N = S·W/qn: the
+// text "66.81(只)", or no text when one of its four inputs cannot be taken or the count
+// would be below 0.01; `check` names why.
+QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check);
+// The same where nothing is named (a document just opened).
+QString sprayNozzleEstimate(const SprinklerParams &params);
 
 // "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
-// empty first row or of an end pressure that reads as no number above 0, or the row
-// check's (one per kind, naming its rows), then the segments that the network keeps from
-// being computed (one per kind), then one box naming every cell that could not be
-// computed and was left empty (FireMessage::CellsLeftEmpty), by column and reason, the
-// estimate's problems among them, and last the warning of a second outlet. For water
-// spray the panel's result text is the nozzle-count box Textzp(6), empty when the
-// estimate could not be made; sprinklers leave the box alone.
+// empty first row, or the row check's (one per kind, naming its rows); then the one box
+// naming every number that the run cannot take (the panel's boxes, a row's length, K and
+// height: InputCheck), and a panel box among them computes nothing; then the segments
+// that the network keeps from being computed (one per kind); then one box naming every
+// cell that could not be computed and was left empty (FireMessage::CellsLeftEmpty), by
+// column and reason, and last the warning of a second outlet. For water spray the panel's
+// result text is the nozzle-count box Textzp(6), empty when the estimate could not be
+// made; sprinklers leave the box alone.
+//
+// The least favourable head governs: every line of heads (the segments from a head on
+// along the branch each junction continues) starts at 末端压力 at its first head, and
+// where a head further down it would work below 末端压力 (it stands higher), the line's
+// starting pressure is raised, in steps of 0.00001 MPa, to the least at which its lowest
+// head works at 末端压力; a side line is raised before the junction compares it with the
+// line it joins. A network whose heads all stand at or below their line's first head
+// starts every line at 末端压力.
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

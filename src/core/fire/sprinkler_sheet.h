@@ -3,6 +3,7 @@
 // Sheets 7 (sprinklers, kSprinklerModule) and 13 (water spray, kWaterSprayModule): the same columns,
 // declared once; the water-spray sheet keeps its head-coefficient column out of sight.
 
+#include "core/sheets/number_input.h"
 #include "core/sheets/sheet_columns.h"
 
 namespace quorvel {
@@ -76,5 +77,27 @@ inline constexpr ColumnSpec kWaterSprayColumns[] = {
 // clang-format on
 static_assert(inColumnOrder(kSprinklerColumns));
 static_assert(inColumnOrder(kWaterSprayColumns));
+
+// Every number the run reads, with the values it can mean and the magnitudes it is
+// computed with: the panel's boxes and lists of either face, then the sheets' input
+// columns (named after "第N行"). The bounds keep every cell a number a person reads: a
+// pipe of 10 km at the steepest loss of the smallest size ends some 30,000 MPa up, not
+// 1.8e9, and a K of up to 100,000 (a riser typed as one head of large K) gives a flow the
+// pipe ladder names when no size carries it; a K below 1, an end pressure below 1 kPa, a
+// pipe or a height below 1 mm would give discharges, flows and losses that round to 0.
+namespace SprinklerInput {
+// The panel (Frame14).
+inline constexpr InputSpec VelocityLimit{"控制流速", aboveZero(50, 0.1)};       // m/s, Combo3(3)
+inline constexpr InputSpec EndPressure{"末端压力", aboveZero(10, 0.001)};       // MPa, Textzp(0)/(2)
+inline constexpr InputSpec Coefficient{"特性系数", aboveZero(100000, 1)};       // K, Textzp(1)/(3)
+inline constexpr InputSpec ProtectedArea{"保护面积", aboveZero(1e6, 0.01)};     // m², Textzp(4)
+inline constexpr InputSpec WorkingPressure{"工作压力", aboveZero(10, 0.001)};   // MPa, Textzp(5)
+inline constexpr InputSpec DesignIntensity{"设计强度", aboveZero(1000, 0.01)};  // L/(min·m²), Combo3(9)
+// The sheets' columns; the equivalent length (column 7) is the run's own, never read.
+inline constexpr InputSpec Length{"管道长度", aboveZero(10000, 0.001)};            // m, column 3
+inline constexpr InputSpec HeadCoefficient{"喷头流量系数", aboveZero(100000, 1)};  // K, column 4
+inline constexpr InputSpec Height{
+    "高差", {NumberRange::Bound::None, 0, NumberRange::Bound::None, 0, 1000, 0.001}};  // m, column 6
+}  // namespace SprinklerInput
 
 }  // namespace quorvel

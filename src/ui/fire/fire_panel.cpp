@@ -181,7 +181,7 @@ void sprayPurposeClick(FireContext &context) {
 
 void showOpenedEstimate(FireContext &context) {
     const auto &c = context.controls();
-    c.Textzp[Textzp::NozzleCount]->setText(sprayNozzleEstimate(panelParams(c, true)).text);
+    c.Textzp[Textzp::NozzleCount]->setText(sprayNozzleEstimate(panelParams(c, true)));
 }
 
 void setFireLayout(FireContext &context, bool waterSpray) {

@@ -8,9 +8,14 @@
 #include "exact_tree_solve.h"
 #include "sprinkler_sheet_fixture.h"
 
+#include "core/fire/fire_messages.h"
+#include "core/fire/sprinkler_formulas.h"
+
+#include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -41,6 +46,34 @@ std::vector<TreePipe> pipesOf(const CalcSheet &sheet) {
 
 constexpr double kPressureTolerance = 0.0002;  // MPa
 constexpr double kFlowTolerance = 0.01;        // L/s
+
+// The exact solve with the least favourable head at the end pressure: of the solves
+// with one head fixed there, the one in which no head has less. `head` names it.
+TreeSolution governingSolve(const std::vector<TreePipe> &pipes, double p0, QString &head) {
+    for (const TreePipe &fixed : pipes) {
+        if (!(fixed.k > 0)) continue;
+        TreeSolution s = solveTree(pipes, fixed.start, p0);
+        if (!s.converged) continue;
+        const bool least = std::all_of(pipes.begin(), pipes.end(), [&](const TreePipe &p) {
+            return !(p.k > 0) || s.pressure.value(p.start) >= p0 - 1e-9;
+        });
+        if (least) {
+            head = fixed.start;
+            return s;
+        }
+    }
+    return {};
+}
+
+// The pressure at the start node of row r as the sheet computes with it: the highest end
+// pressure of the rows ending there, none at the first head of a line.
+std::optional<double> startPressure(const CalcSheet &sheet, const std::vector<TreePipe> &pipes, std::size_t i) {
+    std::optional<double> p;
+    for (std::size_t j = 0; j < pipes.size(); ++j)
+        if (pipes[j].end == pipes[i].start)
+            p = std::max(p.value_or(-1e300), sheet.number(static_cast<int>(j) + 1, SprinklerCol::EndPressure));
+    return p;
+}
 
 }  // namespace
 
@@ -134,6 +167,172 @@ private slots:
         runSprinklerCalculation(params, *reversed);
         for (int r = 1; r <= segments.size(); ++r)
             QCOMPARE(results(*reversed, static_cast<int>(segments.size()) + 1 - r), results(*sheet, r));
+    }
+
+    // The least favourable head governs: a head standing above the first head of its line
+    // would work below the end pressure, so the line starts higher, until its lowest head
+    // works at the end pressure. Against the exact solve with that head fixed there
+    // (found as the head no other head has less than), down the line from its first head:
+    // flows, balanced inflows and end pressures. The side branches of a raised line have
+    // their heads on one level, where the balance is exact.
+    void leastFavourableHeadGoverns_data() {
+        QTest::addColumn<SprinklerParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("lineHead");  // the first head of the line that is raised
+
+        // Light hazard (K 80, 0.10 MPa, 5.0 m/s): the first head d1 stands 3 m below c1.
+        // Started at d1 with 0.10 MPa, c1 would work at 0.09947; every head at 0.10 or more
+        // needs 4.2094 L/s at 0.41104 MPa at the riser's base (checked below).
+        const QStringList issueLine{"d1,c1,3.2,,,-3", "c1,c2,3", "c2,c3,3", "c3,RR,8,,无出流,3.5"};
+        QTest::newRow("head above the first head of its line") << sprinkler() << issueLine << QStringLiteral("d1");
+        QTest::newRow("the same, water spray") << waterSpray() << issueLine << QStringLiteral("d1");
+        // A node 20 m above the first head: 0.10 MPa there would leave -0.07 MPa at the
+        // head at node 2, which now starts the line some 0.17 MPa higher.
+        QTest::newRow("head 20 m above") << sprinkler() << QStringList{"1,2,3,,,-20", "2,3,3", "3,R,6,,无出流,20"}
+                                         << QStringLiteral("1");
+        // A line climbing 4 m at every head: h2 would work below the end pressure, h3
+        // further below, h4 above it again; the line is raised once, for h3.
+        QTest::newRow("climbing line") << sprinkler()
+                                       << QStringList{"h1,h2,3,,,-4", "h2,h3,3,,,-4", "h3,h4,3,,,-4", "h4,h5,3,,,-4",
+                                                      "h5,R,10,,无出流,16"}
+                                       << QStringLiteral("h1");
+        // The raised line continues at J, where a level side branch joins it and is
+        // balanced up to the raised pressure.
+        QTest::newRow("raised main, level side branch")
+            << sprinkler() << QStringList{"a1,a2,3,,,-3", "a2,a3,3", "a3,a4,3", "a4,J,3", "b1,J,2", "J,R,6,,无出流,3"}
+            << QStringLiteral("a1");
+        // Two level lines meet at J; the main then climbs 25 m to the heads K and M, which
+        // raise the line continued at J, and the side line's balance follows it.
+        QTest::newRow("raised below a junction")
+            << sprinkler() << QStringList{"a1,a2,3", "a2,a3,3",           "a3,J,3", "b1,b2,3",
+                                          "b2,J,3",  "J,K,3,,无出流,-25", "K,M,3",  "M,R,8,,无出流,25"}
+            << QStringLiteral("a1");
+    }
+
+    void leastFavourableHeadGoverns() {
+        QFETCH(SprinklerParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, lineHead);
+        auto sheet = sprinklerSheet(params.waterSpray ? 13 : 7);
+        typeSegments(*sheet, segments);
+        const RunResult run = runSprinklerCalculation(params, *sheet);
+        QCOMPARE(run.messages, CalcMessages{});
+
+        const std::vector<TreePipe> pipes = pipesOf(*sheet);
+        QCOMPARE(pipes.size(), static_cast<std::size_t>(segments.size()));
+        const double p0 = leadingNumber(params.endPressure);
+        QString governing;
+        const TreeSolution exact = governingSolve(pipes, p0, governing);
+        QVERIFY(exact.converged);
+        QVERIFY(governing != lineHead);
+
+        // Every head works at the end pressure or more, and the lowest at it, as far as the
+        // rounding of the cells lets a step of the start show: the line is raised no
+        // further than its lowest head needs.
+        double lowest = 1e300;
+        for (std::size_t i = 0; i < pipes.size(); ++i) {
+            if (!(pipes[i].k > 0)) continue;
+            const int r = static_cast<int>(i) + 1;
+            if (const auto p = startPressure(*sheet, pipes, i)) {
+                QVERIFY2(*p >= p0, qPrintable(pipes[i].start));
+                lowest = std::min(lowest, *p);
+            } else {
+                QVERIFY2(sheet->number(r, Col::Discharge) >= *nodeDischarge(pipes[i].k, p0),
+                         qPrintable(pipes[i].start));
+            }
+        }
+        QVERIFY(lowest <= p0 + kPressureTolerance);
+
+        // Down the raised line from its first head to the outlet.
+        std::vector<std::size_t> path;
+        for (QString node = lineHead;;) {
+            const auto it =
+                std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
+            if (it == pipes.end()) break;
+            path.push_back(static_cast<std::size_t>(it - pipes.begin()));
+            node = it->end;
+        }
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const std::size_t i = path[k];
+            const int r = static_cast<int>(i) + 1;
+            const QString where = QStringLiteral("row %1 (%2→%3)").arg(r).arg(pipes[i].start, pipes[i].end);
+            double sideFlow = 0;
+            for (std::size_t j = 0; j < pipes.size(); ++j)
+                if (pipes[j].end == pipes[i].start && (k == 0 || j != path[k - 1])) sideFlow += exact.flow[j];
+            QVERIFY2(std::fabs(sheet->number(r, Col::Inflow) - sideFlow) <= kFlowTolerance, qPrintable(where));
+            QVERIFY2(
+                std::fabs(sheet->number(r, Col::Discharge) -
+                          pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
+                qPrintable(where));
+            QVERIFY2(std::fabs(sheet->number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
+            QVERIFY2(std::fabs(sheet->number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
+                         kPressureTolerance,
+                     qPrintable(where));
+        }
+
+        // The network of the issue, light hazard: the riser's base as every head at 0.10
+        // MPa or more needs it.
+        if (QByteArray(QTest::currentDataTag()) == "head above the first head of its line") {
+            QVERIFY(std::fabs(exact.flow[3] - 4.2094) < 0.00005);
+            QVERIFY(std::fabs(exact.pressure.value(QStringLiteral("RR")) - 0.41104) < 0.000005);
+            QVERIFY(std::fabs(sheet->number(4, Col::Flow) - 4.2094) <= kFlowTolerance);
+            QVERIFY(std::fabs(sheet->number(4, Col::EndPressure) - 0.41104) <= kPressureTolerance);
+        }
+
+        // Typed upside down, every segment has the same cells.
+        auto reversed = sprinklerSheet(params.waterSpray ? 13 : 7);
+        typeSegments(*reversed, QStringList(segments.rbegin(), segments.rend()));
+        runSprinklerCalculation(params, *reversed);
+        for (int r = 1; r <= segments.size(); ++r)
+            QCOMPARE(results(*reversed, static_cast<int>(segments.size()) + 1 - r), results(*sheet, r));
+    }
+
+    // Random trees of heads on every level: after "计算" no head works below the end
+    // pressure, whatever the heights, row order and panel.
+    void noHeadBelowTheEndPressure() {
+        QRandomGenerator random(20240566);
+        const QString pressures[] = {QStringLiteral("0.05"), QStringLiteral("0.10(MPa)"), QStringLiteral("0.35(MPa)")};
+        for (int tree = 0; tree < 200; ++tree) {
+            // Grown from the outlet: each new node drains into a node already there.
+            QStringList segments;
+            QStringList nodes{QStringLiteral("R")};
+            const int size = 3 + static_cast<int>(random.bounded(20));
+            for (int k = 1; k <= size; ++k) {
+                const QString into = nodes[static_cast<qsizetype>(random.bounded(static_cast<int>(nodes.size())))];
+                const QString node = QStringLiteral("n%1").arg(k);
+                nodes << node;
+                const double length = 1 + random.bounded(60) / 10.0;
+                const double height = (static_cast<int>(random.bounded(161)) - 80) / 10.0;
+                const bool dry = random.bounded(5) == 0;
+                segments << QStringLiteral("%1,%2,%3,%4,%5,%6")
+                                .arg(node, into)
+                                .arg(length)
+                                .arg(random.bounded(3) == 0 ? QStringLiteral("115") : QString())
+                                .arg(dry ? QStringLiteral("无出流") : QString())
+                                .arg(height);
+            }
+            if (random.bounded(2) == 0) std::reverse(segments.begin(), segments.end());
+            SprinklerParams params = sprinkler(QStringLiteral("5.0(m/s)"), pressures[tree % 3]);
+            auto sheet = sprinklerSheet();
+            typeSegments(*sheet, segments);
+            const RunResult run = runSprinklerCalculation(params, *sheet);
+            const QString where = QStringLiteral("tree %1: %2").arg(tree).arg(segments.join(u' '));
+            QVERIFY2(run.messages.empty() ||
+                         (run.messages.size() == 1 && run.messages.front().id == &FireMessage::SecondOutlet),
+                     qPrintable(where));
+
+            const std::vector<TreePipe> pipes = pipesOf(*sheet);
+            QCOMPARE(pipes.size(), static_cast<std::size_t>(segments.size()));
+            const double p0 = leadingNumber(params.endPressure);
+            for (std::size_t i = 0; i < pipes.size(); ++i) {
+                if (!(pipes[i].k > 0)) continue;
+                const int r = static_cast<int>(i) + 1;
+                if (const auto p = startPressure(*sheet, pipes, i))
+                    QVERIFY2(*p >= p0, qPrintable(where));
+                else
+                    QVERIFY2(sheet->number(r, Col::Discharge) >= *nodeDischarge(pipes[i].k, p0), qPrintable(where));
+            }
+        }
     }
 
     // The roof-tank down-feed as an independent model of the sheet computes it: the lower

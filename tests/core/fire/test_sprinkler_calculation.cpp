@@ -6,6 +6,7 @@
 #include "core/fire/fire_messages.h"
 #include "core/fire/sprinkler_calculation.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "sprinkler_sheet_fixture.h"
 
@@ -531,9 +532,10 @@ private slots:
         auto sheet = sprinklerSheet();
         typeSegments(*sheet, segments);
         const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
-        const QList<const MessageSpec *> checks{
-            &FireMessage::StartMissing,      &FireMessage::LengthMissing,          &FireMessage::EndMissing,
-            &FireMessage::LengthNotPositive, &FireMessage::CoefficientNotPositive, &FireMessage::FedByIncomplete};
+        // A length or K that the run cannot take is named in its one box of inputs.
+        const QList<const MessageSpec *> checks{&FireMessage::StartMissing, &FireMessage::LengthMissing,
+                                                &FireMessage::EndMissing, &InputMessage::InputsNotTaken,
+                                                &FireMessage::FedByIncomplete};
         QStringList shown;
         for (const CalcMessage &m : run.messages) {
             if (!checks.contains(m.id)) continue;
@@ -590,93 +592,36 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QList<QStringList>>("rows");  // columns 7 to 17 of rows 1, 2, ...
 
-        const QStringList line1{"0.6",      "1.333", "1.333",   "",        "DN25",   "2.511",
-                                "0.007756", "3.6",   "0.02792", "0.02792", "0.12792"};
-        // A height with a unit: that row's end pressure, and with it the discharges below.
-        QTest::newRow("height 1.5m") << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3", "3,4,3", "4,5,3", "5,6,3"}
-                                     << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
-                                                 failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
-                                                 failure(3, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
-                                                 failure(4, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
-                                                 failure(5, Col::Discharge, FireMessage::UpstreamUnknown, kHeight)}
-                                     << QStringLiteral(
-                                            "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                                            "第2至5行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")
-                                     << QList<QStringList>{{"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756",
-                                                            "3.6", "0.02792", "0.02792", ""},
-                                                           kEmpty,
-                                                           kEmpty,
-                                                           kEmpty,
-                                                           kEmpty};
-        // A pasted million digits: the box quotes the cell's beginning.
-        QTest::newRow("height of a million digits")
-            << sprinkler() << QStringList{"1,2,3,,," + QString(1'000'000, u'9')}
-            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, QString(40, u'9') + u'…')}
-            << QStringLiteral("以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“") + QString(40, u'9') +
-                   QStringLiteral("…”不是数字")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""}};
-        // Heights that are no numbers: one line for the rows whose texts differ, quoting the
-        // first; rows quoting the same text share a line as well.
-        QTest::newRow("heights of two texts")
-            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流,2m"}
-            << Failures{failure(1, Col::EndPressure, FireMessage::HeightsNotNumbers, "1.5m"),
-                        failure(2, Col::EndPressure, FireMessage::HeightsNotNumbers, "1.5m")}
-            << QStringLiteral("以下数据未能算出，已留空：\n第1、2行“后压(MPa)”：高差“1.5m”等不是数字")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
-        QTest::newRow("heights of one text")
-            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流,1.5m"}
-            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
-                        failure(2, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m")}
-            << QStringLiteral("以下数据未能算出，已留空：\n第1、2行“后压(MPa)”：高差“1.5m”不是数字")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
-        // A dry segment needs no discharge, but its end pressure starts from the one above.
-        QTest::newRow("unknown pressure above a dry segment")
-            << sprinkler() << QStringList{"1,2,3,,,1.5m", "2,3,3,,无出流"}
-            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
-                        failure(2, Col::EndPressure, FireMessage::UpstreamUnknown, kHeight)}
-            << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                   "第2行“后压(MPa)”：上游管段的后压(MPa)未算出")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
-                   {"0.6", "0", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.05584", ""}};
-        QTest::newRow("velocity limit 0")
-            << sprinkler(QStringLiteral("0")) << QStringList{"1,2,3"}
-            << Failures{failure(1, Col::Size, FireMessage::VelocityLimitNotPositive)}
-            << QStringLiteral("以下数据未能算出，已留空：\n第1行“管径DN”：控制流速不大于0，无法选择管径")
-            << QList<QStringList>{{"", "1.333", "1.333", "", "", "", "", "", "", "", ""}};
+        // No size of the ladder carries a head of K 1000 at 0.10 MPa, 1000/60 = 16.667 L/s,
+        // at 0.1 m/s: d = √(16.667·0.004/π/0.1)·1000 = 460.7 mm, above DN400's bore of 400 mm.
+        const SprinklerParams slow = sprinkler(QStringLiteral("0.1"));
+        const QStringList beyond{"", "16.667", "16.667", "", "", "", "", "", "", "", ""};
+        const QString beyondLine = QStringLiteral("第1行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法选择管径");
+        QTest::newRow("flow beyond DN400 at 0.1 m/s")
+            << slow << QStringList{"1,2,50,1000"} << Failures{failure(1, Col::Size, FireMessage::FlowBeyondLadder)}
+            << QStringLiteral("以下数据未能算出，已留空：\n") + beyondLine << QList<QStringList>{beyond};
+        // The end pressure of that row is unknown, and with it the discharges below.
+        QTest::newRow("unknown pressure below")
+            << slow << QStringList{"1,2,50,1000", "2,3,3", "3,4,3"}
+            << Failures{failure(1, Col::Size, FireMessage::FlowBeyondLadder),
+                        failure(2, Col::Discharge, FireMessage::UpstreamUnknown, kHeight),
+                        failure(3, Col::Discharge, FireMessage::UpstreamUnknown, kHeight)}
+            << QStringLiteral("以下数据未能算出，已留空：\n") + beyondLine +
+                   QStringLiteral("\n第2、3行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")
+            << QList<QStringList>{beyond, kEmpty, kEmpty};
         // Two branches meet at node 2, one of whose end pressures is unknown: the node's
         // pressure is unknown, so the side branch cannot be balanced, though the dry
-        // segment leaving the node needs no discharge.
+        // segment leaving the node needs no discharge. 5→2 carries 1.333 L/s in DN150 (130 mm
+        // at 0.1 m/s), v = 0.071, i = 0.0000107·0.071²/0.155^1.3 = 0.00000061 -> 0.000001,
+        // a head of DN150 without fittings: 3·0.000001 -> 0, end 0.1.
         QTest::newRow("unknown pressure at a junction")
-            << sprinkler() << QStringList{"1,2,3,,,1.5m", "5,2,3", "2,3,3,,无出流"}
-            << Failures{failure(1, Col::EndPressure, FireMessage::HeightNotNumber, "1.5m"),
+            << slow << QStringList{"1,2,50,1000", "5,2,3", "2,3,3,,无出流"}
+            << Failures{failure(1, Col::Size, FireMessage::FlowBeyondLadder),
                         failure(3, Col::Inflow, FireMessage::UpstreamUnknown, kHeight)}
-            << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                   "第3行“支管流量q(L/s)”：上游管段的后压(MPa)未算出")
-            << QList<QStringList>{
-                   {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "3.6", "0.02792", "0.02792", ""},
-                   line1,
-                   {"", "0", "", "", "", "", "", "", "", "", ""}};
-        // A side branch is balanced on its pressure less the heights along it, which only
-        // the rounding of the end pressure brings to 0: heads of 0.001 L/s (K 9.49 at
-        // 0.000004 MPa) lose nothing, and s→J, 8 m above J, ends at 0.080004 -> 0.08, less
-        // its 0.08 of height. The main m→J, 9 m above, sets the pressure at J.
-        QTest::newRow("side branch of no pressure less its height")
-            << sprinkler(QStringLiteral("5.0(m/s)"), QStringLiteral("0.000004"))
-            << QStringList{"m,J,3,9.49,,9", "s,J,3,9.49,,8", "J,R,3,,无出流"}
-            << Failures{failure(3, Col::Inflow, FireMessage::SideBranchPressureNotPositive, QStringLiteral("2"))}
-            << QStringLiteral(
-                   "以下数据未能算出，已留空：\n第3行“支管流量q(L/s)”：第2行的后压扣除其支管沿途的高差后不大于0，"
-                   "无法折算支管流量")
-            << QList<QStringList>{{"0.6", ".001", ".001", "", "DN25", ".002", "0", "3.6", "0", "0", "0.09"},
-                                  {"0.6", ".001", ".001", "", "DN25", ".002", "0", "3.6", "0", "0", "0.08"},
+            << QStringLiteral("以下数据未能算出，已留空：\n") + beyondLine +
+                   QStringLiteral("\n第3行“支管流量q(L/s)”：上游管段的后压(MPa)未算出")
+            << QList<QStringList>{beyond,
+                                  {"0", "1.333", "1.333", "", "DN150", ".071", "0.000001", "3", "0", "0", "0.1"},
                                   {"", "0", "", "", "", "", "", "", "", "", ""}};
         // No size of the ladder carries 200 L/s at 1.5 m/s: d = √(200·0.004/π/1.5)·1000 =
         // 412.0 mm, above DN400's bore of 400 mm.
@@ -722,10 +667,7 @@ private slots:
         SprinklerParams noPressure = waterSpray();
         noPressure.workingPressure = QString();
         QTest::newRow("water spray, no working pressure")
-            << noPressure
-            << QStringList{"请输入数据再计算!",
-                           "以下数据未能算出，已留空：\n喷头计算数量(N)：喷头流量不大于0，请检查特性系数和工作压力"}
-            << QVariant(QString());
+            << noPressure << QStringList{"请输入数据再计算!", "工作压力应为大于0的数字"} << QVariant(QString());
         // The sprinkler face has no nozzle count; its run leaves the box alone.
         QTest::newRow("sprinklers") << sprinkler() << QStringList{"请输入数据再计算!"} << QVariant();
     }
@@ -736,7 +678,7 @@ private slots:
         QFETCH(QVariant, nozzleCount);
         auto sheet = sprinklerSheet(panel.waterSpray ? 13 : 7);
         typeSegments(*sheet, {"1,2,3", "2,3,3,,无出流,1.5"});
-        runSprinklerCalculation(panel, *sheet);
+        runSprinklerCalculation(panel.waterSpray ? waterSpray() : sprinkler(), *sheet);
         QVERIFY(!sheet->isEmpty(2, Col::EndPressure));
         sheet->setText(1, Col::Length, QString());
         const RunResult run = runSprinklerCalculation(panel, *sheet);
@@ -752,7 +694,7 @@ private slots:
     }
 
     // However many rows fail, the box after the press has one line per column and reason:
-    // 9,999 separate heads, each with a height of its own that is no number.
+    // 9,999 separate heads of K 1000, each beyond DN400 at 0.1 m/s.
     void oneLinePerReasonOfALongSheet() {
         auto sheet = sprinklerSheet();
         sheet->setRows(10000);
@@ -760,14 +702,17 @@ private slots:
             sheet->setText(r, Col::Start, QStringLiteral("a%1").arg(r));
             sheet->setText(r, Col::End, QStringLiteral("b%1").arg(r));
             sheet->setText(r, Col::Length, QStringLiteral("3"));
-            sheet->setText(r, Col::Height, QStringLiteral("abc%1").arg(r));
+            sheet->setText(r, Col::Coefficient, QStringLiteral("1000"));
         }
-        const RunResult run = runSprinklerCalculation(sprinkler(), *sheet);
-        QCOMPARE(boxTexts(run),
-                 (QStringList{"以下数据未能算出，已留空：\n第1至9999行“后压(MPa)”：高差“abc1”等不是数字",
-                              "第1至9999行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请"
-                              "检查节点编号。"}));
-        QCOMPARE(sheet->text(9999, Col::TotalLoss), QStringLiteral("0.02792"));
+        const RunResult run = runSprinklerCalculation(sprinkler(QStringLiteral("0.1")), *sheet);
+        QCOMPARE(
+            boxTexts(run),
+            (QStringList{"以下数据未能算出，已留空：\n第1至9999行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法"
+                         "选择管径",
+                         "第1至9999行的后节点都没有管段流出，管网有不止一个出口：只有立管的末端应是管网的出口，请"
+                         "检查节点编号。"}));
+        QCOMPARE(sheet->text(9999, Col::Flow), QStringLiteral("16.667"));
+        QCOMPARE(sheet->text(9999, Col::Size), QString());
     }
 
     // One calculation serves both sheets: they differ only in the hidden coefficient column.

@@ -1,10 +1,11 @@
 // What the sprinkler and water-spray calculation takes from the panel: the K and the
 // height that a press puts into empty cells follow the panel at every press while a typed
-// value stays, and an end pressure that is no number above 0 refuses the press.
+// value stays, and an end pressure that the run cannot take refuses the press.
 
 #include "core/fire/fire_messages.h"
 #include "core/fire/sprinkler_calculation.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "sprinkler_sheet_fixture.h"
 
 #include <QTest>
@@ -72,7 +73,8 @@ private slots:
         QStringList typed = kFloor;
         typed[3] = QStringLiteral("b1,b2,3,115");
         QTest::newRow("typed K stays") << middle << foaming << typed << QStringList{};
-        // A panel K of 0 typed by mistake names every head; corrected, it is every head's K.
+        // A panel K of 0 typed by mistake is named and written nowhere; corrected, it is
+        // every head's K.
         QTest::newRow("panel K 0 corrected")
             << hazardClass("0.10(MPa)", "0") << middle << kFloor << QStringList{"", "", "14.579", "DN65"};
         SprinklerParams spray43 = waterSpray();
@@ -108,21 +110,27 @@ private slots:
         }
     }
 
-    // An end pressure that reads as no number above 0 is named in one box, and nothing is
-    // computed: no result of an earlier press stays, and every typed cell does.
+    // An end pressure that the run cannot take is named in the one box of inputs, and
+    // nothing is computed: no result of an earlier press stays, and every typed cell does.
     void endPressureRefused_data() {
         QTest::addColumn<bool>("waterSpray");
         QTest::addColumn<QString>("endPressure");
+        QTest::addColumn<QString>("box");
+        const QString notAbove0 = QStringLiteral("末端压力应为大于0的数字");
         for (const bool spray : {false, true}) {
             const char *face = spray ? "water spray" : "sprinklers";
-            for (const char *text : {"", "0", "0,1", "O.10", "-0.1", "0(MPa)"})
-                QTest::addRow("%s, \"%s\"", face, text) << spray << QString::fromUtf8(text);
+            for (const char *text : {"", "0", "O.10", "-0.1", "0(MPa)"})
+                QTest::addRow("%s, \"%s\"", face, text) << spray << QString::fromUtf8(text) << notAbove0;
+            QTest::addRow("%s, \"0,1\"", face)
+                << spray << QStringLiteral("0,1")
+                << QStringLiteral("末端压力应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
         }
     }
 
     void endPressureRefused() {
         QFETCH(bool, waterSpray);
         QFETCH(QString, endPressure);
+        QFETCH(QString, box);
         SprinklerParams params = waterSpray ? quorvel::test::waterSpray() : sprinkler();
         auto sheet = sprinklerSheet(waterSpray ? 13 : 7);
         typeSegments(*sheet, {"1,2,3", "2,3,3", "3,R,10,,无出流,9", "4,5,3"});
@@ -133,8 +141,8 @@ private slots:
 
         params.endPressure = endPressure;
         const RunResult run = runSprinklerCalculation(params, *sheet);
-        QCOMPARE(boxTexts(run), QStringList{QStringLiteral("末端压力应为大于0的数字")});
-        QCOMPARE(run.messages.front().id, &FireMessage::EndPressureNotPositive);
+        QCOMPARE(boxTexts(run), QStringList{box});
+        QCOMPARE(run.messages.front().id, &InputMessage::InputsNotTaken);
         QCOMPARE(run.messages.front().title, QStringLiteral("提示"));
         for (int r = 1; r <= 4; ++r) QCOMPARE(results(*sheet, r), QStringList(11, QString()));
         QCOMPARE((QList<QStringList>{rowTexts(*sheet, 1, Col::Start, Col::Height),
@@ -144,8 +152,7 @@ private slots:
         // On a sheet never computed, not even the defaults are written.
         auto fresh = sprinklerSheet(waterSpray ? 13 : 7);
         typeSegments(*fresh, {"1,2,3"});
-        QCOMPARE(boxTexts(runSprinklerCalculation(params, *fresh)),
-                 QStringList{QStringLiteral("末端压力应为大于0的数字")});
+        QCOMPARE(boxTexts(runSprinklerCalculation(params, *fresh)), QStringList{box});
         QCOMPARE(rowTexts(*fresh, 1, Col::Coefficient, Col::EndPressure), QStringList(14, QString()));
     }
 

@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(window->sheet(7).text(1, 8), QString());
     }
 
-    // A protected area that reads as no number above 0 gives no estimate and is named,
-    // as the panel's other values are, in the box of what could not be computed.
+    // A protected area that the run cannot take gives no estimate and is named, as the
+    // panel's other values are, in the one box of inputs.
     void protectedAreaNamed_data() {
         QTest::addColumn<QString>("area");
         QTest::newRow("negative") << "-150";
@@ -109,14 +109,12 @@ private slots:
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
         QCOMPARE(count->text(), QString());
         QCOMPARE(modal.messageTexts().mid(1),
-                 (QStringList{QStringLiteral("请输入数据再计算!"),
-                              QStringLiteral("以下数据未能算出，已留空：\n喷头计算数量(N)：保护面积应为大于0的数字")}));
-        // With no nozzle flow either, both are named.
+                 (QStringList{QStringLiteral("请输入数据再计算!"), QStringLiteral("保护面积应为大于0的数字")}));
+        // With no working pressure either, both are named in one box.
         control<QLineEdit>(*window, QStringLiteral("Textzp_5"))->setText(QString());
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
         QCOMPARE(modal.messageTexts().last(),
-                 QStringLiteral("以下数据未能算出，已留空：\n喷头计算数量(N)：保护面积应为大于0的数字\n"
-                                "喷头计算数量(N)：喷头流量不大于0，请检查特性系数和工作压力"));
+                 QStringLiteral("以下输入数据有误，未计算：\n工作压力应为大于0的数字\n保护面积应为大于0的数字"));
     }
 
     // After "打开" the nozzle count is what the opened document's boxes give, or nothing,
@@ -171,25 +169,44 @@ private slots:
         QCOMPARE(modal.shown.size(), shown);
     }
 
+    // A height that is no number is named in the box of inputs; its row and the row it
+    // feeds stay empty; a pipe that no size carries is named in the box of what could
+    // not be computed.
     void failuresReachTheUser() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
         window->selectModule(kSprinklerModule);
         CalcSheet &s = window->sheet(7);
         typeTwoHeads(s);
-        s.setText(1, 6, QStringLiteral("1.5m"));
+        s.setText(1, 6, QStringLiteral("1.5米高"));
+        s.setText(2, 6, QStringLiteral("abc"));
         s.setText(4, 2, QStringLiteral("9"));
         control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
         QCOMPARE(modal.messageTexts(),
                  (QStringList{QStringLiteral("请输入第4行前节点编号!"), QStringLiteral("请输入第4行管道长度!"),
-                              QStringLiteral("以下数据未能算出，已留空：\n第1行“后压(MPa)”：高差“1.5m”不是数字\n"
-                                             "第2行“喷头出流量(L/s)”：上游管段的后压(MPa)未算出")}));
-        QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(modal.shown[2].title, QStringLiteral("Quorvel"));
-        QCOMPARE(s.text(1, 17), QString());
+                              QStringLiteral("第2行高差应为数字")}));
+        QCOMPARE(modal.shown[2].title, QStringLiteral("提示"));
+        QCOMPARE(s.text(1, 17), QStringLiteral("0.1468"));  // 0.1318 + 1.5/100
         QCOMPARE(s.text(2, 8), QString());
-        QCOMPARE(s.text(1, 6), QStringLiteral("1.5m"));
+        QCOMPARE(s.text(2, 6), QStringLiteral("abc"));
         QCOMPARE(s.text(4, 2), QStringLiteral("9"));
+
+        // Two heads of K 1000 at 10 MPa: 166.667 L/s fits DN400 at 1.5 m/s, 333 L/s no size.
+        modal.shown.clear();
+        s.setText(2, 6, QString());
+        s.setText(4, 2, QString());
+        s.setText(1, 4, QStringLiteral("1000"));
+        s.setText(2, 4, QStringLiteral("1000"));
+        control<QLineEdit>(*window, QStringLiteral("Textzp_0"))->setText(QStringLiteral("10(MPa)"));
+        setListText(control<QComboBox>(*window, QStringLiteral("Combo3_3")), QStringLiteral("1.5(m/s)"));
+        control<QPushButton>(*window, QStringLiteral("Commandzp_0"))->click();
+        QCOMPARE(
+            modal.messageTexts(),
+            QStringList{QStringLiteral(
+                "以下数据未能算出，已留空：\n第2行“管径DN”：管段流量在控制流速下所需管径超过DN400，无法选择管径")});
+        QCOMPARE(modal.shown[0].title, QStringLiteral("Quorvel"));
+        QCOMPARE(s.text(1, 11), QStringLiteral("DN400"));
+        QCOMPARE(s.text(2, 11), QString());
     }
 
     // The K that "计算" put into the sheet follows the panel at the next press, also in a
