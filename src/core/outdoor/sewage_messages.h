@@ -23,6 +23,13 @@ inline constexpr MessageSpec SegmentRepeated{
     "第%1行中有前端编号和后端编号都相同的管段，同一管段只能填一行，否则上游的人口和流量会重复计入，请检查节点编号！"};
 // Asked once with OK and Cancel in "流量计算", for every row with a diameter and no slope.
 inline constexpr MessageSpec StandardSlopeQuestion{"第%1行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?"};
+// A line of the inputs' box: segments whose own inputs are sound, downstream of one whose
+// inputs are not, whose people and flows would count it.
+inline constexpr MessageSpec AwaitsFailedInputs{"的上游管段输入数据有误，未计算"};
+// After "流量计算": the user's pipes that fail, one line each kind in one box.
+inline constexpr MessageSpec CapacityBelowFlow{
+    "第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。"};
+inline constexpr MessageSpec CoverBelowZero{"第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。"};
 // Once per run, when a row's ground level lies more than 10 m from the head's.
 inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否正确！"};
 
