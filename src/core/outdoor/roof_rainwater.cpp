@@ -136,10 +136,14 @@ private:
                 else
                     row.drainFlow = m_check.cell(s, r, Col::DrainFlow, RowDrainFlow);
             }
-            if (m_checkMode && !roofBore(s.text(r, Col::Size))) {
-                const InputValue size = readInput(s.text(r, Col::Size), Size.range);
-                if (size.ok())
-                    row.size = size.value;
+            // A label is the table's or no size, which the row names when it comes to it;
+            // a number is a nominal size.
+            const QString size = s.text(r, Col::Size);
+            const NumberShape shape = shapeOfNumber(size).shape;
+            if (m_checkMode && !roofBore(size) && shape != NumberShape::Empty && shape != NumberShape::NoNumber) {
+                const InputValue v = readInput(size, Size.range);
+                if (v.ok())
+                    row.size = v.value;
                 else
                     m_check.failRow(r, QString::fromUtf8(RoofMessage::SizeNotASize.text));
             }

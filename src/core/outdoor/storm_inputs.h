@@ -32,8 +32,8 @@ inline constexpr InputSpec Reduction{"折减系数", aboveZero(10)};
 // Manning's n: 0.009 to 0.017 for the pipes the list names.
 inline constexpr InputSpec Roughness{"粗糙系数", aboveZero(1, 0.001)};
 inline constexpr InputSpec HeadCover{"管道起点覆土(m)", aboveZero(100)};
-// The automatic design's first slope.
-inline constexpr InputSpec FirstSlope{"起段水力坡度i", aboveZero(1)};
+// The automatic design's first slope; one the velocities do not allow (0 among them) is raised to the least they do.
+inline constexpr InputSpec FirstSlope{"起段水力坡度i", atLeastZero(1)};
 // Asked only where a row's coefficient is left to it.
 inline constexpr InputSpec DefaultRunoff{"默认径流系数ψ", aboveZeroAtMost(1, 0.001)};
 // Levels may lie below the sea.

@@ -11,6 +11,7 @@
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 
 #include <QTest>
 #include <memory>
@@ -52,12 +53,14 @@ RoofParams params(const QString &material, const QString &c, bool check = false)
 RoofParams hdpe() { return params(QStringLiteral("高密度聚乙烯(HDPE)管"), QStringLiteral("140")); }
 
 QString caption(int k) { return QString::fromUtf8(kRoofSummaryCaptions[k]); }
+// The caption of a summary row after the rows of the system it belongs to ("1至5").
+QString caption(int k, const QString &rows) { return QStringLiteral("第%1行 ").arg(rows) + caption(k); }
 
-// The first summary row: the one whose unit-loss cell holds the first caption; 0 when
+// The first summary row: the one whose unit-loss cell ends in the first caption; 0 when
 // the sheet has none.
 int firstSummaryRow(const CalcSheet &sheet) {
     for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (sheet.text(r, Col::UnitLoss) == caption(0)) return r;
+        if (sheet.text(r, Col::UnitLoss).endsWith(caption(0))) return r;
     return 0;
 }
 
@@ -128,7 +131,7 @@ private slots:
         QCOMPARE(firstSummaryRow(*s), 6);
         for (int r = 1; r <= 5; ++r) QCOMPARE(cells(*s, r), rows[r - 1]);
         for (int k = 0; k < 3; ++k) {
-            QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k));
+            QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k, QStringLiteral("1至5")));
             QCOMPARE(s->text(6 + k, Col::TotalLoss), summary[k]);
             QCOMPARE(s->background(6 + k, Col::TotalLoss), ComputedCellColor);
         }
@@ -386,8 +389,8 @@ private slots:
         s->setText(5, Col::Start, QString());
         runRoofRainwater(hdpe(), *s);
         QCOMPARE(firstSummaryRow(*s), 5);
-        QCOMPARE(s->text(5, Col::UnitLoss), caption(0));
-        QCOMPARE(s->text(7, Col::UnitLoss), caption(2));
+        QCOMPARE(s->text(5, Col::UnitLoss), caption(0, QStringLiteral("1至4")));
+        QCOMPARE(s->text(7, Col::UnitLoss), caption(2, QStringLiteral("1至4")));
         QCOMPARE(s->text(8, Col::UnitLoss), QString());
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
         for (int r = 5; r <= 8; ++r) QCOMPARE(s->background(r, Col::TotalLoss), ComputedCellColor);
@@ -427,7 +430,7 @@ private slots:
             QCOMPARE(result.messages[0].id, &RoofMessage::SummaryNoRoom);
         } else {
             QVERIFY(result.messages.empty());
-            QCOMPARE(s->text(150, Col::UnitLoss), caption(2));
+            QCOMPARE(s->text(150, Col::UnitLoss), caption(2, QStringLiteral("1至147")));
         }
     }
 
@@ -508,24 +511,28 @@ private slots:
         QCOMPARE(s->data(), first);
     }
 
+    // A negative drain flow is named before the run, and nothing of the system is
+    // computed: every flow below it would count it.
     void negativeFlow() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0,-5", "2,3,3,1,2"});
         const RunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(cells(*s, 1), (QStringList{"-5", "-5", "", "", "", ""}));
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(result.failures.messages()[0].id, &RoofMessage::FlowNegative);
-        QVERIFY(s->isEmpty(2, Col::TotalLoss));
+        QCOMPARE(boxTexts(result), QStringList{QStringLiteral("第1行雨水斗流量(L/s)应为不小于0的数字")});
+        QCOMPARE(cells(*s, 1), (QStringList{"-5", "", "", "", "", ""}));
+        QVERIFY(result.failures.empty());
+        QVERIFY(s->isEmpty(2, Col::TotalFlow));
+        QCOMPARE(firstSummaryRow(*s), 0);
     }
 
-    // A coefficient C of 0 has no loss: said before the run, and no result stays.
+    // A coefficient C that rounds to 0 has no loss: said before the run, and no result stays.
     void hazenWilliamsNotPositive() {
         auto s = roofSheet();
         typeSegments(*s, kSystem);
         runRoofRainwater(hdpe(), *s);
         const RunResult result = runRoofRainwater(params(QStringLiteral("铸铁(CI)管"), "0.4"), *s);
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].id, &RoofMessage::HazenWilliamsNotPositive);
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text, QStringLiteral("海曾系数应为不小于1的数字"));
         for (int r = 1; r <= 8; ++r)
             for (int c = Col::TotalFlow; c <= Col::TotalLoss; ++c) QVERIFY(s->isEmpty(r, c));
     }
