@@ -511,6 +511,44 @@ private slots:
         QCOMPARE(s->data(), first);
     }
 
+    // Two systems on one sheet (HDPE, C 140, 12 L/s drains): the summary of the first
+    // stands under the second system's rows, so its captions name the rows it belongs to,
+    // and none of the second system's rows is written over. Worked from the sheet's own
+    // unit losses: the suspended pipes 15 m of De125 at 0.422 and 25 m of De160 at 0.247
+    // kPa/m, 12.505 kPa; the discharge De225 at 1.03 m/s, 0.53 kPa; 20 m of riser and
+    // downpipe, 200 kPa, less 1.6 times the 41.597 kPa lost and the velocity head:
+    // 132.9148 kPa.
+    void summaryOfTheFirstSystemSaysWhose() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,2,0", "2,3,15,1", "3,4,25,1", "4,6,18,2", "6,7,6,3", "", "21,22,1.5,0", "22,23,30,1",
+                          "23,24,8,2", "24,25,5,3"});
+        const RunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(boxTexts(result), QStringList{belowSystemBox(QStringLiteral("7至10"), QStringLiteral("6"))});
+        QCOMPARE(s->text(5, Col::TotalLoss), QStringLiteral("41.597"));
+        QCOMPARE(firstSummaryRow(*s), 11);
+        QCOMPARE((QStringList{s->text(11, Col::UnitLoss), s->text(12, Col::UnitLoss), s->text(13, Col::UnitLoss)}),
+                 (QStringList{"第1至5行 悬吊管总水头损失：", "第1至5行 出口流速水头：", "第1至5行 H-Hz-Hv余压："}));
+        QCOMPARE((QStringList{s->text(11, Col::TotalLoss), s->text(12, Col::TotalLoss), s->text(13, Col::TotalLoss)}),
+                 (QStringList{"12.505", "0.53", "132.9148"}));
+        for (int r = 7; r <= 10; ++r) {
+            QCOMPARE(cells(*s, r), (QStringList{"", "", "", "", "", ""}));
+            QVERIFY(!s->isEmpty(r, Col::Length));
+        }
+    }
+
+    // The suspended pipes' loss is summed as the program always summed it, in single
+    // precision, and written to the thousandth as the losses above it: 3.3 and 16.7 m of
+    // De125 at 0.422 kPa/m (the second segment takes in no drain of its own) are 8.44 kPa,
+    // which the single-precision sum held as 8.440001.
+    void summaryWithoutBinaryNoise() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,1,0", "2,3,3.3,1", "3,4,16.7,1,0", "4,5,10,2", "5,6,5,3"});
+        runRoofRainwater(hdpe(), *s);
+        QCOMPARE(s->text(2, Col::UnitLoss), QStringLiteral("0.422"));
+        QCOMPARE(s->text(3, Col::UnitLoss), QStringLiteral("0.422"));
+        QCOMPARE(s->text(6, Col::TotalLoss), QStringLiteral("8.44"));
+    }
+
     // A negative drain flow is named before the run, and nothing of the system is
     // computed: every flow below it would count it.
     void negativeFlow() {

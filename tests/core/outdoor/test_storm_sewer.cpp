@@ -367,6 +367,97 @@ private slots:
         }
     }
 
+    // "计算" of the manual check names, in one box, one line each kind, the rows whose
+    // full-bore capacity (column 14) is below their flow (column 10), and those whose
+    // crown stands above the ground (a cover below 0); the rows keep their figures. A
+    // click computes the same and names nothing.
+    // - The school line (A 1800, C 0.75, b 10, n 0.7, P 3, ψ0 0.6, head 35.20, cover
+    //   1.20): row 2 (ψ 0.7) needs 1.4·0.7·283.897 = 278.219 L/s where D500 at 0.0025
+    //   carries 0.125^(2/3)·√0.0025/0.013·500²·π/4000 = 188.888; row 3's D600 at 0.002
+    //   carries 274.544 of the 278.219 kept from above; rows 4 and 5 need 2.8·0.6·258.375 =
+    //   434.07, D700 at 0.0018 carries 392.927. Every crown stays under the ground.
+    // - Ground falling 1.2 m in 40 m under D300s at 0.003 from 50 − 0.3 − 1.0 = 48.7: the
+    //   crown comes out at 48.88 under a ground of 48.8 (cover −0.08), then −1.16.
+    // - Both in row 1: 3 ha need 3·0.85·291.974 = 744.5 L/s of a D300.
+    void failingPipesNamed_data() {
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("text");
+        StormParams school;
+        school.a = QStringLiteral("1800");
+        school.c = QStringLiteral("0.75");
+        school.b = QStringLiteral("10");
+        school.n = QStringLiteral("0.7");
+        school.p = QStringLiteral("3");
+        school.runoff = QStringLiteral("0.6");
+        school.headGround = QStringLiteral("35.20");
+        school.cover = QStringLiteral("1.20");
+        const QString capacity = QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
+        const QString cover =
+            QStringLiteral("第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。");
+        QTest::newRow("the school line")
+            << school
+            << QStringList{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9", "3,4,40,0.3,,600,0.002,34.85",
+                           "4,5,55,1.1,,700,0.0018,34.6", "5,6,30,0,,700,0.0018,34.5"}
+            << capacity.arg(QStringLiteral("2至5"));
+        QTest::newRow("crowns above the ground")
+            << withHead("50") << QStringList{"1,2,40,0.01,,300,0.003,48.8", "2,3,40,0.01,,300,0.003,47.6"}
+            << cover.arg(QStringLiteral("1、2"));
+        QTest::newRow("both in one row") << withHead("50") << QStringList{"1,2,40,3,,300,0.003,48.8"}
+                                         << capacity.arg(1) + u'\n' + cover.arg(1);
+        QTest::newRow("every pipe carries, under the ground")
+            << withHead("50.00", "2")
+            << QStringList{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+                           "3,4,100,0.9,,800,0.0015,49.10"}
+            << QString();
+    }
+    void failingPipesNamed() {
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, text);
+        auto sheet = stormSheet(8);
+        typeStormSegments(*sheet, segments);
+        const RunResult click = runManualStorm(params, *sheet, StormStart::Click);
+        QVERIFY(click.messages.empty());
+        const SheetData clicked = sheet->data();
+        const RunResult result = runManualStorm(params, *sheet);
+        QVERIFY(sheet->data() == clicked);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        if (text.isEmpty()) {
+            QVERIFY(result.messages.empty());
+            return;
+        }
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, text);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
+    // The school line's figures, as the issue gave them.
+    void schoolLineFigures() {
+        StormParams school;
+        school.a = QStringLiteral("1800");
+        school.c = QStringLiteral("0.75");
+        school.b = QStringLiteral("10");
+        school.n = QStringLiteral("0.7");
+        school.p = QStringLiteral("3");
+        school.runoff = QStringLiteral("0.6");
+        school.headGround = QStringLiteral("35.20");
+        school.cover = QStringLiteral("1.20");
+        auto sheet = stormSheet(8);
+        typeStormSegments(*sheet, {"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
+                                   "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
+                                   "5,6,30,0,,700,0.0018,34.5"});
+        runManualStorm(school, *sheet);
+        const QStringList flows{"108.069", "278.219", "278.219", "434.07", "434.07"};
+        const QStringList capacities{"114.103", "188.888", "274.544", "392.927", "392.927"};
+        const QStringList covers{"1.185", "1.16", "1.19", "1.039", "0.993"};
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(sheet->text(r, Col::Flow), flows[r - 1]);
+            QCOMPARE(sheet->text(r, Col::Capacity), capacities[r - 1]);
+            QCOMPARE(sheet->text(r, Col::Cover), covers[r - 1]);
+        }
+    }
+
     // Inputs from which a step would have no value (a roughness not above 0, a negative
     // slope, a length of 0 below which no ground slope follows, a storm formula without a
     // value) are named before the run in its one box, and nothing is computed: no result
