@@ -87,6 +87,41 @@ private slots:
         QCOMPARE(s->text(3, Col::Capacity), QStringLiteral("35.603不够"));
     }
 
+    // "流量计算" keeps the user's pipes and names, after the run, in one box, one line each
+    // kind, those whose capacity is below their flow (marked "不够" in their cell) and
+    // those whose crown stands above the ground. A D300 at 0.003 from 50 − 0.3 − 1.0 =
+    // 48.7 under a ground of 48.8 40 m on: its crown at 48.88, cover −0.08. "坡度计算"
+    // lays the same rows under the ground and names none.
+    void flowModeNamesFailingPipes_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("text");
+        const QString capacity = QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。");
+        const QString cover =
+            QStringLiteral("第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。");
+        const QStringList shortPipe{"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6",
+                                    "3,4,60,0,20,300,0.003,49.5"};
+        const QStringList steep{"1,2,40,100,,300,0.003,48.8", "2,3,40,100,,300,0.003,47.6"};
+        QTest::newRow("capacity") << kFlowMode << shortPipe << capacity.arg(3);
+        QTest::newRow("crowns above the ground") << kFlowMode << steep << cover.arg(QStringLiteral("1、2"));
+        QTest::newRow("both") << kFlowMode << (QStringList{"1,2,40,30000,,300,0.003,48.8"}) << capacity.arg(1) + u'\n' + cover.arg(1);
+        QTest::newRow("carried, under the ground") << kFlowMode << (QStringList{"1,2,40,100,,300,0.003,49.9"}) << QString();
+        QTest::newRow("坡度计算 names none") << QStringLiteral("坡度计算") << steep << QString();
+    }
+    void flowModeNamesFailingPipes() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, text);
+        auto s = sewageSheet();
+        typeSegments(*s, segments);
+        const RunResult result = runSewage(params(mode), *s, Answers().ask());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.messages.size(), std::size_t{text.isEmpty() ? 0u : 1u});
+        if (text.isEmpty()) return;
+        QCOMPARE(result.messages[0].text, text);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
     void standardSlopeAfterOk_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("slope");
