@@ -38,7 +38,9 @@ StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts);
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in);
 
 // What the design-intensity box ys(28) and its tooltip show: the intensity text, or
-// intensityNoValueText() where the formula has no value or a box is empty.
+// intensityNoValueText() where the formula has no value or a box holds no number by the
+// input rule (number_input.h: empty, no leading number, digits running on after a
+// separator, beyond every double).
 QString roofDesignIntensityText(const StormFormulaTexts &texts);
 QString intensityNoValueText();
 
