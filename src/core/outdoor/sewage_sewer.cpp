@@ -306,7 +306,7 @@ private:
         seg.cover = m_headCover;
         if (from) {
             const int crown = from->lowestCrown;
-            seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), s.number(crown, Col::Diameter),
+            seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown),
                                         from->lowestInvert, from->ground, from->largestDiameter};
         }
         const SewageLaidPipe pipe = layoutSewagePipe(seg);
@@ -355,7 +355,7 @@ private:
                 to.lowestInvert = std::min(to.lowestInvert, s.number(r, Col::LowerInvert));
                 if (!to.lowestCrown || crownOf(r) < crownOf(to.lowestCrown)) to.lowestCrown = r;
                 to.ground = std::min(to.ground, groundOf(r));
-                to.largestDiameter = std::max(to.largestDiameter, s.number(r, Col::Diameter));
+                to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
             }
         }
         std::sort(m_designFailures.begin(), m_designFailures.end());
@@ -389,7 +389,9 @@ private:
         for (int r : belowOutOfRange) m_failures.add(SewageMessage::LevelsAwaitOutOfRange, r);
     }
 
-    double crownOf(int r) const { return s.number(r, Col::LowerInvert) + s.number(r, Col::Diameter) / 1000; }
+    double crownOf(int r) const { return s.number(r, Col::LowerInvert) + diameterOf(r) / 1000; }
+    // The row's diameter: the design's, or in "流量计算" the user's as the run checked it.
+    double diameterOf(int r) const { return m_design ? s.number(r, Col::Diameter) : in(r).diameter; }
 
     // The levels of row r, whose pipes upstream (none at a head) all have theirs; false
     // when a value lies beyond what a double holds.
@@ -405,15 +407,15 @@ private:
             if (!laid) return failed(Col::Fall);
             upper = *laid;
         } else {
-            const double d = s.number(r, Col::Diameter);
+            const double d = diameterOf(r);
             upper = m_headGroundLevel - d / 1000 - m_headCover;
             if (from) {
                 const int crown = from->lowestCrown;
-                upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), s.number(crown, Col::Diameter), d),
+                upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), diameterOf(crown), d),
                                  from->lowestInvert);
             }
         }
-        const double d = s.number(r, Col::Diameter);
+        const double d = diameterOf(r);
         if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain)) return failed(Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
         const auto rounded = [this, r](int c, double v) { return writeResult(s, r, c, v, 3, NumberForm::Plain); };
