@@ -248,6 +248,20 @@ private slots:
                 << params(QStringLiteral("80"), QStringLiteral("1.00"), material)
                 << line(80, QList<double>(8, 5), 0.6, 100);
         }
+        // Large flows on level and gentle ground (P 3, ψ0 0.9), where no diameter carries
+        // the flow on the ground's slope and the design lays one on a steeper slope; the
+        // issue's flat line among them.
+        StormParams bigCity = params(QStringLiteral("20"), QStringLiteral("1.00"), concrete);
+        bigCity.p = QStringLiteral("3");
+        bigCity.runoff = QStringLiteral("0.9");
+        for (double area : {8.0, 15.0}) {
+            QTest::addRow("large flows, level ground, %g ha a row", area) << bigCity << line(20, flat, area, 200);
+            QTest::addRow("large flows, 0.1 m a row, %g ha a row", area)
+                << bigCity << line(20, QList<double>(5, 0.1), area, 200);
+        }
+        QTest::newRow("the issue's flat line") << bigCity
+                                               << QStringList{"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8",
+                                                              "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"};
         // The head's ground lies above row 1's steep fall too.
         QTest::newRow("steep first segment") << params(QStringLiteral("50"), QStringLiteral("1.00"), concrete)
                                              << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
