@@ -106,21 +106,21 @@ std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, doub
 
 // What arrives at the upper manhole of a segment that is no head.
 struct SewageArrival {
-    double crownInvert = 0;    // invert of the arriving pipe whose crown lies lowest, m
-    double crownDiameter = 0;  // its diameter, mm
-    double lowestInvert = 0;   // the lowest invert of the arriving pipes, m
-    double ground = 0;         // the manhole's ground level, m
+    double crownInvert = 0;      // invert of the arriving pipe whose crown lies lowest, m
+    double crownDiameter = 0;    // its diameter, mm
+    double lowestInvert = 0;     // the lowest invert of the arriving pipes, m
+    double ground = 0;           // the manhole's ground level, m
     double largestDiameter = 0;  // mm
 };
 
 struct SewageSegment {
-    float flow = 0;          // the cumulative design flow, L/s, as the ladder compares it
-    int thousandths = 13;    // Manning's n
+    float flow = 0;        // the cumulative design flow, L/s, as the ladder compares it
+    int thousandths = 13;  // Manning's n
     double maxVelocity = kNonMetalPipeMaxVelocity;
-    double length = 0;       // m, above 0
-    double headGround = 0;   // the head's ground level, for a head, m
-    double groundBelow = 0;  // the ground at the lower manhole, m
-    double cover = 0;        // the least cover over the crown at both ends, m
+    double length = 0;                     // m, above 0
+    double headGround = 0;                 // the head's ground level, for a head, m
+    double groundBelow = 0;                // the ground at the lower manhole, m
+    double cover = 0;                      // the least cover over the crown at both ends, m
     std::optional<SewageArrival> arrival;  // none at a head
 };
 

@@ -29,7 +29,8 @@ inline constexpr MessageSpec AwaitsFailedInputs{"的上游管段输入数据有�
 // After "流量计算": the user's pipes that fail, one line each kind in one box.
 inline constexpr MessageSpec CapacityBelowFlow{
     "第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。"};
-inline constexpr MessageSpec CoverBelowZero{"第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。"};
+inline constexpr MessageSpec CoverBelowZero{
+    "第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。"};
 // Once per run, when a row's ground level lies more than 10 m from the head's.
 inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否正确！"};
 

@@ -46,8 +46,8 @@ struct SewageRowInputs {
     double length = 0;
     double population = 0;
     double concentrated = 0;
-    double diameter = 0;  // "流量计算": 0 where none is typed
-    std::optional<double> slope;  // "流量计算": none where none is typed
+    double diameter = 0;           // "流量计算": 0 where none is typed
+    std::optional<double> slope;   // "流量计算": none where none is typed
     std::optional<double> ground;  // none: the head's, as the run's default
 };
 
@@ -306,8 +306,8 @@ private:
         seg.cover = m_headCover;
         if (from) {
             const int crown = from->lowestCrown;
-            seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown),
-                                        from->lowestInvert, from->ground, from->largestDiameter};
+            seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown), from->lowestInvert,
+                                        from->ground, from->largestDiameter};
         }
         const SewageLaidPipe pipe = layoutSewagePipe(seg);
         writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);

@@ -43,8 +43,8 @@ std::optional<StormSegment> segmentOf(StormPass &pass, int r, float roughness, d
     seg.diameterAbove = *diameterAbove;
     const double length = pass.value(r, Col::Length).value_or(0);
     // The ground column holds each segment's downstream ground: positive where the ground falls.
-    seg.groundSlope =
-        roundHalfEven((pass.value(r - 1, Col::Ground).value_or(0) - pass.value(r, Col::Ground).value_or(0)) / length, 4);
+    seg.groundSlope = roundHalfEven(
+        (pass.value(r - 1, Col::Ground).value_or(0) - pass.value(r, Col::Ground).value_or(0)) / length, 4);
     if (!std::isfinite(seg.groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
         return std::nullopt;

@@ -98,8 +98,7 @@ double slopeFor(const StormSegment &seg, int diameterMm, const SlopeLimits &velo
 std::optional<float> steepenedSlope(const StormSegment &seg, int diameterMm, const SlopeLimits &velocity,
                                     double groundChoice) {
     const auto carries = [&](double k) {
-        const std::optional<double> capacity =
-            ladderCapacity(diameterMm, static_cast<float>(k / 10000), seg.roughness);
+        const std::optional<double> capacity = ladderCapacity(diameterMm, static_cast<float>(k / 10000), seg.roughness);
         return capacity && *capacity >= seg.flow;
     };
     const double steepest = std::min(stormSlopeLimits(diameterMm, seg.flow).max, velocity.max);
@@ -147,7 +146,8 @@ std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
                 return StormPipe{d, *steeper};
         }
     }
-    const std::optional<SlopeLimits> velocity = velocitySlopeLimits(kStormFallbackDiameter, seg.roughness, seg.maxVelocity);
+    const std::optional<SlopeLimits> velocity =
+        velocitySlopeLimits(kStormFallbackDiameter, seg.roughness, seg.maxVelocity);
     if (!velocity) return std::nullopt;
     const auto slope = static_cast<float>(slopeFor(seg, kStormFallbackDiameter, *velocity));
     if (!ladderCapacity(kStormFallbackDiameter, slope, seg.roughness)) return std::nullopt;

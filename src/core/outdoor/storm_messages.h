@@ -43,7 +43,8 @@ inline constexpr MessageSpec FlowBeyondPipe{
     "其设计流量(L/s)小于汇水流量(L/s)。"};
 inline constexpr MessageSpec CapacityBelowFlow{
     "第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。"};
-inline constexpr MessageSpec CoverBelowZero{"第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。"};
+inline constexpr MessageSpec CoverBelowZero{
+    "第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。"};
 
 // The status bar's note when the head ground level is far from the sheet's levels.
 inline constexpr MessageSpec HeadGroundFar{"始端地面标高与第%1行地面标高相差超过10m，请检查始端地面标高(m)。"};

@@ -32,7 +32,10 @@ bool holdsData(const CalcSheet &sheet, int row) {
 }  // namespace
 
 StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const StormReading &in)
-    : m_sheet(sheet), m_in(in.panel), m_rows(in.rows), m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
+    : m_sheet(sheet),
+      m_in(in.panel),
+      m_rows(in.rows),
+      m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
     for (int c : computed)
         if (c >= 0 && c < sheet.cols()) m_computed[static_cast<std::size_t>(c)] = true;
 }

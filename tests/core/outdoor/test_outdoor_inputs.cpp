@@ -6,14 +6,14 @@
 // them; the forms a person types a sound number in (full-width digits, blanks around it,
 // a unit after it) compute as the plain number does. A typed value is never changed.
 
+#include "core/modules/module_catalog.h"
+#include "core/modules/sheet_setup.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_sheet.h"
-#include "core/modules/module_catalog.h"
-#include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_input.h"
 
@@ -45,7 +45,7 @@ struct Place {
     std::function<void(Panel &, const QString &)> box;
     int row = 0;
     int col = 0;
-    QString base;        // its text in the sound sheet
+    QString base;         // its text in the sound sheet
     QSet<QString> takes;  // of kUntakeable, what it can mean
 };
 
@@ -86,7 +86,11 @@ std::vector<Place> stormPanelPlaces() {
         {"粗糙系数", [](Panel &p, const QString &t) { p.storm.roughness = t; }, 0, 0, "0.013", {}},
         {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {"1e-300"}},
         {"默认径流系数ψ", [](Panel &p, const QString &t) { p.storm.runoff = t; }, 0, 0, "0.85", {}},
-        {"始端地面标高(m)", [](Panel &p, const QString &t) { p.storm.headGround = t; }, 0, 0, "50",
+        {"始端地面标高(m)",
+         [](Panel &p, const QString &t) { p.storm.headGround = t; },
+         0,
+         0,
+         "50",
          {"-5", "0", "1e-300"}},
     };
 }
@@ -114,8 +118,8 @@ Case automaticStorm() {
            [](const Panel &p, CalcSheet &s) { return runAutomaticStorm(p.storm, s); },
            stormPanelPlaces()};
     // A first slope the velocities do not allow is raised to the least they do.
-    c.places.push_back({"起段水力坡度i", [](Panel &p, const QString &t) { p.storm.firstSlope = t; }, 0, 0, "0.003",
-                        {"0", "1e-300"}});
+    c.places.push_back(
+        {"起段水力坡度i", [](Panel &p, const QString &t) { p.storm.firstSlope = t; }, 0, 0, "0.003", {"0", "1e-300"}});
     c.places.push_back({"长度(m)", {}, 2, Col::Length, "40", {}});
     c.places.push_back({"本段汇水面积(ha)", {}, 2, Col::Area, "1", {"", "0"}});
     c.places.push_back({"径流系数", {}, 2, Col::Runoff, "0.7", {""}});
@@ -127,7 +131,12 @@ std::vector<Place> sewagePlaces() {
     using Col = SewageCol;
     return {
         {"平均流量", [](Panel &p, const QString &t) { p.sewage.quota = t; }, 0, 0, "130", {}},
-        {"起点地面标高", [](Panel &p, const QString &t) { p.sewage.headGround = t; }, 0, 0, "50", {"-5", "0", "1e-300"}},
+        {"起点地面标高",
+         [](Panel &p, const QString &t) { p.sewage.headGround = t; },
+         0,
+         0,
+         "50",
+         {"-5", "0", "1e-300"}},
         {"起点管顶覆土", [](Panel &p, const QString &t) { p.sewage.headCover = t; }, 0, 0, "1.0", {"1e-300"}},
         {"管长(m)", {}, 2, Col::Length, "50", {}},
         {"本段人口数", {}, 2, Col::Population, "2000", {"", "0"}},
@@ -138,10 +147,11 @@ std::vector<Place> sewagePlaces() {
 }
 
 Case sewageDesign() {
-    return {10,
-            {"1=1;2=2;3=40;4=3000;18=49.8", "1=2;2=3;3=50;4=2000;9=5;18=49.6"},
-            [](const Panel &p, CalcSheet &s) { return runSewage(p.sewage, s, [](const CalcMessage &) { return true; }); },
-            sewagePlaces()};
+    return {
+        10,
+        {"1=1;2=2;3=40;4=3000;18=49.8", "1=2;2=3;3=50;4=2000;9=5;18=49.6"},
+        [](const Panel &p, CalcSheet &s) { return runSewage(p.sewage, s, [](const CalcMessage &) { return true; }); },
+        sewagePlaces()};
 }
 
 Case sewageCheck() {
@@ -262,16 +272,16 @@ private slots:
         QTest::addColumn<Module>("module");
         QTest::addColumn<int>("place");
         const std::pair<Module, const char *> modules[] = {
-            {Module::ManualStorm, "manual storm"}, {Module::AutomaticStorm, "automatic storm"},
+            {Module::ManualStorm, "manual storm"},     {Module::AutomaticStorm, "automatic storm"},
             {Module::SewageDesign, "sewage 坡度计算"}, {Module::SewageCheck, "sewage 流量计算"},
-            {Module::RoofDesign, "roof 系统计算"},   {Module::RoofCheck, "roof 系统校核"}};
+            {Module::RoofDesign, "roof 系统计算"},     {Module::RoofCheck, "roof 系统校核"}};
         for (const auto &[module, name] : modules) {
             const Case c = caseOf(module);
             for (std::size_t i = 0; i < c.places.size(); ++i) {
                 const Place &p = c.places[i];
-                const QString tag = QStringLiteral("%1, %2%3")
-                                        .arg(QString::fromUtf8(name), p.row ? QStringLiteral("第%1行 ").arg(p.row) : QString(),
-                                             p.name);
+                const QString tag =
+                    QStringLiteral("%1, %2%3")
+                        .arg(QString::fromUtf8(name), p.row ? QStringLiteral("第%1行 ").arg(p.row) : QString(), p.name);
                 QTest::newRow(tag.toUtf8().constData()) << module << static_cast<int>(i);
             }
         }
@@ -308,14 +318,16 @@ private slots:
             const auto box = std::find_if(result.messages.begin(), result.messages.end(),
                                           [](const CalcMessage &m) { return m.id == &InputMessage::InputsNotTaken; });
             if (p.takes.contains(text)) {
-                QVERIFY2(box == result.messages.end(), qPrintable(where + u' ' + (box != result.messages.end() ? box->text : QString())));
+                QVERIFY2(box == result.messages.end(),
+                         qPrintable(where + u' ' + (box != result.messages.end() ? box->text : QString())));
                 continue;
             }
             QVERIFY2(box != result.messages.end(), qPrintable(where));
             const bool cityParameters = p.box && text.isEmpty() && p.name.startsWith(QStringLiteral("参数"));
             const QString named = cityParameters ? QStringLiteral("参数A、C、b、n不能为空") : p.name;
             QVERIFY2(box->text.contains(named), qPrintable(where + u' ' + box->text));
-            if (!p.box) QVERIFY2(box->text.contains(QStringLiteral("第%1行").arg(p.row)), qPrintable(where + u' ' + box->text));
+            if (!p.box)
+                QVERIFY2(box->text.contains(QStringLiteral("第%1行").arg(p.row)), qPrintable(where + u' ' + box->text));
             QCOMPARE(box->title, QStringLiteral("提示"));
             // Nothing is computed from it: a panel's box, a storm or roof row leave the
             // whole sheet empty; a sewage row its own row (and those below it).
@@ -366,8 +378,9 @@ private slots:
         panel.storm.n = QStringLiteral("-0.64");
         const RunResult result = c.run(panel, *sheet);
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].text, QStringLiteral("以下输入数据有误，未计算：\n参数A应为大于0的数字\n参数n应为大于0且不大于2的数字\n"
-                                                         "第1行长度(m)应为大于0的数字\n第2行本段汇水面积(ha)应为不小于0的数字"));
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("以下输入数据有误，未计算：\n参数A应为大于0的数字\n参数n应为大于0且不大于2的数字\n"
+                                "第1行长度(m)应为大于0的数字\n第2行本段汇水面积(ha)应为不小于0的数字"));
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 12);
         const auto pipe = [&](int r) {
-            return QStringList{s->text(r, Col::Diameter), s->text(r, Col::Slope),      s->text(r, Col::Filling),
+            return QStringList{s->text(r, Col::Diameter), s->text(r, Col::Slope),       s->text(r, Col::Filling),
                                s->text(r, Col::Velocity), s->text(r, Col::UpperInvert), s->text(r, Col::LowerInvert)};
         };
         QCOMPARE(pipe(1), first);
@@ -134,7 +134,8 @@ private slots:
             if (r == 1) continue;
             // Crown to crown with the pipe arriving, lower by the drop where the ground falls
             // faster than the steepest slope.
-            const double crownToCrown = s->number(r - 1, Col::LowerInvert) - (d - s->number(r - 1, Col::Diameter)) / 1000;
+            const double crownToCrown =
+                s->number(r - 1, Col::LowerInvert) - (d - s->number(r - 1, Col::Diameter)) / 1000;
             QVERIFY2(std::abs(crownToCrown - s->number(r, Col::UpperInvert) - drop) < 1e-9, qPrintable(where));
         }
     }

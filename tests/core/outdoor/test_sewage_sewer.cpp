@@ -49,14 +49,14 @@ private slots:
         QVERIFY(answers.asked.isEmpty());
         QCOMPARE(result.rowsComputed, 3);
         QCOMPARE(cells(*s, 1),
-                 (QStringList{"3000", "4.514", "2.3",  "10.382", "",     "10.382", "10.382", "200",   "0.005", "0.469",
-                              "0.718", "",      "0.2", "49.8",   "48.8", "48.6",   "48.894", "48.694", "1.2",  "1"}));
-        QCOMPARE(cells(*s, 2), (QStringList{"5000",  "7.523", "2.163",  "16.272", "5",    "21.272", "21.272",
-                                            "300",   "0.004", "0.407",  "0.787",  "",     "0.2",    "49.6",
-                                            "48.5",  "48.3",  "48.622", "48.422", "1.3",  "1"}));
-        QCOMPARE(cells(*s, 3), (QStringList{"5000",  "7.523", "2.163",  "16.272", "20",   "36.272", "41.272",
-                                            "400",   "0.002", "0.466",  "0.719",  "",     "0.12",   "49.5",
-                                            "48.2",  "48.08", "48.386", "48.266", "1.42", "1.02"}));
+                 (QStringList{"3000",  "4.514", "2.3", "10.382", "",     "10.382", "10.382", "200",    "0.005", "0.469",
+                              "0.718", "",      "0.2", "49.8",   "48.8", "48.6",   "48.894", "48.694", "1.2",   "1"}));
+        QCOMPARE(cells(*s, 2), (QStringList{"5000", "7.523", "2.163",  "16.272", "5",   "21.272", "21.272",
+                                            "300",  "0.004", "0.407",  "0.787",  "",    "0.2",    "49.6",
+                                            "48.5", "48.3",  "48.622", "48.422", "1.3", "1"}));
+        QCOMPARE(cells(*s, 3), (QStringList{"5000", "7.523", "2.163",  "16.272", "20",   "36.272", "41.272",
+                                            "400",  "0.002", "0.466",  "0.719",  "",     "0.12",   "49.5",
+                                            "48.2", "48.08", "48.386", "48.266", "1.42", "1.02"}));
     }
 
     // The same line checked with typed pipes: row 2 has no slope and takes the standard
@@ -96,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("text");
-        const QString capacity = QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。");
+        const QString capacity =
+            QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。");
         const QString cover =
             QStringLiteral("第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。");
         const QStringList shortPipe{"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6",
@@ -104,8 +105,10 @@ private slots:
         const QStringList steep{"1,2,40,100,,300,0.003,48.8", "2,3,40,100,,300,0.003,47.6"};
         QTest::newRow("capacity") << kFlowMode << shortPipe << capacity.arg(3);
         QTest::newRow("crowns above the ground") << kFlowMode << steep << cover.arg(QStringLiteral("1、2"));
-        QTest::newRow("both") << kFlowMode << (QStringList{"1,2,40,30000,,300,0.003,48.8"}) << capacity.arg(1) + u'\n' + cover.arg(1);
-        QTest::newRow("carried, under the ground") << kFlowMode << (QStringList{"1,2,40,100,,300,0.003,49.9"}) << QString();
+        QTest::newRow("both") << kFlowMode << (QStringList{"1,2,40,30000,,300,0.003,48.8"})
+                              << capacity.arg(1) + u'\n' + cover.arg(1);
+        QTest::newRow("carried, under the ground")
+            << kFlowMode << (QStringList{"1,2,40,100,,300,0.003,49.9"}) << QString();
         QTest::newRow("坡度计算 names none") << QStringLiteral("坡度计算") << steep << QString();
     }
     void flowModeNamesFailingPipes() {
@@ -411,7 +414,8 @@ private slots:
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
         QCOMPARE(result.messages[0].text,
-                 QStringLiteral("以下输入数据有误，未计算：\n第2行管径(mm)应为大于0的数字\n第3行的上游管段输入数据有误，未计算"));
+                 QStringLiteral(
+                     "以下输入数据有误，未计算：\n第2行管径(mm)应为大于0的数字\n第3行的上游管段输入数据有误，未计算"));
         QVERIFY(!s->isEmpty(1, Col::Cover));
         QVERIFY(computedEmpty(*s, 2, kFlowModeComputed));
         QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
@@ -457,8 +461,9 @@ private slots:
         RunResult result = runSewage(params(), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
         QCOMPARE(result.messages[0].text,
-                 QStringLiteral("以下输入数据有误，未计算：\n第1、2行本段人口数的数值太大，无法计算（绝对值应不大于100000000）"
-                                "\n第3行的上游管段输入数据有误，未计算"));
+                 QStringLiteral(
+                     "以下输入数据有误，未计算：\n第1、2行本段人口数的数值太大，无法计算（绝对值应不大于100000000）"
+                     "\n第3行的上游管段输入数据有误，未计算"));
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 1);
         for (int r : {1, 2, 3}) QVERIFY(computedEmpty(*s, r));

@@ -97,11 +97,11 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("blank row") << QStringList{"1,2,40,0.5,,,,50", ",,,,,,,", "3,4,40,0.5,,,,49.8"} << 1
                                    << "第3行未计算：第2行的长度和本段汇水面积均为空，计算在该行之前结束。";
-        QTest::newRow("length 0, area 0") << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0,,,,49.9"} << 0
-                                          << "第2行长度(m)应为大于0的数字";
+        QTest::newRow("length 0, area 0")
+            << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0,,,,49.9"} << 0 << "第2行长度(m)应为大于0的数字";
         QTest::newRow("node numbers only") << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,"} << 1 << "";
-        QTest::newRow("area without length") << QStringList{"1,2,40,0.5,,,,50", "2,3,,0.5,,,,49.9"} << 0
-                                             << "第2行未输入长度(m)";
+        QTest::newRow("area without length")
+            << QStringList{"1,2,40,0.5,,,,50", "2,3,,0.5,,,,49.9"} << 0 << "第2行未输入长度(m)";
     }
     void automaticPassEnds() {
         QFETCH(QStringList, segments);
@@ -259,9 +259,9 @@ private slots:
             QTest::addRow("large flows, 0.1 m a row, %g ha a row", area)
                 << bigCity << line(20, QList<double>(5, 0.1), area, 200);
         }
-        QTest::newRow("the issue's flat line") << bigCity
-                                               << QStringList{"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8",
-                                                              "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"};
+        QTest::newRow("the issue's flat line")
+            << bigCity
+            << QStringList{"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"};
         // The head's ground lies above row 1's steep fall too.
         QTest::newRow("steep first segment") << params(QStringLiteral("50"), QStringLiteral("1.00"), concrete)
                                              << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
@@ -341,7 +341,8 @@ private slots:
     // 22,079.505 L/s. No D3000, no box, and every crown at least 0.7 m under the ground.
     void flatLineSteepensBeforeD3000() {
         auto sheet = stormSheet(9);
-        typeStormSegments(*sheet, {"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"});
+        typeStormSegments(*sheet,
+                          {"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"});
         StormParams params = headAt(QStringLiteral("20"));
         params.p = QStringLiteral("3");
         params.runoff = QStringLiteral("0.9");

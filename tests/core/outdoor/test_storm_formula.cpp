@@ -215,8 +215,7 @@ private slots:
         QFETCH(bool, shown);
         StormFormulaTexts texts = startTexts();
         texts.p = p;
-        QCOMPARE(roofDesignIntensityText(texts),
-                 shown ? QStringLiteral("626.24(L/s/ha)") : intensityNoValueText());
+        QCOMPARE(roofDesignIntensityText(texts), shown ? QStringLiteral("626.24(L/s/ha)") : intensityNoValueText());
     }
 
     void zeroNumeratorOverZeroDivisorHasNoValue() {

@@ -103,8 +103,8 @@ private slots:
             << rows13;
         QTest::newRow("manual, a level of 0 is a level")
             << 8 << QStringList{"1,2,40,0.5,,300,0.003,0", "2,3,40,0.5,,300,0.003,0"} << "";
-        QTest::newRow("automatic, row 2") << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"}
-                                          << "第2行未输入地面标高(m)";
+        QTest::newRow("automatic, row 2")
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "第2行未输入地面标高(m)";
         QTest::newRow("automatic, rows 1 and 3, a text")
             << 9 << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << rows13;
         // A segment without an area of its own is one of the line.
@@ -265,8 +265,7 @@ private slots:
         StormParams noDuration;
         noDuration.t1 = QStringLiteral("-2(min)");
         for (StormParams *p : {&noCity, &noPeriod, &noDuration}) p->headGround = QStringLiteral("50");
-        QTest::newRow("no city parameters") << noCity
-                                            << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+        QTest::newRow("no city parameters") << noCity << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
         QTest::newRow("P 0") << noPeriod << "重现期P应为大于0的数字";
         QTest::newRow("t1 below 0") << noDuration << "集流时间t1应为大于0的数字";
     }

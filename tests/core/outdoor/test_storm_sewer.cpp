@@ -392,14 +392,15 @@ private slots:
         school.runoff = QStringLiteral("0.6");
         school.headGround = QStringLiteral("35.20");
         school.cover = QStringLiteral("1.20");
-        const QString capacity = QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
+        const QString capacity =
+            QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
         const QString cover =
             QStringLiteral("第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。");
-        QTest::newRow("the school line")
-            << school
-            << QStringList{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9", "3,4,40,0.3,,600,0.002,34.85",
-                           "4,5,55,1.1,,700,0.0018,34.6", "5,6,30,0,,700,0.0018,34.5"}
-            << capacity.arg(QStringLiteral("2至5"));
+        QTest::newRow("the school line") << school
+                                         << QStringList{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
+                                                        "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
+                                                        "5,6,30,0,,700,0.0018,34.5"}
+                                         << capacity.arg(QStringLiteral("2至5"));
         QTest::newRow("crowns above the ground")
             << withHead("50") << QStringList{"1,2,40,0.01,,300,0.003,48.8", "2,3,40,0.01,,300,0.003,47.6"}
             << cover.arg(QStringLiteral("1、2"));
@@ -444,9 +445,9 @@ private slots:
         school.headGround = QStringLiteral("35.20");
         school.cover = QStringLiteral("1.20");
         auto sheet = stormSheet(8);
-        typeStormSegments(*sheet, {"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
-                                   "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
-                                   "5,6,30,0,,700,0.0018,34.5"});
+        typeStormSegments(
+            *sheet, {"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9", "3,4,40,0.3,,600,0.002,34.85",
+                     "4,5,55,1.1,,700,0.0018,34.6", "5,6,30,0,,700,0.0018,34.5"});
         runManualStorm(school, *sheet);
         const QStringList flows{"108.069", "278.219", "278.219", "434.07", "434.07"};
         const QStringList capacities{"114.103", "188.888", "274.544", "392.927", "392.927"};
@@ -477,12 +478,13 @@ private slots:
         const QStringList line{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,300,0.003,0"};
 
         QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << "粗糙系数应为大于0的数字";
-        QTest::newRow("manual, negative slope") << 8 << StormParams{}
-                                                << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
-                                                << "第1行坡度i应为不小于0的数字";
+        QTest::newRow("manual, negative slope")
+            << 8 << StormParams{} << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
+            << "第1行坡度i应为不小于0的数字";
         QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("automatic, negative roughness") << 9 << negativeRoughness << line << "粗糙系数应为大于0的数字";
-        QTest::newRow("automatic, negative first slope") << 9 << negativeFirst << line << "起段水力坡度i应为不小于0的数字";
+        QTest::newRow("automatic, negative first slope")
+            << 9 << negativeFirst << line << "起段水力坡度i应为不小于0的数字";
         QTest::newRow("automatic, a length of 0 below row 1")
             << 9 << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"}
             << "第2行长度(m)应为大于0的数字";
@@ -513,8 +515,7 @@ private slots:
                 << sheet << noA << line << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
             QTest::newRow(row("n blank").constData())
                 << sheet << blankN << line << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
-            QTest::newRow(row("n negative").constData())
-                << sheet << hugeN << line << "参数n应为大于0且不大于2的数字";
+            QTest::newRow(row("n negative").constData()) << sheet << hugeN << line << "参数n应为大于0且不大于2的数字";
             // 1 + 0.69·lg 0.01 = −0.38: the formula has no value.
             QTest::newRow(row("m negative").constData()) << sheet << negativeM << line << "折减系数应为大于0的数字";
             QTest::newRow(row("P too short").constData())

@@ -604,11 +604,14 @@ private slots:
         const double base = drawing.lines[0].rulerBase;
         const auto y = [base](double level) { return test::drawingNumber(10 * (level - base)); };
         for (const QString &drawn :
-             {QStringLiteral("text 143.6 @49.3,-51.5 h4 w0.65 r90"), QStringLiteral("text 143.375 @55.7,-51.5 h4 w0.65 r90"),
-              QStringLiteral("text 1.4 @49.3,-35.5 h4 w0.65 r90"), QStringLiteral("text 1.625 @55.7,-35.5 h4 w0.65 r90"),
+             {QStringLiteral("text 143.6 @49.3,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 143.375 @55.7,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 1.4 @49.3,-35.5 h4 w0.65 r90"),
+              QStringLiteral("text 1.625 @55.7,-35.5 h4 w0.65 r90"),
               QStringLiteral("pline 48,%1 48,%2 52,%2 52,%1 | 0.5 0.5 0.5 0").arg(y(145), y(143.375)),
               // Node 2 likewise, 5 m lower.
-              QStringLiteral("text 138.6 @99.3,-51.5 h4 w0.65 r90"), QStringLiteral("text 138.375 @105.7,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 138.6 @99.3,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 138.375 @105.7,-51.5 h4 w0.65 r90"),
               QStringLiteral("pline 98,%1 98,%2 102,%2 102,%1 | 0.5 0.5 0.5 0").arg(y(140), y(138.375))})
             QVERIFY2(all.contains(drawn), qPrintable(drawn));
     }

@@ -144,9 +144,10 @@ private slots:
         // After the run, the pipe that does not carry its flow is named.
         modal.answers << MessageAnswer::Ok;
         button(*window, 4)->click();
-        QCOMPARE(modal.messageTexts().mid(1),
-                 (QStringList{kSlopeQuestion.arg(QStringLiteral("2、3")),
-                              QStringLiteral("第3行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")}));
+        QCOMPARE(
+            modal.messageTexts().mid(1),
+            (QStringList{kSlopeQuestion.arg(QStringLiteral("2、3")),
+                         QStringLiteral("第3行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")}));
         QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
         QCOMPARE(cells(s, 3, 12, 16), (QStringList{"300", "0.003", "0.60", "0.804", "35.603不够"}));
     }
@@ -179,12 +180,12 @@ private slots:
         // From row 1207 on (12,070 people, 35.64 L/s), a D300 on 0.003 carries less than its
         // flow: the one box of the pipes that fail names them.
         const QString short_ = QStringLiteral("1207、1209、1211、1213、1215、1217、1219、1221、1223、1225…等4397");
-        QCOMPARE(modal.messageTexts(),
-                 (QStringList{
-                     kSlopeQuestion.arg(slopes),
-                     QStringLiteral("请输入第%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds),
-                     QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")
-                         .arg(short_)}));
+        QCOMPARE(
+            modal.messageTexts(),
+            (QStringList{kSlopeQuestion.arg(slopes),
+                         QStringLiteral("请输入第%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds),
+                         QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")
+                             .arg(short_)}));
         QCOMPARE(sewage.text(9999, 13), QStringLiteral("0.003"));
 
         modal.shown.clear();

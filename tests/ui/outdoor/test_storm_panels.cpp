@@ -125,14 +125,15 @@ private slots:
         QTest::addColumn<QStringList>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("manual") << "child51" << 0
-                                << QStringList{kLine[0], "2,3,120,0.7,0.60,,0.002,49.30", kLine[2]}
-                                << "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
-                                << "错误";
-        QTest::newRow("automatic") << "child52" << 2 << QStringList{"1,2,100,101,,,,49.7"}
-                                   << "第1行设计流量超出了所选管道的过流范围：在坡度和流速的限值内没有管径能排除该流量，"
-                                      "管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"
-                                   << "提示";
+        QTest::newRow("manual")
+            << "child51" << 0 << QStringList{kLine[0], "2,3,120,0.7,0.60,,0.002,49.30", kLine[2]}
+            << "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
+            << "错误";
+        QTest::newRow("automatic")
+            << "child52" << 2 << QStringList{"1,2,100,101,,,,49.7"}
+            << "第1行设计流量超出了所选管道的过流范围：在坡度和流速的限值内没有管径能排除该流量，"
+               "管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"
+            << "提示";
     }
     void failuresReportedOncePerPress() {
         QFETCH(QString, module);
