@@ -14,7 +14,6 @@ inline constexpr MessageSpec StartNodeMissing{"请输入第%1行前节点编号!
 inline constexpr MessageSpec DiameterMissing{"请输入第%1行管径大小!"};
 // A line of the box above: the rows downstream of those rows, whose levels would come from them.
 inline constexpr MessageSpec LevelsAwaitRow{"第%1行的标高取决于第%2行，未计算。"};
-inline constexpr MessageSpec DiameterNegative{"第%1行管径不应小于0！"};
 inline constexpr MessageSpec UnknownMaterial{"请选择管材类型！"};
 // Before the run: node numbers that run in a circle leave no way down the line.
 inline constexpr MessageSpec NodesInCircle{"第%1行的前端编号和后端编号首尾相接成环，无法分清上下游，请检查节点编号！"};

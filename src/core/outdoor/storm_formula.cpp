@@ -17,13 +17,17 @@ std::optional<double> stormIntensity(const StormFormulaInputs &in) {
 }
 
 StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
+    const auto number = [](const QString &text) {
+        const ShapedNumber n = shapeOfNumber(text);
+        return n.shape == NumberShape::Number ? n.value : 0.0;
+    };
     StormFormulaInputs in;
-    in.a = leadingNumber(texts.a);
-    in.c = leadingNumber(texts.c);
-    in.p = leadingNumber(texts.p);
-    in.t = leadingNumber(texts.t);
-    in.b = leadingNumber(texts.b);
-    in.n = leadingNumber(texts.n);
+    in.a = number(texts.a);
+    in.c = number(texts.c);
+    in.p = number(texts.p);
+    in.t = number(texts.t);
+    in.b = number(texts.b);
+    in.n = number(texts.n);
     return in;
 }
 
