@@ -205,7 +205,7 @@ int main(int argc, char *argv[]) {
         smallMs = networkMs;
     }
 
-    // The summary stands under the last segment.
+    // The summary stands under the last segment, its captions after the rows it sums.
     const QString summaryCaption = QString::fromUtf8(kRoofSummaryCaptions[0]);
     for (const char *material : {"高密度聚乙烯(HDPE)管", "不锈钢(SS)管"}) {
         RoofParams roof;
@@ -215,7 +215,7 @@ int main(int argc, char *argv[]) {
         typeRoofSystem(roofSheet);
         const double roofMs = bench::medianMs([&] {
             const RunResult result = runRoofRainwater(roof, roofSheet);
-            if (result.rowsComputed != 147 || roofSheet.text(148, RoofCol::UnitLoss) != summaryCaption ||
+            if (result.rowsComputed != 147 || !roofSheet.text(148, RoofCol::UnitLoss).endsWith(summaryCaption) ||
                 !result.failures.empty())
                 ok = false;
         });

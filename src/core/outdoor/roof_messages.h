@@ -20,7 +20,9 @@ inline constexpr MessageSpec NotOnePath{
 // without a length "%2".
 inline constexpr MessageSpec BelowSystem{
     "第%1行未计算：第%2行的管道长度为空，计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。"};
-inline constexpr MessageSpec HazenWilliamsNotPositive{"海曾系数应大于0，请选择管材类型或输入海曾系数！"};
+// Lines of the run's one box of inputs it cannot take, after "第N行".
+inline constexpr MessageSpec StateNotACode{"管道状态应为雨水斗立管、悬吊管、总立管或排出管（代码0至3）"};
+inline constexpr MessageSpec SizeNotASize{"管径DN(De)应为不小于1的管径毫米数，或管径表中的管径（如DN100、De110）"};
 inline constexpr MessageSpec SummaryNoRoom{
     "最后一个计算行以下不足三行，悬吊管总水头损失、出口流速水头和余压无法写入，请添加行后再计算！"};
 

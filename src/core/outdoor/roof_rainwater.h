@@ -13,7 +13,8 @@
 
 namespace quorvel {
 
-// The roof face of Frameys(0) as it shows it; numbers are read by their leading number.
+// The roof face of Frameys(0) as it shows it; its numbers are read by the input rule,
+// within the ranges of roof_inputs.h.
 struct RoofParams {
     QString hazenWilliams = QStringLiteral("140");              // ys(23) C
     QString drainFlow = QStringLiteral("12");                   // ys(27) flow of one roof drain, L/s
@@ -24,8 +25,6 @@ struct RoofParams {
 // A summary value beyond its limit: a suspended-pipe loss above 80 kPa, a residual
 // pressure below 10 kPa.
 inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
-
-// The summary rows' captions, in the unit-loss column.
 
 // "计算" of the roof module. A sheet holds one system: the rows with a length from the
 // first of them down to the next row without one. The rows with a length below that row
@@ -39,9 +38,11 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 // would count. An empty drain-flow cell of a riser or suspended pipe gets the panel's
 // flow as the run's default, which follows the panel at every run; a typed flow stays.
 // The computed columns (in "系统校核" the typed sizes stay) and the summary's colours
-// are reset first. The summary rows follow the last row with a length, never over a
-// row's cells; when fewer than three rows are left below it, a box says so and none is
-// written.
+// are reset first. The system's inputs and the panel's are read first (roof_inputs.h):
+// every one that cannot be taken is named in one box and nothing of the system is
+// computed. The summary rows follow the last row with a length, never over a row's cells,
+// their captions after the rows of the system ("第1至5行 悬吊管总水头损失："); when fewer
+// than three rows are left below it, a box says so and none is written.
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

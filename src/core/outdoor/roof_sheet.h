@@ -35,7 +35,7 @@ inline constexpr std::array<const char *, 3> kRoofSummaryCaptions{"悬吊管总�
 
 // clang-format off
 // The pipe states of the state column, chosen from a list inside the cell; the cell keeps the
-// code, which the calculation reads as its leading number.
+// code, which the calculation reads as a whole number 0 to 3 (roof_inputs.h).
 inline constexpr const char *kRoofStateChoices = "#0;雨水斗立管|#1;悬吊管|#2;总立管|#3;排出管";
 
 inline constexpr int kRoofSheet = 14;

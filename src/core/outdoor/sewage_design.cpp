@@ -1,9 +1,14 @@
 #include "core/outdoor/sewage_design.h"
 
+#include "core/hydraulics/part_full_flow.h"
+#include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/peak_factor.h"
+#include "core/outdoor/storm_hydraulics.h"
 #include "core/sheets/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quorvel {
 
@@ -11,6 +16,12 @@ std::optional<int> sewageRoughnessThousandths(QStringView material) {
     for (const SewageRoughnessRow &row : kSewageRoughnessTable)
         if (material == QString::fromUtf8(row.material)) return row.thousandths;
     return std::nullopt;
+}
+
+double sewageMaxVelocity(QStringView material) {
+    for (const SewageRoughnessRow &row : kSewageRoughnessTable)
+        if (material == QString::fromUtf8(row.material)) return row.maxVelocity;
+    return kNonMetalPipeMaxVelocity;
 }
 
 double sewageAverageFlow(float quota, double population) {
@@ -61,5 +72,132 @@ std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, doub
     if (!std::isfinite(velocity) || !std::isfinite(capacity)) return std::nullopt;
     return SewageCheck{velocity, capacity};
 }
+
+namespace {
+
+constexpr int kLadderRows = static_cast<int>(std::size(kSewageSizeLadder));
+// The ladder's diameters and D2500 beyond them.
+constexpr int kSizes = kLadderRows + 1;
+
+SewagePipe sizeAt(int i) { return i < kLadderRows ? kSewageSizeLadder[i].pipe : kSewageBeyondLadder; }
+int diameterAt(int i) { return sizeAt(i).diameter; }
+// The least slope of a diameter, in ten-thousandths.
+int leastK(int i) { return static_cast<int>(std::lround(sizeAt(i).slope * 10000)); }
+double slopeOf(int k) { return k / 10000.0; }
+
+// The standard filling of the ladder's diameters as a number ("0.60" and so on).
+double standardFilling(int diameter) {
+    if (diameter <= 300) return 0.6;
+    if (diameter == 400) return 0.7;
+    if (diameter <= 900) return 0.75;
+    return 0.8;
+}
+
+// What a diameter carries at its standard filling on its least slope, L/s: the ladder's
+// bound, and for D2500, which the ladder has none for, the same by Manning.
+float leastSlopeCapacity(int i, int thousandths) {
+    if (i < kLadderRows) return sewageLadderBound(kSewageSizeLadder[i].bound, thousandths);
+    const double d = diameterAt(i) / 1000.0;
+    const double theta = fillingAngle(standardFilling(diameterAt(i))).value_or(0);
+    return static_cast<float>(partFullFlow(d, thousandths * 0.001, slopeOf(leastK(i)), theta).flow);
+}
+
+// ... and on a slope of k ten-thousandths.
+float capacityAt(int i, int k, int thousandths) {
+    const float least = leastSlopeCapacity(i, thousandths);
+    if (k == leastK(i)) return least;
+    return static_cast<float>(static_cast<double>(least) * std::sqrt(static_cast<double>(k) / leastK(i)));
+}
+
+// The steepest slope at which the diameter runs at its standard filling no faster than
+// the greatest velocity; never below its least slope.
+int steepestK(int i, int thousandths, double maxVelocity) {
+    const double d = diameterAt(i) / 1000.0;
+    const double n = thousandths * 0.001;
+    const double radius = partFullRadius(d, fillingAngle(standardFilling(diameterAt(i))).value_or(0));
+    const double root = maxVelocity * n / std::pow(radius, 0.666666666666667);
+    auto k = static_cast<int>(std::floor(root * root * 10000 + 1e-9));
+    while (k > leastK(i) && manningVelocity(radius, n, slopeOf(k)) > maxVelocity) --k;
+    return std::max(k, leastK(i));
+}
+
+class SewageLayout {
+public:
+    explicit SewageLayout(const SewageSegment &seg) : m(seg) {}
+
+    SewageLaidPipe lay() const {
+        int first = 0;
+        if (m.arrival) {
+            while (first + 1 < kSizes && diameterAt(first) < m.arrival->largestDiameter) ++first;
+            first = std::max(0, first - 2);
+        }
+        // The slope that follows the ground.
+        for (int i = first; i < kSizes; ++i) {
+            const int k = groundK(i);
+            if (m.flow <= capacityAt(i, k, m.thousandths)) return laid(i, k, true);
+        }
+        // A steeper one where the flow needs it.
+        for (int i = first; i < kSizes; ++i) {
+            const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
+            if (!(m.flow <= capacityAt(i, steepest, m.thousandths))) continue;
+            const double least = leastSlopeCapacity(i, m.thousandths);
+            const double share = static_cast<double>(m.flow) / least;
+            int k = std::max(groundK(i), static_cast<int>(std::ceil(leastK(i) * share * share - 1e-9)));
+            while (k < steepest && !(m.flow <= capacityAt(i, k, m.thousandths))) ++k;
+            return laid(i, k, true);
+        }
+        return laid(kSizes - 1, groundK(kSizes - 1), false);
+    }
+
+private:
+    // The highest invert at which the diameter leaves its upper manhole.
+    double upperLimit(int i) const {
+        const double d = diameterAt(i);
+        if (!m.arrival) return m.headGround - d / 1000 - m.cover;
+        const SewageArrival &a = *m.arrival;
+        const double arriving = std::min(leavingInvert(a.crownInvert, a.crownDiameter, d), a.lowestInvert);
+        return std::min(arriving, a.ground - d / 1000 - m.cover);
+    }
+
+    // The slope that brings the crown to the cover under the lower ground, within the
+    // diameter's least and steepest slopes.
+    int groundK(int i) const {
+        const double lowest = m.groundBelow - m.cover - diameterAt(i) / 1000.0;
+        const double need = std::ceil((upperLimit(i) - lowest) / m.length * 10000 - 1e-9);
+        const int least = leastK(i);
+        const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
+        if (!(need > least)) return least;
+        return need > steepest ? steepest : static_cast<int>(need);
+    }
+
+    // The cover over the crown at the lower end as the sheet writes the levels: the
+    // lower invert, the depth and the cover each to the millimetre.
+    double coverAsShown(double upper, int i, int k) const {
+        const double lower = roundHalfEven(upper - slopeOf(k) * m.length, 3);
+        const double depth = roundHalfEven(m.groundBelow - lower, 3);
+        return roundHalfEven(depth - diameterAt(i) / 1000.0, 3);
+    }
+
+    SewageLaidPipe laid(int i, int k, bool within) const {
+        const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
+        double upper = upperLimit(i);
+        const auto covered = [&] { return coverAsShown(upper, i, k) >= m.cover - 1e-9; };
+        // A level rounded up to the millimetre: a ten-thousandth steeper where allowed.
+        while (!covered() && k < steepest) ++k;
+        if (!covered()) {
+            // The ground falls faster than the steepest slope: the pipe drops at its upper
+            // manhole.
+            upper = std::min(upper, coveredUpperInvert(m.groundBelow, m.cover, diameterAt(i), slopeOf(k) * m.length));
+            for (int mm = 0; mm < 10 && !covered(); ++mm) upper -= 0.001;
+        }
+        return {diameterAt(i), slopeOf(k), upper, within};
+    }
+
+    const SewageSegment &m;
+};
+
+}  // namespace
+
+SewageLaidPipe layoutSewagePipe(const SewageSegment &segment) { return SewageLayout(segment).lay(); }
 
 }  // namespace quorvel

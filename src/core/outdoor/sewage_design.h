@@ -1,9 +1,12 @@
 #pragma once
 
-// The design rules of an outdoor sewage sewer: the roughness of the pipe materials, the
-// average flow and total peak factor of a segment, the ladder of diameters and slopes
-// by design flow (its bounds hold for n = 0.013 and scale with 0.013/n), the standard
-// slope and filling ratio of a given diameter, and the check of a pipe at its filling.
+// The design rules of an outdoor sewage sewer: the roughness and greatest velocity of
+// the pipe materials, the average flow and total peak factor of a segment, the ladder of
+// diameters and slopes by design flow (its bounds hold for n = 0.013 and scale with
+// 0.013/n), the standard slope and filling ratio of a given diameter, the check of a
+// pipe at its filling, and the design of a segment on the ground it is laid under.
+
+#include "core/outdoor/pipe_material_table.h"
 
 #include <QString>
 #include <QStringView>
@@ -14,13 +17,14 @@ namespace quorvel {
 struct SewageRoughnessRow {
     const char *material;  // item of the material list, UTF-8
     int thousandths;       // Manning's n in thousandths
+    double maxVelocity;    // GB 50014's greatest velocity of the material's pipes, m/s
 };
 
 // clang-format off
 inline constexpr SewageRoughnessRow kSewageRoughnessTable[] = {
-    {"各种塑料管、玻璃钢管", 9},
-    {"钢筋混凝土管",         13},
-    {"普通钢管、铸铁管",     12},
+    {"各种塑料管、玻璃钢管", 9,  kNonMetalPipeMaxVelocity},
+    {"钢筋混凝土管",         13, kNonMetalPipeMaxVelocity},
+    {"普通钢管、铸铁管",     12, kMetalPipeMaxVelocity},
 };
 // clang-format on
 
@@ -57,6 +61,9 @@ inline constexpr SewagePipe kSewageBeyondLadder{2500, 0.0008};
 
 // Manning's n in thousandths for a material; none for a text that is not an item.
 std::optional<int> sewageRoughnessThousandths(QStringView material);
+// The greatest velocity of the material's pipes, m/s (GB 50014 4.2.5: 10 for metal, 5 for
+// others); the non-metal limit for a text that is not an item.
+double sewageMaxVelocity(QStringView material);
 
 // The average flow of a population at the daily quota q (L/person/d), L/s, to 3 decimals.
 double sewageAverageFlow(float quota, double population);
@@ -88,5 +95,53 @@ struct SewageCheck {
     float capacity;
 };
 std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, double slope, double n);
+
+// The design ("坡度计算") of one segment on the ground it is laid under. The diameters
+// are the ladder's and the bound of each is what it carries at its standard filling
+// (sewageFillingText) on the ladder's slope for it, the least it is laid at; on a steeper
+// slope s it carries bound·√(s/least) (Manning). The steepest slope of a diameter is the
+// one at which it runs at its standard filling no faster than the material's greatest
+// velocity, so no flow it carries runs faster. Slopes go in ten-thousandths, as the
+// storm sheets keep them.
+
+// What arrives at the upper manhole of a segment that is no head.
+struct SewageArrival {
+    double crownInvert = 0;      // invert of the arriving pipe whose crown lies lowest, m
+    double crownDiameter = 0;    // its diameter, mm
+    double lowestInvert = 0;     // the lowest invert of the arriving pipes, m
+    double ground = 0;           // the manhole's ground level, m
+    double largestDiameter = 0;  // mm
+};
+
+struct SewageSegment {
+    float flow = 0;        // the cumulative design flow, L/s, as the ladder compares it
+    int thousandths = 13;  // Manning's n
+    double maxVelocity = kNonMetalPipeMaxVelocity;
+    double length = 0;                     // m, above 0
+    double headGround = 0;                 // the head's ground level, for a head, m
+    double groundBelow = 0;                // the ground at the lower manhole, m
+    double cover = 0;                      // the least cover over the crown at both ends, m
+    std::optional<SewageArrival> arrival;  // none at a head
+};
+
+struct SewageLaidPipe {
+    int diameter = 0;          // mm
+    double slope = 0;          // a whole number of ten-thousandths
+    double upperInvert = 0;    // m; below the arriving pipes where the pipe drops
+    bool withinLadder = true;  // false: no diameter carries the flow within its limits
+};
+
+// The pipe of a segment. Each diameter, from two sizes below the largest arriving pipe
+// upwards (GB 50014 lets a pipe on steeper ground be at most two sizes smaller), leaves
+// its upper manhole crown to crown with the arriving pipe whose crown lies lowest, never
+// above an arriving invert and never with less than `cover` over its crown (a head: the
+// head's ground less the cover and the diameter); its slope is the one that brings its
+// crown to `cover` under the ground at the lower end, within its least and steepest
+// slopes. The first diameter that carries the flow at its slope is laid; where none
+// does, the first that carries it on a steeper slope within its steepest; where none
+// does either, D2500 on its slope. Where even the steepest slope leaves less cover at the
+// lower end, the pipe drops at its upper manhole as far as that cover asks, so that the
+// levels the sheet writes (to the millimetre) show at least the cover.
+SewageLaidPipe layoutSewagePipe(const SewageSegment &segment);
 
 }  // namespace quorvel

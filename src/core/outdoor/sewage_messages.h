@@ -14,7 +14,6 @@ inline constexpr MessageSpec StartNodeMissing{"请输入第%1行前节点编号!
 inline constexpr MessageSpec DiameterMissing{"请输入第%1行管径大小!"};
 // A line of the box above: the rows downstream of those rows, whose levels would come from them.
 inline constexpr MessageSpec LevelsAwaitRow{"第%1行的标高取决于第%2行，未计算。"};
-inline constexpr MessageSpec DiameterNegative{"第%1行管径不应小于0！"};
 inline constexpr MessageSpec UnknownMaterial{"请选择管材类型！"};
 // Before the run: node numbers that run in a circle leave no way down the line.
 inline constexpr MessageSpec NodesInCircle{"第%1行的前端编号和后端编号首尾相接成环，无法分清上下游，请检查节点编号！"};
@@ -23,6 +22,14 @@ inline constexpr MessageSpec SegmentRepeated{
     "第%1行中有前端编号和后端编号都相同的管段，同一管段只能填一行，否则上游的人口和流量会重复计入，请检查节点编号！"};
 // Asked once with OK and Cancel in "流量计算", for every row with a diameter and no slope.
 inline constexpr MessageSpec StandardSlopeQuestion{"第%1行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?"};
+// A line of the inputs' box: segments whose own inputs are sound, downstream of one whose
+// inputs are not, whose people and flows would count it.
+inline constexpr MessageSpec AwaitsFailedInputs{"的上游管段输入数据有误，未计算"};
+// After "流量计算": the user's pipes that fail, one line each kind in one box.
+inline constexpr MessageSpec CapacityBelowFlow{
+    "第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。"};
+inline constexpr MessageSpec CoverBelowZero{
+    "第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。"};
 // Once per run, when a row's ground level lies more than 10 m from the head's.
 inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否正确！"};
 

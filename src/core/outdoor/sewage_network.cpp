@@ -20,8 +20,12 @@ using Col = SewageCol;
 // ends at one node, so the walks grow with the rows, however many pipes meet at a node.
 class Network {
 public:
-    explicit Network(const CalcSheet &sheet)
-        : s(sheet), m_rowCount(sheet.lastRow()), m_nextSameEnd(static_cast<std::size_t>(m_rowCount + 1), 0) {
+    Network(const CalcSheet &sheet, std::span<const double> population, std::span<const double> concentrated)
+        : s(sheet),
+          m_rowCount(sheet.lastRow()),
+          m_ownPopulation(population),
+          m_ownConcentrated(concentrated),
+          m_nextSameEnd(static_cast<std::size_t>(m_rowCount + 1), 0) {
         const auto rows = static_cast<std::size_t>(m_rowCount + 1);
         out.startNode.assign(rows, 0);
         out.endNode.assign(rows, 0);
@@ -170,8 +174,8 @@ private:
         m_shared.assign(at(m_rowCount + 1), 0);
         m_stamp.assign(at(m_rowCount + 1), 0);
         for (int r : out.order) {
-            double population = s.number(r, Col::Population);
-            double concentrated = s.number(r, Col::Concentrated);
+            double population = m_ownPopulation[at(r)];
+            double concentrated = m_ownConcentrated[at(r)];
             bool shared = false;
             if (const int n = out.startNode[at(r)]) {
                 Node &node = m_nodes[at(n)];
@@ -213,8 +217,8 @@ private:
                 node.concentrated += out.concentrated[at(u)];
                 return;
             }
-            node.population += s.number(u, Col::Population);
-            node.concentrated += s.number(u, Col::Concentrated);
+            node.population += m_ownPopulation[at(u)];
+            node.concentrated += m_ownConcentrated[at(u)];
             todo.push_back(u);
         };
         for (int u = node.firstEnding; u; u = m_nextSameEnd[at(u)]) meet(u);
@@ -227,6 +231,8 @@ private:
 
     const CalcSheet &s;
     int m_rowCount;
+    std::span<const double> m_ownPopulation;
+    std::span<const double> m_ownConcentrated;
     SewageNetwork out;
     std::vector<Node> m_nodes;
     std::vector<int> m_segments;
@@ -238,6 +244,19 @@ private:
 
 }  // namespace
 
-SewageNetwork sewageNetwork(const CalcSheet &sheet) { return Network(sheet).result(); }
+SewageNetwork sewageNetwork(const CalcSheet &sheet, std::span<const double> population,
+                            std::span<const double> concentrated) {
+    return Network(sheet, population, concentrated).result();
+}
+
+SewageNetwork sewageNetwork(const CalcSheet &sheet) {
+    std::vector<double> population(static_cast<std::size_t>(sheet.lastRow() + 1), 0.0);
+    std::vector<double> concentrated(population.size(), 0.0);
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        population[static_cast<std::size_t>(r)] = sheet.number(r, Col::Population);
+        concentrated[static_cast<std::size_t>(r)] = sheet.number(r, Col::Concentrated);
+    }
+    return Network(sheet, population, concentrated).result();
+}
 
 }  // namespace quorvel

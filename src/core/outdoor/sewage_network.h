@@ -6,6 +6,7 @@
 // sheet, each counted once. Its levels follow from the segments ending at its start
 // node. Node numbers are compared as a person reads them (node_text.h).
 
+#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -36,7 +37,11 @@ struct SewageNetwork {
 
 // The network of the sewage sheet, with the work growing with the number of rows: the
 // sums of a node are formed once, and only where two ways from a split meet again are
-// the segments upstream walked, each counted once.
+// the segments upstream walked, each counted once. Each segment's own population and
+// concentrated flow are given by row (index 0 unused), as the run has read them.
+SewageNetwork sewageNetwork(const CalcSheet &sheet, std::span<const double> population,
+                            std::span<const double> concentrated);
+// The same with the numbers the two columns read as (0 for a text that holds none).
 SewageNetwork sewageNetwork(const CalcSheet &sheet);
 
 }  // namespace quorvel

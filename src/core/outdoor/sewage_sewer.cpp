@@ -1,6 +1,7 @@
-// The sewage run: the network of the segments from the node numbers, then each row's
-// flows and pipe in sheet order, then the levels down the lines, upstream first. Every
-// step reads the texts the steps before it wrote.
+// The sewage run: the inputs checked, the network of the segments from the node numbers,
+// then each row's flows (and in "流量计算" the user's pipe) in sheet order, then down the
+// lines, upstream first, the pipe the design lays under the ground (in "坡度计算") and
+// the levels. Every step reads the texts the steps before it wrote.
 
 #include "core/outdoor/sewage_sewer.h"
 
@@ -8,11 +9,13 @@
 #include "core/outdoor/head_ground.h"
 #include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/sewage_design.h"
+#include "core/outdoor/sewage_inputs.h"
 #include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_network.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
@@ -32,35 +35,65 @@ namespace {
 
 using Col = SewageCol;
 
+// The panel's numbers, checked.
+struct SewagePanel {
+    float quota = 0;  // held in single precision, as the design always held it
+    double headGround = 0;
+    double headCover = 0;
+};
+
+// A segment's own inputs, checked; the design and check steps take them from here.
+struct SewageRowInputs {
+    double length = 0;
+    double population = 0;
+    double concentrated = 0;
+    double diameter = 0;           // "流量计算": 0 where none is typed
+    std::optional<double> slope;   // "流量计算": none where none is typed
+    std::optional<double> ground;  // none: the head's, as the run's default
+};
+
 class SewageRun {
 public:
-    SewageRun(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask, int roughness)
+    SewageRun(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask, int roughness,
+              const SewagePanel &panel, InputCheck &check, std::vector<SewageRowInputs> rows)
         : s(sheet),
           m_ask(ask),
           m_roughness(roughness),
           m_n(roughness * 0.001),
+          m_maxVelocity(sewageMaxVelocity(params.material)),
           m_design(params.mode == QStringLiteral("坡度计算")),
-          m_quota(static_cast<float>(leadingNumber(params.quota))),
-          m_headGroundLevel(leadingNumber(params.headGround)),
-          m_headCover(leadingNumber(params.headCover)) {
+          m_quota(panel.quota),
+          m_headGroundLevel(panel.headGround),
+          m_headCover(panel.headCover),
+          m_check(check),
+          m_rows(std::move(rows)) {
         for (int c : computedColumns(kSewageColumns))
             if (m_design || (c != Col::Diameter && c != Col::Slope)) m_computed.push_back(c);
     }
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
-        m_net = sewageNetwork(s);
+        std::vector<double> population(m_rows.size(), 0.0);
+        std::vector<double> concentrated(m_rows.size(), 0.0);
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            population[r] = m_rows[r].population;
+            concentrated[r] = m_rows[r].concentrated;
+        }
+        m_net = sewageNetwork(s, population, concentrated);
         const std::optional<CalcMessage> direction = directionControlMessage(s, Col::Start, Col::End);
         if (!m_net.valid() || direction) {
             // Nothing is computed, and no result of an earlier run stays beside these nodes.
             emptyComputedFrom(s, m_computed, 1, 0);
             if (direction) result.messages.push_back(*direction);
+            m_check.addMessageTo(result.messages);
             if (!m_net.circle.empty())
                 result.messages.push_back(CalcMessage::of(SewageMessage::NodesInCircle, rowListText(m_net.circle)));
             if (!m_net.repeated.empty())
                 result.messages.push_back(CalcMessage::of(SewageMessage::SegmentRepeated, rowListText(m_net.repeated)));
             return;
         }
+        refuseRowsBelowFailedInputs();
+        m_check.addMessageTo(m_messages);
         m_levelDiameter.assign(static_cast<std::size_t>(s.lastRow() + 1), 0.0);
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
@@ -79,6 +112,7 @@ public:
             return failure;
         });
         levelsDownTheLines(result);
+        if (!m_design) nameFailingPipes();
 
         result.messages = std::move(m_messages);
         const bool far = m_headGround && m_headGround->far;
@@ -88,6 +122,28 @@ public:
     }
 
 private:
+    const SewageRowInputs &in(int r) const { return m_rows[static_cast<std::size_t>(r)]; }
+
+    // A segment whose inputs failed is not computed, nor is any segment downstream of it,
+    // whose people and flows would count them: those are named in the inputs' box too.
+    void refuseRowsBelowFailedInputs() {
+        m_refused.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
+        if (!m_check.failed()) return;
+        std::vector<char> nodeRefused(static_cast<std::size_t>(m_net.nodeCount + 1), 0);
+        std::vector<int> below;
+        for (int r : m_net.order) {
+            const auto at = static_cast<std::size_t>(r);
+            const int from = m_net.startNode[at];
+            const bool own = m_check.rowFailed(r);
+            if (!own && !(from && nodeRefused[static_cast<std::size_t>(from)])) continue;
+            m_refused[at] = 1;
+            nodeRefused[static_cast<std::size_t>(m_net.endNode[at])] = 1;
+            if (!own) below.push_back(r);
+        }
+        std::sort(below.begin(), below.end());
+        for (int r : below) m_check.failRow(r, QString::fromUtf8(SewageMessage::AwaitsFailedInputs.text));
+    }
+
     RowResult end(const MessageSpec &spec, int r, int firstUnwritten) {
         CalcMessage message = CalcMessage::of(spec, r);
         m_messages.push_back(message);
@@ -103,8 +159,15 @@ private:
 
     RowResult row(int r) {
         if (!namesNode(s.text(r, Col::Start))) return end(SewageMessage::StartNodeMissing, r, Col::TotalPopulation);
+        if (m_refused[static_cast<std::size_t>(r)]) return inputRefusal(Col::TotalPopulation, false);
         if (RowResult failure = flows(r)) return failure;
-        const std::optional<double> diameter = m_design ? designPipe(r) : checkPipe(r);
+        if (m_design) {
+            // The pipe is laid with the levels, once those of the pipes above are known.
+            groundAndHead(r);
+            m_levelDiameter[static_cast<std::size_t>(r)] = 1;
+            return std::nullopt;
+        }
+        const std::optional<double> diameter = checkPipe(r);
         if (!diameter) return m_stopped;
         return groundAndFall(r, *diameter);
     }
@@ -127,38 +190,16 @@ private:
             return outOfRange(r, Col::DomesticFlow);
 
         const double domestic = s.number(r, Col::DomesticFlow);
-        if (!writeResult(s, r, Col::SegmentFlow, domestic + s.number(r, Col::Concentrated), kUnrounded,
-                         NumberForm::Plain))
+        if (!writeResult(s, r, Col::SegmentFlow, domestic + in(r).concentrated, kUnrounded, NumberForm::Plain))
             return outOfRange(r, Col::SegmentFlow);
         if (!writeResult(s, r, Col::TotalFlow, domestic + m_net.concentrated[at], kUnrounded))
             return outOfRange(r, Col::TotalFlow);
         return std::nullopt;
     }
 
-    // "坡度计算": the ladder's pipe for the flow the segment carries, and the filling at
-    // which that pipe carries it.
-    std::optional<double> designPipe(int r) {
-        const double q = s.number(r, Col::TotalFlow);
-        const SewagePipe pipe = sewageLadderPipe(static_cast<float>(q), m_roughness);
-        writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);
-        writeResult(s, r, Col::Diameter, static_cast<double>(pipe.diameter), kUnrounded, NumberForm::Plain);
-        const std::optional<PartFullSection> section = partFullSearch(pipe.diameter / 1000.0, m_n, pipe.slope, q);
-        if (section) {
-            writeResult(s, r, Col::Filling, section->filling, 3);
-            writeResult(s, r, Col::Velocity, section->velocity, 3);
-        } else {
-            m_failures.add(q < 0 ? SewageMessage::FlowNegative : SewageMessage::FlowBeyondPipe, r);
-        }
-        return pipe.diameter;
-    }
-
     // "流量计算": the typed pipe at the standard filling of its diameter.
     std::optional<double> checkPipe(int r) {
-        const double d = s.number(r, Col::Diameter);
-        if (d < 0) {
-            m_stopped = end(SewageMessage::DiameterNegative, r, Col::Filling);
-            return std::nullopt;
-        }
+        const double d = in(r).diameter;
         if (d == 0) {
             // A pipe of no size, which has no levels. One box names every such row, where
             // the first of them stands among the boxes, and the rows whose levels would
@@ -171,7 +212,7 @@ private:
             m_noLevels[static_cast<std::size_t>(r)] = NoLevels::NoDiameter;
             return 0.0;
         }
-        if (s.number(r, Col::Slope) <= 0) {
+        if (!in(r).slope) {
             // Asked once, for this row and every later one that will need it.
             if (!m_standardSlope)
                 m_standardSlope =
@@ -185,8 +226,7 @@ private:
         }
         // The filling as the table writes it ("0.60"), not as the number's own text.
         s.setText(r, Col::Filling, sewageFillingText(d));
-        const std::optional<SewageCheck> check =
-            sewageFlowCheck(d, s.number(r, Col::Filling), s.number(r, Col::Slope), m_n);
+        const std::optional<SewageCheck> check = sewageFlowCheck(d, s.number(r, Col::Filling), slopeOf(r), m_n);
         if (!check) {
             m_stopped = outOfRange(r, Col::Velocity);
             return std::nullopt;
@@ -199,27 +239,39 @@ private:
         return d;
     }
 
+    // The slope of the row's pipe: the user's in "流量计算" (or the standard one that the
+    // question wrote), the design's in "坡度计算".
+    double slopeOf(int r) const {
+        if (!m_design && in(r).slope) return *in(r).slope;
+        return s.number(r, Col::Slope);
+    }
+
     // The rows from r down that the slope question concerns: those with a diameter and
     // no slope, up to the first row whose inputs end the run.
     std::vector<int> rowsWithoutSlope(int r) const {
         std::vector<int> rows;
         for (; r <= s.lastRow(); ++r) {
             if (!namesNode(s.text(r, Col::End))) continue;
-            const double d = s.number(r, Col::Diameter);
-            if (!namesNode(s.text(r, Col::Start)) || d < 0) break;
-            if (d > 0 && s.number(r, Col::Slope) <= 0) rows.push_back(r);
+            if (!namesNode(s.text(r, Col::Start))) break;
+            if (m_refused[static_cast<std::size_t>(r)]) continue;
+            if (in(r).diameter > 0 && !in(r).slope) rows.push_back(r);
         }
         return rows;
     }
 
+    // The ground at the lower manhole, the head's where none is typed, and the head's
+    // ground check.
+    void groundAndHead(int r) {
+        s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
+        // The first row that lies far is the one the panel names.
+        if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, groundOf(r), r);
+    }
+    double groundOf(int r) const { return in(r).ground.value_or(m_headGroundLevel); }
+
     // The ground and the fall of the row, which need nothing of the rows upstream.
     RowResult groundAndFall(int r, double d) {
-        s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
-        if (!writeResult(s, r, Col::Fall, s.number(r, Col::Slope) * s.number(r, Col::Length), kUnrounded))
-            return outOfRange(r, Col::Fall);
-        // The first row that lies far is the one the panel names.
-        if (!m_headGround || !m_headGround->far)
-            m_headGround = headGroundCheck(m_headGroundLevel, s.number(r, Col::Ground), r);
+        groundAndHead(r);
+        if (!writeResult(s, r, Col::Fall, slopeOf(r) * in(r).length, kUnrounded)) return outOfRange(r, Col::Fall);
         // A pipe of no size has no levels, and the pipes below it none to start from.
         m_levelDiameter[static_cast<std::size_t>(r)] = d;
         return std::nullopt;
@@ -236,14 +288,50 @@ private:
     struct NodeLevels {
         int lowestCrown = 0;  // the arriving row whose crown lies lowest; 0: none yet
         double lowestInvert = std::numeric_limits<double>::infinity();
+        double ground = std::numeric_limits<double>::infinity();  // the lowest typed for it
+        double largestDiameter = 0;
         // The row without levels that the levels here would come from; 0: none.
         int missing = 0;
     };
 
-    // The levels of every segment, upstream first: a pipe leaves a manhole crown to crown
-    // with the lowest pipe arriving there, and never above the invert of any of them, so
-    // a smaller pipe leaves invert to invert. A head starts at the head's ground and
-    // cover. Where the rows stand on the sheet does not matter.
+    // "坡度计算": the pipe the design lays for row r under its ground, leaving the
+    // manhole `from` (none at a head); its diameter, slope, filling, velocity and fall
+    // are written, and the invert at which it leaves is handed back.
+    std::optional<double> layPipe(int r, const NodeLevels *from) {
+        SewageSegment seg;
+        const double q = s.number(r, Col::TotalFlow);
+        seg.flow = static_cast<float>(q);
+        seg.thousandths = m_roughness;
+        seg.maxVelocity = m_maxVelocity;
+        seg.length = in(r).length;
+        seg.headGround = m_headGroundLevel;
+        seg.groundBelow = groundOf(r);
+        seg.cover = m_headCover;
+        if (from) {
+            const int crown = from->lowestCrown;
+            seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown), from->lowestInvert,
+                                        from->ground, from->largestDiameter};
+        }
+        const SewageLaidPipe pipe = layoutSewagePipe(seg);
+        writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);
+        writeResult(s, r, Col::Diameter, static_cast<double>(pipe.diameter), kUnrounded, NumberForm::Plain);
+        const std::optional<PartFullSection> section =
+            partFullSearch(pipe.diameter / 1000.0, m_n, s.number(r, Col::Slope), q);
+        if (section) {
+            writeResult(s, r, Col::Filling, section->filling, 3);
+            writeResult(s, r, Col::Velocity, section->velocity, 3);
+        } else {
+            m_designFailures.push_back({r, q < 0 ? &SewageMessage::FlowNegative : &SewageMessage::FlowBeyondPipe});
+        }
+        if (!writeResult(s, r, Col::Fall, s.number(r, Col::Slope) * in(r).length, kUnrounded)) return std::nullopt;
+        return pipe.upperInvert;
+    }
+
+    // The levels of every segment, upstream first: in "流量计算" a pipe leaves a manhole
+    // crown to crown with the lowest pipe arriving there, and never above the invert of
+    // any of them, so a smaller pipe leaves invert to invert; a head starts at the head's
+    // ground and cover. In "坡度计算" the design lays the pipe from there (layPipe). Where
+    // the rows stand on the sheet does not matter.
     void levelsDownTheLines(RunResult &result) {
         std::vector<NodeLevels> nodes(static_cast<std::size_t>(m_net.nodeCount + 1));
         const auto node = [&nodes](int n) -> NodeLevels & { return nodes[static_cast<std::size_t>(n)]; };
@@ -258,7 +346,7 @@ private:
             } else if (from && from->missing) {
                 missing = from->missing;
                 waiting.push_back({missing, r});
-            } else if (!levels(r, d, from)) {
+            } else if (!levels(r, from)) {
                 missing = r;
                 m_noLevels[at] = NoLevels::OutOfRange;
                 --result.rowsComputed;
@@ -269,8 +357,12 @@ private:
             } else {
                 to.lowestInvert = std::min(to.lowestInvert, s.number(r, Col::LowerInvert));
                 if (!to.lowestCrown || crownOf(r) < crownOf(to.lowestCrown)) to.lowestCrown = r;
+                to.ground = std::min(to.ground, groundOf(r));
+                to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
             }
         }
+        std::sort(m_designFailures.begin(), m_designFailures.end());
+        for (const auto &[r, spec] : m_designFailures) m_failures.add(*spec, r);
 
         // The rows left without levels are named with the rows they wait for: in the box
         // of the rows without a diameter, and among the failures below the rows out of range.
@@ -300,22 +392,33 @@ private:
         for (int r : belowOutOfRange) m_failures.add(SewageMessage::LevelsAwaitOutOfRange, r);
     }
 
-    double crownOf(int r) const { return s.number(r, Col::LowerInvert) + s.number(r, Col::Diameter) / 1000; }
+    double crownOf(int r) const { return s.number(r, Col::LowerInvert) + diameterOf(r) / 1000; }
+    // The row's diameter: the design's, or in "流量计算" the user's as the run checked it.
+    double diameterOf(int r) const { return m_design ? s.number(r, Col::Diameter) : in(r).diameter; }
 
     // The levels of row r, whose pipes upstream (none at a head) all have theirs; false
     // when a value lies beyond what a double holds.
-    bool levels(int r, double d, const NodeLevels *from) {
-        double upper = m_headGroundLevel - d / 1000 - m_headCover;
-        if (from) {
-            const int crown = from->lowestCrown;
-            upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), s.number(crown, Col::Diameter), d),
-                             from->lowestInvert);
-        }
+    bool levels(int r, const NodeLevels *from) {
         const auto failed = [this, r](int c) {
             m_failures.add(SewageMessage::OutOfRange, r);
             for (; c <= Col::Cover; ++c) s.setText(r, c, QString());
             return false;
         };
+        double upper = 0;
+        if (m_design) {
+            const std::optional<double> laid = layPipe(r, from);
+            if (!laid) return failed(Col::Fall);
+            upper = *laid;
+        } else {
+            const double d = diameterOf(r);
+            upper = m_headGroundLevel - d / 1000 - m_headCover;
+            if (from) {
+                const int crown = from->lowestCrown;
+                upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), diameterOf(crown), d),
+                                 from->lowestInvert);
+            }
+        }
+        const double d = diameterOf(r);
         if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain)) return failed(Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
         const auto rounded = [this, r](int c, double v) { return writeResult(s, r, c, v, 3, NumberForm::Plain); };
@@ -326,28 +429,53 @@ private:
                 return failed(Col::UpperWater);
             if (!rounded(Col::LowerWater, s.number(r, Col::UpperWater) - fall)) return failed(Col::LowerWater);
         }
-        if (!rounded(Col::Depth, s.number(r, Col::Ground) - s.number(r, Col::LowerInvert))) return failed(Col::Depth);
+        if (!rounded(Col::Depth, groundOf(r) - s.number(r, Col::LowerInvert))) return failed(Col::Depth);
         if (!rounded(Col::Cover, s.number(r, Col::Depth) - d / 1000)) return failed(Col::Cover);
         return true;
+    }
+
+    // "流量计算" keeps the user's pipes and names, in one box, those that do not carry
+    // their flow and those that stand above the ground.
+    void nameFailingPipes() {
+        std::vector<int> short_;
+        std::vector<int> above;
+        for (int r = 1; r <= s.lastRow(); ++r) {
+            if (s.text(r, Col::Capacity).endsWith(QStringLiteral("不够"))) short_.push_back(r);
+            if (!s.isEmpty(r, Col::Cover) && s.number(r, Col::Cover) < 0) above.push_back(r);
+        }
+        if (short_.empty() && above.empty()) return;
+        CalcMessage box = short_.empty() ? CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above))
+                                         : CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(short_));
+        if (!short_.empty() && !above.empty())
+            box.text += u'\n' + CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above)).text;
+        m_messages.push_back(std::move(box));
     }
 
     CalcSheet &s;
     const SewageQuestion &m_ask;
     int m_roughness;
     double m_n;
+    double m_maxVelocity;
     bool m_design;
     float m_quota;
     double m_headGroundLevel;
     double m_headCover;
+    InputCheck &m_check;
+    std::vector<SewageRowInputs> m_rows;
     std::vector<int> m_computed;
     SewageNetwork m_net;
-    // By row: the diameter with which the row's levels are taken; 0 for none.
+    // By row: not computed, for its inputs or those of a segment upstream of it.
+    std::vector<char> m_refused;
+    // By row: the diameter with which the row's levels are taken (in "坡度计算" 1 for a
+    // row whose pipe the design lays); 0 for none.
     std::vector<double> m_levelDiameter;
     // By row: why it has no levels.
     std::vector<NoLevels> m_noLevels;
     // The rows without a diameter and the index of the one box that names them.
     std::vector<int> m_diameterMissing;
     std::size_t m_diameterMissingBox = 0;
+    // The rows whose filling the design could not find, in the order the lines are laid.
+    std::vector<std::pair<int, const MessageSpec *>> m_designFailures;
     // The answer to the slope question, once asked.
     std::optional<bool> m_standardSlope;
     CalcMessages m_messages;
@@ -355,6 +483,31 @@ private:
     RowResult m_stopped;
     std::optional<HeadGroundCheck> m_headGround;
 };
+
+// The inputs of every segment (a row with an end node), checked; the rows index the
+// result from 1.
+std::vector<SewageRowInputs> readSewageRows(const CalcSheet &sheet, bool design, InputCheck &check) {
+    using namespace SewageInput;
+    std::vector<SewageRowInputs> rows(static_cast<std::size_t>(sheet.lastRow() + 1));
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        if (!namesNode(sheet.text(r, Col::End))) continue;
+        SewageRowInputs &in = rows[static_cast<std::size_t>(r)];
+        in.length = check.cell(sheet, r, Col::Length, Length).value_or(0);
+        in.population = check.cell(sheet, r, Col::Population, Population, 0).value_or(0);
+        in.concentrated = check.cell(sheet, r, Col::Concentrated, Concentrated, 0).value_or(0);
+        if (!design) {
+            if (shapeOfNumber(sheet.text(r, Col::Diameter)).shape != NumberShape::Empty)
+                in.diameter = check.cell(sheet, r, Col::Diameter, Diameter).value_or(0);
+            if (shapeOfNumber(sheet.text(r, Col::Slope)).shape != NumberShape::Empty)
+                in.slope = check.cell(sheet, r, Col::Slope, Slope);
+        }
+        // A ground the run wrote as its default is written again from the head's.
+        if (!sheet.holdsRunDefault(r, Col::Ground) &&
+            shapeOfNumber(sheet.text(r, Col::Ground)).shape != NumberShape::Empty)
+            in.ground = check.cell(sheet, r, Col::Ground, Ground);
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -369,7 +522,25 @@ RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQu
         result.messages.push_back(CalcMessage::of(SewageMessage::UnknownMaterial));
         return result;
     }
-    SewageRun(params, sheet, ask, *roughness).run(result);
+    // Every input the run cannot take is named in one box; a box of the panel leaves
+    // nothing to compute.
+    InputCheck check;
+    SewagePanel panel;
+    panel.quota = static_cast<float>(check.box(params.quota, SewageInput::Quota).value_or(0));
+    panel.headGround = check.box(params.headGround, SewageInput::HeadGround).value_or(0);
+    panel.headCover = check.box(params.headCover, SewageInput::HeadCover).value_or(0);
+    const bool design = params.mode == QStringLiteral("坡度计算");
+    std::vector<SewageRowInputs> rows = readSewageRows(sheet, design, check);
+    if (check.boxFailed()) {
+        CalcSheet::Batch batch(sheet);
+        std::vector<int> computed;
+        for (int c : computedColumns(kSewageColumns))
+            if (design || (c != SewageCol::Diameter && c != SewageCol::Slope)) computed.push_back(c);
+        emptyComputedFrom(sheet, computed, 1, 0);
+        check.addMessageTo(result.messages);
+        return result;
+    }
+    SewageRun(params, sheet, ask, *roughness, panel, check, std::move(rows)).run(result);
     return result;
 }
 

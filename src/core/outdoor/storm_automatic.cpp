@@ -14,6 +14,7 @@
 #include "core/outdoor/storm_pass.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 
@@ -26,8 +27,7 @@ namespace {
 using Col = StormCol;
 
 // What the design of a row knows; none when it cannot be designed.
-std::optional<StormSegment> segmentOf(StormPass &pass, int r, const StormParams &params, float roughness,
-                                      double maxVelocity) {
+std::optional<StormSegment> segmentOf(StormPass &pass, int r, float roughness, double maxVelocity) {
     const auto flow = pass.value(r, Col::Flow);
     if (!flow) return std::nullopt;
     StormSegment seg;
@@ -35,20 +35,16 @@ std::optional<StormSegment> segmentOf(StormPass &pass, int r, const StormParams 
     seg.roughness = roughness;
     seg.maxVelocity = maxVelocity;
     if (r == 1) {
-        seg.firstSlope = static_cast<float>(leadingNumber(params.firstSlope));
+        seg.firstSlope = static_cast<float>(pass.inputs().firstSlope);
         return seg;
     }
-    const CalcSheet &s = pass.sheet();
     const auto diameterAbove = pass.value(r - 1, Col::Diameter);
     if (!diameterAbove) return std::nullopt;
     seg.diameterAbove = *diameterAbove;
-    const double length = s.number(r, Col::Length);
-    if (length == 0) {
-        pass.fail(StormMessage::ZeroLength, r);
-        return std::nullopt;
-    }
+    const double length = pass.value(r, Col::Length).value_or(0);
     // The ground column holds each segment's downstream ground: positive where the ground falls.
-    seg.groundSlope = roundHalfEven((s.number(r - 1, Col::Ground) - s.number(r, Col::Ground)) / length, 4);
+    seg.groundSlope = roundHalfEven(
+        (pass.value(r - 1, Col::Ground).value_or(0) - pass.value(r, Col::Ground).value_or(0)) / length, 4);
     if (!std::isfinite(seg.groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
         return std::nullopt;
@@ -56,8 +52,8 @@ std::optional<StormSegment> segmentOf(StormPass &pass, int r, const StormParams 
     return seg;
 }
 
-void designRow(StormPass &pass, int r, const StormParams &params, float roughness, double maxVelocity) {
-    const std::optional<StormSegment> seg = segmentOf(pass, r, params, roughness, maxVelocity);
+void designRow(StormPass &pass, int r, float roughness, double maxVelocity) {
+    const std::optional<StormSegment> seg = segmentOf(pass, r, roughness, maxVelocity);
     if (!seg) return;
     const std::optional<StormPipe> pipe = designStormPipe(*seg);
     if (!pipe) {
@@ -75,46 +71,47 @@ void nameFlowBeyondPipe(StormPass &pass, int r) {
     const auto capacity = pass.value(r, Col::Capacity);
     const auto flow = pass.value(r, Col::Flow);
     if (d == kStormFallbackDiameter && capacity && flow && *capacity < *flow)
-        pass.fail(StormMessage::FlowBeyondPipe, r);
+        pass.note(StormMessage::FlowBeyondPipe, r);
 }
 
-// A row is a segment while it has a length or a catchment area: one without an area of
-// its own carries the flow from upstream.
+// A row is a segment while it holds a length or a catchment area: one without an area of
+// its own carries the flow from upstream, and one that holds either but no number there
+// is named with the pass's inputs.
 bool inAutomaticPass(const CalcSheet &sheet, int row) {
-    return sheet.number(row, Col::Length) != 0 || sheet.number(row, Col::Area) != 0;
+    return shapeOfNumber(sheet.text(row, Col::Length)).shape != NumberShape::Empty ||
+           shapeOfNumber(sheet.text(row, Col::Area)).shape != NumberShape::Empty;
 }
 
 }  // namespace
 
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
-    // Held in single precision for the whole pass, as the design always held them.
-    const auto a = static_cast<float>(leadingNumber(params.a));
-    const auto runoff = static_cast<float>(leadingNumber(params.runoff));
-    const auto m = static_cast<float>(leadingNumber(params.m));
-    const auto t1 = static_cast<float>(leadingNumber(params.t1));
-    const auto roughness = static_cast<float>(leadingNumber(params.roughness));
-    const double cover = minimumCover(leadingNumber(params.cover));
     const double maxVelocity = stormMaxVelocity(params.material);
     const auto row = [&](StormPass &pass, int r) {
+        const StormPassInputs &in = pass.inputs();
+        // Held in single precision for the whole pass, as the design always held them.
+        const auto a = static_cast<float>(in.a);
+        const auto m = static_cast<float>(in.reduction);
+        const auto t1 = static_cast<float>(in.t1);
+        const auto roughness = static_cast<float>(in.roughness);
         CalcSheet &s = pass.sheet();
         pass.cumulativeArea(r);
         // The default follows the panel at every run; a coefficient the user typed stays.
-        s.fillRunDefault(r, Col::Runoff, zf(runoff));
+        pass.fillDefaultRunoff(r, zf(static_cast<float>(in.runoff)));
         if (r == 1)
             writeResult(s, r, Col::Concentration, t1, kUnrounded);
         else
             pass.concentrationTime(r, m);
         pass.intensity(r, pass.value(r, Col::Concentration), a);
         pass.designFlow(r);
-        designRow(pass, r, params, roughness, maxVelocity);
+        designRow(pass, r, roughness, maxVelocity);
         pass.velocity(r, roughness);
         pass.capacityAndFall(r);
         nameFlowBeyondPipe(pass, r);
         pass.pipeTime(r, true);
-        pass.invertsAndCover(r, cover);
+        pass.invertsAndCover(r, minimumCover(in.cover));
     };
-    return runStormPass(sheet, kAutomaticStormColumns, {inAutomaticPass, StormMessage::BelowAutomaticPass}, params,
-                        row);
+    return runStormPass(sheet, kAutomaticStormColumns, {inAutomaticPass, StormMessage::BelowAutomaticPass, true},
+                        params, row);
 }
 
 }  // namespace quorvel

@@ -92,6 +92,32 @@ double slopeFor(const StormSegment &seg, int diameterMm, const SlopeLimits &velo
     return chooseStormSlope({std::min(least, steepest), steepest}, seg.groundSlope);
 }
 
+// The least slope, within the diameter's steepest (its own row of the table and its
+// greatest velocity), on which it carries the flow: from the slope it would take by the
+// ground up, in ten-thousandths. None where even the steepest is too flat.
+std::optional<float> steepenedSlope(const StormSegment &seg, int diameterMm, const SlopeLimits &velocity,
+                                    double groundChoice) {
+    const auto carries = [&](double k) {
+        const std::optional<double> capacity = ladderCapacity(diameterMm, static_cast<float>(k / 10000), seg.roughness);
+        return capacity && *capacity >= seg.flow;
+    };
+    const double steepest = std::min(stormSlopeLimits(diameterMm, seg.flow).max, velocity.max);
+    const double kMost = std::floor(steepest * 10000 + 1e-6);
+    const double kLeast = std::ceil(groundChoice * 10000 - 1e-6);
+    if (kMost < kLeast || !carries(kMost)) return std::nullopt;
+    // Capacity grows with √s: start where that puts the flow, then step to the least
+    // slope that carries it as the check computes it.
+    double k = kLeast;
+    const std::optional<double> atLeast = ladderCapacity(diameterMm, static_cast<float>(kLeast / 10000), seg.roughness);
+    if (atLeast && *atLeast > 0) {
+        const double share = seg.flow / *atLeast;
+        k = std::clamp(std::ceil(kLeast * share * share - 1e-6), kLeast, kMost);
+    }
+    while (k > kLeast && carries(k - 1)) --k;
+    while (k < kMost && !carries(k)) ++k;
+    return static_cast<float>(k / 10000);
+}
+
 }  // namespace
 
 std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
@@ -100,16 +126,32 @@ std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
     if (!seg.firstSlope)
         while (first < kStormLadderLast && first < seg.diameterAbove - kStormMaxSizesDown * kStormLadderStep)
             first += kStormLadderStep;
-    for (int d = first;; d += kStormLadderStep) {
-        const bool fallback = d > kStormLadderLast;
-        if (fallback) d = kStormFallbackDiameter;
+    // The slope the ground (or the panel, for the first segment) gives each diameter.
+    for (int d = first; d <= kStormLadderLast; d += kStormLadderStep) {
         const std::optional<SlopeLimits> velocity = velocitySlopeLimits(d, seg.roughness, seg.maxVelocity);
         if (!velocity) return std::nullopt;
         const auto slope = static_cast<float>(slopeFor(seg, d, *velocity));
         const std::optional<double> capacity = ladderCapacity(d, slope, seg.roughness);
         if (!capacity) return std::nullopt;
-        if (fallback || (seg.flow >= 0 && *capacity >= seg.flow)) return StormPipe{d, slope};
+        if (seg.flow >= 0 && *capacity >= seg.flow) return StormPipe{d, slope};
     }
+    // None carries the flow there: each diameter on the least steeper slope that carries
+    // it, within its own limits; the line below is laid deeper by the cover rule.
+    if (seg.flow >= 0) {
+        for (int d = first; d <= kStormLadderLast; d += kStormLadderStep) {
+            const std::optional<SlopeLimits> velocity = velocitySlopeLimits(d, seg.roughness, seg.maxVelocity);
+            if (!velocity) return std::nullopt;
+            const double groundChoice = slopeFor(seg, d, *velocity);
+            if (const std::optional<float> steeper = steepenedSlope(seg, d, *velocity, groundChoice))
+                return StormPipe{d, *steeper};
+        }
+    }
+    const std::optional<SlopeLimits> velocity =
+        velocitySlopeLimits(kStormFallbackDiameter, seg.roughness, seg.maxVelocity);
+    if (!velocity) return std::nullopt;
+    const auto slope = static_cast<float>(slopeFor(seg, kStormFallbackDiameter, *velocity));
+    if (!ladderCapacity(kStormFallbackDiameter, slope, seg.roughness)) return std::nullopt;
+    return StormPipe{kStormFallbackDiameter, slope};
 }
 
 }  // namespace quorvel

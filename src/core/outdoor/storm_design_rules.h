@@ -104,10 +104,12 @@ struct StormPipe {
 };
 
 // The smallest ladder diameter, from two sizes below the pipe above, whose capacity
-// carries the flow at its own slope; 3000 when none does (also for a negative flow). A
-// diameter's slope is the first segment's or the ground's, within the smallest slope
-// below the pipe above, the steepest of the diameter itself (kStormSlopeTable) and its
-// velocity limits. None when no capacity can be computed (a negative first slope, a
+// carries the flow at its own slope. A diameter's slope is the first segment's or the
+// ground's, within the smallest slope below the pipe above, the steepest of the diameter
+// itself (kStormSlopeTable) and its velocity limits. Where no diameter carries the flow
+// there, the first that carries it on a steeper slope within those steepest, on the least
+// such slope (ten-thousandths); 3000 on its own slope where none does (also for a
+// negative flow). None when no capacity can be computed (a negative first slope, a
 // roughness n <= 0).
 std::optional<StormPipe> designStormPipe(const StormSegment &segment);
 

@@ -1,5 +1,6 @@
 #include "core/outdoor/storm_formula.h"
 
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
 #include <cmath>
@@ -16,13 +17,17 @@ std::optional<double> stormIntensity(const StormFormulaInputs &in) {
 }
 
 StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
+    const auto number = [](const QString &text) {
+        const ShapedNumber n = shapeOfNumber(text);
+        return n.shape == NumberShape::Number ? n.value : 0.0;
+    };
     StormFormulaInputs in;
-    in.a = leadingNumber(texts.a);
-    in.c = leadingNumber(texts.c);
-    in.p = leadingNumber(texts.p);
-    in.t = leadingNumber(texts.t);
-    in.b = leadingNumber(texts.b);
-    in.n = leadingNumber(texts.n);
+    in.a = number(texts.a);
+    in.c = number(texts.c);
+    in.p = number(texts.p);
+    in.t = number(texts.t);
+    in.b = number(texts.b);
+    in.n = number(texts.n);
     return in;
 }
 
@@ -34,11 +39,18 @@ std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
 }
 
 QString roofDesignIntensityText(const StormFormulaTexts &texts) {
-    // A place without known parameters leaves its boxes empty; reading them as 0 would
-    // show an intensity of 0 beside it.
-    for (const QString *box : {&texts.a, &texts.c, &texts.p, &texts.t, &texts.b, &texts.n})
-        if (box->trimmed().isEmpty()) return intensityNoValueText();
-    return stormIntensityText(stormFormulaInputs(texts)).value_or(intensityNoValueText());
+    // A place without known parameters leaves its boxes empty, and a box may hold a text
+    // that is no number ("abc", "1,5"): reading such a box as its leading number would
+    // show an intensity beside it that nobody asked for.
+    StormFormulaInputs in;
+    const std::pair<const QString *, double *> boxes[] = {{&texts.a, &in.a}, {&texts.c, &in.c}, {&texts.p, &in.p},
+                                                          {&texts.t, &in.t}, {&texts.b, &in.b}, {&texts.n, &in.n}};
+    for (const auto &[text, into] : boxes) {
+        const ShapedNumber n = shapeOfNumber(*text);
+        if (n.shape != NumberShape::Number) return intensityNoValueText();
+        *into = n.value;
+    }
+    return stormIntensityText(in).value_or(intensityNoValueText());
 }
 
 QString intensityNoValueText() { return QStringLiteral("无法计算"); }

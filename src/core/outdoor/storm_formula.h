@@ -22,7 +22,7 @@ struct StormFormulaInputs {
 // number, so that no "inf" or "nan" ever reaches a box or a cell.
 std::optional<double> stormIntensity(const StormFormulaInputs &in);
 
-// The texts of the boxes the intensity is read from, each read by its leading number.
+// The texts of the boxes the intensity is read from.
 struct StormFormulaTexts {
     QString a;  // ys(0)
     QString c;  // ys(1)
@@ -31,6 +31,7 @@ struct StormFormulaTexts {
     QString b;  // ys(3)
     QString n;  // ys(9)
 };
+// The numbers the boxes hold by the input rule, 0 for a box that holds none.
 StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts);
 
 // q rounded to three decimals (half to even) followed by its unit: "626.24(L/s/ha)".
@@ -38,7 +39,9 @@ StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts);
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in);
 
 // What the design-intensity box ys(28) and its tooltip show: the intensity text, or
-// intensityNoValueText() where the formula has no value or a box is empty.
+// intensityNoValueText() where the formula has no value or a box holds no number by the
+// input rule (number_input.h: empty, no leading number, digits running on after a
+// separator, beyond every double).
 QString roofDesignIntensityText(const StormFormulaTexts &texts);
 QString intensityNoValueText();
 

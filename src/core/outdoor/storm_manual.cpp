@@ -1,6 +1,7 @@
 // The manual storm-sewer pass on sheet 8: diameters and slopes are the user's; the pass
 // checks them and fills the rest of each row. A row whose pipe is not given yet has no
-// pipe time; it is named once a row below needs that time.
+// pipe time; it is named once a row below needs that time. After "计算" the pipes that
+// do not carry their flow, and those whose crown stands above the ground, are named.
 
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_pass.h"
@@ -12,8 +13,20 @@ namespace quorvel {
 
 namespace {
 
-// The manual pass goes down to the first end node that reads no number.
+// The manual pass goes down to the first end node that reads no number: node numbers
+// are names, and the pass ends at the first that is none of the line's.
 bool inManualPass(const CalcSheet &sheet, int row) { return sheet.number(row, StormCol::End) != 0; }
+
+// A pipe the user gave that does not carry the row's flow, or whose crown stands above
+// the ground at its lower end, is named; a pipe not given yet is named as such elsewhere.
+void noteFailingPipe(StormPass &pass, int r) {
+    using Col = StormCol;
+    if (!(pass.value(r, Col::Diameter) > 0.0 && pass.value(r, Col::Slope) > 0.0)) return;
+    const auto capacity = pass.value(r, Col::Capacity);
+    const auto flow = pass.value(r, Col::Flow);
+    if (capacity && flow && *capacity < *flow) pass.note(StormMessage::CapacityBelowFlow, r);
+    if (const auto cover = pass.value(r, Col::Cover); cover && *cover < 0) pass.note(StormMessage::CoverBelowZero, r);
+}
 
 }  // namespace
 
@@ -25,9 +38,9 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
         pass.cumulativeArea(r);
         // The default coefficient goes in as the box shows it, and follows the box at every
         // run; a coefficient the user typed stays.
-        s.fillRunDefault(r, Col::Runoff, params.runoff);
+        pass.fillDefaultRunoff(r, params.runoff);
         if (r == 1) {
-            writeResult(s, r, Col::Concentration, in.t1, kUnrounded, NumberForm::Plain);
+            if (in.intensities) writeResult(s, r, Col::Concentration, in.t1, kUnrounded, NumberForm::Plain);
             pass.intensity(r, in.t1, in.a);
         } else {
             // A pipe the user has not given yet carries no water: the rows below have no
@@ -41,8 +54,10 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
         pass.capacityAndFall(r);
         pass.pipeTime(r, false);
         pass.invertsAndCover(r);
+        noteFailingPipe(pass, r);
     };
-    return runStormPass(sheet, kManualStormColumns, {inManualPass, StormMessage::BelowManualPass}, params, row, start);
+    return runStormPass(sheet, kManualStormColumns, {inManualPass, StormMessage::BelowManualPass, false}, params, row,
+                        start);
 }
 
 }  // namespace quorvel

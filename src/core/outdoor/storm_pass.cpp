@@ -21,16 +21,6 @@ namespace {
 
 using Col = StormCol;
 
-// Every row of the pass needs its ground level: the depths and covers are taken from
-// it, and the automatic design's slopes follow it. A row without one would be computed on
-// a ground of 0 m.
-std::vector<int> rowsWithoutGround(const CalcSheet &sheet, int rows) {
-    std::vector<int> missing;
-    for (int r = 1; r <= rows; ++r)
-        if (!hasLeadingNumber(sheet.text(r, Col::Ground))) missing.push_back(r);
-    return missing;
-}
-
 // A row below the pass that the user has typed something into, other than node
 // numbers, which the sheet chains down the rows ahead of the data.
 bool holdsData(const CalcSheet &sheet, int row) {
@@ -41,23 +31,11 @@ bool holdsData(const CalcSheet &sheet, int row) {
 
 }  // namespace
 
-StormPassInputs stormPassInputs(const StormParams &params) {
-    StormPassInputs in;
-    in.a = leadingNumber(params.a);
-    in.b = leadingNumber(params.b);
-    in.c = leadingNumber(params.c);
-    in.n = leadingNumber(params.n);
-    in.p = leadingNumber(params.p);
-    in.t1 = leadingNumber(params.t1);
-    in.reduction = leadingNumber(params.m);
-    in.roughness = leadingNumber(params.roughness);
-    in.cover = leadingNumber(params.cover);
-    in.headGround = leadingNumber(params.headGround);
-    return in;
-}
-
-StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const StormPassInputs &in)
-    : m_sheet(sheet), m_in(in), m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
+StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const StormReading &in)
+    : m_sheet(sheet),
+      m_in(in.panel),
+      m_rows(in.rows),
+      m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
     for (int c : computed)
         if (c >= 0 && c < sheet.cols()) m_computed[static_cast<std::size_t>(c)] = true;
 }
@@ -65,8 +43,36 @@ StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const Stor
 std::optional<double> StormPass::value(int row, int col) const {
     const bool computed =
         col >= 0 && col < static_cast<int>(m_computed.size()) && m_computed[static_cast<std::size_t>(col)];
-    if (computed && m_sheet.isEmpty(row, col)) return std::nullopt;
-    return m_sheet.number(row, col);
+    if (computed) {
+        if (m_sheet.isEmpty(row, col)) return std::nullopt;
+        return m_sheet.number(row, col);
+    }
+    if (row < 1 || row >= static_cast<int>(m_rows.size())) return std::nullopt;
+    const StormRowInputs &in = m_rows[static_cast<std::size_t>(row)];
+    switch (col) {
+        case Col::Length:
+            return in.length;
+        case Col::Area:
+            return in.area;
+        case Col::Runoff:
+            if (in.runoff) return in.runoff;
+            // The default the run wrote into the cell, as the cell shows it.
+            if (m_in.defaultRunoff) return m_sheet.number(row, col);
+            return std::nullopt;
+        case Col::Diameter:
+            return in.diameter;
+        case Col::Slope:
+            return in.slope;
+        case Col::Ground:
+            return in.ground;
+        default:
+            return std::nullopt;
+    }
+}
+
+void StormPass::fillDefaultRunoff(int row, const QString &text) {
+    if (row < 1 || row >= static_cast<int>(m_rows.size()) || m_rows[static_cast<std::size_t>(row)].runoff) return;
+    if (m_in.defaultRunoff) m_sheet.fillRunDefault(row, Col::Runoff, text);
 }
 
 bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
@@ -80,8 +86,10 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
 
 void StormPass::fail(const MessageSpec &spec, int row) { m_failures.add(spec, row); }
 
+void StormPass::note(const MessageSpec &spec, int row) { m_notes.add(spec, row); }
+
 void StormPass::cumulativeArea(int row) {
-    const double own = m_sheet.number(row, Col::Area);
+    const double own = value(row, Col::Area).value_or(0);
     if (row == 1) {
         write(row, Col::TotalArea, own, kUnrounded);
         return;
@@ -90,13 +98,14 @@ void StormPass::cumulativeArea(int row) {
 }
 
 void StormPass::concentrationTime(int row, double reduction) {
+    if (!m_in.intensities) return;
     const auto t = value(row - 1, Col::Concentration);
     const auto t2 = value(row - 1, Col::PipeTime);
     if (t && t2) write(row, Col::Concentration, nextConcentrationTime(*t, reduction, *t2), 2);
 }
 
 void StormPass::intensity(int row, std::optional<double> t, double a) {
-    if (!t || !m_formulaUsable) return;
+    if (!t || !m_in.intensities) return;
     const std::optional<double> q = stormIntensity({a, m_in.b, m_in.c, m_in.n, m_in.p, *t});
     if (!q) {
         fail(StormMessage::IntensityNoValue, row);
@@ -108,8 +117,9 @@ void StormPass::intensity(int row, std::optional<double> t, double a) {
 void StormPass::designFlow(int row) {
     const auto area = value(row, Col::TotalArea);
     const auto q = value(row, Col::Intensity);
-    if (!area || !q) return;
-    const double own = stormDesignFlow(*area, m_sheet.number(row, Col::Runoff), *q);
+    const auto runoff = value(row, Col::Runoff);
+    if (!area || !q || !runoff) return;
+    const double own = stormDesignFlow(*area, *runoff, *q);
     if (row == 1) {
         write(row, Col::Flow, own, 3);
         return;
@@ -120,6 +130,7 @@ void StormPass::designFlow(int row) {
 }
 
 void StormPass::velocity(int row, double roughness) {
+    if (!m_in.velocities) return;
     const auto d = value(row, Col::Diameter);
     const auto s = value(row, Col::Slope);
     if (!d || !s) return;
@@ -135,13 +146,15 @@ void StormPass::capacityAndFall(int row) {
     const auto d = value(row, Col::Diameter);
     const auto v = value(row, Col::Velocity);
     if (d && v) write(row, Col::Capacity, fullBoreCapacity(*d, *v), 3);
-    if (const auto s = value(row, Col::Slope)) write(row, Col::Fall, *s * m_sheet.number(row, Col::Length), 3);
+    const auto s = value(row, Col::Slope);
+    const auto length = value(row, Col::Length);
+    if (s && length) write(row, Col::Fall, *s * *length, 3);
 }
 
 void StormPass::pipeTime(int row, bool nameStillWater) {
     const auto v = value(row, Col::Velocity);
     if (!v) return;
-    const std::optional<double> t2 = pipeFlowTime(m_sheet.number(row, Col::Length), *v);
+    const std::optional<double> t2 = pipeFlowTime(value(row, Col::Length).value_or(0), *v);
     if (!t2) {
         if (nameStillWater) fail(StormMessage::ZeroVelocity, row);
         return;
@@ -151,14 +164,14 @@ void StormPass::pipeTime(int row, bool nameStillWater) {
 
 void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
     const auto d = value(row, Col::Diameter);
-    const double ground = m_sheet.number(row, Col::Ground);
+    const double ground = value(row, Col::Ground).value_or(0);
     // A row without a pipe (a diameter and a slope above 0) has no levels, nor have the
     // rows below it, whose pipes leave the manhole it would reach.
     const bool pipe = d > 0.0 && value(row, Col::Slope) > 0.0;
     if (pipe) {
         std::optional<double> upper;
         if (row == 1) {
-            if (m_coverUsable) upper = headInvert(m_in.headGround, *d, m_in.cover);
+            if (m_in.levels) upper = headInvert(m_in.headGround, *d, m_in.cover);
         } else {
             const auto below = value(row - 1, Col::LowerInvert);
             const auto dAbove = value(row - 1, Col::Diameter);
@@ -168,7 +181,7 @@ void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
         if (upper && minCover && fall) upper = std::min(*upper, coveredUpperInvert(ground, *minCover, *d, *fall));
         if (upper) write(row, Col::UpperInvert, *upper, 3);
     }
-    m_headGround = headGroundCheck(m_in.headGround, ground, row);
+    if (m_in.levels) m_headGround = headGroundCheck(m_in.headGround, ground, row);
 
     const auto upper = value(row, Col::UpperInvert);
     const auto fall = value(row, Col::Fall);
@@ -176,16 +189,6 @@ void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
     if (const auto lower = value(row, Col::LowerInvert)) write(row, Col::Depth, invertDepth(ground, *lower), 3);
     const auto depth = value(row, Col::Depth);
     if (depth && d) write(row, Col::Cover, crownCover(*depth, *d), 3);
-}
-
-std::optional<CalcMessage> checkStormFormula(const StormParams &params) {
-    for (const QString *box : {&params.a, &params.c, &params.b, &params.n})
-        if (box->trimmed().isEmpty()) return CalcMessage::of(StormMessage::FormulaParametersMissing);
-    const StormPassInputs in = stormPassInputs(params);
-    if (!(in.p > 0)) return CalcMessage::of(StormMessage::ReturnPeriodNotPositive);
-    if (!(in.t1 + in.b > 0)) return CalcMessage::of(StormMessage::DurationNotPositive);
-    if (!stormIntensity({in.a, in.b, in.c, in.n, in.p, in.t1})) return CalcMessage::of(StormMessage::FormulaNoValue);
-    return std::nullopt;
 }
 
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, const StormPassRows &rows,
@@ -196,50 +199,34 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
     CalcSheet::Batch batch(sheet);
     int passRows = 0;
     while (passRows < sheet.lastRow() && rows.inPass(sheet, passRows + 1)) ++passRows;
-    // The rows computed: down to the row before the first that leaves the line or has no
-    // ground level, when those are not named.
+    // The rows computed: down to the row before the first whose inputs fail or that
+    // leaves the line, when those are not named.
     int lastRow = passRows;
-    bool formulaUsable = true;
-    bool coverUsable = true;
+    InputCheck check;
     // A sheet without a first segment runs nothing, so it asks nothing of the boxes.
+    StormReading reading;
     if (passRows > 0) {
-        std::optional<CalcMessage> input = checkStormFormula(params);
-        if (input && !named) {
-            formulaUsable = false;
-            input.reset();
-        }
-        if (!input && !(leadingNumber(params.cover) > 0)) {
-            if (named)
-                input = CalcMessage::of(StormMessage::HeadCoverNotPositive);
-            else
-                coverUsable = false;
-        }
-        if (!input) {
-            const PathBreaks breaks = findPathBreaks(
-                sheet, [passRows](int r) { return r <= passRows; }, Col::Start, Col::End);
-            if (!breaks.empty() && named)
-                input = pathBreaksMessage(breaks, StormMessage::NotOneLine);
-            else if (!breaks.empty())
-                lastRow = breaks.firstStop() - 1;
-        }
-        if (!input) {
-            const std::vector<int> withoutGround = rowsWithoutGround(sheet, passRows);
-            if (!withoutGround.empty() && named)
-                input = CalcMessage::of(StormMessage::GroundMissing, rowListText(withoutGround));
-            else if (!withoutGround.empty())
-                lastRow = std::min(lastRow, withoutGround.front() - 1);
-        }
-        if (input) {
-            // Results of other parameters must not stand beside these.
-            emptyComputedFrom(sheet, computed, 1, 0);
-            result.messages.push_back(std::move(*input));
-            return result;
+        reading = readStormInputs(params, sheet, passRows, rows.automatic, check);
+        const PathBreaks breaks = findPathBreaks(
+            sheet, [passRows](int r) { return r <= passRows; }, Col::Start, Col::End);
+        if (named) {
+            CalcMessages refusals;
+            check.addMessageTo(refusals);
+            if (std::optional<CalcMessage> box = pathBreaksMessage(breaks, StormMessage::NotOneLine))
+                refusals.push_back(std::move(*box));
+            if (!refusals.empty()) {
+                // Results of other inputs must not stand beside these.
+                emptyComputedFrom(sheet, computed, 1, 0);
+                result.messages = std::move(refusals);
+                return result;
+            }
+        } else {
+            if (reading.firstFailedRow) lastRow = reading.firstFailedRow - 1;
+            if (!breaks.empty()) lastRow = std::min(lastRow, breaks.firstStop() - 1);
         }
     }
 
-    StormPass pass(sheet, computed, stormPassInputs(params));
-    if (!formulaUsable) pass.leaveIntensitiesEmpty();
-    if (!coverUsable) pass.leaveLevelsEmpty();
+    StormPass pass(sheet, computed, reading);
     RowPass runner;
     runner.computed = computed;
     runner.endNodeCol = -1;
@@ -256,6 +243,13 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
             if (holdsData(sheet, r)) leftBelow.push_back(r);
         if (!leftBelow.empty())
             result.messages.push_back(CalcMessage::of(rows.leftBelow, rowListText(leftBelow), passRows + 1));
+        // The pipes that fail, one line each kind, in one box.
+        const CalcMessages notes = pass.notes().messages();
+        if (!notes.empty()) {
+            CalcMessage box = notes.front();
+            for (std::size_t k = 1; k < notes.size(); ++k) box.text += u'\n' + notes[k].text;
+            result.messages.push_back(std::move(box));
+        }
     }
     // A click comes while the user types: what it could not compute stays empty, and
     // "计算" names it.

@@ -6,6 +6,7 @@
 // in this run (every run starts by emptying them), so a step that needs it is left
 // empty too; a step whose formula has no value is left empty and its row is named.
 
+#include "core/outdoor/storm_inputs.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_message.h"
 #include "core/sheets/row_failures.h"
@@ -21,36 +22,28 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The panel values of one run, as numbers.
-struct StormPassInputs {
-    double a = 0;
-    double b = 0;
-    double c = 0;
-    double n = 0;
-    double p = 0;
-    double t1 = 0;
-    double reduction = 0;   // m
-    double roughness = 0;   // nr
-    double cover = 0;       // h0
-    double headGround = 0;  // G0
-};
-StormPassInputs stormPassInputs(const StormParams &params);
-
 class StormPass {
 public:
-    StormPass(CalcSheet &sheet, std::span<const int> computed, const StormPassInputs &in);
+    StormPass(CalcSheet &sheet, std::span<const int> computed, const StormReading &in);
 
     CalcSheet &sheet() { return m_sheet; }
     const StormPassInputs &inputs() const { return m_in; }
 
-    // A cell's number; none for a computed cell that this run has not written.
+    // A computed cell's number, none where this run has not written it; an input's as
+    // the run checked it (the runoff coefficient: the row's own or the default written
+    // into its cell, none where the default box failed).
     std::optional<double> value(int row, int col) const;
+    // The panel's default coefficient into the row's cell, where the row takes it and
+    // the box holds one; `text` is what the cell shows.
+    void fillDefaultRunoff(int row, const QString &text);
     // Writes a value rounded to `decimals` (half to even; kUnrounded as it stands) as zf
     // writes it; a value that is not a finite number leaves the cell empty and names the
     // row. False when nothing was written.
     bool write(int row, int col, std::optional<double> v, int decimals);
     // Names the row under the message of a step that failed.
     void fail(const MessageSpec &spec, int row);
+    // Names the row, after "计算", in the box of pipes that fail (their cells stand).
+    void note(const MessageSpec &spec, int row);
 
     void cumulativeArea(int row);
     // t = t(row above) + m·t2(row above), for rows after the first.
@@ -72,44 +65,46 @@ public:
     // upper manhole lower, a drop.
     void invertsAndCover(int row, std::optional<double> minCover = std::nullopt);
 
-    // A click while the storm formula has no value computes the rest of each row and
-    // leaves the intensities and flows empty, without naming a row.
-    void leaveIntensitiesEmpty() { m_formulaUsable = false; }
-    // ... and while the head cover is no number above 0, the levels, which hang from it.
-    void leaveLevelsEmpty() { m_coverUsable = false; }
-
-    // The failed steps, one message per kind naming their rows.
+    // The failed steps, one message per kind naming their rows, and the notes.
     const RowFailures &failures() const { return m_failures; }
+    const RowFailures &notes() const { return m_notes; }
     std::optional<HeadGroundCheck> headGround() const { return m_headGround; }
 
 private:
     CalcSheet &m_sheet;
+    // A click while a box of the panel holds no value it can take computes the rest of
+    // each row: the times, intensities and flows, the velocities or the levels that hang
+    // from that box stay empty (inputs() says which), and no row is named.
     StormPassInputs m_in;
+    std::vector<StormRowInputs> m_rows;
     std::vector<bool> m_computed;  // by column
     RowFailures m_failures;
+    RowFailures m_notes;
     std::optional<HeadGroundCheck> m_headGround;
-    bool m_formulaUsable = true;
-    bool m_coverUsable = true;
 };
 
 // Which rows a pass computes: those from row 1 down to the first that `inPass` refuses.
 // After "计算" the rows below that hold data (a length, an area, a pipe or a ground level;
 // node numbers alone are not data) are named in one message under `leftBelow`, with the
-// row where the pass ended.
+// row where the pass ended. The automatic design chooses the pipes: its sheet's diameters
+// and slopes are no inputs, and its first slope is.
 struct StormPassRows {
     bool (*inPass)(const CalcSheet &sheet, int row);
     const MessageSpec &leftBelow;
+    bool automatic = false;
 };
 
-// Runs a pass: when row 1 holds a segment, the storm formula and the head cover are
-// asked, then whether the rows of the pass are one line (a row's start node, where given,
-// the end node of the row above, where given), then their ground levels; after "计算" a
-// message of any of these stops the run before its first row and is the run's one box.
-// A click names none of them, nor the failed steps: it computes the rows above the first
-// that leaves the line or has no ground level, and without a usable formula or cover
-// leaves the intensities and flows or the levels empty. The computed columns of every
-// data row are emptied, and `row` computes the rows of the pass. The sheet never grows.
-// The head ground check of the last row computed goes to the panel.
+// Runs a pass: when row 1 holds a segment, the panel's boxes and the rows' inputs are
+// read (readStormInputs), and whether the rows of the pass are one line (a row's start
+// node, where given, the end node of the row above, where given); after "计算" the one box
+// of the inputs it cannot take and the message of a line that is not one stop the run
+// before its first row. A click names none of them, nor the failed steps: it computes
+// the rows above the first whose inputs fail or that leaves the line, and without the
+// boxes they hang from leaves the intensities and flows, the velocities or the levels
+// empty. The computed columns of every data row are emptied, and `row` computes the rows
+// of the pass. The sheet never grows. After "计算" the rows the steps noted are named in
+// one box, one line per kind. The head ground check of the last row computed goes to the
+// panel.
 using StormRowStep = std::function<void(StormPass &pass, int row)>;
 RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, const StormPassRows &rows,
                        const StormParams &params, const StormRowStep &row, StormStart start = StormStart::Calculate);

@@ -18,7 +18,8 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The storm boxes of Frameys(0) as they show them; read by their leading number here.
+// The storm boxes of Frameys(0) as they show them; each is read by the input rule, within
+// the range storm_inputs.h gives it.
 struct StormParams {
     QString a = QStringLiteral("1386");            // ys(0) A
     QString c = QStringLiteral("0.69");            // ys(1) C
@@ -36,35 +37,34 @@ struct StormParams {
     QString material = QStringLiteral("混凝土管、钢筋混凝土管");
 };
 
-// The storm formula's inputs at the head of the line: a message when the formula has no
-// value there (a city parameter box empty, P <= 0, t1 + b <= 0), none otherwise.
-std::optional<CalcMessage> checkStormFormula(const StormParams &params);
-
-// A storm run's result: an input message that stopped the run before its first row is
-// its one box; the steps that failed, one message per kind naming its rows, are its
-// failures; the panel gets the head ground check of the last row computed (none when
-// no row was).
+// A storm run's result: the messages that stopped the run before its first row (the one
+// box of the inputs it cannot take, a line that is not one) are its boxes; the steps that
+// failed, one message per kind naming its rows, are its failures; the pipes that fail
+// are named after the run in one box; the panel gets the head ground check of the last
+// row computed (none when no row was).
 
 // Both passes take the rows of the pass as one line, each row's pipe leaving the manhole
-// where the row above ends. Before the run they name in one message a line whose rows
-// are not one line (a start node that differs from the end node above, both given:
-// findPathBreaks), a head cover that is no number above 0, or the rows of the pass
-// without a ground level, and then compute nothing: the levels hang from the cover and
-// the depths and covers from the ground. After
-// the run they name in one message the rows below the end of the pass that hold data,
-// which it left without results.
+// where the row above ends. Before the run they name in one box every input they cannot
+// take (storm_inputs.h: a box of the panel, or a row's cell, the ground levels from which
+// the depths and covers hang among them), and in one message a line whose rows are not
+// one line (a start node that differs from the end node above, both given:
+// findPathBreaks), and then compute nothing. After the run they name in one message the
+// rows below the end of the pass that hold data, which it left without results.
 
 // What started the manual pass. A click in the sheet comes while the user types a row
 // whose ground level is not there yet, or parameters of the storm formula: it computes
-// the rows above the first row without a ground level, without intensities and flows
-// while the formula has no value, and names nothing, where "计算" names what is missing.
+// the rows above the first row whose inputs fail, without the times, intensities and
+// flows, the velocities or the levels while a box they hang from fails, and names
+// nothing, where "计算" names what cannot be taken.
 enum class StormStart { Calculate, Click };
 
 // The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
 // computed columns; the sheet never grows. A row without diameter or slope has no pipe
 // time: the rows below it have no time of concentration, intensity or flow, it and the
-// rows below have no levels, and "计算" names the row among the failures.
+// rows below have no levels, and "计算" names the row among the failures. "计算" names
+// in one box, one line each kind, the rows whose full-bore capacity is below their flow
+// and those whose crown stands above the ground (a cover below 0).
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start = StormStart::Calculate);
 
 // The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first that
@@ -73,8 +73,10 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
 // pipe runs full between 0.75 m/s and its material's greatest velocity and is at most two
 // sizes below the pipe above; every pipe keeps at least the minimum cover (minimumCover)
 // over its crown at both ends: where the ground falls faster than the steepest slope
-// allowed, the pipe leaves its upper manhole lower. A flow beyond the ladder gets 3000, and
-// its row is named where D3000 does not carry it either.
+// allowed, the pipe leaves its upper manhole lower. Where no diameter carries the flow
+// at the slope the ground gives, each is tried on steeper slopes up to its own limits. A
+// flow that none carries within them gets 3000, and its row is named in a box "提示"
+// where D3000 does not carry it either.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -13,10 +13,11 @@ namespace {
 
 // The last of a module's summary rows under its pipes, or 0. A run writes them under its
 // last calculated row and leaves those of an earlier, longer run in place further down,
-// so the topmost set is the current one. Rows past the sheet's end are not written.
+// so the topmost set is the current one. Rows past the sheet's end are not written. A
+// caption may begin with the rows it belongs to ("第1至5行 悬吊管总水头损失：").
 int summaryRowsEnd(const CalcSheet &sheet, const SummaryRows &rows) {
     const auto caption = [&sheet, &rows](int row, std::size_t k) {
-        return sheet.text(row, rows.column) == QString::fromUtf8(rows.captions[k]);
+        return sheet.text(row, rows.column).endsWith(QString::fromUtf8(rows.captions[k]));
     };
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         if (!caption(r, 0)) continue;

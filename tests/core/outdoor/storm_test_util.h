@@ -5,6 +5,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
+#include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_sheet.h"
 
@@ -40,6 +41,15 @@ inline const QList<int> kAutomaticComputed{5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1
 inline void fillOldResults(CalcSheet &sheet, const QList<int> &computed, int rows) {
     for (int r = 1; r <= rows; ++r)
         for (int c : computed) sheet.setText(r, c, QStringLiteral("9.99"));
+}
+
+// The run's boxes but the one in which the manual check names the pipes that fail after
+// every "计算" (a pipe that does not carry its flow, or stands above the ground).
+inline CalcMessages withoutPipeNotes(const CalcMessages &messages) {
+    CalcMessages out;
+    for (const CalcMessage &m : messages)
+        if (m.id != &StormMessage::CapacityBelowFlow && m.id != &StormMessage::CoverBelowZero) out.push_back(m);
+    return out;
 }
 
 inline bool computedEmpty(const CalcSheet &sheet, const QList<int> &computed, int row) {

@@ -11,6 +11,7 @@
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 
 #include <QTest>
 #include <memory>
@@ -52,12 +53,14 @@ RoofParams params(const QString &material, const QString &c, bool check = false)
 RoofParams hdpe() { return params(QStringLiteral("高密度聚乙烯(HDPE)管"), QStringLiteral("140")); }
 
 QString caption(int k) { return QString::fromUtf8(kRoofSummaryCaptions[k]); }
+// The caption of a summary row after the rows of the system it belongs to ("1至5").
+QString caption(int k, const QString &rows) { return QStringLiteral("第%1行 ").arg(rows) + caption(k); }
 
-// The first summary row: the one whose unit-loss cell holds the first caption; 0 when
+// The first summary row: the one whose unit-loss cell ends in the first caption; 0 when
 // the sheet has none.
 int firstSummaryRow(const CalcSheet &sheet) {
     for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (sheet.text(r, Col::UnitLoss) == caption(0)) return r;
+        if (sheet.text(r, Col::UnitLoss).endsWith(caption(0))) return r;
     return 0;
 }
 
@@ -128,7 +131,7 @@ private slots:
         QCOMPARE(firstSummaryRow(*s), 6);
         for (int r = 1; r <= 5; ++r) QCOMPARE(cells(*s, r), rows[r - 1]);
         for (int k = 0; k < 3; ++k) {
-            QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k));
+            QCOMPARE(s->text(6 + k, Col::UnitLoss), caption(k, QStringLiteral("1至5")));
             QCOMPARE(s->text(6 + k, Col::TotalLoss), summary[k]);
             QCOMPARE(s->background(6 + k, Col::TotalLoss), ComputedCellColor);
         }
@@ -386,8 +389,8 @@ private slots:
         s->setText(5, Col::Start, QString());
         runRoofRainwater(hdpe(), *s);
         QCOMPARE(firstSummaryRow(*s), 5);
-        QCOMPARE(s->text(5, Col::UnitLoss), caption(0));
-        QCOMPARE(s->text(7, Col::UnitLoss), caption(2));
+        QCOMPARE(s->text(5, Col::UnitLoss), caption(0, QStringLiteral("1至4")));
+        QCOMPARE(s->text(7, Col::UnitLoss), caption(2, QStringLiteral("1至4")));
         QCOMPARE(s->text(8, Col::UnitLoss), QString());
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
         for (int r = 5; r <= 8; ++r) QCOMPARE(s->background(r, Col::TotalLoss), ComputedCellColor);
@@ -427,7 +430,7 @@ private slots:
             QCOMPARE(result.messages[0].id, &RoofMessage::SummaryNoRoom);
         } else {
             QVERIFY(result.messages.empty());
-            QCOMPARE(s->text(150, Col::UnitLoss), caption(2));
+            QCOMPARE(s->text(150, Col::UnitLoss), caption(2, QStringLiteral("1至147")));
         }
     }
 
@@ -508,24 +511,66 @@ private slots:
         QCOMPARE(s->data(), first);
     }
 
+    // Two systems on one sheet (HDPE, C 140, 12 L/s drains): the summary of the first
+    // stands under the second system's rows, so its captions name the rows it belongs to,
+    // and none of the second system's rows is written over. Worked from the sheet's own
+    // unit losses: the suspended pipes 15 m of De125 at 0.422 and 25 m of De160 at 0.247
+    // kPa/m, 12.505 kPa; the discharge De225 at 1.03 m/s, 0.53 kPa; 20 m of riser and
+    // downpipe, 200 kPa, less 1.6 times the 41.597 kPa lost and the velocity head:
+    // 132.9148 kPa.
+    void summaryOfTheFirstSystemSaysWhose() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,2,0", "2,3,15,1", "3,4,25,1", "4,6,18,2", "6,7,6,3", "", "21,22,1.5,0", "22,23,30,1",
+                          "23,24,8,2", "24,25,5,3"});
+        const RunResult result = runRoofRainwater(hdpe(), *s);
+        QCOMPARE(boxTexts(result), QStringList{belowSystemBox(QStringLiteral("7至10"), QStringLiteral("6"))});
+        QCOMPARE(s->text(5, Col::TotalLoss), QStringLiteral("41.597"));
+        QCOMPARE(firstSummaryRow(*s), 11);
+        QCOMPARE((QStringList{s->text(11, Col::UnitLoss), s->text(12, Col::UnitLoss), s->text(13, Col::UnitLoss)}),
+                 (QStringList{"第1至5行 悬吊管总水头损失：", "第1至5行 出口流速水头：", "第1至5行 H-Hz-Hv余压："}));
+        QCOMPARE((QStringList{s->text(11, Col::TotalLoss), s->text(12, Col::TotalLoss), s->text(13, Col::TotalLoss)}),
+                 (QStringList{"12.505", "0.53", "132.9148"}));
+        for (int r = 7; r <= 10; ++r) {
+            QCOMPARE(cells(*s, r), (QStringList{"", "", "", "", "", ""}));
+            QVERIFY(!s->isEmpty(r, Col::Length));
+        }
+    }
+
+    // The suspended pipes' loss is summed as the program always summed it, in single
+    // precision, and written to the thousandth as the losses above it: 3.3 and 16.7 m of
+    // De125 at 0.422 kPa/m (the second segment takes in no drain of its own) are 8.44 kPa,
+    // which the single-precision sum held as 8.440001.
+    void summaryWithoutBinaryNoise() {
+        auto s = roofSheet();
+        typeSegments(*s, {"1,2,1,0", "2,3,3.3,1", "3,4,16.7,1,0", "4,5,10,2", "5,6,5,3"});
+        runRoofRainwater(hdpe(), *s);
+        QCOMPARE(s->text(2, Col::UnitLoss), QStringLiteral("0.422"));
+        QCOMPARE(s->text(3, Col::UnitLoss), QStringLiteral("0.422"));
+        QCOMPARE(s->text(6, Col::TotalLoss), QStringLiteral("8.44"));
+    }
+
+    // A negative drain flow is named before the run, and nothing of the system is
+    // computed: every flow below it would count it.
     void negativeFlow() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0,-5", "2,3,3,1,2"});
         const RunResult result = runRoofRainwater(hdpe(), *s);
-        QCOMPARE(cells(*s, 1), (QStringList{"-5", "-5", "", "", "", ""}));
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(result.failures.messages()[0].id, &RoofMessage::FlowNegative);
-        QVERIFY(s->isEmpty(2, Col::TotalLoss));
+        QCOMPARE(boxTexts(result), QStringList{QStringLiteral("第1行雨水斗流量(L/s)应为不小于0的数字")});
+        QCOMPARE(cells(*s, 1), (QStringList{"-5", "", "", "", "", ""}));
+        QVERIFY(result.failures.empty());
+        QVERIFY(s->isEmpty(2, Col::TotalFlow));
+        QCOMPARE(firstSummaryRow(*s), 0);
     }
 
-    // A coefficient C of 0 has no loss: said before the run, and no result stays.
+    // A coefficient C that rounds to 0 has no loss: said before the run, and no result stays.
     void hazenWilliamsNotPositive() {
         auto s = roofSheet();
         typeSegments(*s, kSystem);
         runRoofRainwater(hdpe(), *s);
         const RunResult result = runRoofRainwater(params(QStringLiteral("铸铁(CI)管"), "0.4"), *s);
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].id, &RoofMessage::HazenWilliamsNotPositive);
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text, QStringLiteral("海曾系数应为不小于1的数字"));
         for (int r = 1; r <= 8; ++r)
             for (int c = Col::TotalFlow; c <= Col::TotalLoss; ++c) QVERIFY(s->isEmpty(r, c));
     }

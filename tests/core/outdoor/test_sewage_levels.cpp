@@ -162,19 +162,21 @@ private slots:
         QCOMPARE(levelsByNodes(*shuffled), levelsByNodes(*ordered));
     }
 
-    // The branch 10→3 is a head of its own: 20 − 1.0 − 0.2 = 18.8, 80 m at 0.004 down
-    // to 18.48, 1.12 m below its ground of 19.6 and 0.92 m of cover. 3→4 (D300) leaves
-    // crown to crown with 2→3 (D300, 18.295), which lies lower than the crown of the
-    // D200 branch (18.68): 18.295, 70 m at 0.003 down to 18.085.
+    // The branch 10→3 is a head of its own: 20 − 1.0 − 0.2 = 18.8, laid on the ground's
+    // 0.005 (0.4 m in 80 m), which keeps its crown 1.0 m under the ground of 19.6 at its
+    // lower end: 18.4, 1.2 m below the ground. 3→4 (D300) leaves crown to crown with 2→3
+    // (D300, 18.295), which lies lower than the crown of the D200 branch (18.6): 18.295,
+    // 70 m at 0.003 down to 18.085. Flows: 10.382 L/s in 1→2 (D200 at 0.004 carries
+    // 13.934), 13.27 in the branch (15.58 at 0.005), some 18 and 29 L/s in 2→3 and 3→4.
     void branchListedAfterTheTrunk() {
         auto s = sewageSheet();
         typeSegments(*s, kBranchAfterTrunk);
         const RunResult result = runSewage(panel(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
-        QCOMPARE(cells(*s, 4, Col::Diameter, Col::Slope), (QStringList{"200", "0.004"}));
-        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"18.8", "18.48"}));
-        QCOMPARE(cells(*s, 4, Col::Depth, Col::Cover), (QStringList{"1.12", ".92"}));
+        QCOMPARE(cells(*s, 4, Col::Diameter, Col::Slope), (QStringList{"200", "0.005"}));
+        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"18.8", "18.4"}));
+        QCOMPARE(cells(*s, 4, Col::Depth, Col::Cover), (QStringList{"1.2", "1"}));
         QCOMPARE(cells(*s, 2, Col::Diameter, Col::Slope), (QStringList{"300", "0.003"}));
         QCOMPARE(cells(*s, 2, Col::UpperInvert, Col::LowerInvert), (QStringList{"18.46", "18.295"}));
         QCOMPARE(cells(*s, 3, Col::Diameter, Col::Slope), (QStringList{"300", "0.003"}));
@@ -222,8 +224,8 @@ private slots:
     }
 
     // "2 ", " 2", a full-width "２" and a 2 with invisible characters are node 2: the
-    // segments below it carry its 1000 people and their levels follow it; "02" is
-    // another node, a head of its own.
+    // segments below it carry its 1000 people and their levels follow it (1→2 falls with
+    // the ground's 0.005 to 18.6); "02" is another node, a head of its own.
     void nodeTextsAsAPersonReadsThem_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("same");
@@ -244,7 +246,7 @@ private slots:
         typeSegments(*s, {QStringLiteral("1,%1,40,1000,,,,19.8").arg(written), "2,3,40,1000,,,,19.7"});
         runSewage(panel(), *s, Answers().ask());
         QCOMPARE(s->text(2, Col::TotalPopulation), same ? QStringLiteral("2000") : QStringLiteral("1000"));
-        QCOMPARE(s->text(2, Col::UpperInvert), same ? QStringLiteral("18.64") : QStringLiteral("18.8"));
+        QCOMPARE(s->text(2, Col::UpperInvert), same ? QStringLiteral("18.6") : QStringLiteral("18.8"));
     }
 };
 

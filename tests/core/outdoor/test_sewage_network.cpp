@@ -85,17 +85,20 @@ private slots:
     }
 
     // A concentrated flow of 50 L/s at the head: every row below carries it, so each is
-    // sized on 53.461, 56.921 and 60.382 L/s, D400 at 0.002, not on its own 6.9 or
-    // 10.4 L/s (a full D200 at 0.004 carries 20.7 L/s).
+    // sized on 53.461, 56.921 and 60.382 L/s, not on its own 6.9 or 10.4 L/s (a full D200
+    // at 0.004 carries 20.7 L/s). Laid under the ground (head 50 m, cover 1.0 m): row 1
+    // falls with the ground's 0.005, where D300 carries 35.603·√(50/30) = 45.96 L/s and
+    // D400 77.984·√(50/20) = 123.3; rows 2 and 3 take the 0.0025 that keeps a D400 1.0 m
+    // under ground falling 0.1 m in 40 m (77.984·√(25/20) = 87.19 L/s).
     void headConcentratedFlowSizesEveryRow() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,1000,50,,,49.8", "2,3,40,1000,,,,49.7", "3,4,40,1000,,,,49.6"});
         const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
-        const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "400", "0.002", "0.543", "0.767"},
-                                        {"6.921", "", "6.921", "56.921", "400", "0.002", "0.565", "0.778"},
-                                        {"10.382", "", "10.382", "60.382", "400", "0.002", "0.586", "0.789"}};
+        const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "400", "0.005", "0.417", "1.079"},
+                                        {"6.921", "", "6.921", "56.921", "400", "0.0025", "0.527", "0.847"},
+                                        {"10.382", "", "10.382", "60.382", "400", "0.0025", "0.547", "0.859"}};
         for (int r = 1; r <= 3; ++r) QCOMPARE(cells(*s, r, Col::DomesticFlow, Col::Velocity), expected[r - 1]);
     }
 

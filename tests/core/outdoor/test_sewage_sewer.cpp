@@ -9,6 +9,7 @@
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/sewage_test_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 
 #include <QTest>
 
@@ -26,10 +27,18 @@ class TestSewageSewer : public QObject {
     Q_OBJECT
 
 private slots:
-    // 130 L/person/d, concrete, head ground 50 m and cover 1.0 m. Row 3 has no
-    // population of its own: it carries the 5000 persons above it, whose design flow
-    // 16.272 L/s already serves them, and the concentrated flows 5 and 20 L/s
-    // (41.272 L/s: D400 at 0.002, filled to 0.466 at 0.719 m/s by Manning).
+    // 130 L/person/d, concrete, head ground 50 m and cover 1.0 m, which every pipe keeps
+    // over its crown at both ends. Row 3 has no population of its own: it carries the 5000
+    // persons above it, whose design flow 16.272 L/s already serves them, and the
+    // concentrated flows 5 and 20 L/s (41.272 L/s).
+    //   1: 10.382 L/s; from 50 − 1.0 − 0.2 = 48.8 the ground (49.8 at 40 m) asks 0.005, on
+    //      which D200 carries 13.934·√(50/40) = 15.58 L/s: filled to 0.469 at 0.718 m/s.
+    //   2: 21.272 L/s; D200 on its 0.004 carries 13.934; D300, crown to crown at 48.5,
+    //      falls 0.2 m in 50 m as the ground does: 35.603·√(40/30) = 41.11 L/s at 0.004,
+    //      0.407 at 0.787 m/s, down to 48.3.
+    //   3: 41.272 L/s; the ground falls 0.1 m in 60 m, less than the least slopes: D300
+    //      at 0.003 carries 35.603, D400 at 0.002 77.984 (0.466 at 0.719 m/s), from 48.2
+    //      to 48.08, 1.02 m of cover.
     void designLine() {
         auto s = sewageSheet();
         typeSegments(*s, kLine);
@@ -40,14 +49,14 @@ private slots:
         QVERIFY(answers.asked.isEmpty());
         QCOMPARE(result.rowsComputed, 3);
         QCOMPARE(cells(*s, 1),
-                 (QStringList{"3000", "4.514", "2.3",  "10.382", "",     "10.382", "10.382", "200",   "0.004", "0.5",
-                              "0.66", "",      "0.16", "49.8",   "48.8", "48.64",  "48.9",   "48.74", "1.16",  ".96"}));
-        QCOMPARE(cells(*s, 2), (QStringList{"5000",  "7.523", "2.163",  "16.272", "5",    "21.272", "21.272",
-                                            "300",   "0.003", "0.441",  "0.708",  "",     "0.15",   "49.6",
-                                            "48.54", "48.39", "48.672", "48.522", "1.21", ".91"}));
-        QCOMPARE(cells(*s, 3), (QStringList{"5000",  "7.523", "2.163",  "16.272", "20",   "36.272", "41.272",
-                                            "400",   "0.002", "0.466",  "0.719",  "",     "0.12",   "49.5",
-                                            "48.29", "48.17", "48.476", "48.356", "1.33", ".93"}));
+                 (QStringList{"3000",  "4.514", "2.3", "10.382", "",     "10.382", "10.382", "200",    "0.005", "0.469",
+                              "0.718", "",      "0.2", "49.8",   "48.8", "48.6",   "48.894", "48.694", "1.2",   "1"}));
+        QCOMPARE(cells(*s, 2), (QStringList{"5000", "7.523", "2.163",  "16.272", "5",   "21.272", "21.272",
+                                            "300",  "0.004", "0.407",  "0.787",  "",    "0.2",    "49.6",
+                                            "48.5", "48.3",  "48.622", "48.422", "1.3", "1"}));
+        QCOMPARE(cells(*s, 3), (QStringList{"5000", "7.523", "2.163",  "16.272", "20",   "36.272", "41.272",
+                                            "400",  "0.002", "0.466",  "0.719",  "",     "0.12",   "49.5",
+                                            "48.2", "48.08", "48.386", "48.266", "1.42", "1.02"}));
     }
 
     // The same line checked with typed pipes: row 2 has no slope and takes the standard
@@ -78,6 +87,44 @@ private slots:
         QCOMPARE(s->text(3, Col::Capacity), QStringLiteral("35.603不够"));
     }
 
+    // "流量计算" keeps the user's pipes and names, after the run, in one box, one line each
+    // kind, those whose capacity is below their flow (marked "不够" in their cell) and
+    // those whose crown stands above the ground. A D300 at 0.003 from 50 − 0.3 − 1.0 =
+    // 48.7 under a ground of 48.8 40 m on: its crown at 48.88, cover −0.08. "坡度计算"
+    // lays the same rows under the ground and names none.
+    void flowModeNamesFailingPipes_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("text");
+        const QString capacity =
+            QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。");
+        const QString cover =
+            QStringLiteral("第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。");
+        const QStringList shortPipe{"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6",
+                                    "3,4,60,0,20,300,0.003,49.5"};
+        const QStringList steep{"1,2,40,100,,300,0.003,48.8", "2,3,40,100,,300,0.003,47.6"};
+        QTest::newRow("capacity") << kFlowMode << shortPipe << capacity.arg(3);
+        QTest::newRow("crowns above the ground") << kFlowMode << steep << cover.arg(QStringLiteral("1、2"));
+        QTest::newRow("both") << kFlowMode << (QStringList{"1,2,40,30000,,300,0.003,48.8"})
+                              << capacity.arg(1) + u'\n' + cover.arg(1);
+        QTest::newRow("carried, under the ground")
+            << kFlowMode << (QStringList{"1,2,40,100,,300,0.003,49.9"}) << QString();
+        QTest::newRow("坡度计算 names none") << QStringLiteral("坡度计算") << steep << QString();
+    }
+    void flowModeNamesFailingPipes() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, text);
+        auto s = sewageSheet();
+        typeSegments(*s, segments);
+        const RunResult result = runSewage(params(mode), *s, Answers().ask());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.messages.size(), std::size_t{text.isEmpty() ? 0u : 1u});
+        if (text.isEmpty()) return;
+        QCOMPARE(result.messages[0].text, text);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
     void standardSlopeAfterOk_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("slope");
@@ -91,16 +138,16 @@ private slots:
         QTest::newRow("200") << "200"
                              << "0.004"
                              << "0.60";
-        QTest::newRow("negative slope typed, 1000") << "1000"
-                                                    << "0.0015"
-                                                    << "0.80";
+        QTest::newRow("1000") << "1000"
+                              << "0.0015"
+                              << "0.80";
     }
     void standardSlopeAfterOk() {
         QFETCH(QString, diameter);
         QFETCH(QString, slope);
         QFETCH(QString, filling);
         auto s = sewageSheet();
-        typeSegments(*s, {QStringLiteral("1,2,30,100,,%1,%2,").arg(diameter, diameter == "1000" ? "-0.001" : "")});
+        typeSegments(*s, {QStringLiteral("1,2,30,100,,%1,,").arg(diameter)});
         Answers answers;
         runSewage(params(kFlowMode), *s, answers.ask());
         QCOMPARE(answers.asked.size(), 1);
@@ -315,16 +362,15 @@ private slots:
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), pipe);
     }
 
-    // A flow beyond what the last pipe carries, or below 0, says so; its filling and
-    // velocity stay empty and so do its water levels, while the levels of the chosen pipe
-    // still follow. Row 2 carries row 1's flow too.
+    // A flow beyond what the last pipe carries, even on its steepest slope (D2500 at
+    // 0.006: some 21 m3/s), says so; its filling and velocity stay empty and so do its
+    // water levels, while the levels of the chosen pipe still follow. Row 2 carries row
+    // 1's flow too. 9000 L/s is no longer beyond: D1800 carries it on 0.0065.
     void flowOutsideThePipe_data() {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QString>("message");
-        QTest::newRow("beyond D2500") << "9000"
+        QTest::newRow("beyond D2500") << "30000"
                                       << "第1、2行设计流量超出了所选管道的过流范围，充满度和流速无法求得。";
-        QTest::newRow("negative") << "-5"
-                                  << "第1、2行设计流量小于0，充满度和流速无法求得。";
     }
     void flowOutsideThePipe() {
         QFETCH(QString, flow);
@@ -359,28 +405,33 @@ private slots:
         QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.7", "48.58"}));
     }
 
-    void diameterNegativeEndsTheRun() {
+    // A negative diameter is named before the run, with the segment below it whose
+    // levels would come from it; the segment above is computed.
+    void diameterNegativeNamed() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003", "2,3,40,100,,-300,0.003", "3,4,40,100,,300,0.003"});
         const RunResult result = runSewage(params(kFlowMode), *s, Answers().ask());
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].id, &SewageMessage::DiameterNegative);
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral(
+                     "以下输入数据有误，未计算：\n第2行管径(mm)应为大于0的数字\n第3行的上游管段输入数据有误，未计算"));
         QVERIFY(!s->isEmpty(1, Col::Cover));
-        QCOMPARE(s->text(2, Col::TotalFlow), QStringLiteral("10.727"));
-        QVERIFY(s->isEmpty(2, Col::Velocity));
+        QVERIFY(computedEmpty(*s, 2, kFlowModeComputed));
         QVERIFY(computedEmpty(*s, 3, kFlowModeComputed));
+        QCOMPARE(s->text(2, Col::Diameter), QStringLiteral("-300"));
     }
 
-    // A negative population has no peak factor: 2.3 is taken and the row is named.
+    // A negative population is named before the run, and its segment and those below it
+    // are not computed.
     void negativePopulation() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,-3000"});
         const RunResult result = runSewage(params(), *s, Answers().ask());
-        QCOMPARE(s->text(1, Col::PeakFactor), QStringLiteral("2.3"));
-        QCOMPARE(s->text(1, Col::AverageFlow), QStringLiteral("-4.514"));
-        QCOMPARE(result.failures.messages().size(), std::size_t{2});
-        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::AverageFlowNegative);
-        QCOMPARE(result.failures.messages()[1].id, &SewageMessage::FlowNegative);
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, QStringLiteral("第1行本段人口数应为不小于0的数字"));
+        QVERIFY(result.failures.empty());
+        QVERIFY(computedEmpty(*s, 1));
     }
 
     void materialAndRoughness() {
@@ -401,47 +452,36 @@ private slots:
         QCOMPARE(s->data(), before);
     }
 
-    // A population beyond what a double holds: its row has no average flow, nor has the
-    // row below it that carries those people; both are named, and the line of its own
-    // (7→8) is computed.
-    void outOfRange() {
+    // A population too large for any cell to show, and a length and ground level at the
+    // top of the doubles, are named before the run, with the rows below them that would
+    // carry them or take their levels; the line of its own (7→8) is computed.
+    void valuesTooLargeNamed() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,1e300", "2,3,40,1.7e308", "3,4,40,100", "7,8,40,100"});
-        const RunResult result = runSewage(params(), *s, Answers().ask());
-        // Row 1 is computed, though no pipe carries its flow.
-        QCOMPARE(result.failures.messages().size(), std::size_t{2});
-        QCOMPARE(result.failures.messages()[0].id, &SewageMessage::FlowBeyondPipe);
-        QCOMPARE(result.failures.messages()[1].text, QStringLiteral("第2、3行有数值超出计算范围，无法计算。"));
-        QCOMPARE(result.rowsComputed, 2);
-        QVERIFY(!computedEmpty(*s, 1));
-        for (int r : {2, 3}) {
-            QVERIFY(!s->isEmpty(r, Col::TotalPopulation));
-            for (int c = Col::AverageFlow; c <= Col::Cover; ++c)
-                if (c != Col::Concentrated && c != Col::Ground) QVERIFY(s->isEmpty(r, c));
-        }
+        RunResult result = runSewage(params(), *s, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral(
+                     "以下输入数据有误，未计算：\n第1、2行本段人口数的数值太大，无法计算（绝对值应不大于100000000）"
+                     "\n第3行的上游管段输入数据有误，未计算"));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.rowsComputed, 1);
+        for (int r : {1, 2, 3}) QVERIFY(computedEmpty(*s, r));
         QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.64"}));
-    }
 
-    // A level beyond what a double holds (a ground at the top of the doubles, below a
-    // pipe of 10^308 m): the row has no levels from there on, and the rows whose levels
-    // would come from it are named with it; the line of its own (7→8) is computed.
-    void levelOutOfRange() {
-        auto s = sewageSheet();
-        typeSegments(*s,
+        auto levels = sewageSheet();
+        typeSegments(*levels,
                      {"1,2,1e308,100,,,,1.797e308", "2,3,40,100,,,,49.7", "3,4,40,100,,,,49.6", "7,8,40,100,,,,49.8"});
-        const RunResult result = runSewage(params(), *s, Answers().ask());
-        const CalcMessages failures = result.failures.messages();
-        QCOMPARE(failures.size(), std::size_t{2});
-        QCOMPARE(failures[0].text, QStringLiteral("第1行有数值超出计算范围，无法计算。"));
-        QCOMPARE(failures[1].text, QStringLiteral("第2、3行的标高取决于超出计算范围的行，未计算。"));
-        QCOMPARE(result.rowsComputed, 3);
-        QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("48.8"));
-        QVERIFY(s->isEmpty(1, Col::Depth));
-        for (int r : {2, 3}) {
-            QVERIFY(!s->isEmpty(r, Col::Fall));
-            QCOMPARE(cells(*s, r, Col::UpperInvert, Col::Cover), QStringList(6, QString()));
-        }
-        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.64"}));
+        result = runSewage(params(), *levels, Answers().ask());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("以下输入数据有误，未计算：\n第1行管长(m)的数值太大，无法计算（绝对值应不大于10000）"
+                                "\n第1行下端地面标高(m)的数值太大，无法计算（绝对值应不大于10000）"
+                                "\n第2、3行的上游管段输入数据有误，未计算"));
+        QCOMPARE(result.rowsComputed, 1);
+        for (int r : {1, 2, 3}) QVERIFY(computedEmpty(*levels, r));
+        // Its ground falls 0.2 m in 40 m: D200 on 0.005.
+        QCOMPARE(cells(*levels, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.6"}));
     }
 };
 

@@ -67,7 +67,6 @@ private slots:
         QTest::addColumn<QString>("area");
         QTest::newRow("empty") << "";
         QTest::newRow("0") << "0";
-        QTest::newRow("a text") << "无";
     }
     void segmentWithoutItsOwnArea() {
         QFETCH(QString, area);
@@ -90,23 +89,32 @@ private slots:
     }
 
     // The pass ends at the first row with neither a length nor an area; a row with an
-    // area and no length is still a segment, as it always was.
+    // area and no length is still a segment, as it always was, and its missing length is
+    // named before the run, as a length of 0 is: every segment is a pipe.
     void automaticPassEnds_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<int>("computed");
-        QTest::newRow("blank row") << QStringList{"1,2,40,0.5,,,,50", ",,,,,,,", "3,4,40,0.5,,,,49.8"} << 1;
-        QTest::newRow("length 0, area 0") << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0,,,,49.9"} << 1;
-        QTest::newRow("node numbers only") << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,"} << 1;
-        QTest::newRow("area without length") << QStringList{"1,2,40,0.5,,,,50", "2,3,,0.5,,,,49.9"} << 2;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("blank row") << QStringList{"1,2,40,0.5,,,,50", ",,,,,,,", "3,4,40,0.5,,,,49.8"} << 1
+                                   << "第3行未计算：第2行的长度和本段汇水面积均为空，计算在该行之前结束。";
+        QTest::newRow("length 0, area 0")
+            << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0,,,,49.9"} << 0 << "第2行长度(m)应为大于0的数字";
+        QTest::newRow("node numbers only") << QStringList{"1,2,40,0.5,,,,50", "2,3,,,,,,"} << 1 << "";
+        QTest::newRow("area without length")
+            << QStringList{"1,2,40,0.5,,,,50", "2,3,,0.5,,,,49.9"} << 0 << "第2行未输入长度(m)";
     }
     void automaticPassEnds() {
         QFETCH(QStringList, segments);
         QFETCH(int, computed);
+        QFETCH(QString, named);
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, segments);
         const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
         QCOMPARE(result.rowsComputed, computed);
         for (int r = 1; r <= segments.size(); ++r) QCOMPARE(!sheet->isEmpty(r, Col::Flow), r <= computed);
+        QStringList boxes;
+        for (const CalcMessage &m : result.messages) boxes << m.text;
+        QCOMPARE(boxes.join(u'\n'), named);
     }
 
     // The ground falls 4 m over row 2, faster than the steepest slope of the D500 laid
@@ -240,6 +248,20 @@ private slots:
                 << params(QStringLiteral("80"), QStringLiteral("1.00"), material)
                 << line(80, QList<double>(8, 5), 0.6, 100);
         }
+        // Large flows on level and gentle ground (P 3, ψ0 0.9), where no diameter carries
+        // the flow on the ground's slope and the design lays one on a steeper slope; the
+        // issue's flat line among them.
+        StormParams bigCity = params(QStringLiteral("20"), QStringLiteral("1.00"), concrete);
+        bigCity.p = QStringLiteral("3");
+        bigCity.runoff = QStringLiteral("0.9");
+        for (double area : {8.0, 15.0}) {
+            QTest::addRow("large flows, level ground, %g ha a row", area) << bigCity << line(20, flat, area, 200);
+            QTest::addRow("large flows, 0.1 m a row, %g ha a row", area)
+                << bigCity << line(20, QList<double>(5, 0.1), area, 200);
+        }
+        QTest::newRow("the issue's flat line")
+            << bigCity
+            << QStringList{"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"};
         // The head's ground lies above row 1's steep fall too.
         QTest::newRow("steep first segment") << params(QStringLiteral("50"), QStringLiteral("1.00"), concrete)
                                              << QStringList{"1,2,50,1,,,,44", "2,3,60,1,,,,43.9"};
@@ -282,52 +304,87 @@ private slots:
     }
 
     // 42 ha at ψ 0.9 need 12,677.855 L/s below a D1600, where the smallest slope is
-    // 0.0005: even a D2900 carries only 9,169 L/s there, so the row gets D3000, whose
-    // full-bore capacity of 10,037.388 L/s stays in the sheet beside the flow, and the
-    // row is named once after the run.
+    // 0.0005 and the ground falls 0.0002: no diameter from D1400 up carries the flow on
+    // the slope the ground gives (D2900 carries 9,169 L/s at 0.0005). On steeper slopes,
+    // up to each diameter's own limit in the table and 5 m/s full: D1400 at 0.015, D1500
+    // at 0.012, D1600 at 0.012, D1700 at 0.011 and D1800 at 0.011 carry 7,2xx to 12,05x
+    // L/s; D1900 at its 0.0095 carries 12,9xx, and already at 0.0092: 0.475^(2/3)·√0.0092/
+    // 0.013 = 4.492 m/s, 1900²·4.492·π/4000 = 12,736.111 L/s (at 0.0091 it carries
+    // 12,667). It leaves manhole 2 crown to crown with the D1600, at 6.8 − 0.3 = 6.5.
     //   1: 12 ha at P 3: q 1386·(1 + 0.69·lg3)/11.4^0.64 = 388.096, Q 4191.437: D1600 at
     //      0.003 (D1500 carries 3871.8).
-    //   2: t 10 + 2·1.46 = 12.92, q 335.393, Q 0.9·42·335.393 = 12677.855; D3000 at
-    //      0.0005: v = 0.75^(2/3)·√0.0005/0.013 = 1.42, capacity 3000²·1.42·π/4000 =
-    //      10037.388.
-    void flowBeyondTheLargestPipe() {
+    //   2: t 10 + 2·1.46 = 12.92, q 335.393, Q 0.9·42·335.393 = 12677.855; fall
+    //      250·0.0092 = 2.3, down to 4.2: depth 5.7, cover 3.8.
+    void steeperSlopeBeforeTheLargestPipe() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,2,200,12,0.9,,,9.95", "2,3,250,30,0.9,,,9.9"});
         StormParams params = headAt(QStringLiteral("10"));
         params.p = QStringLiteral("3");
         const RunResult result = runAutomaticStorm(params, *sheet);
         QVERIFY(result.messages.empty());
-        const CalcMessages failures = result.failures.messages();
-        QCOMPARE(failures.size(), std::size_t{1});
-        QCOMPARE(failures[0].id, &StormMessage::FlowBeyondPipe);
-        QCOMPARE(
-            failures[0].text,
-            QStringLiteral("第2行设计流量超出了所选管道的过流范围，管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"));
-        QCOMPARE(failures[0].title, QStringLiteral("错误"));
+        QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(results(*sheet, 1), (QStringList{"12", "0.9", "10", "1.46", "388.096", "4191.437", "1600", "0.003",
                                                   "2.287", "4598.286", "0.6", "7.4", "6.8", "9.95", "3.15", "1.55"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"42", "0.9", "12.92", "2.93", "335.393", "12677.855", "3000", "0.0005", "1.42",
-                              "10037.388", "0.125", "5.4", "5.275", "9.9", "4.625", "1.625"}));
+                 (QStringList{"42", "0.9", "12.92", "0.93", "335.393", "12677.855", "1900", "0.0092", "4.492",
+                              "12736.111", "2.3", "6.5", "4.2", "9.9", "5.7", "3.8"}));
     }
 
-    // D3000 stands in where D2900 does not carry the flow; only a row it does not carry
-    // either is named. At 0.003 (n 0.013) D2900 carries 22,459 L/s; D3000 runs
-    // 0.75^(2/3)·√0.003/0.013 = 3.478 m/s, 3000²·3.478·π/4000 = 24,584.533 L/s. With the
-    // panel's defaults (q 291.974 at t 10) 96.7 ha give 0.85·96.7·q = 23,998.803 L/s and
-    // 101 ha 25,065.968.
+    // The flat line of the issue: P 3, ψ0 0.9, the head at 20 m, 200 m segments of 40, 30,
+    // 5 and 0 ha on ground falling 0.1 m each (0.0005). Row 1 takes D2500 at the panel's
+    // 0.003 (q 388.096, Q 13,971.456; v 3.08, 15,118.914 L/s). Row 2 (t 12.16, q 347.306)
+    // needs 0.9·70·347.306 = 21,880.278 L/s, which no diameter carries at the ground's
+    // 0.0005 (D3000 10,037.388); D2300 and D2400 at their 0.0075 carry 19,1xx and 21,4xx,
+    // D2500 at 0.0063 (its table allows 0.0065): 0.625^(2/3)·√0.0063/0.013 = 4.463 m/s,
+    // 2500²·4.463·π/4000 = 21,907.7 L/s (0.0062 carries 21,7xx). Rows 3 and 4 (t 13.66,
+    // then 15.14) carry the 21,920.692 of 75 ha at t 13.66: D2500 at 0.0064, 4.498 m/s,
+    // 22,079.505 L/s. No D3000, no box, and every crown at least 0.7 m under the ground.
+    void flatLineSteepensBeforeD3000() {
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet,
+                          {"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"});
+        StormParams params = headAt(QStringLiteral("20"));
+        params.p = QStringLiteral("3");
+        params.runoff = QStringLiteral("0.9");
+        const RunResult result = runAutomaticStorm(params, *sheet);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        const QList<QStringList> rows{{"13971.456", "2500", "0.003", "3.08", "15118.914"},
+                                      {"21880.278", "2500", "0.0063", "4.463", "21907.7"},
+                                      {"21920.692", "2500", "0.0064", "4.498", "22079.505"},
+                                      {"21920.692", "2500", "0.0064", "4.498", "22079.505"}};
+        for (int r = 1; r <= 4; ++r) {
+            QCOMPARE((QStringList{sheet->text(r, Col::Flow), sheet->text(r, Col::Diameter), sheet->text(r, Col::Slope),
+                                  sheet->text(r, Col::Velocity), sheet->text(r, Col::Capacity)}),
+                     rows[r - 1]);
+            QVERIFY(sheet->number(r, Col::Cover) >= 0.7);
+        }
+    }
+
+    // D3000 stands in only where no ladder diameter carries the flow within its limits;
+    // only a row it does not carry either is named, in a box titled "提示" as the sheet's
+    // other boxes. With the panel's defaults (q 291.974 at t 10) 96.7 ha give 0.85·96.7·q
+    // = 23,998.803 L/s: D2900 carries 22,459 at the first slope 0.003, but D2600 on its
+    // table's 0.0065 carries 25,3xx, and on 0.0062: 0.65^(2/3)·√0.0062/0.013 = 4.545 m/s,
+    // 2600²·4.545·π/4000 = 24,130.73 L/s. 101 ha give 25,065.968, more than D2600 carries
+    // on its steepest (D2700 to D2900 may be no steeper than 0.003): D3000 at 0.003 runs
+    // 0.75^(2/3)·√0.003/0.013 = 3.478 m/s, 3000²·3.478·π/4000 = 24,584.533 L/s, and the
+    // row is named.
     void largestPipeNamedOnlyWhereItFallsShort_data() {
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("flow");
+        QTest::addColumn<QStringList>("pipe");
         QTest::addColumn<bool>("named");
-        QTest::newRow("carried by D3000") << "96.7"
-                                          << "23998.803" << false;
-        QTest::newRow("beyond D3000") << "101"
-                                      << "25065.968" << true;
+        QTest::newRow("carried by D2600 on a steeper slope")
+            << "96.7"
+            << "23998.803" << QStringList{"2600", "0.0062", "4.545", "24130.73"} << false;
+        QTest::newRow("beyond every pipe") << "101"
+                                           << "25065.968" << QStringList{"3000", "0.003", "3.478", "24584.533"} << true;
     }
     void largestPipeNamedOnlyWhereItFallsShort() {
         QFETCH(QString, area);
         QFETCH(QString, flow);
+        QFETCH(QStringList, pipe);
         QFETCH(bool, named);
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {QStringLiteral("1,2,100,%1,,,,49.7").arg(area)});
@@ -335,10 +392,15 @@ private slots:
         QCOMPARE(sheet->text(1, Col::Flow), flow);
         QCOMPARE((QStringList{sheet->text(1, Col::Diameter), sheet->text(1, Col::Slope), sheet->text(1, Col::Velocity),
                               sheet->text(1, Col::Capacity)}),
-                 (QStringList{"3000", "0.003", "3.478", "24584.533"}));
-        const CalcMessages failures = result.failures.messages();
-        QCOMPARE(failures.size(), std::size_t{named ? 1u : 0u});
-        if (named) QCOMPARE(failures[0].id, &StormMessage::FlowBeyondPipe);
+                 pipe);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(result.messages.size(), std::size_t{named ? 1u : 0u});
+        if (!named) return;
+        QCOMPARE(result.messages[0].id, &StormMessage::FlowBeyondPipe);
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("第1行设计流量超出了所选管道的过流范围：在坡度和流速的限值内没有管径能排除该流量，"
+                                "管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
     }
 };
 

@@ -198,6 +198,26 @@ private slots:
         QCOMPARE(roofDesignIntensityText(cleared), intensityNoValueText());
     }
 
+    // A box that holds no number by the input rule shows no intensity either, where its
+    // leading number would have shown one: P "1,5" read 1, "abc" read 0; "５" and
+    // "5(年)" are the 5 they show.
+    void boxWithoutANumberHasNoValue_data() {
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("1,5") << "1,5" << false;
+        QTest::newRow("abc") << "abc" << false;
+        QTest::newRow("12。5") << "12。5" << false;
+        QTest::newRow("full width") << "５" << true;
+        QTest::newRow("a unit") << "5(年)" << true;
+    }
+    void boxWithoutANumberHasNoValue() {
+        QFETCH(QString, p);
+        QFETCH(bool, shown);
+        StormFormulaTexts texts = startTexts();
+        texts.p = p;
+        QCOMPARE(roofDesignIntensityText(texts), shown ? QStringLiteral("626.24(L/s/ha)") : intensityNoValueText());
+    }
+
     void zeroNumeratorOverZeroDivisorHasNoValue() {
         StormFormulaInputs in;
         in.a = 0;

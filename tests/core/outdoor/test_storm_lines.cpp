@@ -109,7 +109,7 @@ private slots:
         params.headGround = QStringLiteral("20");
         auto reference = stormSheet(sheet);
         typeStormSegments(*reference, line);
-        QVERIFY(run(sheet, params, *reference).messages.empty());
+        QVERIFY(withoutPipeNotes(run(sheet, params, *reference).messages).empty());
         auto s = stormSheet(sheet);
         typeStormSegments(*s, line);
         for (int r = 1; r <= 4; ++r) {
@@ -117,7 +117,7 @@ private slots:
             s->setText(r, Col::End, ends[r - 1]);
         }
         const RunResult result = run(sheet, params, *s);
-        QVERIFY(result.messages.empty());
+        QVERIFY(withoutPipeNotes(result.messages).empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(result.rowsComputed, 4);
         QCOMPARE(cells(*s, 4), cells(*reference, 4));
@@ -153,7 +153,7 @@ private slots:
         auto s = stormSheet(sheet);
         typeStormSegments(*s, {"1,2,1025.4,15,,1400,0.002,9.0", "2,3,200,,,1400,0.002,8.9"});
         const RunResult result = run(sheet, params, *s);
-        QVERIFY(result.messages.empty());
+        QVERIFY(withoutPipeNotes(result.messages).empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
 
         const double q1 = 1500 / std::pow(15 + 5, 0.6);
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(s->text(1, Col::Flow), flowText(0.85 * 291.974));
         params.runoff = QStringLiteral("0.70");
         const RunResult again = run(sheet, params, *s);
-        QVERIFY(again.messages.empty());
+        QVERIFY(withoutPipeNotes(again.messages).empty());
         // The manual sheet writes the box's text as it reads, the automatic one its number.
         QCOMPARE(s->text(1, Col::Runoff), sheet == kManualStormSheet ? QStringLiteral("0.70") : QStringLiteral("0.7"));
         QCOMPARE(s->text(1, Col::Flow), flowText(0.7 * 291.974));

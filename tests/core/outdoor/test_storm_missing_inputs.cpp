@@ -7,6 +7,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_test_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 
 #include <QTest>
 
@@ -15,7 +16,6 @@ using namespace quorvel::test;
 using Col = StormCol;
 
 Q_DECLARE_METATYPE(quorvel::StormParams)
-Q_DECLARE_METATYPE(const quorvel::MessageSpec *)
 
 namespace {
 
@@ -43,9 +43,6 @@ private slots:
                                   << "2" << 3;
         QTest::newRow("rows 1 and 2") << QStringList{"1,2,40,1,,,,0", "2,3,40,1,,,0.003,0", "3,4,40,1,,300,0.003,0"}
                                       << "1、2" << 2;
-        QTest::newRow("negative slope") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,-0.003,0",
-                                                       "3,4,40,1,,300,0.003,0"}
-                                        << "" << 3;
         QTest::newRow("slope 0") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0,0", "3,4,40,1,,300,0.003,0"}
                                  << "2" << 3;
         // Nothing below needs the pipe time of the last row.
@@ -64,14 +61,8 @@ private slots:
         const SheetData clicked = sheet->data();
         const RunResult result = runManualStorm(StormParams{}, *sheet);
         QVERIFY(sheet->data() == clicked);
-        QVERIFY(result.messages.empty());
-        const bool negative = segments.join(u' ').contains(QStringLiteral("-0.003"));
-        if (negative) {
-            QCOMPARE(result.failures.messages().size(), std::size_t{1});
-            QCOMPARE(result.failures.messages()[0].id, &StormMessage::VelocityNoValue);
-            QCOMPARE(result.failures.messages()[0].text,
-                     QStringLiteral("第2行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"));
-        } else if (named.isEmpty()) {
+        QVERIFY(withoutPipeNotes(result.messages).empty());
+        if (named.isEmpty()) {
             QCOMPARE(result.failures.messages(), CalcMessages{});
         } else {
             QCOMPARE(result.failures.messages().size(), std::size_t{1});
@@ -86,10 +77,9 @@ private slots:
         for (int r = 1; r <= 3; ++r) {
             for (int c : {Col::Concentration, Col::Intensity, Col::Flow})
                 QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutTime);
-            if (!negative)
-                QCOMPARE(sheet->text(r, Col::Velocity), segments[r - 1].contains(QStringLiteral("300,0.003"))
-                                                            ? QStringLiteral("0.749")
-                                                            : QStringLiteral("0"));
+            QCOMPARE(sheet->text(r, Col::Velocity), segments[r - 1].contains(QStringLiteral("300,0.003"))
+                                                        ? QStringLiteral("0.749")
+                                                        : QStringLiteral("0"));
             for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover})
                 QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutPipe);
         }
@@ -102,22 +92,24 @@ private slots:
         QTest::addColumn<int>("sheet");
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("named");
+        const QString rows13 =
+            QStringLiteral("以下输入数据有误，未计算：\n第1行未输入地面标高(m)\n第3行地面标高(m)应为数字");
         QTest::newRow("manual, row 2") << 8
                                        << QStringList{"1,2,40,0.5,,300,0.003,50", "2,3,40,0.5,,300,0.003,",
                                                       "3,4,40,0.5,,300,0.003,49.8"}
-                                       << "2";
+                                       << "第2行未输入地面标高(m)";
         QTest::newRow("manual, rows 1 and 3, a text")
             << 8 << QStringList{"1,2,40,0.5,,300,0.003,", "2,3,40,0.5,,300,0.003,50", "3,4,40,0.5,,300,0.003,m"}
-            << "1、3";
+            << rows13;
         QTest::newRow("manual, a level of 0 is a level")
             << 8 << QStringList{"1,2,40,0.5,,300,0.003,0", "2,3,40,0.5,,300,0.003,0"} << "";
         QTest::newRow("automatic, row 2")
-            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "2";
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.5,,,,", "3,4,40,0.5,,,,49.8"} << "第2行未输入地面标高(m)";
         QTest::newRow("automatic, rows 1 and 3, a text")
-            << 9 << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << "1、3";
+            << 9 << QStringList{"1,2,40,0.5,,,,", "2,3,40,0.5,,,,50", "3,4,40,0.5,,,,m"} << rows13;
         // A segment without an area of its own is one of the line.
         QTest::newRow("automatic, rows without an area")
-            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "2、3";
+            << 9 << QStringList{"1,2,40,0.5,,,,50", "2,3,40,,,,,", "3,4,40,0.5,,,,"} << "第2、3行未输入地面标高(m)";
         QTest::newRow("automatic, a level of 0 is a level")
             << 9 << QStringList{"1,2,40,0.5,,,,0", "2,3,40,0.5,,,,0"} << "";
     }
@@ -131,13 +123,19 @@ private slots:
         typeStormSegments(*s, segments);
         const RunResult result = sheet == 8 ? runManualStorm(StormParams{}, *s) : runAutomaticStorm(StormParams{}, *s);
         if (named.isEmpty()) {
-            QVERIFY(result.messages.empty());
+            // D300 at 0.003 does not carry the manual line's flow, which "计算" names.
+            if (sheet == 8) {
+                QCOMPARE(result.messages.size(), std::size_t{1});
+                QCOMPARE(result.messages[0].id, &StormMessage::CapacityBelowFlow);
+            } else {
+                QVERIFY(result.messages.empty());
+            }
             QVERIFY(!s->isEmpty(1, Col::Cover));
             return;
         }
         QCOMPARE(result.messages.size(), std::size_t{1});
-        QCOMPARE(result.messages[0].id, &StormMessage::GroundMissing);
-        QCOMPARE(result.messages[0].text, QStringLiteral("第%1行没有地面标高(m)，请输入后再计算！").arg(named));
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text, named);
         QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
         QCOMPARE(result.rowsComputed, 0);
         QCOMPARE(result.failures.messages(), CalcMessages{});
@@ -194,11 +192,12 @@ private slots:
         QCOMPARE(result.rowsComputed, computed);
         QCOMPARE(result.failures.messages(), CalcMessages{});
         if (named.isEmpty()) {
-            QVERIFY(result.messages.empty());
+            QVERIFY(withoutPipeNotes(result.messages).empty());
         } else {
-            QCOMPARE(result.messages.size(), std::size_t{1});
-            QCOMPARE(result.messages[0].text, named);
-            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+            const CalcMessages boxes = withoutPipeNotes(result.messages);
+            QCOMPARE(boxes.size(), std::size_t{1});
+            QCOMPARE(boxes[0].text, named);
+            QCOMPARE(boxes[0].title, QStringLiteral("提示"));
         }
         const QList<int> &columns = sheet == 8 ? kManualComputed : kAutomaticComputed;
         for (int r = 1; r <= segments.size(); ++r) QCOMPARE(computedEmpty(*s, columns, r), r > computed);
@@ -233,8 +232,8 @@ private slots:
             typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,49.8", "2,3,40,1,,300,0.003,49.7"});
             const RunResult result = index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
             QCOMPARE(result.messages.size(), std::size_t{1});
-            QCOMPARE(result.messages[0].id, &StormMessage::HeadCoverNotPositive);
-            QCOMPARE(result.messages[0].text, QStringLiteral("管道起点覆土(m)应为大于0的数字，请输入后再计算！"));
+            QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+            QCOMPARE(result.messages[0].text, QStringLiteral("管道起点覆土(m)应为大于0的数字"));
             QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
             QCOMPARE(result.rowsComputed, 0);
             for (int r = 1; r <= 3; ++r) QVERIFY(computedEmpty(*sheet, computed, r));
@@ -258,7 +257,7 @@ private slots:
     // empty. "计算" names the parameters once and computes nothing.
     void clickWithoutAUsableFormula_data() {
         QTest::addColumn<StormParams>("params");
-        QTest::addColumn<const MessageSpec *>("message");
+        QTest::addColumn<QString>("message");
         StormParams noCity;
         noCity.a = noCity.c = noCity.b = noCity.n = QString();
         StormParams noPeriod;
@@ -266,13 +265,13 @@ private slots:
         StormParams noDuration;
         noDuration.t1 = QStringLiteral("-2(min)");
         for (StormParams *p : {&noCity, &noPeriod, &noDuration}) p->headGround = QStringLiteral("50");
-        QTest::newRow("no city parameters") << noCity << &StormMessage::FormulaParametersMissing;
-        QTest::newRow("P 0") << noPeriod << &StormMessage::ReturnPeriodNotPositive;
-        QTest::newRow("t1 + b below 0") << noDuration << &StormMessage::DurationNotPositive;
+        QTest::newRow("no city parameters") << noCity << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+        QTest::newRow("P 0") << noPeriod << "重现期P应为大于0的数字";
+        QTest::newRow("t1 below 0") << noDuration << "集流时间t1应为大于0的数字";
     }
     void clickWithoutAUsableFormula() {
         QFETCH(StormParams, params);
-        QFETCH(const MessageSpec *, message);
+        QFETCH(QString, message);
         auto sheet = stormSheet(8);
         fillOldResults(*sheet, kManualComputed, 3);
         typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,49.8", "2,3,40,1,,300,0.003,49.7"});
@@ -291,7 +290,7 @@ private slots:
 
         const RunResult calculate = runManualStorm(params, *sheet);
         QCOMPARE(calculate.messages.size(), std::size_t{1});
-        QCOMPARE(calculate.messages[0].id, message);
+        QCOMPARE(calculate.messages[0].text, message);
         QVERIFY(computedEmpty(*sheet, kManualComputed, 1));
     }
 };

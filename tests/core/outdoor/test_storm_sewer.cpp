@@ -7,6 +7,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_test_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/sheet_columns.h"
 
 #include <QTest>
@@ -17,7 +18,6 @@ using namespace quorvel::test;
 using Col = StormCol;
 
 Q_DECLARE_METATYPE(quorvel::StormParams)
-Q_DECLARE_METATYPE(const quorvel::MessageSpec *)
 
 namespace {
 
@@ -211,7 +211,7 @@ private slots:
         auto s = stormSheet(sheet);
         typeStormSegments(*s, segments);
         const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
-        QVERIFY(result.messages.empty());
+        QVERIFY(withoutPipeNotes(result.messages).empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE((QStringList{s->text(row - 1, Col::Diameter), s->text(row - 1, Col::LowerInvert),
                               s->text(row, Col::Diameter), s->text(row, Col::UpperInvert),
@@ -367,17 +367,107 @@ private slots:
         }
     }
 
-    // Steps without a value leave their cells empty and name their rows, once per kind
-    // of failure (the lines of the one box, "\n" between them); the rest of the row is
-    // still computed.
-    void failingSteps_data() {
+    // "计算" of the manual check names, in one box, one line each kind, the rows whose
+    // full-bore capacity (column 14) is below their flow (column 10), and those whose
+    // crown stands above the ground (a cover below 0); the rows keep their figures. A
+    // click computes the same and names nothing.
+    // - The school line (A 1800, C 0.75, b 10, n 0.7, P 3, ψ0 0.6, head 35.20, cover
+    //   1.20): row 2 (ψ 0.7) needs 1.4·0.7·283.897 = 278.219 L/s where D500 at 0.0025
+    //   carries 0.125^(2/3)·√0.0025/0.013·500²·π/4000 = 188.888; row 3's D600 at 0.002
+    //   carries 274.544 of the 278.219 kept from above; rows 4 and 5 need 2.8·0.6·258.375 =
+    //   434.07, D700 at 0.0018 carries 392.927. Every crown stays under the ground.
+    // - Ground falling 1.2 m in 40 m under D300s at 0.003 from 50 − 0.3 − 1.0 = 48.7: the
+    //   crown comes out at 48.88 under a ground of 48.8 (cover −0.08), then −1.16.
+    // - Both in row 1: 3 ha need 3·0.85·291.974 = 744.5 L/s of a D300.
+    void failingPipesNamed_data() {
+        QTest::addColumn<StormParams>("params");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("text");
+        StormParams school;
+        school.a = QStringLiteral("1800");
+        school.c = QStringLiteral("0.75");
+        school.b = QStringLiteral("10");
+        school.n = QStringLiteral("0.7");
+        school.p = QStringLiteral("3");
+        school.runoff = QStringLiteral("0.6");
+        school.headGround = QStringLiteral("35.20");
+        school.cover = QStringLiteral("1.20");
+        const QString capacity =
+            QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
+        const QString cover =
+            QStringLiteral("第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。");
+        QTest::newRow("the school line") << school
+                                         << QStringList{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
+                                                        "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
+                                                        "5,6,30,0,,700,0.0018,34.5"}
+                                         << capacity.arg(QStringLiteral("2至5"));
+        QTest::newRow("crowns above the ground")
+            << withHead("50") << QStringList{"1,2,40,0.01,,300,0.003,48.8", "2,3,40,0.01,,300,0.003,47.6"}
+            << cover.arg(QStringLiteral("1、2"));
+        QTest::newRow("both in one row") << withHead("50") << QStringList{"1,2,40,3,,300,0.003,48.8"}
+                                         << capacity.arg(1) + u'\n' + cover.arg(1);
+        QTest::newRow("every pipe carries, under the ground")
+            << withHead("50.00", "2")
+            << QStringList{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+                           "3,4,100,0.9,,800,0.0015,49.10"}
+            << QString();
+    }
+    void failingPipesNamed() {
+        QFETCH(StormParams, params);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, text);
+        auto sheet = stormSheet(8);
+        typeStormSegments(*sheet, segments);
+        const RunResult click = runManualStorm(params, *sheet, StormStart::Click);
+        QVERIFY(click.messages.empty());
+        const SheetData clicked = sheet->data();
+        const RunResult result = runManualStorm(params, *sheet);
+        QVERIFY(sheet->data() == clicked);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        if (text.isEmpty()) {
+            QVERIFY(result.messages.empty());
+            return;
+        }
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, text);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
+    // The school line's figures, as the issue gave them.
+    void schoolLineFigures() {
+        StormParams school;
+        school.a = QStringLiteral("1800");
+        school.c = QStringLiteral("0.75");
+        school.b = QStringLiteral("10");
+        school.n = QStringLiteral("0.7");
+        school.p = QStringLiteral("3");
+        school.runoff = QStringLiteral("0.6");
+        school.headGround = QStringLiteral("35.20");
+        school.cover = QStringLiteral("1.20");
+        auto sheet = stormSheet(8);
+        typeStormSegments(
+            *sheet, {"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9", "3,4,40,0.3,,600,0.002,34.85",
+                     "4,5,55,1.1,,700,0.0018,34.6", "5,6,30,0,,700,0.0018,34.5"});
+        runManualStorm(school, *sheet);
+        const QStringList flows{"108.069", "278.219", "278.219", "434.07", "434.07"};
+        const QStringList capacities{"114.103", "188.888", "274.544", "392.927", "392.927"};
+        const QStringList covers{"1.185", "1.16", "1.19", "1.039", "0.993"};
+        for (int r = 1; r <= 5; ++r) {
+            QCOMPARE(sheet->text(r, Col::Flow), flows[r - 1]);
+            QCOMPARE(sheet->text(r, Col::Capacity), capacities[r - 1]);
+            QCOMPARE(sheet->text(r, Col::Cover), covers[r - 1]);
+        }
+    }
+
+    // Inputs from which a step would have no value (a roughness not above 0, a negative
+    // slope, a length of 0 below which no ground slope follows, a storm formula without a
+    // value) are named before the run in its one box, and nothing is computed: no result
+    // of other inputs is left standing either.
+    void inputsNoStepCanTake_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<StormParams>("params");
         QTest::addColumn<QStringList>("segments");
-        QTest::addColumn<const MessageSpec *>("failure");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<int>>("emptyInRow1");
-        QTest::addColumn<QList<int>>("filledInRow1");
 
         StormParams noRoughness;
         noRoughness.roughness = QStringLiteral("0");
@@ -387,146 +477,79 @@ private slots:
         negativeFirst.firstSlope = QStringLiteral("-0.003");
         const QStringList line{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,300,0.003,0"};
 
-        QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << &StormMessage::VelocityNoValue
-                                             << "第1至3行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
-                                             << QList<int>{13, 14, 8} << QList<int>{10, 15, 16, 17, 19, 20};
+        QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("manual, negative slope")
             << 8 << StormParams{} << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
-            << &StormMessage::VelocityNoValue << "第1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
-            << QList<int>{13, 14, 8, 16, 17, 19, 20} << QList<int>{10, 15};
-        // The pipe cannot be chosen: neither diameter nor slope, the row named, instead of 300.
-        QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << &StormMessage::DiameterNoCapacity
-                                                << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
-                                                << QList<int>{11, 12, 13, 14, 15, 8, 16, 17, 19, 20} << QList<int>{10};
-        QTest::newRow("automatic, negative roughness")
-            << 9 << negativeRoughness << line << &StormMessage::DiameterNoCapacity
-            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 12, 13} << QList<int>{10};
+            << "第1行坡度i应为不小于0的数字";
+        QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << "粗糙系数应为大于0的数字";
+        QTest::newRow("automatic, negative roughness") << 9 << negativeRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("automatic, negative first slope")
-            << 9 << negativeFirst << line << &StormMessage::DiameterNoCapacity
-            << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。" << QList<int>{11, 12, 13, 14, 8} << QList<int>{10};
+            << 9 << negativeFirst << line << "起段水力坡度i应为不小于0的数字";
+        QTest::newRow("automatic, a length of 0 below row 1")
+            << 9 << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"}
+            << "第2行长度(m)应为大于0的数字";
+        StormParams period0;
+        period0.p = QStringLiteral("0");
+        StormParams periodEmpty;
+        periodEmpty.p = QString();
+        StormParams t1Negative;
+        t1Negative.t1 = QStringLiteral("-5");
+        StormParams noA;
+        noA.a = QString();
+        StormParams blankN;
+        blankN.n = QStringLiteral(" ");
+        StormParams hugeN;
+        hugeN.n = QStringLiteral("-400");
+        StormParams shortPeriod;
+        shortPeriod.p = QStringLiteral("0.01");
+        // A negative reduction factor would let the time of concentration fall below -b.
+        StormParams negativeM;
+        negativeM.m = QStringLiteral("-10");
+        for (int sheet : {8, 9}) {
+            const char *module = sheet == 8 ? "manual" : "automatic";
+            const auto row = [&](const char *name) { return QStringLiteral("%1, %2").arg(module, name).toUtf8(); };
+            QTest::newRow(row("P 0").constData()) << sheet << period0 << line << "重现期P应为大于0的数字";
+            QTest::newRow(row("P empty").constData()) << sheet << periodEmpty << line << "重现期P应为大于0的数字";
+            QTest::newRow(row("t1 negative").constData()) << sheet << t1Negative << line << "集流时间t1应为大于0的数字";
+            QTest::newRow(row("A empty").constData())
+                << sheet << noA << line << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+            QTest::newRow(row("n blank").constData())
+                << sheet << blankN << line << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
+            QTest::newRow(row("n negative").constData()) << sheet << hugeN << line << "参数n应为大于0且不大于2的数字";
+            // 1 + 0.69·lg 0.01 = −0.38: the formula has no value.
+            QTest::newRow(row("m negative").constData()) << sheet << negativeM << line << "折减系数应为大于0的数字";
+            QTest::newRow(row("P too short").constData())
+                << sheet << shortPeriod << line << "重现期P过小：1+C·lgP不大于0，暴雨强度无法计算！";
+        }
     }
-
-    void failingSteps() {
+    void inputsNoStepCanTake() {
         QFETCH(int, sheet);
         QFETCH(StormParams, params);
         QFETCH(QStringList, segments);
-        QFETCH(const MessageSpec *, failure);
         QFETCH(QString, text);
-        QFETCH(QList<int>, emptyInRow1);
-        QFETCH(QList<int>, filledInRow1);
+        const QList<int> &computed = sheet == 8 ? kManualComputed : kAutomaticComputed;
         auto s = stormSheet(sheet);
-        fillOldResults(*s, sheet == 8 ? kManualComputed : kAutomaticComputed, 5);
+        fillOldResults(*s, computed, 5);
         typeStormSegments(*s, segments);
         const RunResult result = sheet == 8 ? runManualStorm(params, *s) : runAutomaticStorm(params, *s);
-        QVERIFY(result.messages.empty());
-        QCOMPARE(firstFailure(result), failure);
-        QStringList texts;
-        for (const CalcMessage &m : result.failures.messages()) {
-            texts << m.text;
-            QCOMPARE(m.title, QStringLiteral("错误"));
-        }
-        QCOMPARE(texts.join(u'\n'), text);
-        for (int c : emptyInRow1) QVERIFY2(s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
-        for (int c : filledInRow1) QVERIFY2(!s->isEmpty(1, c), qPrintable(QStringLiteral("column %1").arg(c)));
-        QVERIFY(!s->text(1, Col::Diameter).startsWith(QStringLiteral("9.99")));
-    }
-
-    // A zero length below the first row leaves the ground slope unknown: the slope and
-    // everything that follows from it stay empty, the row named.
-    void automaticZeroLength() {
-        auto sheet = stormSheet(9);
-        typeStormSegments(*sheet, {"1,2,40,0.5,,,,50", "2,3,0,0.5,,,,49.9", "3,4,40,0.5,,,,49.8"});
-        const RunResult result = runAutomaticStorm(StormParams{}, *sheet);
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(firstFailure(result), &StormMessage::ZeroLength);
-        QCOMPARE(result.failures.messages().front().text,
-                 QStringLiteral("第2行长度为0，无法由地面坡度选择坡度，以下各行随之空缺。"));
-        QVERIFY(!sheet->isEmpty(2, Col::Flow));
-        for (int c : {Col::Slope, Col::Diameter, Col::Velocity, Col::UpperInvert}) QVERIFY(sheet->isEmpty(2, c));
-        for (int c : {Col::Diameter, Col::Slope, Col::UpperInvert}) QVERIFY(sheet->isEmpty(3, c));
-    }
-
-    // Inputs that give the storm formula no value stop the run with one message before
-    // its first row, and no result of other parameters is left standing.
-    void meaninglessStormFormula_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<const MessageSpec *>("message");
-        QTest::newRow("P 0") << "p"
-                             << "0" << &StormMessage::ReturnPeriodNotPositive;
-        QTest::newRow("P negative") << "p"
-                                    << "-1" << &StormMessage::ReturnPeriodNotPositive;
-        QTest::newRow("P empty") << "p"
-                                 << "" << &StormMessage::ReturnPeriodNotPositive;
-        QTest::newRow("t1 + b 0") << "t1"
-                                  << "-1.4(min)" << &StormMessage::DurationNotPositive;
-        QTest::newRow("t1 + b negative") << "t1"
-                                         << "-5" << &StormMessage::DurationNotPositive;
-        QTest::newRow("A empty") << "a"
-                                 << "" << &StormMessage::FormulaParametersMissing;
-        QTest::newRow("n blank") << "n"
-                                 << " " << &StormMessage::FormulaParametersMissing;
-        QTest::newRow("no finite value") << "n"
-                                         << "-400" << &StormMessage::FormulaNoValue;
-    }
-    void meaninglessStormFormula() {
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(const MessageSpec *, message);
-        StormParams params;
-        if (box == u"p") params.p = text;
-        if (box == u"t1") params.t1 = text;
-        if (box == u"a") params.a = text;
-        if (box == u"n") params.n = text;
-        QCOMPARE(checkStormFormula(params)->id, message);
-        for (int index : {8, 9}) {
-            auto sheet = stormSheet(index);
-            fillOldResults(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, 3);
-            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0"});
-            const RunResult result = index == 8 ? runManualStorm(params, *sheet) : runAutomaticStorm(params, *sheet);
-            QCOMPARE(result.messages.size(), std::size_t{1});
-            QCOMPARE(result.messages[0].id, message);
-            QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
-            QCOMPARE(result.failures.messages(), CalcMessages{});
-            QCOMPARE(result.rowsComputed, 0);
-            QVERIFY(!result.panel.headGround);
-            for (int r = 1; r <= 3; ++r)
-                QVERIFY(computedEmpty(*sheet, index == 8 ? kManualComputed : kAutomaticComputed, r));
-            QVERIFY(sheet->isEmpty(1, Col::Runoff));
-        }
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text, text);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(result.rowsComputed, 0);
+        QVERIFY(!result.panel.headGround);
+        for (int r = 1; r <= 5; ++r) QVERIFY(computedEmpty(*s, computed, r));
+        QVERIFY(s->isEmpty(1, Col::Runoff));
     }
 
     void stormFormulaMessages() {
-        QCOMPARE(CalcMessage::of(StormMessage::ReturnPeriodNotPositive).text,
-                 QStringLiteral("重现期P应大于0，暴雨强度无法计算！"));
-        QCOMPARE(CalcMessage::of(StormMessage::DurationNotPositive).text,
-                 QStringLiteral("集流时间t1与参数b之和应大于0，暴雨强度无法计算！"));
-        QCOMPARE(CalcMessage::of(StormMessage::FormulaParametersMissing).text,
-                 QStringLiteral("暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！"));
-        QVERIFY(!checkStormFormula(StormParams{}));
         // An empty sheet asks nothing of the boxes.
         StormParams bad;
         bad.p = QStringLiteral("0");
         auto sheet = stormSheet(8);
         QVERIFY(runManualStorm(bad, *sheet).messages.empty());
         QVERIFY(runAutomaticStorm(bad, *sheet).messages.empty());
-    }
-
-    // Within a run the time of concentration can still fall below -b, with a negative
-    // reduction factor: that row's intensity and flow stay empty and the row is named.
-    void intensityFailsInALaterRow() {
-        StormParams params;
-        params.m = QStringLiteral("-10");
-        auto sheet = stormSheet(8);
-        typeStormSegments(*sheet, {"1,2,100,1,,300,0.003,0", "2,3,100,1,,300,0.003,0", "3,4,100,1,,300,0.003,0"});
-        const RunResult result = runManualStorm(params, *sheet);
-        QCOMPARE(firstFailure(result), &StormMessage::IntensityNoValue);
-        QCOMPARE(result.failures.messages().front().text,
-                 QStringLiteral("第2、3行暴雨强度无法计算：汇流时间与参数b之和应大于0。"));
-        QCOMPARE(sheet->text(2, Col::Concentration), QStringLiteral("-12.3"));  // 10 − 10·2.23
-        QVERIFY(sheet->isEmpty(2, Col::Intensity));
-        QVERIFY(sheet->isEmpty(2, Col::Flow));
-        QCOMPARE(sheet->text(2, Col::Velocity), QStringLiteral("0.749"));
     }
 
     // Repeated runs give the same sheet, and a full sheet never grows.

@@ -4,6 +4,8 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
+#include "core/outdoor/sewage_sewer.h"
+#include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_sheet.h"
 #include "core/reports/profile_drawing.h"
 #include "core/sheets/calc_sheet.h"
@@ -574,6 +576,44 @@ private slots:
         QCOMPARE(node.manhole, manhole);
         QCOMPARE(node.inverts, inverts);
         QCOMPARE(node.depths, depths);
+    }
+
+    // The sewage design on ground falling faster than its steepest slope (plastic D200 on
+    // 0.0955 where the ground falls 0.1, 1.2 m of cover; test_sewage_ground) drops at each
+    // manhole: node 1 shows the D200 arriving at 143.6 (1.4 m deep) and the next leaving
+    // 0.225 m lower, at 143.375 (1.625 m deep), and the manhole reaches down to it.
+    void sewageDesignDropsDrawn() {
+        auto sheet = sheetOf(QStringLiteral("child61"));
+        const int cols[] = {SewageCol::Start, SewageCol::End, SewageCol::Length, SewageCol::Population,
+                            SewageCol::Ground};
+        const QStringList rows{"1,2,50,1000,145", "2,3,50,1000,140", "3,4,50,1000,135"};
+        for (int r = 1; r <= 3; ++r)
+            for (int i = 0; i < 5; ++i) sheet->setText(r, cols[i], rows[r - 1].section(u',', i, i));
+        SewageParams p;
+        p.quota = QStringLiteral("150");
+        p.headGround = QStringLiteral("150");
+        p.headCover = QStringLiteral("1.2");
+        p.material = QStringLiteral("各种塑料管、玻璃钢管");
+        runSewage(p, *sheet, [](const CalcMessage &) { return true; });
+        QCOMPARE(sheet->text(1, SewageCol::LowerInvert), QStringLiteral("143.6"));
+        QCOMPARE(sheet->text(2, SewageCol::UpperInvert), QStringLiteral("143.375"));
+        const ProfileDrawing drawing = drawProfile(*sheet, u"child61", u"150");
+        QCOMPARE(drawing.lines.size(), std::size_t{1});
+        // The ruler spans the 20 m the line falls: its labels come before the line.
+        const QStringList all = describe(drawing, kFrameEntities);
+        const double base = drawing.lines[0].rulerBase;
+        const auto y = [base](double level) { return test::drawingNumber(10 * (level - base)); };
+        for (const QString &drawn :
+             {QStringLiteral("text 143.6 @49.3,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 143.375 @55.7,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 1.4 @49.3,-35.5 h4 w0.65 r90"),
+              QStringLiteral("text 1.625 @55.7,-35.5 h4 w0.65 r90"),
+              QStringLiteral("pline 48,%1 48,%2 52,%2 52,%1 | 0.5 0.5 0.5 0").arg(y(145), y(143.375)),
+              // Node 2 likewise, 5 m lower.
+              QStringLiteral("text 138.6 @99.3,-51.5 h4 w0.65 r90"),
+              QStringLiteral("text 138.375 @105.7,-51.5 h4 w0.65 r90"),
+              QStringLiteral("pline 98,%1 98,%2 102,%2 102,%1 | 0.5 0.5 0.5 0").arg(y(140), y(138.375))})
+            QVERIFY2(all.contains(drawn), qPrintable(drawn));
     }
 
     // The last row drawn without a diameter: its invert and depth texts at the node itself,

@@ -86,10 +86,11 @@ private slots:
         clickCell(*window->sheetView(10), 1, 1);
         button(*window, 4)->click();
         QVERIFY(modal.shown.isEmpty());
+        // Laid 1.0 m under the ground (test_sewage_sewer's designLine).
         QCOMPARE(cells(s, 1, 5, 15), (QStringList{"3000", "4.514", "2.3", "10.382", "", "10.382", "10.382", "200",
-                                                  "0.004", "0.5", "0.66"}));
+                                                  "0.005", "0.469", "0.718"}));
         QCOMPARE(cells(s, 3, 9, 15), (QStringList{"20", "36.272", "41.272", "400", "0.002", "0.466", "0.719"}));
-        QCOMPARE(cells(s, 3, 19, 24), (QStringList{"48.29", "48.17", "48.476", "48.356", "1.33", ".93"}));
+        QCOMPARE(cells(s, 3, 19, 24), (QStringList{"48.2", "48.08", "48.386", "48.266", "1.42", "1.02"}));
         const SheetData first = s.data();
         button(*window, 4)->click();
         QCOMPARE(s.data(), first);
@@ -140,9 +141,13 @@ private slots:
         QVERIFY(s.isEmpty(2, 16));
         QVERIFY(s.isEmpty(3, 11));
 
+        // After the run, the pipe that does not carry its flow is named.
         modal.answers << MessageAnswer::Ok;
         button(*window, 4)->click();
-        QCOMPARE(modal.messageTexts().size(), 2);
+        QCOMPARE(
+            modal.messageTexts().mid(1),
+            (QStringList{kSlopeQuestion.arg(QStringLiteral("2、3")),
+                         QStringLiteral("第3行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")}));
         QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
         QCOMPARE(cells(s, 3, 12, 16), (QStringList{"300", "0.003", "0.60", "0.804", "35.603不够"}));
     }
@@ -172,10 +177,15 @@ private slots:
         const QString evens = QStringLiteral("2、4、6、8、10、12、14、16、18、20…等4999");
         const QString odds = QStringLiteral("3、5、7、9、11、13、15、17、19、21…等4999");
         const QString slopes = QStringLiteral("1、3、5、7、9、11、13、15、17、19…等5000");
-        QCOMPARE(modal.messageTexts(),
-                 (QStringList{
-                     kSlopeQuestion.arg(slopes),
-                     QStringLiteral("请输入第%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds)}));
+        // From row 1207 on (12,070 people, 35.64 L/s), a D300 on 0.003 carries less than its
+        // flow: the one box of the pipes that fail names them.
+        const QString short_ = QStringLiteral("1207、1209、1211、1213、1215、1217、1219、1221、1223、1225…等4397");
+        QCOMPARE(
+            modal.messageTexts(),
+            (QStringList{kSlopeQuestion.arg(slopes),
+                         QStringLiteral("请输入第%1行管径大小!\n第%2行的标高取决于第%1行，未计算。").arg(evens, odds),
+                         QStringLiteral("第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")
+                             .arg(short_)}));
         QCOMPARE(sewage.text(9999, 13), QStringLiteral("0.003"));
 
         modal.shown.clear();
@@ -193,7 +203,7 @@ private slots:
             (QStringList{QStringLiteral("请输入第2、4、6、8、10、12、14、16、18、20…等4998行的管道长度!"),
                          QStringLiteral("第3、5、7、9、11、13、15、17、19、21…等4997行未计算：第2行的管道长度为空，"
                                         "计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。")}));
-        QCOMPARE(roof.text(9996, 9), QStringLiteral("悬吊管总水头损失："));
+        QCOMPARE(roof.text(9996, 9), QStringLiteral("第1行 悬吊管总水头损失："));
     }
 
     // A head ground level far from the rows' ground is said once, and its box gets the
@@ -213,13 +223,13 @@ private slots:
     }
 
     // Steps that could not be computed: one box per press, under the program's title.
-    // Rows 2 and 3 carry row 1's 9000 L/s too.
+    // Rows 2 and 3 carry row 1's 30,000 L/s too, more than D2500 carries on its steepest.
     void sewageFailuresOncePerPress() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
         window->selectModule(kSewageModule);
         box(*window, 13)->setText(QStringLiteral("0"));
-        typeSewage(window->sheet(10), {"1,2,40,0,9000", "2,3,40,0,-5", "3,4,40,100"});
+        typeSewage(window->sheet(10), {"1,2,40,0,30000", "2,3,40,0", "3,4,40,100"});
         button(*window, 4)->click();
         QCOMPARE(modal.messageTexts(),
                  QStringList{QStringLiteral("第1至3行设计流量超出了所选管道的过流范围，充满度和流速无法求得。")});
@@ -251,9 +261,9 @@ private slots:
         QVERIFY(modal.shown.isEmpty());
         QCOMPARE(cells(s, 1, 5, 10), (QStringList{"12", "12", "DN80", "2.417", "0.817", "2.859"}));
         QCOMPARE(cells(s, 5, 5, 10), (QStringList{"", "36", "DN200", "1.169", "0.073", "30.934"}));
-        QCOMPARE(cells(s, 6, 9, 10), (QStringList{"悬吊管总水头损失：", "3.59"}));
-        QCOMPARE(cells(s, 7, 9, 10), (QStringList{"出口流速水头：", "0.683"}));
-        QCOMPARE(cells(s, 8, 9, 10), (QStringList{"H-Hz-Hv余压：", "134.8226"}));
+        QCOMPARE(cells(s, 6, 9, 10), (QStringList{"第1至5行 悬吊管总水头损失：", "3.59"}));
+        QCOMPARE(cells(s, 7, 9, 10), (QStringList{"第1至5行 出口流速水头：", "0.683"}));
+        QCOMPARE(cells(s, 8, 9, 10), (QStringList{"第1至5行 H-Hz-Hv余压：", "134.8226"}));
         const SheetData first = s.data();
         button(*window, 9)->click();
         QCOMPARE(s.data(), first);
@@ -280,7 +290,7 @@ private slots:
         QCOMPARE(s.text(1, 7), QStringLiteral("DN80"));
         QCOMPARE(s.text(2, 7), QStringLiteral("DN65"));
         QVERIFY(s.isEmpty(2, 8));
-        QCOMPARE(s.text(3, 9), QStringLiteral("悬吊管总水头损失："));
+        QCOMPARE(s.text(3, 9), QStringLiteral("第1、2行 悬吊管总水头损失："));
     }
 
     // The clear-all of both modules asks, keeps the inputs for undo and empties the

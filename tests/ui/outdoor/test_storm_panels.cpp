@@ -115,28 +115,37 @@ private slots:
         QCOMPARE(window->sheetBehaviour().defaultButton(), button(*window, 2));
     }
 
-    // Failing steps of one press come in one box: the manual module's in the sheet
-    // handler's "错误" box, the automatic module's under the program's title.
+    // What a press names after the run comes in one box each press: the manual module's
+    // failed steps in the sheet handler's "错误" box (row 2's pipe not given yet, whose
+    // time row 3 needs), the automatic module's row whose flow no pipe carries, D3000, in
+    // a box titled "提示" as the sheet's other boxes.
     void failuresReportedOncePerPress_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("calculate");
+        QTest::addColumn<QStringList>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("manual") << "child51" << 0 << "第1至3行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。"
-                                << "错误";
-        QTest::newRow("automatic") << "child52" << 2 << "第1行管径无法选择：坡度不应为负，粗糙系数应大于0。"
-                                   << "Quorvel";
+        QTest::newRow("manual")
+            << "child51" << 0 << QStringList{kLine[0], "2,3,120,0.7,0.60,,0.002,49.30", kLine[2]}
+            << "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
+            << "错误";
+        QTest::newRow("automatic")
+            << "child52" << 2 << QStringList{"1,2,100,101,,,,49.7"}
+            << "第1行设计流量超出了所选管道的过流范围：在坡度和流速的限值内没有管径能排除该流量，"
+               "管径取3000，其设计流量(L/s)小于汇水流量(L/s)。"
+            << "提示";
     }
     void failuresReportedOncePerPress() {
         QFETCH(QString, module);
         QFETCH(int, calculate);
+        QFETCH(QStringList, line);
         QFETCH(QString, text);
         QFETCH(QString, title);
         ScriptedModal modal;
         const auto window = makeMainWindow();
         window->selectModule(module);
-        box(*window, 6)->setText(QStringLiteral("0"));
-        typeLine(window->sheet(calculate == 0 ? 8 : 9), kLine);
+        box(*window, 22)->setText(QStringLiteral("50"));
+        typeLine(window->sheet(calculate == 0 ? 8 : 9), line);
         button(*window, calculate)->click();
         QCOMPARE(modal.messageTexts(), QStringList{text});
         QCOMPARE(modal.shown.first().title, title);
@@ -152,16 +161,16 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("manual, P 0") << 0 << 2 << "0"
-                                     << "重现期P应大于0，暴雨强度无法计算！";
-        QTest::newRow("automatic, t1 + b below 0") << 2 << 4 << "-3(min)"
-                                                   << "集流时间t1与参数b之和应大于0，暴雨强度无法计算！";
+                                     << "重现期P应为大于0的数字";
+        QTest::newRow("automatic, t1 below 0") << 2 << 4 << "-3(min)"
+                                               << "集流时间t1应为大于0的数字";
         QTest::newRow("automatic, no A") << 2 << 0 << ""
                                          << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
         // The head cover, from which the levels hang, is asked as the formula's boxes are.
         QTest::newRow("manual, cover 0") << 0 << 8 << "0"
-                                         << "管道起点覆土(m)应为大于0的数字，请输入后再计算！";
+                                         << "管道起点覆土(m)应为大于0的数字";
         QTest::newRow("automatic, cover empty") << 2 << 8 << ""
-                                                << "管道起点覆土(m)应为大于0的数字，请输入后再计算！";
+                                                << "管道起点覆土(m)应为大于0的数字";
     }
     void meaninglessStormFormula() {
         QFETCH(int, calculate);
@@ -197,7 +206,7 @@ private slots:
         typeLine(s, kLine);
         s.setText(2, 18, QString());
         button(*window, calculate)->click();
-        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2行没有地面标高(m)，请输入后再计算！")});
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第2行未输入地面标高(m)")});
         QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
         for (int r = 1; r <= 3; ++r) QVERIFY(s.isEmpty(r, 10));
     }
@@ -235,7 +244,7 @@ private slots:
         QVERIFY(s.isEmpty(3, 10));
         QCOMPARE(s.text(2, 20), QStringLiteral("0.84"));
         QTest::keyClick(&view, Qt::Key_Return);
-        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第3行没有地面标高(m)，请输入后再计算！")});
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("第3行未输入地面标高(m)")});
         QVERIFY(s.isEmpty(1, 10));
     }
 
@@ -247,7 +256,7 @@ private slots:
         QTest::addColumn<bool>("city");
         QTest::addColumn<QString>("text");
         QTest::newRow("河北/保定") << true << "暴雨强度公式的参数A、C、b、n不能为空，请选择城市或输入参数！";
-        QTest::newRow("P 0") << false << "重现期P应大于0，暴雨强度无法计算！";
+        QTest::newRow("P 0") << false << "重现期P应为大于0的数字";
     }
     void clickWithoutAUsableFormulaRaisesNoBox() {
         QFETCH(bool, city);
@@ -285,25 +294,29 @@ private slots:
 
     // A middle row whose diameter or slope is empty or negative: clicks in the sheet
     // compute what they can and raise no box, the row and those below without levels;
-    // "计算" names the row once.
+    // "计算" names the row once: a pipe not given yet among the failed steps, a negative
+    // slope among the inputs it cannot take.
     void manualRowWithoutAPipe_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("slope");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
         const QString stillWater = QStringLiteral(
             "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。");
         QTest::newRow("no diameter") << ""
-                                     << "0.002" << stillWater;
+                                     << "0.002" << stillWater << "错误";
         QTest::newRow("no slope") << "600"
-                                  << "" << stillWater;
+                                  << "" << stillWater << "错误";
         QTest::newRow("negative slope") << "600"
                                         << "-0.002"
-                                        << "第2行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。";
+                                        << "第2行坡度i应为不小于0的数字"
+                                        << "提示";
     }
     void manualRowWithoutAPipe() {
         QFETCH(QString, diameter);
         QFETCH(QString, slope);
         QFETCH(QString, text);
+        QFETCH(QString, title);
         ScriptedModal modal;
         const auto window = shownMainWindow();
         window->selectModule(kManualStormModule);
@@ -320,7 +333,7 @@ private slots:
             for (int c : {16, 17, 19, 20}) QVERIFY(s.isEmpty(r, c));
         button(*window, 0)->click();
         QCOMPARE(modal.messageTexts(), QStringList{text});
-        QCOMPARE(modal.shown.first().title, QStringLiteral("错误"));
+        QCOMPARE(modal.shown.first().title, title);
     }
 
     void automaticRunsFromTheButton() {
@@ -370,7 +383,10 @@ private slots:
         QCOMPARE(s.rows(), 151);
         QCOMPARE(s.text(150, 0), QStringLiteral("150"));
         QVERIFY(!s.isEmpty(150, 10));
-        QVERIFY(modal.shown.isEmpty());
+        // Lower down its D400s do not carry the line's flow: each press names them once.
+        QCOMPARE(modal.messageTexts().size(), 3);
+        for (const QString &text : modal.messageTexts())
+            QVERIFY(text.contains(QStringLiteral("管道的设计流量小于汇水流量")));
     }
 
     // "删除" of either storm module empties its sheet at once, without a question; undo

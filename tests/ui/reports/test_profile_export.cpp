@@ -217,7 +217,19 @@ private slots:
         }
         SewageParams params;
         params.headGround = QStringLiteral("20.00(m)");
-        QVERIFY(runSewage(params, sheet, [](const CalcMessage &) { return true; }).messages.empty());
+        const RunResult run = runSewage(params, sheet, [](const CalcMessage &) { return true; });
+        // The run names the branch without a length before it computes, and computes
+        // neither it nor 3→4 below it, whose people it would count: both are left out.
+        if (QByteArray(QTest::currentDataTag()) == "branch without a length") {
+            QCOMPARE(run.messages.size(), std::size_t{1});
+            QCOMPARE(run.messages[0].text, QStringLiteral("以下输入数据有误，未计算：\n第2行未输入管长(m)\n"
+                                                          "第4行的上游管段输入数据有误，未计算"));
+            manholes = QStringList{"1|2|3", "11|12"};
+            stations = QStringList{"0+0|0+50|0+95", "0+0|0+60"};
+            leftOut = QStringLiteral("第2行没有管长，未画入纵断面图。\n第4行没有计算出标高，未画入纵断面图。");
+        } else {
+            QVERIFY(run.messages.empty());
+        }
 
         const DxfReadBack read =
             drawSewageAndReadBack(*window, modal, dir.filePath(QStringLiteral("污水.dxf")), params.headGround);
@@ -285,8 +297,8 @@ private slots:
     // - the automatic line with a segment without its own area: every row computed and drawn;
     // - the manual line whose row 3 has no ground level: "计算" names it and computes
     //   nothing, so no pipe is drawn; a click computes rows 1 and 2, which are drawn;
-    // - a manual row without a length: computed, left out, the rows after it a line of
-    //   their own;
+    // - a manual row without a length: a click computes the row above it, the rows from it
+    //   down are left out;
     // - the automatic line on ground falling faster than its steepest slopes (A 1350, C 1,
     //   b 5, n 0.65, ψ0 0.5): the D500 leaves manhole 2 at 17.0, 1 m below the D700
     //   arriving at 18.0; the node shows both inverts and the manhole's floor is the lower
@@ -315,11 +327,14 @@ private slots:
             << "child51" << withoutGround << "30" << true << QStringList{"1|2|3"}
             << QStringLiteral("第3、4行没有计算出标高，未画入纵断面图。") << QStringList{}
             << QStringList{"28.7", "28.58", "28.46"} << QString();
-        QTest::newRow("manual, a row without a length")
+        // A manual row without a length is no pipe of 0 m: "计算" names it and computes
+        // nothing; a click computes the row above it.
+        QTest::newRow("manual, a row without a length, a click")
             << "child51"
             << QStringList{"1,2,40,0.5,,300,0.003,29.8", "2,3,,0.5,,300,0.003,29.7", "3,4,40,0.5,,300,0.003,29.6",
                            "4,5,40,0.5,,300,0.003,29.5"}
-            << "30" << false << QStringList{"1|2", "3|4|5"} << QStringLiteral("第2行没有管长，未画入纵断面图。")
+            << "30" << true << QStringList{"1|2"}
+            << QStringLiteral("第2行没有管长，未画入纵断面图。\n第3、4行没有计算出标高，未画入纵断面图。")
             << QStringList{} << QStringList{"28.7", "28.58"} << QString();
         QTest::newRow("automatic, ground falling faster than the slopes")
             << "child52" << QStringList{"1,2,100,4,,,,19.7", "2,3,100,0.2,,,,15.7", "3,4,80,0.1,,,,14.9"} << "20"

@@ -69,13 +69,14 @@ private slots:
             << "Command1_0"
             << QStringList{"1|1|1", "1|2|2", "1|3|4", "1|4|3", "1|14|5", "2|1|2", "2|2|3", "2|3|8", "2|4|2", "2|14|3.5"}
             << QStringList{"1|5|10.5", "2|5|17.5"};
-        // The roof's summary captions in column 9, under the last pipe.
+        // The roof's summary captions in column 9, under the last pipe, after the rows they sum.
         QTest::newRow("roof") << "child81"
                               << "Commandys_9" << QStringList{"1|1|1",  "1|2|2", "1|3|3.5", "1|4|0",  "2|1|2", "2|2|3",
                                                               "2|3|8",  "2|4|1", "3|1|3",   "3|2|4",  "3|3|6", "3|4|1",
                                                               "3|5|12", "4|1|4", "4|2|5",   "4|3|15", "4|4|2", "4|5|12",
                                                               "5|1|5",  "5|2|6", "5|3|5",   "5|4|3"}
-                              << QStringList{"6|9|悬吊管总水头损失：", "7|9|出口流速水头：", "8|9|H-Hz-Hv余压："};
+                              << QStringList{"6|9|第1至5行 悬吊管总水头损失：", "7|9|第1至5行 出口流速水头：",
+                                             "8|9|第1至5行 H-Hz-Hv余压："};
     }
     void computedTextsShownWhole() {
         QFETCH(QString, key);
