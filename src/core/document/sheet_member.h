@@ -14,14 +14,19 @@
 //     "backgrounds": [[col, firstRow, lastRow, "#d0d0d0"], ...],
 //     "bold":        [[col, firstRow, lastRow], ...],
 //     "runDefaults": [[col, firstRow, lastRow], ...]       only when a cell holds one
-//   }
+//     "pressed":     [["ys_2", "5"], ...]                  only after a press (CalcSheet::pressed)
+//     "panel":       [["ys_2", "2"], ...]                  only where the module's own panel
+//   }                                                      values differ from the parameter sheet's
 //
 // "sheet" is the sheet's member number (document_map.h). Backgrounds, bold and the cells
 // that hold a calculation's default (SheetCell) are stored as runs down each column,
 // ordered by column and then row, never overlapping: a computed column is one run
 // instead of 150 cells. Keys that this version does not know are ignored; a format
 // change that older programs must not misread raises the version, and a reader refuses
-// versions newer than its own.
+// versions newer than its own. "pressed" and "panel" came later without a new version:
+// an earlier program reads such a document with the parameter sheet's values for every
+// module and states its panels as they are, and drops both keys when it saves it again,
+// so nothing it did not keep up to date comes back.
 
 #include "core/sheets/calc_sheet.h"
 
@@ -49,6 +54,8 @@ QString sheetShapeProblem(int sheet, int rows, int cols);
 
 // The member text of sheet `sheet`; `data` must be consistent.
 QByteArray sheetToJson(int sheet, const SheetData &data);
+// The same with `panelValues` in place of the sheet's own panel values.
+QByteArray sheetToJson(int sheet, const SheetData &data, const ControlValues &panelValues);
 
 struct SheetReadResult {
     std::optional<SheetData> data;  // set exactly when error is empty

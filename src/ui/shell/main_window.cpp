@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include "core/document/parameter_map.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
@@ -8,8 +9,10 @@
 #include "platform/file_association.h"
 #include "platform/settings_store.h"
 #include "ui/base/exporter.h"
+#include "ui/base/module_values.h"
 #include "ui/base/program_info.h"
 #include "ui/base/twips.h"
+#include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/shell/command_bars.h"
@@ -256,6 +259,7 @@ void MainWindow::build(std::size_t subsystem) {
     const QList<QWidget *> built = std::exchange(m_builtWidgets, {});
     applyControlDefaults(built);
     watchPanels(built);
+    fillOwnValues();
 }
 
 void MainWindow::buildPanelsFor(const QString &moduleKey) {
@@ -391,6 +395,7 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 
 void MainWindow::setUp() {
     m_settingUp = true;
+    forgetOwnValues();
     // The desktop learns of the program's documents once the window is up: nothing on the
     // first screen needs it.
     QTimer::singleShot(kSettleMs, this,
@@ -398,6 +403,7 @@ void MainWindow::setUp() {
     restorePlacement();
     getRecentFiles();
     applyControlDefaults({this});
+    fillOwnValues();
     buildTree();
     // The start module is on screen without a switch: its panel and sheet 0.
     showPanelOf(moduleKey());
@@ -520,7 +526,10 @@ void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
+    // The panel goes from the values of the module it showed to those of this one.
+    keepOwnValues(m_shownModule);
     showPanelOf(key);
+    showOwnValues(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet.index || i == spec->second.index;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
@@ -532,6 +541,42 @@ void MainWindow::showModule(const QString &key) {
     forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
     setProfileTool(spec->profileDrawing());
     m_sheetArea->relayout();
+}
+
+void MainWindow::keepOwnValues(const QString &moduleKey) {
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    if (!spec || !modulePanel(*this, moduleKey)) return;
+    CalcSheet &s = *m_sheets[static_cast<std::size_t>(spec->sheet.index)];
+    ControlValues values = s.panelValues();
+    for (ControlValue &v : readModuleValues(*this, moduleKey)) setValueOf(values, v.control, v.text);
+    s.setPanelValues(std::move(values));
+}
+
+void MainWindow::fillOwnValues() {
+    for (const ModuleSpec &m : moduleCatalog()) {
+        const QWidget *panel = modulePanel(*this, QString::fromLatin1(m.key));
+        if (!panel) continue;
+        CalcSheet &s = *m_sheets[static_cast<std::size_t>(m.sheet.index)];
+        ControlValues values = s.panelValues();
+        const std::size_t held = values.size();
+        for (const ControlValue &v : readModuleValues(*this, QString::fromLatin1(m.key)))
+            if (!valueOf(values, v.control)) values.push_back(v);
+        if (values.size() != held) s.setPanelValues(std::move(values));
+    }
+}
+
+void MainWindow::showOwnValues(const QString &moduleKey) {
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    if (!spec) return;
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
+    putBackModuleValues(*this, moduleKey, m_sheets[static_cast<std::size_t>(spec->sheet.index)]->panelValues());
+}
+
+void MainWindow::forgetOwnValues() {
+    for (CalcSheet *s : m_sheets) {
+        s->setPanelValues({});
+        s->setPressed({});
+    }
 }
 
 }  // namespace quorvel

@@ -146,6 +146,21 @@ private:
     // The start module's panel, or the switch's: built if need be, the only one shown; its
     // module is then the one on screen.
     void showPanelOf(const QString &moduleKey);
+    // Every module keeps its own value of each parameter control it reads or states
+    // (core/document/parameter_map.h) with its sheet (CalcSheet::panelValues), so that
+    // modules sharing a panel (the storm and roof modules, sprinkler and water spray) each
+    // show, compute with and save their own. The values its panel shows go to the module's
+    // sheet when another module is shown or the document is saved;
+    void keepOwnValues(const QString &moduleKey);
+    // a module without a value of a control takes what the control shows: at the set-up,
+    // when its panel is built, after a document written before modules kept their own
+    // values was opened (its one set goes to each module);
+    void fillOwnValues();
+    // a module shown puts its values into its panel, in the order of putting back, the
+    // window "restoring" meanwhile, so that handlers neither ask nor check.
+    void showOwnValues(const QString &moduleKey);
+    // "新建(N)": no module keeps values or a press of the document before.
+    void forgetOwnValues();
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.
