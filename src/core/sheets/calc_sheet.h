@@ -79,8 +79,8 @@ struct SheetData {
     // The headings and row numbers held beyond their cells' beginnings, in the order of
     // their cells.
     std::vector<HeldText> heldTexts;
-    // What the sheet's module read of its panel (CalcSheet::pressed), and the module's own
-    // values of its panel's controls (CalcSheet::panelValues); empty for the others.
+    // What the sheet's module read of its panel at its last press (CalcSheet::pressed), and
+    // the module's own values that its document holds (CalcSheet::panelValues).
     ControlValues pressed;
     ControlValues panelValues;
     friend bool operator==(const SheetData &, const SheetData &) = default;
@@ -167,10 +167,10 @@ public:
     // table. Empty while the sheet holds no press: never pressed, or cleared since.
     const ControlValues &pressed() const { return m_data.pressed; }
     void setPressed(ControlValues values) { m_data.pressed = std::move(values); }
-    // The module's own values of its panel's controls, kept with its sheet while the panel
-    // shows another module's (the storm and roof modules share one panel, sprinkler and
-    // water spray another). A document's member holds those that differ from the
-    // parameter sheet's (core/document/project_document.h).
+    // The module's own values of its panel's controls (the storm and roof modules share one
+    // panel, sprinkler and water spray another) that its document holds: those that differ
+    // from the parameter sheet's (core/document/project_document.h), as the document was
+    // read or as the window put them before it saved.
     const ControlValues &panelValues() const { return m_data.panelValues; }
     void setPanelValues(ControlValues values) { m_data.panelValues = std::move(values); }
 

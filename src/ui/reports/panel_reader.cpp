@@ -50,25 +50,18 @@ const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
     return spec && spec->sheet.index >= 0 ? shell.sheet(spec->sheet.index).pressed() : none;
 }
 
-// The module's values now: its panel's while it is on screen, else those it keeps.
-ControlValues currentValues(MainContext &shell, QStringView moduleKey) {
-    if (moduleKey == shell.shownModuleKey()) return readModuleValues(*shell.window(), moduleKey);
-    const ModuleSpec *spec = moduleByKey(moduleKey);
-    return spec && spec->sheet.index >= 0 ? shell.sheet(spec->sheet.index).panelValues() : ControlValues();
-}
-
 }  // namespace
 
 StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView output) {
     const ControlValues &pressed = pressedValues(shell, moduleKey);
     const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
     return {buildModuleSummary(moduleKey, texts),
-            changedPanelNote(changedParameters(pressed, currentValues(shell, moduleKey)), output)};
+            changedPanelNote(changedParameters(pressed, shell.moduleValues(moduleKey.toString())), output)};
 }
 
 QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
     const ControlValues &pressed = pressedValues(shell, moduleKey);
-    return changedPanelNote(changedParameters(pressed, currentValues(shell, moduleKey)), output);
+    return changedPanelNote(changedParameters(pressed, shell.moduleValues(moduleKey.toString())), output);
 }
 
 QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {

@@ -142,6 +142,7 @@ bool MainWindow::saveProject(const QString &path) {
         // module's sheet what of its own differs from that (documentMembers).
         keepOwnValues(m_shownModule);
         storeParameters(*this, sheet(kParameterSheet));
+        putOwnValuesIntoSheets();
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
         error = saveProjectFile(path, documentSheets(sheets), *readOnly);
@@ -182,7 +183,7 @@ bool MainWindow::openProject(const QString &path) {
         // A module whose sheet holds no value of a control of its own (a document written
         // before modules kept their own, or one that agreed with the parameter sheet)
         // takes the one the parameter sheet gave; the module on screen shows its own.
-        fillOwnValues();
+        takeOwnValuesFromDocument();
         showOwnValues(m_shownModule);
         m_restoring = false;
     }

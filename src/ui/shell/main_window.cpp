@@ -259,7 +259,6 @@ void MainWindow::build(std::size_t subsystem) {
     const QList<QWidget *> built = std::exchange(m_builtWidgets, {});
     applyControlDefaults(built);
     watchPanels(built);
-    fillOwnValues();
 }
 
 void MainWindow::buildPanelsFor(const QString &moduleKey) {
@@ -403,7 +402,6 @@ void MainWindow::setUp() {
     restorePlacement();
     getRecentFiles();
     applyControlDefaults({this});
-    fillOwnValues();
     buildTree();
     // The start module is on screen without a switch: its panel and sheet 0.
     showPanelOf(moduleKey());
@@ -543,36 +541,49 @@ void MainWindow::showModule(const QString &key) {
     m_sheetArea->relayout();
 }
 
-void MainWindow::keepOwnValues(const QString &moduleKey) {
-    const ModuleSpec *spec = moduleByKey(moduleKey);
-    if (!spec || !modulePanel(*this, moduleKey)) return;
-    CalcSheet &s = *m_sheets[static_cast<std::size_t>(spec->sheet.index)];
-    ControlValues values = s.panelValues();
-    for (ControlValue &v : readModuleValues(*this, moduleKey)) setValueOf(values, v.control, v.text);
-    s.setPanelValues(std::move(values));
+ControlValues MainWindow::moduleValues(const QString &moduleKey) {
+    if (moduleKey == m_shownModule || !m_ownValues.contains(moduleKey)) return readModuleValues(*this, moduleKey);
+    return m_ownValues.value(moduleKey);
 }
 
-void MainWindow::fillOwnValues() {
-    for (const ModuleSpec &m : moduleCatalog()) {
-        const QWidget *panel = modulePanel(*this, QString::fromLatin1(m.key));
-        if (!panel) continue;
-        CalcSheet &s = *m_sheets[static_cast<std::size_t>(m.sheet.index)];
-        ControlValues values = s.panelValues();
-        const std::size_t held = values.size();
-        for (const ControlValue &v : readModuleValues(*this, QString::fromLatin1(m.key)))
-            if (!valueOf(values, v.control)) values.push_back(v);
-        if (values.size() != held) s.setPanelValues(std::move(values));
-    }
+void MainWindow::keepOwnValues(const QString &moduleKey) {
+    if (!modulePanel(*this, moduleKey)) return;
+    ControlValues &own = m_ownValues[moduleKey];
+    for (ControlValue &v : readModuleValues(*this, moduleKey)) setValueOf(own, v.control, v.text);
 }
 
 void MainWindow::showOwnValues(const QString &moduleKey) {
-    const ModuleSpec *spec = moduleByKey(moduleKey);
-    if (!spec) return;
+    if (!modulePanel(*this, moduleKey)) return;
+    ControlValues &own = m_ownValues[moduleKey];
+    for (const ControlValue &v : readModuleValues(*this, moduleKey))
+        if (!valueOf(own, v.control)) own.push_back(v);
     const QScopedValueRollback<bool> restoring(m_restoring, true);
-    putBackModuleValues(*this, moduleKey, m_sheets[static_cast<std::size_t>(spec->sheet.index)]->panelValues());
+    putBackModuleValues(*this, moduleKey, own);
+}
+
+void MainWindow::takeOwnValuesFromDocument() {
+    m_ownValues.clear();
+    for (const ModuleSpec &m : moduleCatalog()) {
+        const QString key = QString::fromLatin1(m.key);
+        if (!modulePanel(*this, key)) continue;
+        ControlValues own = m_sheets[static_cast<std::size_t>(m.sheet.index)]->panelValues();
+        for (const ControlValue &v : readModuleValues(*this, key))
+            if (!valueOf(own, v.control)) own.push_back(v);
+        m_ownValues.insert(key, std::move(own));
+    }
+}
+
+void MainWindow::putOwnValuesIntoSheets() {
+    const SheetData &parameters = m_sheets[kParameterSheet]->data();
+    for (const ModuleSpec &m : moduleCatalog()) {
+        const auto own = m_ownValues.constFind(QString::fromLatin1(m.key));
+        m_sheets[static_cast<std::size_t>(m.sheet.index)]->setPanelValues(
+            own == m_ownValues.cend() ? ControlValues() : valuesBesideParameterSheet(*own, parameters));
+    }
 }
 
 void MainWindow::forgetOwnValues() {
+    m_ownValues.clear();
     for (CalcSheet *s : m_sheets) {
         s->setPanelValues({});
         s->setPressed({});

@@ -79,9 +79,11 @@ class TestModuleValues : public QObject {
 
 private slots:
     // Switching between modules of one panel shows each one's own values; the roof keeps
-    // its own storm formula; switching changes nothing of the document.
+    // its own storm formula; switching changes nothing of the document. A module shown for
+    // the first time takes the panel as it shows it.
     void sharedPanelsShowEachModulesOwn() {
         const auto window = makeMainWindow();
+        for (const char *key : {"child52", "child81", "child42"}) window->selectModule(QString::fromLatin1(key));
         window->selectModule(QStringLiteral("child51"));
         setValue(*window, QStringLiteral("ys_2=2"));
         setValue(*window, QStringLiteral("Comboys_0=陶土管，铸铁管"));
@@ -123,6 +125,18 @@ private slots:
         for (const char *key : {"child42", "child51", "child81", "child52", "child41"})
             window->selectModule(QString::fromLatin1(key));
         QVERIFY(!window->isModified());
+
+        const auto fresh = makeMainWindow();
+        fresh->selectModule(QStringLiteral("child51"));
+        setValue(*fresh, QStringLiteral("ys_2=2"));
+        setValue(*fresh, QStringLiteral("Comboys1_0=北京"));
+        fresh->selectModule(QStringLiteral("child81"));
+        QCOMPARE(value(*fresh, "Comboys1_0"), QStringLiteral("北京"));
+        fresh->selectModule(QStringLiteral("child52"));
+        QCOMPARE(value(*fresh, "ys_2"), QStringLiteral("2"));
+        setValue(*fresh, QStringLiteral("ys_2=5"));
+        fresh->selectModule(QStringLiteral("child51"));
+        QCOMPARE(value(*fresh, "ys_2"), QStringLiteral("2"));
     }
 
     // The storm lines: each module's report, profile and a press after "另存为" and
