@@ -171,9 +171,15 @@ std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey) {
     return cells;
 }
 
-QStringList changedParameters(const ControlValues &pressed, const ControlValues &now) {
+QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order) {
+    ControlValues ordered;
+    for (const QString &control : order)
+        if (const QString *text = valueOf(pressed, control); text && !valueOf(ordered, control))
+            ordered.push_back({control, *text});
+    for (const ControlValue &v : pressed)
+        if (!valueOf(ordered, v.control)) ordered.push_back(v);
     QStringList labels;
-    for (const ControlValue &was : pressed) {
+    for (const ControlValue &was : ordered) {
         const QString *is = valueOf(now, was.control);
         if (!is || *is == was.text) continue;
         const ParameterCell *cell = parameterCellOf(was.control);

@@ -66,10 +66,11 @@ const ParameterCell *parameterCellOf(QStringView control);
 // order of putting back; none for a key that is no module or a module without a panel.
 std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey);
 
-// The labels of the controls whose value in `now` differs from the one in `pressed`, in
-// the order of `pressed` (a control that `now` lacks is passed over): the boxes changed
-// since a press, as the outputs name them.
-QStringList changedParameters(const ControlValues &pressed, const ControlValues &now);
+// The labels of the controls whose value in `now` differs from the one in `pressed` (a
+// control that `now` lacks is passed over): the boxes changed since a press, as the
+// outputs name them. Those named in `order` come first, in its order (the order in which a
+// report's lines state them), the others after them in the order of `pressed`.
+QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order = {});
 
 // What a module sheet's member carries of its module's own values: those that differ
 // from the parameter sheet's cell of their control (a control without a cell counts as

@@ -50,18 +50,22 @@ const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
     return spec && spec->sheet.index >= 0 ? shell.sheet(spec->sheet.index).pressed() : none;
 }
 
+// The boxes changed since the sheet's last press, in the order its lines state them.
+QStringList changedSincePress(MainContext &shell, QStringView moduleKey) {
+    return changedParameters(pressedValues(shell, moduleKey), shell.moduleValues(moduleKey.toString()),
+                             summaryControls(moduleKey));
+}
+
 }  // namespace
 
 StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView output) {
     const ControlValues &pressed = pressedValues(shell, moduleKey);
     const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
-    return {buildModuleSummary(moduleKey, texts),
-            changedPanelNote(changedParameters(pressed, shell.moduleValues(moduleKey.toString())), output)};
+    return {buildModuleSummary(moduleKey, texts), changedPanelNote(changedSincePress(shell, moduleKey), output)};
 }
 
 QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
-    const ControlValues &pressed = pressedValues(shell, moduleKey);
-    return changedPanelNote(changedParameters(pressed, shell.moduleValues(moduleKey.toString())), output);
+    return changedPanelNote(changedSincePress(shell, moduleKey), output);
 }
 
 QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {

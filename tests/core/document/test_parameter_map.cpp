@@ -171,6 +171,21 @@ private slots:
         QCOMPARE(changedParameters(values(pressed), values(now)), changed);
     }
 
+    // The order of a report's lines goes first: the note names the boxes as the lines above
+    // it state them.
+    void changedInTheOrderOfTheLines() {
+        const ControlValues pressed{{QStringLiteral("Comboys_0"), QStringLiteral("混凝土管、钢筋混凝土管")},
+                                    {QStringLiteral("ys_8"), QStringLiteral("1.00")},
+                                    {QStringLiteral("ys_2"), QStringLiteral("1")}};
+        const ControlValues now{{QStringLiteral("Comboys_0"), QStringLiteral("其他各种塑料管")},
+                                {QStringLiteral("ys_8"), QStringLiteral("2.5")},
+                                {QStringLiteral("ys_2"), QStringLiteral("5")}};
+        QCOMPARE(changedParameters(pressed, now, summaryControls(u"child52")),
+                 (QStringList{"重现期P", "管道起点覆土", "管材类型"}));
+        QCOMPARE(changedParameters(pressed, now, {QStringLiteral("ys_8")}),
+                 (QStringList{"管道起点覆土", "管材类型", "重现期P"}));
+    }
+
     void notStored_data() {
         QTest::addColumn<QString>("control");
         QTest::newRow("percentage sub-type option") << "Option1";

@@ -136,7 +136,7 @@ private slots:
                                  << "保温系数";
         QTest::newRow("child41") << "child41" << QStringList{"Combo3_5=中危险级Ⅰ级"} << kSprinklerRows
                                  << "Combo3_5=仓库危险级Ⅲ级-发泡类"
-                                 << "危险等级、喷水强度、作用面积、末端压力、特性系数";
+                                 << "危险等级、特性系数、喷水强度、作用面积、末端压力";
         QTest::newRow("child42") << "child42" << QStringList{"Combo3_3=5.0(m/s)"} << kSprinklerRows
                                  << "Combo3_3=4.0(m/s)"
                                  << "控制流速";
