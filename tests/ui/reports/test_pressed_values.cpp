@@ -97,62 +97,8 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("change");   // "control=value" after it
         QTest::addColumn<QString>("changed");  // the labels the note names
-        QTest::newRow("child11") << "child11" << QStringList{"de_0=250", "de_1=2.8"}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,4", "1,4,1", "1,14,5", "2,1,2", "2,2,3", "2,3,8",
-                                                "2,4,2", "2,14,3.5"}
-                                 << "de_0=320"
-                                 << "用水定额";
-        QTest::newRow("child12") << "child12" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,10", "1,14,4", "2,1,2", "2,2,3", "2,3,25",
-                                                "2,14,6"}
-                                 << "Combo3_2=各种塑料管、内衬(涂)塑管"
-                                 << "管材类型";
-        QTest::newRow("child13") << "child13" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,洗脸盆", "1,4,80", "1,5,4", "1,6,0.15",
-                                                "1,12,5", "2,1,2", "2,2,3", "2,3,洗涤盆", "2,4,50", "2,5,2",
-                                                "2,6,0.2", "2,12,6"}
-                                 << "Combogygs3=铜管、不锈钢管"
-                                 << "管材类型";
-        QTest::newRow("child21") << "child21" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,4.5", "1,4,1.5", "1,12,3", "2,1,2", "2,2,3",
-                                                "2,3,6", "2,5,横管", "2,12,5"}
-                                 << "Textps_0=2.0"
-                                 << "α值";
-        QTest::newRow("child22") << "child22" << QStringList{"Check1=1"}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,洗脸盆", "1,4,50", "1,5,4", "1,6,0.25",
-                                                "1,14,3", "2,1,2", "2,2,3", "2,3,大便器", "2,4,12", "2,5,4", "2,6,1.5",
-                                                "2,7,横管", "2,14,5"}
-                                 << "Check1=0"
-                                 << "排出管放大一号";
-        QTest::newRow("child31") << "child31" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,10", "1,4,10", "1,14,4", "2,1,2", "2,2,3",
-                                                "2,3,20", "2,4,20", "2,14,6"}
-                                 << "textrs_1=2.0"
-                                 << "变化系数Kh";
-        QTest::newRow("child32") << "child32" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,10", "1,9,4", "2,1,2", "2,2,3", "2,3,25",
-                                                "2,9,6"}
-                                 << "rsaz_4=0.6"
-                                 << "保温系数";
-        QTest::newRow("child41") << "child41" << QStringList{"Combo3_5=中危险级Ⅰ级"} << kSprinklerRows
-                                 << "Combo3_5=仓库危险级Ⅲ级-发泡类"
-                                 << "危险等级、特性系数、喷水强度、作用面积、末端压力";
-        QTest::newRow("child42") << "child42" << QStringList{"Combo3_3=5.0(m/s)"} << kSprinklerRows
-                                 << "Combo3_3=4.0(m/s)"
-                                 << "控制流速";
-        QTest::newRow("child51") << "child51" << QStringList{"ys_2=1", "ys_22=5.50"} << kManualLine << "ys_2=5"
-                                 << "重现期P";
-        QTest::newRow("child52") << "child52" << QStringList{"ys_8=1.6", "ys_22=86.00"} << kAutomaticLine
-                                 << "ys_8=2.5"
-                                 << "管道起点覆土";
-        QTest::newRow("child61") << "child61" << QStringList{"ys_13=10.20(m)"} << kSewageLine << "ys_14=2.0(m)"
-                                 << "起点管顶覆土";
-        QTest::newRow("child81") << "child81" << QStringList{}
-                                 << QStringList{"1,1,1", "1,2,2", "1,3,5", "1,4,0", "2,1,2", "2,2,3", "2,3,10",
-                                                "2,4,1", "3,1,3", "3,2,4", "3,3,8", "3,4,2", "4,1,4", "4,2,5",
-                                                "4,3,3", "4,4,3"}
-                                 << "ys_27=15"
-                                 << "雨水斗流量";
+        for (const ModulePress &p : modulePresses())
+            QTest::newRow(p.key) << QString::fromLatin1(p.key) << p.panel << p.cells << p.change << p.changed;
     }
 
     void everyModuleStatesItsPress() {

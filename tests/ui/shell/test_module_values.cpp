@@ -12,12 +12,14 @@
 #include "support/panel_press.h"
 #include "support/scripted_modal.h"
 #include "support/url_catcher.h"
+#include "ui/base/module_values.h"
 #include "ui/reports/panel_reader.h"
 #include "ui/reports/report_test_util.h"
 #include "ui/sheets/project_file.h"
 #include "ui/shell/command_bars.h"
 
 #include <QAction>
+#include <QHash>
 #include <QJsonArray>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -78,6 +80,20 @@ class TestModuleValues : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every control the parameter map gives a module stands inside the module's own panel,
+    // where its values are read, kept and put back.
+    void everyControlStandsInItsModulesPanel() {
+        const auto window = makeMainWindow();
+        for (const ModuleSpec &m : moduleCatalog()) {
+            const QString key = QString::fromLatin1(m.key);
+            QStringList found;
+            for (const ControlValue &v : readModuleValues(*window, key)) found << v.control;
+            QStringList cells;
+            for (const ParameterCell *cell : moduleParameterCells(key)) cells << QString::fromLatin1(cell->control);
+            QCOMPARE(found, cells);
+        }
+    }
+
     // Switching between modules of one panel shows each one's own values; the roof keeps
     // its own storm formula; switching changes nothing of the document. A module shown for
     // the first time takes the panel as it shows it.
@@ -204,6 +220,32 @@ private slots:
         QVERIFY(opened->openProject(path));
         opened->selectModule(QStringLiteral("child52"));
         QCOMPARE(statedSummary(*opened, u"child52"), panel);
+    }
+
+    // Every module: pressed, the document saved and opened in another window, and pressed
+    // there again: the same cells, and the record of the press came with the document.
+    void everyModuleComputesTheSameAfterOpening() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("all.tvr"));
+        QHash<QString, QStringList> computed;
+        {
+            const auto window = makeMainWindow();
+            for (const ModulePress &p : modulePresses()) {
+                const QStringList shown = press(*window, QString::fromLatin1(p.key), p.panel, p.cells);
+                QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'\n')));
+                computed.insert(QString::fromLatin1(p.key), sheetTexts(sheetOf(*window, p.key)));
+            }
+            QVERIFY(window->saveProject(path));
+        }
+        const auto window = makeMainWindow();
+        QVERIFY(window->openProject(path));
+        for (const ModulePress &p : modulePresses()) {
+            window->selectModule(QString::fromLatin1(p.key));
+            QVERIFY2(!sheetOf(*window, p.key).pressed().empty(), p.key);
+            QVERIFY2(statedSummary(*window, QString::fromLatin1(p.key)).note.isEmpty(), p.key);
+            QCOMPARE(pressAgain(*window, p.key), QStringList());
+            QCOMPARE(sheetTexts(sheetOf(*window, p.key)), computed.value(QString::fromLatin1(p.key)));
+        }
     }
 
     // Sprinkler and water spray each size with their own 控制流速, in the report and after
