@@ -530,7 +530,7 @@ void putControlValues(TextOut &out, const char (&key)[N], const ControlValues &v
 
 }  // namespace
 
-QByteArray writeOwnSheetText(int sheet, const SheetData &d, const ControlValues &panelValues) {
+QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
     // About what a sheet of numbers takes; a longer one grows the room as it goes.
     TextOut out(static_cast<qsizetype>(d.cells.size()) * 12 + 4096);
     out.room(256);
@@ -604,7 +604,7 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d, const ControlValues 
         putFlagRuns(out, "runDefaults", d, &SheetCell::runDefault);
     // The same for a press's record and the module's own panel values.
     putControlValues(out, "pressed", d.pressed);
-    putControlValues(out, "panel", panelValues);
+    putControlValues(out, "panel", d.panelValues);
     out.room(8);
     out.put("}\n");
     return out.take();

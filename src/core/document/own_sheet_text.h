@@ -13,9 +13,7 @@ namespace quorvel {
 // The text of sheet `sheet`: its keys in a fixed order, a line feed before each row of
 // texts and each key after the texts, no other blank, strings in UTF-8 with only the
 // escapes \" \\ and \uXXXX (controls and lone surrogates). `data` must be consistent.
-// `panelValues` stands in the text for the module's own panel values (the document writes
-// those that differ from the parameter sheet's).
-QByteArray writeOwnSheetText(int sheet, const SheetData &data, const ControlValues &panelValues);
+QByteArray writeOwnSheetText(int sheet, const SheetData &data);
 
 // Reads a text laid out as writeOwnSheetText lays it out, checking everything that the
 // general reading checks, without a JSON value for each cell. Gives up (no sheet) at the

@@ -27,8 +27,9 @@ enum class ParameterKind : std::uint8_t {
 };
 
 // The modules that read a control in their calculation or state it in their reports, by
-// key. Each keeps its own value of it (CalcSheet::panelValues): where two modules show one
-// panel, switching between them shows each one's own.
+// key. Each keeps its own value of it (the main window keeps them; a document carries them
+// with the module sheets, CalcSheet::panelValues): where two modules show one panel,
+// switching between them shows each one's own.
 struct ParameterModules {
     std::array<const char *, 3> keys{};  // the unused ones null
     template <typename Key>
@@ -72,10 +73,11 @@ std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey);
 // report's lines state them), the others after them in the order of `pressed`.
 QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order = {});
 
-// What a module sheet's member carries of its module's own values: those that differ
-// from the parameter sheet's cell of their control (a control without a cell counts as
-// differing). A document written before modules kept their own values holds none, and
-// opening one gives each module the parameter sheet's values.
+// What a module sheet carries of its module's own values into a document: those that
+// differ from the parameter sheet's cell of their control (a control without a cell counts
+// as differing), so that a document whose modules agree with the parameter sheet is
+// written as it always was. A value the sheet does not carry is the parameter sheet's: a
+// document written before modules kept their own values gives its one set to each.
 ControlValues valuesBesideParameterSheet(const ControlValues &values, const SheetData &parameterSheet);
 
 // Cell texts of the two-state controls, and their reading back. A text that is none of

@@ -1,7 +1,6 @@
 #include "core/document/project_document.h"
 
 #include "core/document/parallel_work.h"
-#include "core/document/parameter_map.h"
 #include "core/document/sheet_member.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_message.h"
@@ -80,15 +79,7 @@ std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const 
         listed(k).name = documentMemberName(fileName, k);
         cells += sheets[static_cast<std::size_t>(k)]->cells.size();
     }
-    // A module sheet carries the module's own panel values that the parameter sheet does
-    // not hold, so a document whose modules agree with it is written as it always was.
-    const SheetData &parameters = *sheets[kParameterSheet];
-    const auto write = [&](int k) {
-        const SheetData &d = *sheets[static_cast<std::size_t>(k)];
-        listed(k).bytes = d.panelValues.empty() || k == kParameterSheet
-                              ? sheetToJson(k, d)
-                              : sheetToJson(k, d, valuesBesideParameterSheet(d.panelValues, parameters));
-    };
+    const auto write = [&](int k) { listed(k).bytes = sheetToJson(k, *sheets[static_cast<std::size_t>(k)]); };
     // Long sheets are written at the same time; for short ones starting the threads
     // would cost more than it saves.
     if (cells > kCellsWorthThreads)

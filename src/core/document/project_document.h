@@ -64,8 +64,7 @@ QString documentProblem(const ProjectDocument &document);
 QString documentProblem(const DocumentSheets &sheets);
 
 // The members in listing order: the highest member number first, sheet 0 last. The
-// document must pass documentProblem. A module sheet's member holds of the module's own
-// panel values (CalcSheet::panelValues) those that differ from the parameter sheet's.
+// document must pass documentProblem.
 std::vector<DocumentMember> documentMembers(const ProjectDocument &document, const QString &fileName);
 std::vector<DocumentMember> documentMembers(const DocumentSheets &sheets, const QString &fileName);
 

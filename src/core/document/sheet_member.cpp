@@ -244,11 +244,7 @@ QString sheetShapeProblem(int sheet, int rows, int cols) {
     return {};
 }
 
-QByteArray sheetToJson(int sheet, const SheetData &d) { return writeOwnSheetText(sheet, d, d.panelValues); }
-
-QByteArray sheetToJson(int sheet, const SheetData &d, const ControlValues &panelValues) {
-    return writeOwnSheetText(sheet, d, panelValues);
-}
+QByteArray sheetToJson(int sheet, const SheetData &d) { return writeOwnSheetText(sheet, d); }
 
 SheetReadResult sheetFromJson(const QByteArray &json, int expectedSheet) {
     if (std::optional<SheetData> own = readOwnSheetText(json, expectedSheet)) return {std::move(own), {}};

@@ -15,8 +15,8 @@
 //     "bold":        [[col, firstRow, lastRow], ...],
 //     "runDefaults": [[col, firstRow, lastRow], ...]       only when a cell holds one
 //     "pressed":     [["ys_2", "5"], ...]                  only after a press (CalcSheet::pressed)
-//     "panel":       [["ys_2", "2"], ...]                  only where the module's own panel
-//   }                                                      values differ from the parameter sheet's
+//     "panel":       [["ys_2", "2"], ...]                  only where the sheet holds its module's
+//   }                                                      own panel values (CalcSheet::panelValues)
 //
 // "sheet" is the sheet's member number (document_map.h). Backgrounds, bold and the cells
 // that hold a calculation's default (SheetCell) are stored as runs down each column,
@@ -54,8 +54,6 @@ QString sheetShapeProblem(int sheet, int rows, int cols);
 
 // The member text of sheet `sheet`; `data` must be consistent.
 QByteArray sheetToJson(int sheet, const SheetData &data);
-// The same with `panelValues` in place of the sheet's own panel values.
-QByteArray sheetToJson(int sheet, const SheetData &data, const ControlValues &panelValues);
 
 struct SheetReadResult {
     std::optional<SheetData> data;  // set exactly when error is empty

@@ -171,6 +171,24 @@ private slots:
         QCOMPARE(changedParameters(values(pressed), values(now)), changed);
     }
 
+    // A module sheet carries into the document the values of its own that differ from the
+    // parameter sheet's cells: a document whose modules agree with it is written as before.
+    void valuesBesideTheParameterSheet() {
+        SheetData parameters = SheetData::blank(15, 15);
+        parameters.cells[8 * 15 + 2].text = QStringLiteral("1");         // ys(2)
+        parameters.cells[8 * 15 + 14].text = QStringLiteral("0.00m");    // ys(22)
+        const ControlValues own{{QStringLiteral("ys_2"), QStringLiteral("1")},
+                                {QStringLiteral("ys_22"), QStringLiteral("86.00")},
+                                {QStringLiteral("ys_10"), QString()},  // its cell (8, 12) empty too
+                                {QStringLiteral("Combo3_3"), QStringLiteral("4.0(m/s)")},
+                                {QStringLiteral("nameless"), QStringLiteral("x")}};
+        QCOMPARE(valuesBesideParameterSheet(own, parameters),
+                 (ControlValues{{QStringLiteral("ys_22"), QStringLiteral("86.00")},
+                                {QStringLiteral("Combo3_3"), QStringLiteral("4.0(m/s)")},
+                                {QStringLiteral("nameless"), QStringLiteral("x")}}));
+        QVERIFY(valuesBesideParameterSheet({own[0]}, parameters).empty());
+    }
+
     // The order of a report's lines goes first: the note names the boxes as the lines above
     // it state them.
     void changedInTheOrderOfTheLines() {

@@ -519,11 +519,10 @@ private slots:
     }
 
     // A press's record and the module's own panel values are written where a sheet holds
-    // them, the own values only where they differ from the parameter sheet's: a document
-    // whose modules agree with it is written as before, and a member without the keys
-    // (as every older document) reads with neither.
+    // them, and only there; a member without the keys (as every older document) reads with
+    // neither.
     void pressAndOwnValuesOnlyWherePresent() {
-        ProjectDocument doc = workedDocument();
+        const ProjectDocument doc = workedDocument();
         auto members = membersOf(doc);
         QVERIFY(memberOfSheet(members, 8).bytes.contains(
             "\n\"pressed\":[[\"ys_2\",\"5\"],[\"ys_8\",\"2.5\"],"));
@@ -531,20 +530,6 @@ private slots:
             "\n\"panel\":[[\"ys_2\",\"2\"],[\"ys_22\",\"5.50\"]]}\n"));
         QVERIFY(!memberOfSheet(members, 9).bytes.contains("pressed"));
         QVERIFY(!memberOfSheet(members, 9).bytes.contains("panel"));
-
-        const QByteArray before = memberOfSheet(members, 9).bytes;
-        doc.sheets[9].panelValues = {{QStringLiteral("ys_2"), QStringLiteral("1")},
-                                     {QStringLiteral("ys_22"), QStringLiteral("0.00m")},
-                                     {QStringLiteral("ys_10"), QStringLiteral("0.004")}};
-        members = membersOf(doc);
-        // ys(10) has its cell (8, 12), empty here; the two others agree with theirs.
-        QCOMPARE(memberOfSheet(members, 9).bytes,
-                 before.chopped(2) + QByteArray(",\n\"panel\":[[\"ys_10\",\"0.004\"]]}\n"));
-        const DocumentReadResult back = documentFromMembers(members);
-        QVERIFY2(back.document, qPrintable(back.error));
-        QCOMPARE(back.document->sheets[9].panelValues,
-                 (ControlValues{{QStringLiteral("ys_10"), QStringLiteral("0.004")}}));
-        QCOMPARE(back.document->sheets[8].pressed, doc.sheets[8].pressed);
 
         DocumentMember &m = memberOfSheet(members, 8);
         QJsonObject o = objectOf(m);
