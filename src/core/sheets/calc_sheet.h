@@ -4,8 +4,8 @@
 // headings and column 0 the row numbers; data starts at row 1, column 1, and every
 // interface here uses that numbering, so "column 14 of row 3" reads as the program says.
 
-#include "core/sheets/number_text.h"
 #include "core/sheets/control_values.h"
+#include "core/sheets/number_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

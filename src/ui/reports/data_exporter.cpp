@@ -56,9 +56,9 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
     {
         WaitCursor wait;
         const StatedPanel stated = statedSummary(m_shell, moduleKey);
-        const WorkbookContent content = buildWorkbook(QString::fromUtf8(spec->treeText), stated.summary.lines,
-                                                      m_shell.sheet(sheet), moduleKey, QDate::currentDate(),
-                                                      stated.note);
+        const WorkbookContent content =
+            buildWorkbook(QString::fromUtf8(spec->treeText), stated.summary.lines, m_shell.sheet(sheet), moduleKey,
+                          QDate::currentDate(), stated.note);
         error = saveWorkbook(content, path, target.readOnly);
         cut = workbookCutMessage(content.cutCells);
     }

@@ -229,7 +229,8 @@ QStringList putBackModuleValues(QWidget &window, QStringView moduleKey, const Co
     });
     if (shown) return passedOver;
     for (const ParameterCell *cell : cells)
-        if (const QString *text = valueOf(values, QLatin1String(cell->control)); text && !putBack(controls, *cell, *text))
+        if (const QString *text = valueOf(values, QLatin1String(cell->control));
+            text && !putBack(controls, *cell, *text))
             passedOver << QString::fromLatin1(cell->control);
     return passedOver;
 }

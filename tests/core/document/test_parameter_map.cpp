@@ -148,9 +148,10 @@ private slots:
         QTest::addColumn<QStringList>("changed");
         const QStringList storm{"ys_2=1", "ys_8=1.00", "Comboys_0=混凝土管、钢筋混凝土管", "ys_22=35"};
         QTest::newRow("nothing changed") << storm << storm << QStringList();
-        QTest::newRow("return period")
-            << storm << QStringList{"ys_2=5", "ys_8=1.00", "Comboys_0=混凝土管、钢筋混凝土管", "ys_22=35"}
-            << QStringList{"重现期P"};
+        QTest::newRow("return period") << storm
+                                       << QStringList{"ys_2=5", "ys_8=1.00", "Comboys_0=混凝土管、钢筋混凝土管",
+                                                      "ys_22=35"}
+                                       << QStringList{"重现期P"};
         QTest::newRow("three, in the press's order")
             << storm << QStringList{"ys_22=36", "ys_2=5", "ys_8=2.5", "Comboys_0=混凝土管、钢筋混凝土管"}
             << QStringList{"重现期P", "管道起点覆土", "始端地面标高"};
@@ -175,8 +176,8 @@ private slots:
     // parameter sheet's cells: a document whose modules agree with it is written as before.
     void valuesBesideTheParameterSheet() {
         SheetData parameters = SheetData::blank(15, 15);
-        parameters.cells[8 * 15 + 2].text = QStringLiteral("1");         // ys(2)
-        parameters.cells[8 * 15 + 14].text = QStringLiteral("0.00m");    // ys(22)
+        parameters.cells[8 * 15 + 2].text = QStringLiteral("1");       // ys(2)
+        parameters.cells[8 * 15 + 14].text = QStringLiteral("0.00m");  // ys(22)
         const ControlValues own{{QStringLiteral("ys_2"), QStringLiteral("1")},
                                 {QStringLiteral("ys_22"), QStringLiteral("86.00")},
                                 {QStringLiteral("ys_10"), QString()},  // its cell (8, 12) empty too

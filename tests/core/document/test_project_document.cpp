@@ -281,8 +281,8 @@ private slots:
         QTest::newRow("bold missing") << "bold" << QJsonValue(QJsonValue::Undefined) << QStringLiteral("缺少“bold”");
         QTest::newRow("pressed a string")
             << "pressed" << QJsonValue("x") << QStringLiteral("“pressed”应是一个列表，却是文字");
-        QTest::newRow("panel an object")
-            << "panel" << QJsonValue(QJsonObject{}) << QStringLiteral("“panel”应是一个列表，却是对象");
+        QTest::newRow("panel an object") << "panel" << QJsonValue(QJsonObject{})
+                                         << QStringLiteral("“panel”应是一个列表，却是对象");
         QTest::newRow("pressed, a value not a pair")
             << "pressed" << QJsonValue(QJsonArray{QJsonArray{"ys_2"}}) << QStringLiteral("“pressed”中有无效的值");
         QTest::newRow("panel, a number for a text")
@@ -465,12 +465,11 @@ private slots:
         QTest::newRow("as written, a press and the panel") << 8 << QByteArray() << QByteArray();
         QTest::newRow("press without a pair")
             << 8 << QByteArray("\"pressed\":[[\"ys_2\",\"5\"],") << QByteArray("\"pressed\":[");
-        QTest::newRow("press of one string")
-            << 8 << QByteArray("[\"ys_2\",\"5\"]") << QByteArray("[\"ys_2\"]");
+        QTest::newRow("press of one string") << 8 << QByteArray("[\"ys_2\",\"5\"]") << QByteArray("[\"ys_2\"]");
         QTest::newRow("press of three strings")
             << 8 << QByteArray("[\"ys_2\",\"5\"]") << QByteArray("[\"ys_2\",\"5\",\"6\"]");
-        QTest::newRow("press empty")
-            << 8 << QByteArray("\"pressed\":[[") << QByteArray("\"pressed\":[],\"pressedX\":[[");
+        QTest::newRow("press empty") << 8 << QByteArray("\"pressed\":[[")
+                                     << QByteArray("\"pressed\":[],\"pressedX\":[[");
         QTest::newRow("a key after the run defaults unknown")
             << 8 << QByteArray("\"pressed\"") << QByteArray("\"panel_\"");
         QTest::newRow("panel value a number") << 8 << QByteArray("\"5.50\"") << QByteArray("5.50");
@@ -524,10 +523,8 @@ private slots:
     void pressAndOwnValuesOnlyWherePresent() {
         const ProjectDocument doc = workedDocument();
         auto members = membersOf(doc);
-        QVERIFY(memberOfSheet(members, 8).bytes.contains(
-            "\n\"pressed\":[[\"ys_2\",\"5\"],[\"ys_8\",\"2.5\"],"));
-        QVERIFY(memberOfSheet(members, 8).bytes.endsWith(
-            "\n\"panel\":[[\"ys_2\",\"2\"],[\"ys_22\",\"5.50\"]]}\n"));
+        QVERIFY(memberOfSheet(members, 8).bytes.contains("\n\"pressed\":[[\"ys_2\",\"5\"],[\"ys_8\",\"2.5\"],"));
+        QVERIFY(memberOfSheet(members, 8).bytes.endsWith("\n\"panel\":[[\"ys_2\",\"2\"],[\"ys_22\",\"5.50\"]]}\n"));
         QVERIFY(!memberOfSheet(members, 9).bytes.contains("pressed"));
         QVERIFY(!memberOfSheet(members, 9).bytes.contains("panel"));
 

@@ -134,8 +134,7 @@ private slots:
 
         const XlsxReadBack book = exportWorkbook(*window, dir.filePath(QStringLiteral("book.xlsx")));
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
-        for (int k = 0; k < 3; ++k)
-            QCOMPARE(book.cell(2 + k, 1)[QLatin1String("value")].toString(), pressed[k]);
+        for (int k = 0; k < 3; ++k) QCOMPARE(book.cell(2 + k, 1)[QLatin1String("value")].toString(), pressed[k]);
         QCOMPARE(book.cell(5, 1)[QLatin1String("value")].toString(), note(changed));
         QCOMPARE(book.cell(6, 3)[QLatin1String("value")].toString(), sheet.text(0, 2));
 
@@ -184,8 +183,10 @@ private slots:
         const DxfReadBack read = drawProfile(*window, dir.filePath(QStringLiteral("p.dxf")), &shown);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(startGroundDrawn(read), numberText(leadingNumber(pressed)));
-        QCOMPARE(shown, QStringList{QStringLiteral("面板已在上次计算后改动（%1），本纵断面图按上次计算的参数输出，请重新计算")
-                                        .arg(label)});
+        QCOMPARE(
+            shown,
+            QStringList{
+                QStringLiteral("面板已在上次计算后改动（%1），本纵断面图按上次计算的参数输出，请重新计算").arg(label)});
 
         // A sheet never pressed takes the box as it is.
         window->sheet(moduleByKey(key)->sheet.index).setPressed({});
@@ -198,8 +199,8 @@ private slots:
     void textExportSaysThePanelChanged() {
         QTemporaryDir dir;
         const auto window = makeMainWindow();
-        const QStringList messages = press(*window, QStringLiteral("child11"), {},
-                                           {"1,1,1", "1,2,2", "1,3,4", "1,4,1", "1,14,5"});
+        const QStringList messages =
+            press(*window, QStringLiteral("child11"), {}, {"1,1,1", "1,2,2", "1,3,4", "1,4,1", "1,14,5"});
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         const auto exportText = [&] {
             ScriptedModal modal;
@@ -209,8 +210,9 @@ private slots:
         };
         QCOMPARE(exportText(), QStringList{QStringLiteral("导出成功")});
         setValue(*window, QStringLiteral("de_1=2.0"));
-        QCOMPARE(exportText(), QStringList{QStringLiteral("导出成功\n面板已在上次计算后改动（变化系数Kh），导出的计算表按"
-                                                          "上次计算的参数输出，请重新计算")});
+        QCOMPARE(exportText(),
+                 QStringList{QStringLiteral("导出成功\n面板已在上次计算后改动（变化系数Kh），导出的计算表按"
+                                            "上次计算的参数输出，请重新计算")});
     }
 
     // A clear-all takes the press with the results: the outputs state the panel as it is.

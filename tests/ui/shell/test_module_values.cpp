@@ -57,9 +57,9 @@ QString drawnText(const DxfReadBack &read, double x, double y) {
 
 // The two storm lines: the automatic hillside line, then the manual yard line.
 void computeBothStormLines(MainWindow &window) {
-    QStringList shown = press(window, QStringLiteral("child52"),
-                              {"ys_2=5", "ys_21=0.55", "Comboys_0=混凝土管、钢筋混凝土管", "ys_22=86.00"},
-                              kAutomaticLine);
+    QStringList shown =
+        press(window, QStringLiteral("child52"),
+              {"ys_2=5", "ys_21=0.55", "Comboys_0=混凝土管、钢筋混凝土管", "ys_22=86.00"}, kAutomaticLine);
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'\n')));
     shown = press(window, QStringLiteral("child51"), {"ys_2=2", "ys_21=0.5", "Comboys_0=陶土管，铸铁管", "ys_22=5.50"},
                   kManualLine);
@@ -184,7 +184,8 @@ private slots:
             return path;
         }());
         QVERIFY(!pages.isEmpty());
-        for (const QString &line : stated.lines) QVERIFY2(squeezed(pages.first()).contains(squeezed(line)), qPrintable(line));
+        for (const QString &line : stated.lines)
+            QVERIFY2(squeezed(pages.first()).contains(squeezed(line)), qPrintable(line));
 
         // The head manhole stands on the line's own ground, its depth that of its first pipe.
         {
@@ -346,7 +347,8 @@ private slots:
         DocumentReadResult read = loadProjectFile(path);
         QVERIFY(read.document);
         SheetData &parameters = read.document->sheets[kParameterSheet];
-        for (int col : {11, 9}) parameters.cells[static_cast<std::size_t>((col == 11 ? 5 : 6) * parameters.cols + col)].text.clear();
+        for (int col : {11, 9})
+            parameters.cells[static_cast<std::size_t>((col == 11 ? 5 : 6) * parameters.cols + col)].text.clear();
         const QString old = dir.filePath(QStringLiteral("old.tvr"));
         QCOMPARE(saveProjectFile(old, *read.document), QString());
         ScriptedModal modal;
