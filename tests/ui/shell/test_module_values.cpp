@@ -55,7 +55,8 @@ QString drawnText(const DxfReadBack &read, double x, double y) {
     return QStringLiteral("<none>");
 }
 
-// The two storm lines: the automatic hillside line, then the manual yard line.
+// Two storm lines on one panel: the automatic module's hillside line (P 5, ψ0 0.55, concrete,
+// head ground 86.00), then the manual module's yard line (P 2, ψ0 0.5, clay, 5.50).
 void computeBothStormLines(MainWindow &window) {
     QStringList shown =
         press(window, QStringLiteral("child52"),
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(value(*fresh, "ys_2"), QStringLiteral("2"));
     }
 
-    // The storm lines: each module's report, profile and a press after "另存为" and
+    // The two storm lines: each module's report, profile and a press after "另存为" and
     // "打开" keep its own values and cells.
     void stormLinesKeepTheirOwn() {
         QTemporaryDir dir;
