@@ -250,7 +250,13 @@ public:
         if (!literal(",\n\"backgrounds\":") || !runs(d, Run::Background) || !literal(",\n\"bold\":") ||
             !runs(d, Run::Bold))
             return {};
-        if (m_p < m_end && *m_p == ',' && (!literal(",\n\"runDefaults\":") || !runs(d, Run::RunDefault))) return {};
+        if (m_p < m_end && *m_p == ',' && m_end - m_p > 3 && m_p[3] == 'r' &&
+            (!literal(",\n\"runDefaults\":") || !runs(d, Run::RunDefault)))
+            return {};
+        if (m_p < m_end && *m_p == ',' && m_end - m_p > 4 && m_p[4] == 'r' &&
+            (!literal(",\n\"pressed\":") || !panelValues(d.pressed)))
+            return {};
+        if (m_p < m_end && *m_p == ',' && (!literal(",\n\"panel\":") || !panelValues(d.panelValues))) return {};
         if (!literal("}")) return {};
         // Only blanks may follow, as JSON allows.
         for (; m_p < m_end; ++m_p)
@@ -409,6 +415,27 @@ private:
         return literal("]");
     }
 
+    // [["control","text"],...], at least one pair.
+    bool panelValues(ControlValues &out) {
+        if (!literal("[")) return false;
+        // The pairs stand at the member's end: room for all of it, and the sixteen units
+        // a run of plain bytes writes past what it takes.
+        std::vector<char16_t> units(static_cast<std::size_t>(m_end - m_p) + 16);
+        const auto text = [&](QString &into) {
+            char16_t *end = units.data();
+            if (!string(end)) return false;
+            into = QString(reinterpret_cast<const QChar *>(units.data()), end - units.data());
+            return true;
+        };
+        for (bool first = true; first || (m_p < m_end && *m_p == ','); first = false) {
+            if (!literal(first ? "[" : ",[")) return false;
+            ControlValue value;
+            if (!text(value.control) || !literal(",") || !text(value.text) || !literal("]")) return false;
+            out.push_back(std::move(value));
+        }
+        return literal("]");
+    }
+
     enum class Run { Background, Bold, RunDefault };
 
     // Runs [col,firstRow,lastRow(,"#rrggbb")] inside the sheet, in order, not overlapping.
@@ -475,6 +502,28 @@ void putFlagRuns(TextOut &out, const char (&key)[N], const SheetData &d, bool Sh
             first = false;
             out.put(']');
         });
+    out.room(8);
+    out.put(']');
+}
+
+// Panel values as pairs of strings: ",\n"key":[["control","text"],...]"; nothing when
+// there are none.
+template <std::size_t N>
+void putControlValues(TextOut &out, const char (&key)[N], const ControlValues &values) {
+    if (values.empty()) return;
+    out.room(static_cast<qsizetype>(N) + 8);
+    out.put(",\n\"");
+    out.put(key);
+    out.put("\":[");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out.room(TextOut::stringRoom(values[i].control.size()) + TextOut::stringRoom(values[i].text.size()) + 8);
+        if (i) out.put(',');
+        out.put('[');
+        out.putString(values[i].control);
+        out.put(',');
+        out.putString(values[i].text);
+        out.put(']');
+    }
     out.room(8);
     out.put(']');
 }
@@ -553,6 +602,9 @@ QByteArray writeOwnSheetText(int sheet, const SheetData &d) {
     // reads the same in a program that does not know it.
     if (std::any_of(d.cells.begin(), d.cells.end(), [](const SheetCell &c) { return c.runDefault; }))
         putFlagRuns(out, "runDefaults", d, &SheetCell::runDefault);
+    // The same for a press's record and the module's own panel values.
+    putControlValues(out, "pressed", d.pressed);
+    putControlValues(out, "panel", d.panelValues);
     out.room(8);
     out.put("}\n");
     return out.take();

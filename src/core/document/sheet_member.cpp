@@ -95,7 +95,8 @@ public:
             !readFlags(QStringLiteral("rowHidden"), m_d.rows, m_d.rowHidden) ||
             !readSizes(QStringLiteral("colWidths"), m_d.cols, m_d.colWidths) ||
             !readFlags(QStringLiteral("colHidden"), m_d.cols, m_d.colHidden) || !readBackgrounds() || !readBold() ||
-            !readRunDefaults())
+            !readRunDefaults() || !readControlValues(QStringLiteral("pressed"), m_d.pressed) ||
+            !readControlValues(QStringLiteral("panel"), m_d.panelValues))
             return fail(m_error);
         return {std::move(m_d), {}};
     }
@@ -201,6 +202,20 @@ private:
     bool readRunDefaults() {
         const QString key = QStringLiteral("runDefaults");
         return !m_o.contains(key) || readFlagRuns(key, &SheetCell::runDefault);
+    }
+
+    // Optional: [["control", "text"], ...] (a document without the key holds none).
+    bool readControlValues(const QString &key, ControlValues &out) {
+        if (!m_o.contains(key)) return true;
+        const QJsonValue v = m_o.value(key);
+        if (!v.isArray()) return notAList(key, v);
+        for (const QJsonValue &pairValue : v.toArray()) {
+            const QJsonArray pair = pairValue.toArray();
+            if (!pairValue.isArray() || pair.size() != 2 || !pair[0].isString() || !pair[1].isString())
+                return problem(QStringLiteral("“%1”中有无效的值").arg(key));
+            out.push_back({pair[0].toString(), pair[1].toString()});
+        }
+        return true;
     }
 
     const QJsonObject &m_o;

@@ -14,14 +14,19 @@
 //     "backgrounds": [[col, firstRow, lastRow, "#d0d0d0"], ...],
 //     "bold":        [[col, firstRow, lastRow], ...],
 //     "runDefaults": [[col, firstRow, lastRow], ...]       only when a cell holds one
-//   }
+//     "pressed":     [["ys_2", "5"], ...]                  only after a press (CalcSheet::pressed)
+//     "panel":       [["ys_2", "2"], ...]                  only where the sheet holds its module's
+//   }                                                      own panel values (CalcSheet::panelValues)
 //
 // "sheet" is the sheet's member number (document_map.h). Backgrounds, bold and the cells
 // that hold a calculation's default (SheetCell) are stored as runs down each column,
 // ordered by column and then row, never overlapping: a computed column is one run
 // instead of 150 cells. Keys that this version does not know are ignored; a format
 // change that older programs must not misread raises the version, and a reader refuses
-// versions newer than its own.
+// versions newer than its own. "pressed" and "panel" came later without a new version:
+// an earlier program reads such a document with the parameter sheet's values for every
+// module and states its panels as they are, and drops both keys when it saves it again,
+// so nothing it did not keep up to date comes back.
 
 #include "core/sheets/calc_sheet.h"
 

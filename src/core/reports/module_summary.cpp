@@ -58,6 +58,31 @@ ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &p
     return out;
 }
 
+PanelTexts withPressedValues(QStringView moduleKey, PanelTexts panel, const ControlValues &pressed) {
+    const SummaryLines *spec = summaryByKey(moduleKey);
+    if (!spec || pressed.empty()) return panel;
+    for (const char *line : *spec)
+        walkLine(
+            line, [](QStringView) {},
+            [&panel, &pressed](const QString &name, std::optional<QStringView> unticked) {
+                const QString *value = valueOf(pressed, name);
+                if (!value) return;
+                if (!unticked)
+                    panel.texts.insert(name, *value);
+                else if (*value == u"1")
+                    panel.ticked.insert(name);
+                else
+                    panel.ticked.remove(name);
+            });
+    return panel;
+}
+
+QString changedPanelNote(const QStringList &changed, QStringView output) {
+    if (changed.isEmpty()) return {};
+    return QStringLiteral("面板已在上次计算后改动（%1），%2按上次计算的参数输出，请重新计算")
+        .arg(changed.join(u'、'), output);
+}
+
 QStringList summaryControls(QStringView moduleKey) {
     QStringList names;
     const SummaryLines *spec = summaryByKey(moduleKey);

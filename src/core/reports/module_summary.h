@@ -5,6 +5,8 @@
 // box's or list's text, as the user set them in the module's panel. Each module's lines
 // stand in its catalogue row (ModuleSpec::summaryLines); here they are filled in.
 
+#include "core/sheets/control_values.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -36,5 +38,16 @@ ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &p
 // The controls the lines of a module read, in order of first use; empty for a key
 // without lines.
 QStringList summaryControls(QStringView moduleKey);
+
+// The texts that the lines state of a sheet that was pressed: the values the press read
+// (CalcSheet::pressed) in place of the panel's, a box's or list's text and a check box's
+// tick ("1"); the labels' captions, and every control the press did not read, as the
+// panel shows them.
+PanelTexts withPressedValues(QStringView moduleKey, PanelTexts panel, const ControlValues &pressed);
+
+// What an output says when the panel changed since the last "计算": the changed boxes by
+// their labels, and what the output holds, "本计算书" for a report. Empty when none changed.
+// "面板已在上次计算后改动（重现期P），本计算书按上次计算的参数输出，请重新计算"
+QString changedPanelNote(const QStringList &changed, QStringView output);
 
 }  // namespace quorvel

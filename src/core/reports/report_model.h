@@ -60,6 +60,8 @@ struct ReportModel {
     QString header;  // "|" splits it into fields, as the footer
     QString footer;  // "%d" stands for the page number
     std::array<QString, 3> lines;
+    // Under the lines where the panel changed since the press they state (changedPanelNote).
+    QString note;
     ReportTable table;
 };
 

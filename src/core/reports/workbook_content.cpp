@@ -100,13 +100,14 @@ int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
 }
 
 WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
-                              QStringView moduleKey, QDate today) {
+                              QStringView moduleKey, QDate today, const QString &note) {
     WorkbookContent book;
+    book.tableFirstRow = kWorkbookTableFirstRow + (note.isEmpty() ? 0 : 1);
     book.tableRows = workbookTableRows(sheet, moduleKey);
     book.cols = sheet.cols();
-    book.signatureRow = kWorkbookTableFirstRow + book.tableRows;
+    book.signatureRow = book.tableFirstRow + book.tableRows;
     const int n = std::max(book.cols, 4);
-    book.cells.reserve(static_cast<std::size_t>((book.tableRows + 4) * n + 4));
+    book.cells.reserve(static_cast<std::size_t>((book.tableRows + 5) * n + 4));
 
     const WorkbookStyle title{kWorkbookTitleFont, kWorkbookFontSize, false};
     const WorkbookStyle line{QString(), kWorkbookFontSize, false};
@@ -129,6 +130,9 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
         for (int c = 1; c <= n; ++c)
             book.cells.push_back(
                 {2 + k, c, c == 1 && !lines[k].isEmpty() ? WorkbookValue(lines[k]) : WorkbookValue(), line});
+    if (!note.isEmpty())
+        for (int c = 1; c <= n; ++c)
+            book.cells.push_back({kWorkbookTableFirstRow, c, c == 1 ? WorkbookValue(note) : WorkbookValue(), line});
 
     for (int r = 0; r < book.tableRows; ++r)
         for (int c = 0; c < book.cols; ++c) {
@@ -138,7 +142,7 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
                 value = *number;
             else if (!text.isEmpty())
                 value = text;
-            book.cells.push_back({kWorkbookTableFirstRow + r, c + 1, value, r == 0 ? heading : table});
+            book.cells.push_back({book.tableFirstRow + r, c + 1, value, r == 0 ? heading : table});
         }
 
     // Where a spreadsheet shows them: the hot-water modes put their last columns out of sight.

@@ -55,7 +55,7 @@ struct WorkbookCell {
 inline const QString kWorkbookTitleFont = QStringLiteral("宋体");
 inline constexpr double kWorkbookFontSize = 10;          // title, summary lines and table
 inline constexpr double kWorkbookSignatureFontSize = 9;  // the signature row
-inline constexpr int kWorkbookTableFirstRow = 5;         // the sheet's heading row
+inline constexpr int kWorkbookTableFirstRow = 5;         // the sheet's heading row, without a note
 // The most characters a spreadsheet cell holds; a longer text is cut to them.
 inline constexpr int kWorkbookCellLimit = 32767;
 
@@ -69,9 +69,10 @@ QString workbookCellName(int row, int col);
 QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells);
 
 struct WorkbookContent {
-    int tableRows = 1;     // sheet rows 0 .. tableRows - 1 are the table
-    int cols = 0;          // the sheet's columns, all of them
-    int signatureRow = 0;  // the worksheet row under the table
+    int tableFirstRow = kWorkbookTableFirstRow;  // the worksheet row of the sheet's heading row
+    int tableRows = 1;                           // sheet rows 0 .. tableRows - 1 are the table
+    int cols = 0;                                // the sheet's columns, all of them
+    int signatureRow = 0;                        // the worksheet row under the table
     // The width of worksheet column c + 1 in twips: the sheet's stored width of column c,
     // widened to its widest text under the headings (a number too wide for its column
     // shows as "###"), 0 where the sheet puts the column out of sight.
@@ -96,10 +97,11 @@ int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey);
 std::array<int, 4> signatureColumns(const std::vector<int> &colWidths);
 
 // The workbook of a module: "系统名称：" and the node's text in A1, the lines in A2 to A4,
-// the table, and the signature row under it (signatureColumns) with `today`. Every cell
-// of rows 1 to 4 and of the table is written, so each has its style; the headings wrap
-// in the sheet's widths.
+// a note in A5 where there is one (the panel changed since the press the lines state: the
+// table then starts a row lower), the table, and the signature row under it
+// (signatureColumns) with `today`. Every cell of the rows above the table and of the
+// table is written, so each has its style; the headings wrap in the sheet's widths.
 WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
-                              QStringView moduleKey, QDate today);
+                              QStringView moduleKey, QDate today, const QString &note = {});
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 // headings and column 0 the row numbers; data starts at row 1, column 1, and every
 // interface here uses that numbering, so "column 14 of row 3" reads as the program says.
 
+#include "core/sheets/control_values.h"
 #include "core/sheets/number_text.h"
 
 #include <QByteArray>
@@ -78,6 +79,10 @@ struct SheetData {
     // The headings and row numbers held beyond their cells' beginnings, in the order of
     // their cells.
     std::vector<HeldText> heldTexts;
+    // What the sheet's module read of its panel at its last press (CalcSheet::pressed), and
+    // the module's own values that its document holds (CalcSheet::panelValues).
+    ControlValues pressed;
+    ControlValues panelValues;
     friend bool operator==(const SheetData &, const SheetData &) = default;
 
     // The rest held of the text of a cell, or nullptr.
@@ -156,6 +161,18 @@ public:
 
     // Empties the texts of columns first..last in every data row.
     void clearColumns(int firstCol, int lastCol);
+
+    // The panel values that the module's last "计算" read (a click's step too), recorded
+    // with the results it wrote: what every output states of the panel above this sheet's
+    // table. Empty while the sheet holds no press: never pressed, or cleared since.
+    const ControlValues &pressed() const { return m_data.pressed; }
+    void setPressed(ControlValues values) { m_data.pressed = std::move(values); }
+    // The module's own values of its panel's controls (the storm and roof modules share one
+    // panel, sprinkler and water spray another) that its document holds: those that differ
+    // from the parameter sheet's (core/document/project_document.h), as the document was
+    // read or as the window put them before it saved.
+    const ControlValues &panelValues() const { return m_data.panelValues; }
+    void setPanelValues(ControlValues values) { m_data.panelValues = std::move(values); }
 
     const SheetData &data() const { return m_data; }
     // Replaces the whole sheet (document loading, undo); the value must be consistent.

@@ -2,6 +2,7 @@
 
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
+#include "ui/base/module_values.h"
 
 #include <QStringList>
 
@@ -14,12 +15,16 @@ void showCalcMessages(QWidget *parent, const CalcMessages &messages) {
 RunResult runCalculation(MainContext &context, const std::function<RunResult()> &calculation,
                          const QString &failureTitle) {
     context.commitCellEdits();
+    // The sheet keeps what this press reads of the panel with what it writes: the outputs
+    // state that, whatever the panel says by then.
+    PressRecorder record(context);
     QWidget *parent = context.window();
     RunResult result;
     {
         WaitCursor wait;
         result = calculation();
     }
+    record.finish(!result.messages.empty() || !result.failures.empty());
     showCalcMessages(parent, result.messages);
     if (!result.failures.empty()) {
         QStringList lines;

@@ -18,7 +18,8 @@ void showCalcMessages(QWidget *parent, const CalcMessages &messages);
 
 // Every "计算" and every step a sheet click runs: the cell being edited and an in-place box
 // still over a pipe-state cell are written into their cells, so the run reads what the
-// user sees; then the calculation (which reads its panel's parameters and works on its
+// user sees; the sheet of the module on screen records the panel values the run reads
+// (CalcSheet::pressed, PressRecorder); then the calculation (which reads its panel's parameters and works on its
 // sheet) under the hourglass pointer, then what it raised: its boxes in order, each with
 // an OK button, and its row failures together in one box titled `failureTitle`. The
 // result is handed back for the panel's values.

@@ -18,6 +18,9 @@ void clearCommitted(MainContext &context, const QString &moduleKey, int sheet) {
     const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(moduleKey, s, columns);
     const ColumnRange range = clearRange(columns);
     s.clearColumns(range.first, range.last);
+    // The results went with the rows: the outputs state the panel as it is, as for a
+    // sheet never pressed. Undo brings back what was typed, not a press.
+    s.setPressed({});
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ class MainContext;
 // cells, then asks "是否删除所有数据?" (OK and Cancel). On OK it keeps the sheet's undo
 // columns of every data row in the module's snapshot (unless the ones it empties are
 // empty already: then the earlier snapshot stays), then empties the sheet's clear range
-// of every data row (both from the sheet's column table). Cancel changes neither the
+// of every data row (both from the sheet's column table) and drops the sheet's record of
+// its last press (CalcSheet::pressed). Cancel changes neither the
 // sheet's rows nor the module's earlier snapshot. Returns whether the sheet was cleared.
 bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int sheet);
 

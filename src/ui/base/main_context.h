@@ -5,6 +5,7 @@
 // their subsystems' folders and see the main window only through this interface.
 
 #include "core/modules/module_catalog.h"
+#include "core/sheets/control_values.h"
 #include "core/sheets/run_result.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ public:
     // while the tree's root is selected, the module shown before. The panels' buttons
     // and the Edit commands act on its sheet.
     virtual QString shownModuleKey() const = 0;
+    // A module's own values of its parameter controls (ui/base/module_values.h): what its
+    // panel shows while it is on screen, else those it keeps while another module's show.
+    virtual ControlValues moduleValues(const QString &moduleKey) = 0;
     // The sheet the row commands act on: the selected module's. With the root selected
     // there is none, and they are not offered.
     std::optional<int> rowCommandSheet() const { return currentSheet(moduleKey()); }

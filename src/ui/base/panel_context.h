@@ -25,6 +25,7 @@ public:
     SheetView *sheetView(int index) override { return m_shell.sheetView(index); }
     QString moduleKey() const override { return m_shell.moduleKey(); }
     QString shownModuleKey() const override { return m_shell.shownModuleKey(); }
+    ControlValues moduleValues(const QString &moduleKey) override { return m_shell.moduleValues(moduleKey); }
     void statusNote(const QString &text) override { m_shell.statusNote(text); }
     QString statusNoteText() const override { return m_shell.statusNoteText(); }
     bool restoring() const override { return m_shell.restoring(); }

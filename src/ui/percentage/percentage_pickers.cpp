@@ -84,6 +84,7 @@ void clearAll(PercentageContext &context, const Picker &p) {
     const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(p.module, sheet, sheetColumns(p.sheet));
     setCategoryLock(context, p.kind, false);
     for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
+    sheet.setPressed({});  // as every clear-all: no press stands beside an empty sheet
 }
 
 void setCollapsed(PercentageContext &context, QPushButton *hide, QPushButton *show, QTreeWidget *list, bool collapsed) {

@@ -55,9 +55,10 @@ void DataExporter::exportWorkbook(const QString &moduleKey, int sheet) {
     QString cut;
     {
         WaitCursor wait;
-        const ModuleSummaryLines summary = readModuleSummary(*window, moduleKey);
-        const WorkbookContent content = buildWorkbook(QString::fromUtf8(spec->treeText), summary.lines,
-                                                      m_shell.sheet(sheet), moduleKey, QDate::currentDate());
+        const StatedPanel stated = statedSummary(m_shell, moduleKey);
+        const WorkbookContent content =
+            buildWorkbook(QString::fromUtf8(spec->treeText), stated.summary.lines, m_shell.sheet(sheet), moduleKey,
+                          QDate::currentDate(), stated.note);
         error = saveWorkbook(content, path, target.readOnly);
         cut = workbookCutMessage(content.cutCells);
     }
@@ -91,7 +92,11 @@ void DataExporter::exportText(const QString &moduleKey) {
         modal().message(window, QStringLiteral("无法导出文本“%1”：%2").arg(quotedPath(path), error), kErrorTitle);
         return;
     }
-    modal().message(window, QStringLiteral("导出成功"), kProgramTitle);
+    // The file holds the sheet alone: a panel changed since its last press is told here.
+    QString done = QStringLiteral("导出成功");
+    if (const QString note = changedSinceNote(m_shell, moduleKey, u"导出的计算表"); !note.isEmpty())
+        done += u'\n' + note;
+    modal().message(window, done, kProgramTitle);
 }
 
 }  // namespace quorvel

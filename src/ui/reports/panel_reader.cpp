@@ -1,6 +1,10 @@
 #include "ui/reports/panel_reader.h"
 
+#include "core/document/parameter_map.h"
 #include "core/modules/module_catalog.h"
+#include "core/sheets/calc_sheet.h"
+#include "ui/base/main_context.h"
+#include "ui/base/module_values.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -35,6 +39,40 @@ PanelTexts readPanelTexts(const QWidget &window, QStringView moduleKey) {
 
 ModuleSummaryLines readModuleSummary(const QWidget &window, QStringView moduleKey) {
     return buildModuleSummary(moduleKey, readPanelTexts(window, moduleKey));
+}
+
+namespace {
+
+// The record of the module's last press; empty for a sheet never pressed.
+const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
+    static const ControlValues none;
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    return spec && spec->sheet.index >= 0 ? shell.sheet(spec->sheet.index).pressed() : none;
+}
+
+// The boxes changed since the sheet's last press, in the order its lines state them.
+QStringList changedSincePress(MainContext &shell, QStringView moduleKey) {
+    return changedParameters(pressedValues(shell, moduleKey), shell.moduleValues(moduleKey.toString()),
+                             summaryControls(moduleKey));
+}
+
+}  // namespace
+
+StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView output) {
+    const ControlValues &pressed = pressedValues(shell, moduleKey);
+    const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
+    return {buildModuleSummary(moduleKey, texts), changedPanelNote(changedSincePress(shell, moduleKey), output)};
+}
+
+QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
+    return changedPanelNote(changedSincePress(shell, moduleKey), output);
+}
+
+QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {
+    if (const QString *value = valueOf(pressedValues(shell, moduleKey), control)) return *value;
+    const QWidget *panel = modulePanel(*shell.window(), moduleKey);
+    const auto *box = panel ? panel->findChild<QLineEdit *>(control.toString()) : nullptr;
+    return box ? box->text() : QString();
 }
 
 }  // namespace quorvel

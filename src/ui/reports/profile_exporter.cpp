@@ -7,10 +7,10 @@
 #include "ui/base/main_context.h"
 #include "ui/base/modal.h"
 #include "ui/reports/export_place.h"
+#include "ui/reports/panel_reader.h"
 #include "ui/reports/profile_dxf.h"
 
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QUrl>
 #include <QWidget>
 
@@ -21,13 +21,6 @@ namespace {
 const QString kSaveTitle = QStringLiteral("保存纵断面图");
 const QString kFilter = QStringLiteral("DXF 图形 (*.dxf)");
 const QString kSuffix = QStringLiteral("dxf");
-
-// The start ground-level box of the module's panel.
-QString startGroundText(QWidget *window, const ModuleSpec &module) {
-    const auto *edit =
-        window ? window->findChild<QLineEdit *>(QString::fromLatin1(module.profile.startGround)) : nullptr;
-    return edit ? edit->text() : QString();
-}
 
 }  // namespace
 
@@ -49,7 +42,9 @@ void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) 
     std::optional<CalcMessage> leftOut;
     {
         WaitCursor wait;
-        const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGroundText(window, module));
+        // The start ground the sheet's levels were computed from: its last press's.
+        const QString startGround = statedValue(m_shell, moduleKey, QString::fromLatin1(module.profile.startGround));
+        const ProfileDrawing drawing = drawProfile(m_shell.sheet(sheet), moduleKey, startGround);
         error = profileDxf(drawing).save(path, target.readOnly);
         leftOut = drawing.leftOutMessage();
     }
@@ -58,8 +53,11 @@ void ProfileExporter::run(const QString &, const QString &moduleKey, int sheet) 
                         QStringLiteral("错误"));
         return;
     }
-    // The segments the drawing left out are named before it opens.
+    // The segments the drawing left out are named before it opens, and a panel changed
+    // since the sheet's last press.
     if (leftOut) showCalcMessages(window, {*leftOut});
+    if (const QString note = changedSinceNote(m_shell, moduleKey, u"本纵断面图"); !note.isEmpty())
+        modal().message(window, note, QStringLiteral("提示"));
     // Without a program for DXF the drawing simply stays where it was saved.
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

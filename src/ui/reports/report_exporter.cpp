@@ -111,8 +111,12 @@ QString ReportExporter::nodeText() const {
 
 ReportModel ReportExporter::currentReport() const {
     const QString key = m_shell.moduleKey();
-    const ModuleSummaryLines summary = readModuleSummary(*m_shell.window(), key);
+    // The lines state the values of the sheet's last press, and say so where the panel
+    // changed since.
+    const StatedPanel stated = statedSummary(m_shell, key);
+    const ModuleSummaryLines &summary = stated.summary;
     ReportModel report = buildReport(nodeText(), kProgramTitle, summary, m_shell.sheet(summary.sheet), key);
+    report.note = stated.note;
     // Every column as wide as the screen shows it, so a result shown whole prints whole.
     if (const SheetView *view = m_shell.sheetView(summary.sheet))
         for (int c = 0; c < report.table.cols; ++c)

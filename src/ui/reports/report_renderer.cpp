@@ -154,7 +154,9 @@ PageLayout layOut(const ReportModel &model, const QPrinter &printer) {
 
     const QFont lineFont = reportFont(kReportLineFont);
     double y = page.bodyTop;
-    for (const QString &text : model.lines) {
+    QStringList paragraphs(model.lines.begin(), model.lines.end());
+    if (!model.note.isEmpty()) paragraphs << model.note;
+    for (const QString &text : paragraphs) {
         page.lines.push_back(std::make_unique<Paragraph>(text, lineFont, page.width, Qt::AlignLeft, Breaks::Words));
         y += page.lines.back()->height() + kReportLineSpaceAfter * kTwipsPerPoint;
     }

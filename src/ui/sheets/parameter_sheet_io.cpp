@@ -3,6 +3,7 @@
 #include "core/document/parameter_map.h"
 #include "ui/base/box_check.h"
 #include "ui/base/list_control.h"
+#include "ui/base/module_values.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -52,6 +53,21 @@ public:
                 if (W *w = qobject_cast<W *>(object.data())) return w;
             }
         return m_root.findChild<W *>(key);
+    }
+
+    // The control of a cell, of the cell's kind.
+    QWidget *find(const ParameterCell &cell) const {
+        switch (cell.kind) {
+            case ParameterKind::Box:
+                return find<QLineEdit>(cell.control);
+            case ParameterKind::List:
+                return find<QComboBox>(cell.control);
+            case ParameterKind::CheckBox:
+                return find<QCheckBox>(cell.control);
+            case ParameterKind::Option:
+                return find<QRadioButton>(cell.control);
+        }
+        return nullptr;
     }
 
 private:
@@ -176,36 +192,9 @@ private:
 void storeParameters(const QWidget &root, CalcSheet &parameterSheet) {
     const ParameterControls controls(root);
     CalcSheet::Batch batch(parameterSheet);
-    for (const ParameterCell &cell : parameterCells()) {
-        QString text;
-        switch (cell.kind) {
-            case ParameterKind::Box:
-                if (auto *box = controls.find<QLineEdit>(cell.control))
-                    text = box->text();
-                else
-                    continue;
-                break;
-            case ParameterKind::List:
-                if (auto *list = controls.find<QComboBox>(cell.control))
-                    text = list->currentText();
-                else
-                    continue;
-                break;
-            case ParameterKind::CheckBox:
-                if (auto *box = controls.find<QCheckBox>(cell.control))
-                    text = checkBoxCellText(box->isChecked());
-                else
-                    continue;
-                break;
-            case ParameterKind::Option:
-                if (auto *button = controls.find<QRadioButton>(cell.control))
-                    text = optionCellText(button->isChecked());
-                else
-                    continue;
-                break;
-        }
-        parameterSheet.setText(cell.row, cell.col, text);
-    }
+    for (const ParameterCell &cell : parameterCells())
+        if (const auto text = parameterControlValue(controls.find(cell), cell.kind))
+            parameterSheet.setText(cell.row, cell.col, *text);
 }
 
 QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet, std::span<CalcSheet *const> keepTexts) {
@@ -224,6 +213,25 @@ QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet, st
     }
 
     for (const std::unique_ptr<TextKeeper> &keeper : keepers) keeper->putBack();
+    return passedOver;
+}
+
+QStringList putBackModuleValues(QWidget &window, QStringView moduleKey, const ControlValues &values) {
+    QStringList passedOver;
+    QWidget *panel = modulePanel(window, moduleKey);
+    if (!panel) return passedOver;
+    const ParameterControls controls(*panel);
+    const std::vector<const ParameterCell *> cells = moduleParameterCells(moduleKey);
+    // Nothing runs while the panel shows them already: a list's handler fills boxes.
+    const bool shown = std::all_of(cells.begin(), cells.end(), [&](const ParameterCell *cell) {
+        const QString *text = valueOf(values, QLatin1String(cell->control));
+        return !text || parameterControlValue(controls.find(*cell), cell->kind) == *text;
+    });
+    if (shown) return passedOver;
+    for (const ParameterCell *cell : cells)
+        if (const QString *text = valueOf(values, QLatin1String(cell->control));
+            text && !putBack(controls, *cell, *text))
+            passedOver << QString::fromLatin1(cell->control);
     return passedOver;
 }
 

@@ -5,6 +5,7 @@
 // (the main window), so this works on whatever panels stand there.
 
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/control_values.h"
 
 #include <QStringList>
 #include <span>
@@ -41,6 +42,13 @@ void storeParameters(const QWidget &root, CalcSheet &parameterSheet);
 // Returns the object names of the controls passed over.
 QStringList restoreParameters(QWidget &root, const SheetData &parameterSheet,
                               std::span<CalcSheet *const> keepTexts = {});
+
+// Puts a module's own values (CalcSheet::panelValues) into the controls of its panel where
+// any of them differs from what its control shows, else changes nothing: all of them, in
+// the map's order, as restoreParameters puts cells back, so that a list's handler comes
+// before the boxes it fills and each control ends with the module's value. The caller
+// holds the window's "restoring" state. Returns the controls passed over.
+QStringList putBackModuleValues(QWidget &window, QStringView moduleKey, const ControlValues &values);
 
 // Runs the check of every mapped box (setBoxCheck) on the value it now holds, in the
 // map's order: once a document is in place, a stored value that a box refuses gets the

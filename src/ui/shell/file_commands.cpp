@@ -137,7 +137,12 @@ bool MainWindow::saveProject(const QString &path) {
     {
         WaitCursor wait;
         buildAllPanels();
+        // The module on screen keeps what its panel shows; the others kept theirs when
+        // another was shown. The parameter sheet takes the panels as they stand, and each
+        // module's sheet what of its own differs from that (documentMembers).
+        keepOwnValues(m_shownModule);
         storeParameters(*this, sheet(kParameterSheet));
+        putOwnValuesIntoSheets();
         std::array<const CalcSheet *, kSheetCount> sheets{};
         for (int i = 0; i < kSheetCount; ++i) sheets[static_cast<std::size_t>(i)] = &sheet(i);
         error = saveProjectFile(path, documentSheets(sheets), *readOnly);
@@ -175,6 +180,11 @@ bool MainWindow::openProject(const QString &path) {
         m_sheetSetUp.fill(true);  // the document holds every sheet whole
         passedOver = restoreParameters(*this, sheet(kParameterSheet).data(),
                                        std::span<CalcSheet *const>(m_sheets.data(), kModuleSheetCount));
+        // A module whose sheet holds no value of a control of its own (a document written
+        // before modules kept their own, or one that agreed with the parameter sheet)
+        // takes the one the parameter sheet gave; the module on screen shows its own.
+        takeOwnValuesFromDocument();
+        showOwnValues(m_shownModule);
         m_restoring = false;
     }
     // The columns kept for undo belong to the document that was open before.

@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include "core/document/parameter_map.h"
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 #include "core/sheets/calc_sheet.h"
@@ -8,8 +9,10 @@
 #include "platform/file_association.h"
 #include "platform/settings_store.h"
 #include "ui/base/exporter.h"
+#include "ui/base/module_values.h"
 #include "ui/base/program_info.h"
 #include "ui/base/twips.h"
+#include "ui/sheets/parameter_sheet_io.h"
 #include "ui/sheets/sheet_behaviour.h"
 #include "ui/sheets/sheet_view.h"
 #include "ui/shell/command_bars.h"
@@ -393,6 +396,7 @@ void MainWindow::setProfileTool(bool moduleAllows) {
 
 void MainWindow::setUp() {
     m_settingUp = true;
+    forgetOwnValues();
     // The desktop learns of the program's documents once the window is up: nothing on the
     // first screen needs it.
     QTimer::singleShot(kSettleMs, this,
@@ -522,7 +526,10 @@ void MainWindow::showModule(const QString &key) {
     const ModuleSpec *spec = moduleByKey(key);
     if (!spec) return;  // the root and the groups change only the status text
 
+    // The panel goes from the values of the module it showed to those of this one.
+    keepOwnValues(m_shownModule);
     showPanelOf(key);
+    showOwnValues(key);
     for (int i = 0; i < kModuleSheetCount; ++i) {
         const bool shown = i == spec->sheet.index || i == spec->second.index;
         setShown(shown ? sheetView(i) : m_views[static_cast<std::size_t>(i)], shown);
@@ -534,6 +541,55 @@ void MainWindow::showModule(const QString &key) {
     forEachBuilt([&key](Subsystem &s) { s.moduleShown(key); });
     setProfileTool(spec->profileDrawing());
     m_sheetArea->relayout();
+}
+
+ControlValues MainWindow::moduleValues(const QString &moduleKey) {
+    if (moduleKey == m_shownModule || !m_ownValues.contains(moduleKey)) return readModuleValues(*this, moduleKey);
+    return m_ownValues.value(moduleKey);
+}
+
+void MainWindow::keepOwnValues(const QString &moduleKey) {
+    if (!modulePanel(*this, moduleKey)) return;
+    ControlValues &own = m_ownValues[moduleKey];
+    for (ControlValue &v : readModuleValues(*this, moduleKey)) setValueOf(own, v.control, v.text);
+}
+
+void MainWindow::showOwnValues(const QString &moduleKey) {
+    if (!modulePanel(*this, moduleKey)) return;
+    ControlValues &own = m_ownValues[moduleKey];
+    for (const ControlValue &v : readModuleValues(*this, moduleKey))
+        if (!valueOf(own, v.control)) own.push_back(v);
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
+    putBackModuleValues(*this, moduleKey, own);
+}
+
+void MainWindow::takeOwnValuesFromDocument() {
+    m_ownValues.clear();
+    for (const ModuleSpec &m : moduleCatalog()) {
+        const QString key = QString::fromLatin1(m.key);
+        if (!modulePanel(*this, key)) continue;
+        ControlValues own = m_sheets[static_cast<std::size_t>(m.sheet.index)]->panelValues();
+        for (const ControlValue &v : readModuleValues(*this, key))
+            if (!valueOf(own, v.control)) own.push_back(v);
+        m_ownValues.insert(key, std::move(own));
+    }
+}
+
+void MainWindow::putOwnValuesIntoSheets() {
+    const SheetData &parameters = m_sheets[kParameterSheet]->data();
+    for (const ModuleSpec &m : moduleCatalog()) {
+        const auto own = m_ownValues.constFind(QString::fromLatin1(m.key));
+        m_sheets[static_cast<std::size_t>(m.sheet.index)]->setPanelValues(
+            own == m_ownValues.cend() ? ControlValues() : valuesBesideParameterSheet(*own, parameters));
+    }
+}
+
+void MainWindow::forgetOwnValues() {
+    m_ownValues.clear();
+    for (CalcSheet *s : m_sheets) {
+        s->setPanelValues({});
+        s->setPressed({});
+    }
 }
 
 }  // namespace quorvel

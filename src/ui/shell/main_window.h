@@ -9,6 +9,9 @@
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
 
+#include "core/sheets/control_values.h"
+
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -53,6 +56,7 @@ public:
     SheetView *sheetView(int index) override;
     QString moduleKey() const override;
     QString shownModuleKey() const override { return m_shownModule; }
+    ControlValues moduleValues(const QString &moduleKey) override;
     void statusNote(const QString &text) override;
     QString statusNoteText() const override { return statusPanelText(2); }
     bool restoring() const override { return m_restoring; }
@@ -146,6 +150,25 @@ private:
     // The start module's panel, or the switch's: built if need be, the only one shown; its
     // module is then the one on screen.
     void showPanelOf(const QString &moduleKey);
+    // Every module keeps its own value of each parameter control it reads or states
+    // (core/document/parameter_map.h, m_ownValues), so that modules sharing a panel (the
+    // storm and roof modules, sprinkler and water spray) each show, compute with and save
+    // their own. What its panel shows becomes the module's own when another module is
+    // shown or the document is saved;
+    void keepOwnValues(const QString &moduleKey);
+    // a module shown puts its own into its panel, in the order of putting back, the window
+    // "restoring" meanwhile, so that handlers neither ask nor check; one it has none of yet
+    // (never shown since the start, "新建(N)" or an opening) it takes as the panel shows it;
+    void showOwnValues(const QString &moduleKey);
+    // an opened document gives every module its own: those its sheet's member holds, and
+    // what the parameter sheet put into the panel for the others (a document written
+    // before modules kept their own gives its one set to each);
+    void takeOwnValuesFromDocument();
+    // a save writes of each module's own those that differ from the parameter sheet, with
+    // its sheet (CalcSheet::panelValues);
+    void putOwnValuesIntoSheets();
+    // "新建(N)": no module keeps values or a press of the document before.
+    void forgetOwnValues();
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.
@@ -199,6 +222,7 @@ private:
     std::array<SheetView *, kModuleSheetCount> m_views{};
     std::array<QLabel *, 3> m_statusPanels{};
     std::unique_ptr<UndoStore> m_undo;
+    QHash<QString, ControlValues> m_ownValues;  // by module key
     bool m_modified = false;
     bool m_profileModule = false;
     bool m_settingUp = false;

@@ -3,6 +3,8 @@
 // change fills, so that each control ends with its own stored value.
 
 #include "core/document/parameter_map.h"
+#include "core/modules/module_catalog.h"
+#include "core/reports/module_summary.h"
 
 #include <QSet>
 #include <QTest>
@@ -35,7 +37,8 @@ private slots:
             QVERIFY2(!names.contains(QLatin1String(c.control)), c.control);
             names.insert(QLatin1String(c.control));
             QCOMPARE(c.partner != nullptr, c.kind == ParameterKind::Option);
-            QVERIFY2(!c.whenEmpty || c.kind == ParameterKind::Box, c.control);
+            // A control kept since later: a box, or the hot-water panels' modes.
+            QVERIFY2(!c.whenEmpty || c.kind == ParameterKind::Box || c.kind == ParameterKind::Option, c.control);
         }
     }
 
@@ -83,6 +86,8 @@ private slots:
         QTest::newRow("ys(28)") << "ys_28" << 10 << 6 << box;
         QTest::newRow("Comboys(3)") << "Comboys_3" << 10 << 7 << list;
         QTest::newRow("yl(0)") << "yl_0" << 10 << 8 << int(ParameterKind::Option);
+        QTest::newRow("hot-water probability mode") << "gwrsjs" << 5 << 11 << int(ParameterKind::Option);
+        QTest::newRow("hot-water equivalent mode") << "rsrsjs2" << 6 << 9 << int(ParameterKind::Option);
     }
     void cellsOfControls() {
         QFETCH(QString, control);
@@ -94,6 +99,110 @@ private slots:
         QCOMPARE(c->row, row);
         QCOMPARE(c->col, col);
         QCOMPARE(int(c->kind), kind);
+    }
+
+    // Every module keeps its own value of every control it reads or states: each control
+    // its report's lines name is one of its cells (a label is none), every module with a
+    // "计算" has cells, and a control of two modules stands on the one panel they share.
+    void everyModuleHasItsControls() {
+        for (const ModuleSpec &m : moduleCatalog()) {
+            const auto cells = moduleParameterCells(QString::fromLatin1(m.key));
+            QCOMPARE(cells.empty(), QLatin1String(m.key) == QLatin1String("child71"));
+            for (const QString &name : summaryControls(QString::fromLatin1(m.key))) {
+                const ParameterCell *cell = parameterCellOf(name);
+                QVERIFY2(cell || name.contains(QLatin1String("abel")) || name.startsWith(QLatin1String("Check")),
+                         qPrintable(QString::fromLatin1(m.key) + u' ' + name));
+                if (cell) QVERIFY2(cell->modules.contains(QString::fromLatin1(m.key)), qPrintable(name));
+            }
+        }
+        int shared = 0;
+        for (const ParameterCell &c : parameterCells()) {
+            const char *panel = nullptr;
+            for (const char *key : c.modules.keys) {
+                if (!key) continue;
+                const ModuleSpec *m = moduleByKey(QString::fromLatin1(key));
+                QVERIFY2(m, key);
+                if (panel) {
+                    QVERIFY2(QLatin1String(panel) == QLatin1String(m->panel), c.control);
+                    ++shared;
+                }
+                panel = m->panel;
+            }
+            QVERIFY2(panel, c.control);
+        }
+        QVERIFY(shared > 0);
+        // The storm modules and the roof share the storm formula, the storm modules their
+        // boxes, sprinkler and water spray the velocity limit; the roof's own stay its own.
+        QVERIFY(parameterCellOf(u"ys_0")->modules.contains(u"child81"));
+        QVERIFY(parameterCellOf(u"ys_2")->modules.contains(u"child52"));
+        QVERIFY(!parameterCellOf(u"ys_2")->modules.contains(u"child81"));
+        QVERIFY(parameterCellOf(u"Combo3_3")->modules.contains(u"child42"));
+        QVERIFY(!parameterCellOf(u"Combo3_4")->modules.contains(u"child42"));
+        QVERIFY(!parameterCellOf(u"ys_10")->modules.contains(u"child51"));
+    }
+
+    // The boxes changed since a press, by their labels, in the press's order.
+    void changedSinceAPress_data() {
+        QTest::addColumn<QStringList>("pressed");  // "control=text"
+        QTest::addColumn<QStringList>("now");
+        QTest::addColumn<QStringList>("changed");
+        const QStringList storm{"ys_2=1", "ys_8=1.00", "Comboys_0=混凝土管、钢筋混凝土管", "ys_22=35"};
+        QTest::newRow("nothing changed") << storm << storm << QStringList();
+        QTest::newRow("return period") << storm
+                                       << QStringList{"ys_2=5", "ys_8=1.00", "Comboys_0=混凝土管、钢筋混凝土管",
+                                                      "ys_22=35"}
+                                       << QStringList{"重现期P"};
+        QTest::newRow("three, in the press's order")
+            << storm << QStringList{"ys_22=36", "ys_2=5", "ys_8=2.5", "Comboys_0=混凝土管、钢筋混凝土管"}
+            << QStringList{"重现期P", "管道起点覆土", "始端地面标高"};
+        QTest::newRow("emptied") << storm << QStringList{"ys_2=", "ys_8=1.00"} << QStringList{"重现期P"};
+        QTest::newRow("a check box") << QStringList{"Check1=1"} << QStringList{"Check1=0"}
+                                     << QStringList{"排出管放大一号"};
+        QTest::newRow("never pressed") << QStringList() << storm << QStringList();
+    }
+    void changedSinceAPress() {
+        QFETCH(QStringList, pressed);
+        QFETCH(QStringList, now);
+        QFETCH(QStringList, changed);
+        const auto values = [](const QStringList &pairs) {
+            ControlValues v;
+            for (const QString &p : pairs) v.push_back({p.section(u'=', 0, 0), p.section(u'=', 1)});
+            return v;
+        };
+        QCOMPARE(changedParameters(values(pressed), values(now)), changed);
+    }
+
+    // A module sheet carries into the document the values of its own that differ from the
+    // parameter sheet's cells: a document whose modules agree with it is written as before.
+    void valuesBesideTheParameterSheet() {
+        SheetData parameters = SheetData::blank(15, 15);
+        parameters.cells[8 * 15 + 2].text = QStringLiteral("1");       // ys(2)
+        parameters.cells[8 * 15 + 14].text = QStringLiteral("0.00m");  // ys(22)
+        const ControlValues own{{QStringLiteral("ys_2"), QStringLiteral("1")},
+                                {QStringLiteral("ys_22"), QStringLiteral("86.00")},
+                                {QStringLiteral("ys_10"), QString()},  // its cell (8, 12) empty too
+                                {QStringLiteral("Combo3_3"), QStringLiteral("4.0(m/s)")},
+                                {QStringLiteral("nameless"), QStringLiteral("x")}};
+        QCOMPARE(valuesBesideParameterSheet(own, parameters),
+                 (ControlValues{{QStringLiteral("ys_22"), QStringLiteral("86.00")},
+                                {QStringLiteral("Combo3_3"), QStringLiteral("4.0(m/s)")},
+                                {QStringLiteral("nameless"), QStringLiteral("x")}}));
+        QVERIFY(valuesBesideParameterSheet({own[0]}, parameters).empty());
+    }
+
+    // The order of a report's lines goes first: the note names the boxes as the lines above
+    // it state them.
+    void changedInTheOrderOfTheLines() {
+        const ControlValues pressed{{QStringLiteral("Comboys_0"), QStringLiteral("混凝土管、钢筋混凝土管")},
+                                    {QStringLiteral("ys_8"), QStringLiteral("1.00")},
+                                    {QStringLiteral("ys_2"), QStringLiteral("1")}};
+        const ControlValues now{{QStringLiteral("Comboys_0"), QStringLiteral("其他各种塑料管")},
+                                {QStringLiteral("ys_8"), QStringLiteral("2.5")},
+                                {QStringLiteral("ys_2"), QStringLiteral("5")}};
+        QCOMPARE(changedParameters(pressed, now, summaryControls(u"child52")),
+                 (QStringList{"重现期P", "管道起点覆土", "管材类型"}));
+        QCOMPARE(changedParameters(pressed, now, {QStringLiteral("ys_8")}),
+                 (QStringList{"管道起点覆土", "管材类型", "重现期P"}));
     }
 
     void notStored_data() {

@@ -72,7 +72,18 @@ ProjectDocument workedDocument() {
     grown.setBackground(151, 5, 151, 5, ComputedCellColor);
     s8 = grown.data();
 
+    // The manual storm module's record of its last press, and its own panel values that
+    // differ from the parameter sheet's (those that agree with it are not written).
+    s8.pressed = {{QStringLiteral("ys_2"), QStringLiteral("5")},
+                  {QStringLiteral("ys_8"), QStringLiteral("2.5")},
+                  {QStringLiteral("Comboys_0"), QStringLiteral("其他各种塑料管")},
+                  {QStringLiteral("ys_22"), QStringLiteral("引号\"与反斜杠\\ 😀")},
+                  {QStringLiteral("ys_21"), QString()}};
+    s8.panelValues = {{QStringLiteral("ys_2"), QStringLiteral("2")}, {QStringLiteral("ys_22"), QStringLiteral("5.50")}};
+
     SheetData &p = doc.sheets[kParameterSheet];
+    at(p, 8, 2).text = QStringLiteral("1");
+    at(p, 8, 14).text = QStringLiteral("0.00m");
     at(p, 0, 0).text = QStringLiteral("5(min)");
     at(p, 10, 8).text = QStringLiteral("True");
     at(p, kParameterSheetSize - 1, kParameterSheetSize - 1).text = QStringLiteral("末格");
@@ -268,6 +279,14 @@ private slots:
         QTest::newRow("row hidden true") << "rowHidden" << QJsonValue(true)
                                          << QStringLiteral("“rowHidden”应是一个列表，却是真假值");
         QTest::newRow("bold missing") << "bold" << QJsonValue(QJsonValue::Undefined) << QStringLiteral("缺少“bold”");
+        QTest::newRow("pressed a string")
+            << "pressed" << QJsonValue("x") << QStringLiteral("“pressed”应是一个列表，却是文字");
+        QTest::newRow("panel an object") << "panel" << QJsonValue(QJsonObject{})
+                                         << QStringLiteral("“panel”应是一个列表，却是对象");
+        QTest::newRow("pressed, a value not a pair")
+            << "pressed" << QJsonValue(QJsonArray{QJsonArray{"ys_2"}}) << QStringLiteral("“pressed”中有无效的值");
+        QTest::newRow("panel, a number for a text")
+            << "panel" << QJsonValue(QJsonArray{QJsonArray{"ys_2", 5}}) << QStringLiteral("“panel”中有无效的值");
     }
     void wrongKindOfValueIsNamed() {
         QFETCH(QString, key);
@@ -443,6 +462,18 @@ private slots:
             QTest::addRow("DEL after %d", 16 + at) << 3 << QByteArray("DN25") << before + "\x7f" + run;
             QTest::addRow("a text of %d", 16 + at) << 3 << QByteArray("DN25") << before;
         }
+        QTest::newRow("as written, a press and the panel") << 8 << QByteArray() << QByteArray();
+        QTest::newRow("press without a pair")
+            << 8 << QByteArray("\"pressed\":[[\"ys_2\",\"5\"],") << QByteArray("\"pressed\":[");
+        QTest::newRow("press of one string") << 8 << QByteArray("[\"ys_2\",\"5\"]") << QByteArray("[\"ys_2\"]");
+        QTest::newRow("press of three strings")
+            << 8 << QByteArray("[\"ys_2\",\"5\"]") << QByteArray("[\"ys_2\",\"5\",\"6\"]");
+        QTest::newRow("press empty") << 8 << QByteArray("\"pressed\":[[")
+                                     << QByteArray("\"pressed\":[],\"pressedX\":[[");
+        QTest::newRow("a key after the run defaults unknown")
+            << 8 << QByteArray("\"pressed\"") << QByteArray("\"panel_\"");
+        QTest::newRow("panel value a number") << 8 << QByteArray("\"5.50\"") << QByteArray("5.50");
+        QTest::newRow("panel misspelt") << 8 << QByteArray("\"panel\"") << QByteArray("\"panels\"");
         QTest::newRow("more after the end") << 3 << QByteArray("]}\n") << QByteArray("]}\n{}");
         QTest::newRow("cut before the end") << 3 << QByteArray("]}\n") << QByteArray("]");
     }
@@ -484,6 +515,28 @@ private slots:
         const DocumentReadResult back = documentFromMembers(members);
         QVERIFY2(back.document, qPrintable(back.error));
         for (const SheetCell &c : back.document->sheets[5].cells) QVERIFY(!c.runDefault);
+    }
+
+    // A press's record and the module's own panel values are written where a sheet holds
+    // them, and only there; a member without the keys (as every older document) reads with
+    // neither.
+    void pressAndOwnValuesOnlyWherePresent() {
+        const ProjectDocument doc = workedDocument();
+        auto members = membersOf(doc);
+        QVERIFY(memberOfSheet(members, 8).bytes.contains("\n\"pressed\":[[\"ys_2\",\"5\"],[\"ys_8\",\"2.5\"],"));
+        QVERIFY(memberOfSheet(members, 8).bytes.endsWith("\n\"panel\":[[\"ys_2\",\"2\"],[\"ys_22\",\"5.50\"]]}\n"));
+        QVERIFY(!memberOfSheet(members, 9).bytes.contains("pressed"));
+        QVERIFY(!memberOfSheet(members, 9).bytes.contains("panel"));
+
+        DocumentMember &m = memberOfSheet(members, 8);
+        QJsonObject o = objectOf(m);
+        o.remove(QStringLiteral("pressed"));
+        o.remove(QStringLiteral("panel"));
+        m.bytes = QJsonDocument(o).toJson();
+        const DocumentReadResult older = documentFromMembers(members);
+        QVERIFY2(older.document, qPrintable(older.error));
+        QVERIFY(older.document->sheets[8].pressed.empty());
+        QVERIFY(older.document->sheets[8].panelValues.empty());
     }
 
     // A later version may add keys; they do not stop this version from reading.

@@ -266,6 +266,42 @@ private slots:
         QVERIFY(summaryControls(u"a").isEmpty());
         QVERIFY(summaryControls(u"child71").isEmpty());
     }
+
+    // A pressed sheet's lines state the values of its press, the captions as the panel
+    // shows them; the check box's tick is the press's too. A sheet never pressed states
+    // the panel as it is.
+    void linesOfAPress() {
+        const ControlValues storm{{QStringLiteral("ys_2"), QStringLiteral("1")},
+                                  {QStringLiteral("ys_8"), QStringLiteral("1.6")},
+                                  {QStringLiteral("Comboys_0"), QStringLiteral("混凝土管、钢筋混凝土管")},
+                                  {QStringLiteral("ys_22"), QStringLiteral("86.00")}};
+        PanelTexts now = panel(kStormPanel);
+        now.texts.insert(QStringLiteral("ys_2"), QStringLiteral("5"));
+        const ModuleSummaryLines built = buildModuleSummary(u"child52", withPressedValues(u"child52", now, storm));
+        QVERIFY2(built.lines[0].contains(QStringLiteral("重现期 P=1年")), qPrintable(built.lines[0]));
+        QVERIFY2(built.lines[1].endsWith(QStringLiteral("管道起点覆土(m):1.6m")), qPrintable(built.lines[1]));
+        QCOMPARE(built.lines[2], QStringLiteral("管材类型:混凝土管、钢筋混凝土管; 粗糙系数:n'=0.013  参  数  n=0.64  "
+                                                "始端地面标高(m):86.00"));
+        QCOMPARE(buildModuleSummary(u"child52", withPressedValues(u"child52", now, {})),
+                 buildModuleSummary(u"child52", now));
+
+        const PanelTexts drainage = panel({"Labelps_8=通气类型", "Combops_1=仅设伸顶通气管", "Check1=排出管放大一号"});
+        const auto line2 = [&drainage](const char *tick) {
+            const ControlValues pressed{{QStringLiteral("Check1"), QString::fromLatin1(tick)}};
+            return buildModuleSummary(u"child22", withPressedValues(u"child22", drainage, pressed)).lines[1];
+        };
+        QCOMPARE(line2("1"), QStringLiteral("通气类型:仅设伸顶通气管  排出管放大一号"));
+        QCOMPARE(line2("0"), QStringLiteral("通气类型:仅设伸顶通气管  排出管不放大"));
+    }
+
+    void noteOfAChangedPanel() {
+        QCOMPARE(changedPanelNote({QStringLiteral("重现期P")}, u"本计算书"),
+                 QStringLiteral("面板已在上次计算后改动（重现期P），本计算书按上次计算的参数输出，请重新计算"));
+        QCOMPARE(changedPanelNote({QStringLiteral("重现期P"), QStringLiteral("管道起点覆土")}, u"本纵断面图"),
+                 QStringLiteral("面板已在上次计算后改动（重现期P、管道起点覆土），本纵断面图按上次计算的参数输出，"
+                                "请重新计算"));
+        QVERIFY(changedPanelNote({}, u"本计算书").isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModuleSummary)

@@ -189,9 +189,9 @@ private slots:
         QVERIFY(!control(*window, QStringLiteral("labelzgsw2"))->isEnabled());
     }
 
-    // The document keeps the columns' widths but not the mode: opened under the other
-    // option, a sheet shows the columns of the option that is selected, as switching to it
-    // does, and the option and its boxes stay as they were.
+    // The document keeps the mode with the columns' widths, since it decides what a press
+    // computes: opened under the other option, the option the document was saved in is
+    // selected again, with its boxes and the columns it shows.
     void modeColumnsFollowTheOptionOnOpen_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<bool>("savedInHeatLoss");
@@ -226,10 +226,10 @@ private slots:
         QVERIFY(shown != saved);
         QVERIFY(b->openProject(path));
         QVERIFY(modal.shown.isEmpty());
-        QCOMPARE(widths(b->sheet(sheet), 1, last), shown);
-        QCOMPARE(widths(b->sheet(sheet), first, last), QList<int>(last - first + 1, savedInHeatLoss ? 0 : 990));
-        QVERIFY(control<QRadioButton>(*b, selected)->isChecked());
-        QCOMPARE(control(*b, box)->isEnabled(), !savedInHeatLoss);
+        QCOMPARE(widths(b->sheet(sheet), 1, last), saved);
+        QCOMPARE(widths(b->sheet(sheet), first, last), QList<int>(last - first + 1, savedInHeatLoss ? 990 : 0));
+        QVERIFY(control<QRadioButton>(*b, savedInHeatLoss ? heatLoss : hydraulics)->isChecked());
+        QCOMPARE(control(*b, box)->isEnabled(), savedInHeatLoss);
         QVERIFY(!b->isModified());
     }
 
