@@ -67,13 +67,10 @@ RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &s
     InputCheck check;
     const std::optional<double> alpha = check.box(params.alpha, kHotEquivalentInputs.alpha);
     const Inputs in{alpha.value_or(0), hotPipeInputs(params.material, params.heat, kCols, false)};
-    checkHotInputs(check, sheet, kCols, in.pipe);
+    const SupplyRows rows = checkHotInputs(check, sheet, kCols, in.pipe);
 
     return runHotSheet(sheet, kCols, in.pipe, check,
-                       [&](int r) {
-                           InputCheck passed;  // the row passed the run's check
-                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
-                       });
+                       [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
 }
 
 }  // namespace quorvel

@@ -63,13 +63,10 @@ RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet 
         readProbabilityPanel(check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
                              params.personsPerHousehold);
     const Inputs in{rates.value_or(ProbabilityInputs{}), hotPipeInputs(params.material, params.heat, kCols, true)};
-    checkHotInputs(check, sheet, kCols, in.pipe);
+    const SupplyRows rows = checkHotInputs(check, sheet, kCols, in.pipe);
 
     return runHotSheet(sheet, kCols, in.pipe, check,
-                       [&](int r) {
-                           InputCheck passed;  // the row passed the run's check
-                           return computeRow(sheet, r, in, readHotRow(passed, sheet, r, kCols, in.pipe));
-                       });
+                       [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
 }
 
 }  // namespace quorvel

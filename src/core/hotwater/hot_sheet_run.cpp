@@ -52,9 +52,10 @@ SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const H
     return row;
 }
 
-void checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols, const HotPipeInputs &in) {
+SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols,
+                          const HotPipeInputs &in) {
     if (in.heat.heatLossMode) checkHeatLossBoxes(check, in.heat, cols.inputs.heat);
-    checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
+    return checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
 }
 
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,

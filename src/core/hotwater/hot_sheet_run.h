@@ -35,8 +35,9 @@ HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat,
 SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
                            const HotPipeInputs &in);
 // Before anything is computed: the heat-loss mode's panel boxes, then every row the run
-// takes (readHotRow), into the run's `check`.
-void checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in);
+// takes (readHotRow), into the run's `check`; the rows' values as read, by row number.
+SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols,
+                          const HotPipeInputs &in);
 
 // Runs a hot-water sheet: the box of the inputs `check` could not take first; a panel
 // box among them computes nothing (the computed columns emptied); otherwise its computed

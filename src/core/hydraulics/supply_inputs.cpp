@@ -6,9 +6,11 @@
 
 namespace quorvel {
 
-void checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read) {
+SupplyRows checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read) {
+    SupplyRows rows(static_cast<std::size_t>(sheet.lastRow()) + 1);
     for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (namesNode(sheet.text(r, endCol))) read(check, r);
+        if (namesNode(sheet.text(r, endCol))) rows[static_cast<std::size_t>(r)] = read(check, r);
+    return rows;
 }
 
 double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, int endCol, const InputSpec &spec) {

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace quorvel {
 
@@ -47,11 +48,14 @@ struct SupplyRowInputs {
 // A sheet's reading of one row through `check`: every input the row holds.
 using SupplyRowReader = std::function<SupplyRowInputs(InputCheck &check, int row)>;
 
+// The values of the rows as the run's check read them, by row number; a row it did not
+// read (no end node) holds zeros.
+using SupplyRows = std::vector<SupplyRowInputs>;
+
 // Before anything is computed: every row with an end node in `endCol` read into the run's
-// `check` (a row of a block that is not one path too, which the run names anyway). Where
-// the run then computes a row that passed, it reads the row again the same way into a
-// check of its own, which stays empty: nothing is kept from one reading to the other.
-void checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read);
+// `check` (a row of a block that is not one path too, which the run names anyway). The run
+// computes a row that passed with the values read here.
+SupplyRows checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read);
 
 // A row's own fixture units through `check`, 0 where empty. A negative value corrects the
 // sum above it where the sheet's range allows one; the first row of a path (startsPath)

@@ -80,7 +80,7 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
     InputCheck check;
     const std::optional<double> alpha = check.box(params.alpha, kEquivalentInputs.alpha);
     const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
-    checkRows(check, sheet, Col::End, read);
+    const SupplyRows rows = checkRows(check, sheet, Col::End, read);
     RunResult result;
     check.addMessageTo(result.messages);
     if (!alpha) {
@@ -94,8 +94,7 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
         sheet, computed, Col::End, Col::Units,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Ng, true);
-            InputCheck passed;  // the row passed the run's check
-            return computeRow(sheet, r, *alpha, material, c, readRow(passed, sheet, r));
+            return computeRow(sheet, r, *alpha, material, c, rows[static_cast<std::size_t>(r)]);
         },
         result.messages);
     return result;

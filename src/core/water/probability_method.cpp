@@ -87,7 +87,7 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
         readProbabilityPanel(check, kProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
                              params.personsPerHousehold);
     const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
-    checkRows(check, sheet, Col::End, read);
+    const SupplyRows rows = checkRows(check, sheet, Col::End, read);
     RunResult result;
     check.addMessageTo(result.messages);
     if (!rates) {
@@ -101,8 +101,7 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
         sheet, computed, Col::End, Col::Units,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Persons, true);
-            InputCheck passed;  // the row passed the run's check
-            return computeRow(sheet, r, in, readRow(passed, sheet, r));
+            return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]);
         },
         result.messages);
     return result;
