@@ -89,7 +89,10 @@ void CalcSheet::setCols(int cols, int newColWidth) {
     emit reset();
 }
 
-QString CalcSheet::text(int row, int col) const { return inside(row, col) ? cell(row, col).text : QString(); }
+const QString &CalcSheet::text(int row, int col) const {
+    static const QString kOutside;
+    return inside(row, col) ? cell(row, col).text : kOutside;
+}
 
 void CalcSheet::setText(int row, int col, const QString &text) { writeText(row, col, text, false); }
 

@@ -114,8 +114,9 @@ public:
     void setCols(int cols, int newColWidth = 990);
 
     // Out-of-range cells read as empty text; writes to them are ignored. A heading or a
-    // row number held in part (HeldText) reads as its beginning.
-    QString text(int row, int col) const;
+    // row number held in part (HeldText) reads as its beginning. The reference holds
+    // until the sheet next changes.
+    const QString &text(int row, int col) const;
     // The text is the user's from now on, whoever wrote it (typed, pasted, a result).
     void setText(int row, int col, const QString &text);
     // A calculation's default for an input cell: written, and marked as the run's own.

@@ -141,7 +141,7 @@ bool plainDecimal(QStringView text) {
 
 InputValue readCellInput(const CalcSheet &sheet, int row, int col, const NumberRange &range,
                          std::optional<double> whenEmpty) {
-    const QString text = sheet.text(row, col);
+    const QString &text = sheet.text(row, col);
     if (plainDecimal(text)) return inRange(sheet.number(row, col), range);
     return readInput(text, range, whenEmpty);
 }
