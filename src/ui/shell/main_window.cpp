@@ -40,10 +40,13 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quorvel {
@@ -405,6 +408,13 @@ void MainWindow::setUp() {
     getRecentFiles();
     applyControlDefaults({this});
     buildTree();
+    // The tree's first width reads every module name whole, in whatever font the desktop
+    // draws the Chinese with (wider ones than the 2175 twips were laid out for cut
+    // "百分比法→给水计算" short), also beside its scroll bar in a short window.
+    const QAbstractItemView &tree = *m_tree;  // where the measure is public
+    const int wholeNames = tree.sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
+                           m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    m_splitterTwips = std::max(m_splitterTwips, static_cast<int>(std::ceil(pixelsToTwips(wholeNames, logicalDpiX()))));
     // The start module is on screen without a switch: its panel and sheet 0.
     showPanelOf(moduleKey());
     enableRowCommands();

@@ -14,6 +14,7 @@
 #include "ui/shell/command_bars.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -229,6 +230,25 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Up);
         QCOMPARE(window->moduleKey(), kSprinklerModule);
         QVERIFY(shown(*window, QStringLiteral("fa_7")) && !shown(*window, QStringLiteral("fa_13")));
+    }
+
+    // In a font wider than the one the tree's first width was laid out for, the longest
+    // names ("百分比法→给水计算") were cut short at start.
+    void treeShowsEveryNameWhole() {
+        QFont wide = QApplication::font();
+        wide.setPointSizeF(wide.pointSizeF() * 1.5);
+        QApplication::setFont(wide);
+        const auto window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTreeWidget *tree = window->tree();
+        const QFontMetrics metrics(tree->font());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect cell = tree->visualItemRect(*it);
+            QVERIFY2(cell.left() + metrics.horizontalAdvance((*it)->text(0)) <= tree->viewport()->width(),
+                     qPrintable((*it)->text(0)));
+        }
+        QApplication::setFont(QFont());
     }
 
     void rootChangesOnlyTheStatus() {
