@@ -11,6 +11,7 @@
 #include "core/sheets/number_input.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/drain_sizes_down_path.h"
 #include "support/input_fault_rows.h"
 
 #include <QTest>
@@ -710,11 +711,6 @@ private slots:
     void nothingNarrowsDownAPath() {
         QFETCH(QString, material);
         QFETCH(QString, vent);
-        // Nominal diameters of the labels, mm.
-        const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
-                                        {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
-                                        {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
-                                        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
         const char *discharges[] = {"", "0.25", "1.0", "2.0", "0.1", ""};
         auto s = setUpSheet(3);
         for (int r = 1; r <= 150; ++r) {
@@ -734,10 +730,7 @@ private slots:
         const RunResult result = runDrainEquivalentMethod(p, *s);
         QCOMPARE(result.messages, CalcMessages{});
         QVERIFY(result.failures.empty());
-        for (int r = 2; r <= 150; ++r) {
-            QVERIFY2(s->number(r, Col::Flow) >= s->number(r - 1, Col::Flow), qPrintable(QString::number(r)));
-            QVERIFY2(mm.at(s->text(r, Col::Size)) >= mm.at(s->text(r - 1, Col::Size)), qPrintable(QString::number(r)));
-        }
+        verifyNothingNarrows(*s, 150, Col::Flow, Col::Size);
     }
 
     // Every input place of a run against what a person may type: a text outside what the
