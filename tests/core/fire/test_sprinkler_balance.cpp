@@ -75,6 +75,42 @@ std::optional<double> startPressure(const CalcSheet &sheet, const std::vector<Tr
     return p;
 }
 
+// The rows down the path from `head` to the outlet, by their index in `pipes`.
+std::vector<std::size_t> pathFrom(const std::vector<TreePipe> &pipes, const QString &head) {
+    std::vector<std::size_t> path;
+    for (QString node = head;;) {
+        const auto it = std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
+        if (it == pipes.end()) return path;
+        path.push_back(static_cast<std::size_t>(it - pipes.begin()));
+        node = it->end;
+    }
+}
+
+// Down the path, each row's balanced inflow of the side branches joining it, its flow
+// and its end pressure against the exact solve; with `discharges`, also what its head
+// discharges at the exact pressure of its start node.
+void compareDownPath(const CalcSheet &sheet, const std::vector<TreePipe> &pipes, const TreeSolution &exact,
+                     const std::vector<std::size_t> &path, bool discharges) {
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const std::size_t i = path[k];
+        const int r = static_cast<int>(i) + 1;
+        const QString where = QStringLiteral("row %1 (%2→%3)").arg(r).arg(pipes[i].start, pipes[i].end);
+        double sideFlow = 0;
+        for (std::size_t j = 0; j < pipes.size(); ++j)
+            if (pipes[j].end == pipes[i].start && (k == 0 || j != path[k - 1])) sideFlow += exact.flow[j];
+        QVERIFY2(std::fabs(sheet.number(r, Col::Inflow) - sideFlow) <= kFlowTolerance, qPrintable(where));
+        if (discharges)
+            QVERIFY2(
+                std::fabs(sheet.number(r, Col::Discharge) -
+                          pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
+                qPrintable(where));
+        QVERIFY2(std::fabs(sheet.number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
+        QVERIFY2(std::fabs(sheet.number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
+                     kPressureTolerance,
+                 qPrintable(where));
+    }
+}
+
 }  // namespace
 
 class TestSprinklerBalance : public QObject {
@@ -138,28 +174,10 @@ private slots:
 
         // Down the path from the remote head: the segment flows, the balanced inflow of
         // the side branches joining it, and the end pressures.
-        std::vector<std::size_t> path;
-        for (QString node = remoteHead;;) {
-            const auto it =
-                std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
-            if (it == pipes.end()) break;
-            path.push_back(static_cast<std::size_t>(it - pipes.begin()));
-            node = it->end;
-        }
+        const std::vector<std::size_t> path = pathFrom(pipes, remoteHead);
         QVERIFY(!path.empty());
-        for (std::size_t k = 0; k < path.size(); ++k) {
-            const std::size_t i = path[k];
-            const int r = static_cast<int>(i) + 1;
-            const QString where = QStringLiteral("row %1 (%2→%3)").arg(r).arg(pipes[i].start, pipes[i].end);
-            double sideFlow = 0;
-            for (std::size_t j = 0; j < pipes.size(); ++j)
-                if (pipes[j].end == pipes[i].start && (k == 0 || j != path[k - 1])) sideFlow += exact.flow[j];
-            QVERIFY2(std::fabs(sheet->number(r, Col::Inflow) - sideFlow) <= kFlowTolerance, qPrintable(where));
-            QVERIFY2(std::fabs(sheet->number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
-            QVERIFY2(std::fabs(sheet->number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
-                         kPressureTolerance,
-                     qPrintable(where));
-        }
+        compareDownPath(*sheet, pipes, exact, path, false);
+        if (QTest::currentTestFailed()) return;
 
         // Typed upside down, every segment has the same cells.
         auto reversed = sprinklerSheet(params.waterSpray ? 13 : 7);
@@ -244,31 +262,8 @@ private slots:
         QVERIFY(lowest <= p0 + kPressureTolerance);
 
         // Down the raised line from its first head to the outlet.
-        std::vector<std::size_t> path;
-        for (QString node = lineHead;;) {
-            const auto it =
-                std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
-            if (it == pipes.end()) break;
-            path.push_back(static_cast<std::size_t>(it - pipes.begin()));
-            node = it->end;
-        }
-        for (std::size_t k = 0; k < path.size(); ++k) {
-            const std::size_t i = path[k];
-            const int r = static_cast<int>(i) + 1;
-            const QString where = QStringLiteral("row %1 (%2→%3)").arg(r).arg(pipes[i].start, pipes[i].end);
-            double sideFlow = 0;
-            for (std::size_t j = 0; j < pipes.size(); ++j)
-                if (pipes[j].end == pipes[i].start && (k == 0 || j != path[k - 1])) sideFlow += exact.flow[j];
-            QVERIFY2(std::fabs(sheet->number(r, Col::Inflow) - sideFlow) <= kFlowTolerance, qPrintable(where));
-            QVERIFY2(
-                std::fabs(sheet->number(r, Col::Discharge) -
-                          pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
-                qPrintable(where));
-            QVERIFY2(std::fabs(sheet->number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
-            QVERIFY2(std::fabs(sheet->number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
-                         kPressureTolerance,
-                     qPrintable(where));
-        }
+        compareDownPath(*sheet, pipes, exact, pathFrom(pipes, lineHead), true);
+        if (QTest::currentTestFailed()) return;
 
         // The network of the issue, light hazard: the riser's base as every head at 0.10
         // MPa or more needs it.
