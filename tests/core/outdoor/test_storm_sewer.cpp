@@ -40,6 +40,25 @@ const MessageSpec *firstFailure(const RunResult &result) {
     return failures.empty() ? nullptr : failures.front().id;
 }
 
+// A school's yard line on the manual sheet (A 1800, C 0.75, b 10, n 0.7, P 3, ψ0 0.6,
+// head ground 35.20, cover 1.20): rows 2 to 5 carry less than their flow.
+StormParams schoolParams() {
+    StormParams school;
+    school.a = QStringLiteral("1800");
+    school.c = QStringLiteral("0.75");
+    school.b = QStringLiteral("10");
+    school.n = QStringLiteral("0.7");
+    school.p = QStringLiteral("3");
+    school.runoff = QStringLiteral("0.6");
+    school.headGround = QStringLiteral("35.20");
+    school.cover = QStringLiteral("1.20");
+    return school;
+}
+
+const QStringList kSchoolLine{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
+                              "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
+                              "5,6,30,0,,700,0.0018,34.5"};
+
 }  // namespace
 
 class TestStormSewer : public QObject {
@@ -383,23 +402,13 @@ private slots:
         QTest::addColumn<StormParams>("params");
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("text");
-        StormParams school;
-        school.a = QStringLiteral("1800");
-        school.c = QStringLiteral("0.75");
-        school.b = QStringLiteral("10");
-        school.n = QStringLiteral("0.7");
-        school.p = QStringLiteral("3");
-        school.runoff = QStringLiteral("0.6");
-        school.headGround = QStringLiteral("35.20");
-        school.cover = QStringLiteral("1.20");
+        const StormParams school = schoolParams();
         const QString capacity =
             QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
         const QString cover =
             QStringLiteral("第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。");
         QTest::newRow("the school line") << school
-                                         << QStringList{"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9",
-                                                        "3,4,40,0.3,,600,0.002,34.85", "4,5,55,1.1,,700,0.0018,34.6",
-                                                        "5,6,30,0,,700,0.0018,34.5"}
+                                         << kSchoolLine
                                          << capacity.arg(QStringLiteral("2至5"));
         QTest::newRow("crowns above the ground")
             << withHead("50") << QStringList{"1,2,40,0.01,,300,0.003,48.8", "2,3,40,0.01,,300,0.003,47.6"}
@@ -435,19 +444,9 @@ private slots:
 
     // The school line's figures, as the issue gave them.
     void schoolLineFigures() {
-        StormParams school;
-        school.a = QStringLiteral("1800");
-        school.c = QStringLiteral("0.75");
-        school.b = QStringLiteral("10");
-        school.n = QStringLiteral("0.7");
-        school.p = QStringLiteral("3");
-        school.runoff = QStringLiteral("0.6");
-        school.headGround = QStringLiteral("35.20");
-        school.cover = QStringLiteral("1.20");
+        const StormParams school = schoolParams();
         auto sheet = stormSheet(8);
-        typeStormSegments(
-            *sheet, {"1,2,45,0.6,,400,0.003,35.05", "2,3,50,0.8,0.7,500,0.0025,34.9", "3,4,40,0.3,,600,0.002,34.85",
-                     "4,5,55,1.1,,700,0.0018,34.6", "5,6,30,0,,700,0.0018,34.5"});
+        typeStormSegments(*sheet, kSchoolLine);
         runManualStorm(school, *sheet);
         const QStringList flows{"108.069", "278.219", "278.219", "434.07", "434.07"};
         const QStringList capacities{"114.103", "188.888", "274.544", "392.927", "392.927"};
