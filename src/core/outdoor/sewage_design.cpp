@@ -49,12 +49,24 @@ double sewageStandardSlope(double diameter) {
     return 0.004;
 }
 
+namespace {
+
+// The standard filling of a diameter; 0.5 below the ladder's smallest.
+double standardFilling(double diameter) {
+    if (diameter >= 200 && diameter <= 300) return 0.6;
+    if (diameter == 400) return 0.7;
+    if (diameter >= 500 && diameter <= 900) return 0.75;
+    if (diameter > 900) return 0.8;
+    return 0.5;
+}
+
+}  // namespace
+
 QString sewageFillingText(double diameter) {
-    if (diameter >= 200 && diameter <= 300) return QStringLiteral("0.60");
-    if (diameter == 400) return QStringLiteral("0.70");
-    if (diameter >= 500 && diameter <= 900) return QStringLiteral("0.75");
-    if (diameter > 900) return QStringLiteral("0.80");
-    return QStringLiteral("0.5");
+    const double filling = standardFilling(diameter);
+    // Written with two decimals ("0.60"), as the sheets always have, but for the 0.5 below
+    // the ladder.
+    return filling == 0.5 ? QStringLiteral("0.5") : QString::number(filling, 'f', 2);
 }
 
 std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, double slope, double n) {
@@ -84,14 +96,6 @@ int diameterAt(int i) { return sizeAt(i).diameter; }
 // The least slope of a diameter, in ten-thousandths.
 int leastK(int i) { return static_cast<int>(std::lround(sizeAt(i).slope * 10000)); }
 double slopeOf(int k) { return k / 10000.0; }
-
-// The standard filling of the ladder's diameters as a number ("0.60" and so on).
-double standardFilling(int diameter) {
-    if (diameter <= 300) return 0.6;
-    if (diameter == 400) return 0.7;
-    if (diameter <= 900) return 0.75;
-    return 0.8;
-}
 
 // What a diameter carries at its standard filling on its least slope, L/s: the ladder's
 // bound, and for D2500, which the ladder has none for, the same by Manning.
