@@ -1,5 +1,7 @@
 #include "core/sheets/calc_message.h"
 
+#include "core/sheets/direction_controls.h"
+
 #include <QDir>
 #include <algorithm>
 
@@ -11,7 +13,7 @@ namespace {
 // them: in a quote they would turn the rest of the box's line around.
 bool isDirectionControl(QChar c) {
     const char16_t u = c.unicode();
-    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    return u == 0x061C || u == 0x200E || u == 0x200F || isDirectionEmbedding(u);
 }
 
 // What starts a new line where a text is shown: LF, CR, the vertical tab, the form feed,

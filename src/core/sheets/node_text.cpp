@@ -1,5 +1,6 @@
 #include "core/sheets/node_text.h"
 
+#include "core/sheets/direction_controls.h"
 #include "core/sheets/half_width.h"
 
 #include <algorithm>
@@ -19,9 +20,6 @@ bool isSpaceCharacter(QChar c) {
     return u == 0x00A0 || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F || u == kIdeographicSpace;
 }
 
-// The embeddings and overrides U+202A to U+202E and the isolates U+2066 to U+2069: they
-// turn the order in which the text around them is drawn.
-bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 // Code points that show nothing where they stand (Unicode's Default_Ignorable_Code_Point,
 // DerivedCoreProperties 15.0): the format characters and their kin of other classes, such
 // as the combining grapheme joiner U+034F, the variation selectors U+FE00 to U+FE0F and
@@ -47,7 +45,7 @@ constexpr char32_t kDrawnAsNothing[] = {0x0000, 0x2800, 0xFFFC};
 // but for the direction controls: they show nothing themselves but change what is seen.
 bool isInvisible(char32_t c) {
     if (c < kDefaultIgnorable[0].first) return c == kDrawnAsNothing[0];
-    if (isDirectionControl(c)) return false;
+    if (isDirectionEmbedding(c)) return false;
     if (QChar::category(c) == QChar::Other_Format) return true;
     if (std::find(std::begin(kDrawnAsNothing), std::end(kDrawnAsNothing), c) != std::end(kDrawnAsNothing)) return true;
     return std::any_of(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable),
@@ -113,7 +111,7 @@ bool sameNode(const QString &a, const QString &b) { return a == b || nodeKey(a) 
 
 bool holdsDirectionControl(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.unicode() >= 0x202A && isDirectionControl(c.unicode()); });
+                       [](QChar c) { return c.unicode() >= 0x202A && isDirectionEmbedding(c.unicode()); });
 }
 
 }  // namespace quorvel
