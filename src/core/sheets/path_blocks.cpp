@@ -6,6 +6,7 @@
 #include "core/sheets/sheet_messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -30,6 +31,8 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
     PathBreaks found;
     int first = 0;
     bool broken = false;
+    // Whether the end node of the row above holds a direction control (nodeKey keeps them).
+    bool endAboveTurned = false;
     for (int r = 1; r <= sheet.lastRow() + 1; ++r) {
         if (r > sheet.lastRow() || !inBlock(r)) {
             if (broken)
@@ -38,7 +41,10 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
             broken = false;
             continue;
         }
-        if (rowHoldsDirectionControl(sheet, r, startCol, endCol)) {
+        const bool startTurned = holdsDirectionControl(sheet.text(r, startCol));
+        const bool endTurned = holdsDirectionControl(sheet.text(r, endCol));
+        const bool aboveTurned = std::exchange(endAboveTurned, endTurned);
+        if (startTurned || endTurned) {
             found.directionRows.push_back(r);
             broken = true;
         }
@@ -48,9 +54,9 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
         }
         const QString start = nodeKey(sheet.text(r, startCol));
         if (start.isEmpty()) continue;
-        const QString endAbove = nodeKey(sheet.text(r - 1, endCol));
         // A node number drawn in another order than it reads is named as such, not as a break.
-        if (holdsDirectionControl(start) || holdsDirectionControl(endAbove)) continue;
+        if (startTurned || aboveTurned) continue;
+        const QString endAbove = nodeKey(sheet.text(r - 1, endCol));
         if (!endAbove.isEmpty() && start != endAbove) {
             found.breaks.push_back(r);
             broken = true;
