@@ -2,6 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvel {
@@ -38,30 +39,24 @@ void UndoSnapshot::restore(CalcSheet &sheet) const {
     }
 }
 
-UndoStore::Clearing::Clearing(Clearing &&other) noexcept
-    : m_store(other.m_store), m_key(std::exchange(other.m_key, QString())) {}
-
-UndoStore::Clearing::~Clearing() {
-    if (!m_key.isEmpty()) m_store->serve(m_key);
-}
-
-UndoStore::~UndoStore() {
-    for (Kept &kept : m_kept) unwatch(kept);
-}
-
-UndoStore::Clearing UndoStore::keepBeforeClear(const QString &key, const CalcSheet &sheet,
-                                               std::span<const ColumnSpec> table) {
+void UndoStore::keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table,
+                                const std::function<void()> &clear) {
     const ColumnRange cleared = clearRange(table);
     const std::vector<int> columns = undoColumns(table);
-    for (int r = 1; r < sheet.rows(); ++r)
-        for (int c : columns)
-            if (c >= cleared.first && c <= cleared.last && !sheet.isEmpty(r, c)) {
-                drop(key);
-                if (const auto it = m_kept.find(key); it != m_kept.end()) unwatch(*it);
-                m_kept.insert(key, Kept{UndoSnapshot::take(sheet, columns), &sheet, false, {}});
-                return Clearing(this, key);
-            }
-    return Clearing(this, QString());
+    const bool removesInput = std::any_of(columns.begin(), columns.end(), [&](int c) {
+        if (c < cleared.first || c > cleared.last) return false;
+        for (int r = 1; r < sheet.rows(); ++r)
+            if (!sheet.isEmpty(r, c)) return true;
+        return false;
+    });
+    if (!removesInput) {
+        clear();
+        return;
+    }
+    drop(key);
+    m_kept.insert(key, Kept{UndoSnapshot::take(sheet, columns), &sheet, false, {}});
+    clear();
+    serve(key);
 }
 
 void UndoStore::serve(const QString &key) {

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,32 +44,15 @@ class UndoStore : public QObject {
 
 public:
     UndoStore() = default;
-    ~UndoStore() override;
 
-    // Ends a clear-all (RAII): from the end of its scope the snapshot just kept serves undo
-    // until the sheet next changes. Made by keepBeforeClear, it lives while the clear
-    // empties the sheet.
-    class [[nodiscard]] Clearing {
-    public:
-        Clearing(Clearing &&other) noexcept;
-        ~Clearing();
-        Clearing(const Clearing &) = delete;
-        Clearing &operator=(const Clearing &) = delete;
-        Clearing &operator=(Clearing &&) = delete;
-
-    private:
-        friend class UndoStore;
-        Clearing(UndoStore *store, QString key) : m_store(store), m_key(std::move(key)) {}
-        UndoStore *m_store;
-        QString m_key;  // empty: nothing was kept
-    };
-
-    // What a clear-all keeps before it empties the sheet's clear range: the undo columns
-    // of `table`, unless the clear removes no input (the undo columns it empties are
-    // empty already). Then the earlier snapshot stays, still over the sheet it was kept
-    // for, since the clear changes nothing: a second clear-all would otherwise leave undo
-    // nothing to bring back. The clear runs while the returned object lives.
-    Clearing keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table);
+    // A clear-all: keeps the undo columns of `table`, then runs `clear`, which empties the
+    // sheet's clear range; from its end the snapshot just kept serves undo until the sheet
+    // next changes. Nothing is kept when the clear removes no input (the undo columns it
+    // empties are empty already). Then the earlier snapshot stays, still over the sheet it
+    // was kept for, since the clear changes nothing: a second clear-all would otherwise
+    // leave undo nothing to bring back.
+    void keepBeforeClear(const QString &key, const CalcSheet &sheet, std::span<const ColumnSpec> table,
+                         const std::function<void()> &clear);
 
     // The module's snapshot while it may be restored, else nullptr. The pointer stays
     // valid until the module's next clear-all, take or clear, also when the sheet changes.

@@ -13,17 +13,23 @@ namespace {
 // Keeps the rows in the module's snapshot and empties the clear range; the edits are in
 // their cells already.
 void clearCommitted(MainContext &context, const QString &moduleKey, int sheet) {
-    CalcSheet &s = context.sheet(sheet);
-    const auto columns = sheetColumns(sheet);
-    const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(moduleKey, s, columns);
-    const ColumnRange range = clearRange(columns);
-    s.clearColumns(range.first, range.last);
-    // The results went with the rows: the outputs state the panel as it is, as for a
-    // sheet never pressed. Undo brings back what was typed, not a press.
-    s.setPressed({});
+    clearKeepingUndo(context, moduleKey, sheet, [&] {
+        const ColumnRange range = clearRange(sheetColumns(sheet));
+        context.sheet(sheet).clearColumns(range.first, range.last);
+    });
 }
 
 }  // namespace
+
+void clearKeepingUndo(MainContext &context, const QString &moduleKey, int sheet, const std::function<void()> &clear) {
+    CalcSheet &s = context.sheet(sheet);
+    context.undoStore().keepBeforeClear(moduleKey, s, sheetColumns(sheet), [&] {
+        clear();
+        // The results went with the rows: the outputs state the panel as it is, as for a
+        // sheet never pressed. Undo brings back what was typed, not a press.
+        s.setPressed({});
+    });
+}
 
 bool confirmClearAll(MainContext &context) {
     // What is being typed and a ticked pipe-state box belong to the rows: into their cells

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QString;
 
 namespace quorvel {
@@ -17,6 +19,12 @@ bool clearAllAfterAsking(MainContext &context, const QString &moduleKey, int she
 
 // The same clear-all without the question (the storm modules' "删除").
 void clearAll(MainContext &context, const QString &moduleKey, int sheet);
+
+// The heart of every clear-all, for one that does more than empty columns: keeps the
+// sheet's undo columns in the module's snapshot as clearAllAfterAsking does, runs `clear`,
+// and drops the sheet's record of its last press, so no press stands beside an empty
+// sheet. The snapshot serves undo from the end of the clear.
+void clearKeepingUndo(MainContext &context, const QString &moduleKey, int sheet, const std::function<void()> &clear);
 
 // The edits written into their cells and the question, for a clear-all that does more
 // than empty columns.

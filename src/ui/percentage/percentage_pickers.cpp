@@ -4,7 +4,6 @@
 #include "core/percentage/fixture_picking.h"
 #include "core/percentage/percent_messages.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/undo_snapshot.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_columns.h"
@@ -80,11 +79,10 @@ void removeRow(PercentageContext &context, const Picker &p) {
 // category is free again and every fixture leaves the sheet and its tick.
 void clearAll(PercentageContext &context, const Picker &p) {
     if (!confirmClearAll(context)) return;
-    CalcSheet &sheet = context.sheet(p.sheet);
-    const UndoStore::Clearing clearing = context.undoStore().keepBeforeClear(p.module, sheet, sheetColumns(p.sheet));
-    setCategoryLock(context, p.kind, false);
-    for (const QString &name : clearFixtures(sheet, p.kind)) untick(p.list, name);
-    sheet.setPressed({});  // as every clear-all: no press stands beside an empty sheet
+    clearKeepingUndo(context, p.module, p.sheet, [&] {
+        setCategoryLock(context, p.kind, false);
+        for (const QString &name : clearFixtures(context.sheet(p.sheet), p.kind)) untick(p.list, name);
+    });
 }
 
 void setCollapsed(PercentageContext &context, QPushButton *hide, QPushButton *show, QTreeWidget *list, bool collapsed) {
