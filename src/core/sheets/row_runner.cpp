@@ -49,6 +49,16 @@ PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMes
     return found;
 }
 
+// What the pass does at a row: ends there, passes over a row without an end node, leaves
+// a row of a block that is not one path uncomputed, or hands the row to the method.
+enum class Step { Stop, Skip, OffPath, Run };
+
+Step stepOf(const CalcSheet &sheet, const RowPass &pass, const PathBreaks &offPath, int row) {
+    if (endsPass(sheet, pass, row)) return Step::Stop;
+    if (withoutEndNode(sheet, pass, row)) return pass.emptyEndNodeEndsPass ? Step::Stop : Step::Skip;
+    return offPath.contains(row) ? Step::OffPath : Step::Run;
+}
+
 // Whether the failure is named among the run's failures rather than in a box of its own.
 bool isGathered(const RowFailure &failure) { return failure.gathered && !failure.endsRun && failure.message.id; }
 
@@ -62,12 +72,9 @@ std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass) {
     std::vector<int> rows;
     const PathBreaks offPath = offThePath(sheet, pass);
     for (int r = 1; r <= sheet.lastRow(); ++r) {
-        if (endsPass(sheet, pass, r)) break;
-        if (withoutEndNode(sheet, pass, r)) {
-            if (pass.emptyEndNodeEndsPass) break;
-            continue;
-        }
-        if (!offPath.contains(r)) rows.push_back(r);
+        const Step step = stepOf(sheet, pass, offPath, r);
+        if (step == Step::Stop) break;
+        if (step == Step::Run) rows.push_back(r);
     }
     return rows;
 }
@@ -109,13 +116,11 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
 
     const PathBreaks offPath = blocksOffThePath(sheet, pass, messages);
     for (int r = 1; r <= sheet.lastRow(); ++r) {
-        if (endsPass(sheet, pass, r)) break;
-        if (withoutEndNode(sheet, pass, r)) {
-            if (pass.emptyEndNodeEndsPass) break;
-            continue;
-        }
+        const Step step = stepOf(sheet, pass, offPath, r);
+        if (step == Step::Stop) break;
+        if (step == Step::Skip) continue;
         // Summed as one line, a tree would give every row the wrong sums: none is computed.
-        if (offPath.contains(r)) {
+        if (step == Step::OffPath) {
             emptyRow(sheet, pass.computed, r, 0);
             continue;
         }
