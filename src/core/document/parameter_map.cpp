@@ -189,14 +189,16 @@ QStringList changedParameters(const ControlValues &pressed, const ControlValues 
     return labels;
 }
 
+std::optional<QString> cellText(const SheetData &sheet, int row, int col) {
+    if (row < 0 || col < 0 || row >= sheet.rows || col >= sheet.cols) return std::nullopt;
+    return sheet.cells[static_cast<std::size_t>(row * sheet.cols + col)].text;
+}
+
 ControlValues valuesBesideParameterSheet(const ControlValues &values, const SheetData &parameterSheet) {
     ControlValues beside;
     for (const ControlValue &v : values) {
         const ParameterCell *cell = parameterCellOf(v.control);
-        const bool inSheet = cell && cell->row < parameterSheet.rows && cell->col < parameterSheet.cols;
-        if (inSheet &&
-            parameterSheet.cells[static_cast<std::size_t>(cell->row * parameterSheet.cols + cell->col)].text == v.text)
-            continue;
+        if (cell && cellText(parameterSheet, cell->row, cell->col) == v.text) continue;
         beside.push_back(v);
     }
     return beside;

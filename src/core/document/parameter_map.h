@@ -73,6 +73,11 @@ std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey);
 // report's lines state them), the others after them in the order of `pressed`.
 QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order = {});
 
+// The text of a parameter sheet's cell; empty when the cell lies outside the sheet: a
+// parameter sheet of another size has no value for that control, which is not the same
+// as an empty text.
+std::optional<QString> cellText(const SheetData &sheet, int row, int col);
+
 // What a module sheet carries of its module's own values into a document: those that
 // differ from the parameter sheet's cell of their control (a control without a cell counts
 // as differing), so that a document whose modules agree with the parameter sheet is

@@ -82,13 +82,6 @@ private:
     QHash<QString, std::vector<QPointer<QObject>>> m_found;
 };
 
-// Empty when the cell lies outside the sheet: a parameter sheet of another size has
-// no value for that control, which is not the same as an empty text.
-std::optional<QString> cellText(const SheetData &d, int row, int col) {
-    if (row < 0 || col < 0 || row >= d.rows || col >= d.cols) return std::nullopt;
-    return d.cells[static_cast<std::size_t>(row * d.cols + col)].text;
-}
-
 // Sets a two-state button as a user's click would, so that a handler on clicked or on
 // toggled runs; a disabled button cannot be clicked and is only set.
 void pressInto(QAbstractButton *button, bool checked) {
