@@ -250,12 +250,11 @@ public:
         if (!literal(",\n\"backgrounds\":") || !runs(d, Run::Background) || !literal(",\n\"bold\":") ||
             !runs(d, Run::Bold))
             return {};
-        if (m_p < m_end && *m_p == ',' && m_end - m_p > 3 && m_p[3] == 'r' &&
-            (!literal(",\n\"runDefaults\":") || !runs(d, Run::RunDefault)))
-            return {};
-        if (m_p < m_end && *m_p == ',' && m_end - m_p > 4 && m_p[4] == 'r' &&
-            (!literal(",\n\"pressed\":") || !panelValues(d.pressed)))
-            return {};
+        // The optional keys, each told by its whole name; any other key fails at "panel".
+        constexpr const char *kRunDefaults = ",\n\"runDefaults\":";
+        constexpr const char *kPressed = ",\n\"pressed\":";
+        if (ahead(kRunDefaults) && (!literal(kRunDefaults) || !runs(d, Run::RunDefault))) return {};
+        if (ahead(kPressed) && (!literal(kPressed) || !panelValues(d.pressed))) return {};
         if (m_p < m_end && *m_p == ',' && (!literal(",\n\"panel\":") || !panelValues(d.panelValues))) return {};
         if (!literal("}")) return {};
         // Only blanks may follow, as JSON allows.
@@ -265,6 +264,12 @@ public:
     }
 
 private:
+    // Whether the text ahead starts with `text`; nothing is read.
+    bool ahead(const char *text) const {
+        const std::size_t n = std::strlen(text);
+        return static_cast<std::size_t>(m_end - m_p) >= n && std::memcmp(m_p, text, n) == 0;
+    }
+
     bool literal(const char *text) {
         for (; *text; ++text, ++m_p)
             if (m_p == m_end || *m_p != *text) return false;
