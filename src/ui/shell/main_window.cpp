@@ -106,8 +106,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     m_tree = new QTreeWidget(m_splitter);
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setHeaderHidden(true);
-    // The root stays open, so it needs no branch mark; a narrow indent leaves the module
-    // names ("百分比法→给水计算") room to be read whole in the tree's first width.
+    // The root stays open, so it needs no branch mark; a narrow indent leaves the longest
+    // module names room to be read whole in the tree's first width.
     m_tree->setRootIsDecorated(false);
     m_tree->setIndentation(m_tree->fontMetrics().averageCharWidth() * 2);
     // Every change of the current node (a click, the keyboard, type-ahead, a right-click,
@@ -139,7 +139,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_undo(std::make_
     // The start module's grid shows at once; the others are built when first needed.
     sheetView(startSheet())->show();
 
-    // One in-place box per pipe-state column; sprinkler and water spray share theirs.
+    // One in-place box per pipe-state column; sheets that share a box name it once.
     for (const PipeStateSpec &cell : pipeStateCells())
         if (!m_sheetArea->findChild<QCheckBox *>(QString::fromLatin1(cell.box)))
             makePipeStateBox(cell.box, cell.caption, m_sheetArea);
@@ -280,12 +280,11 @@ void MainWindow::buildRestWhenIdle() {
 }
 
 void MainWindow::showPanelOf(const QString &moduleKey) {
-    const ModuleSpec *spec = moduleByKey(moduleKey);
-    if (!spec) return;
+    if (!moduleByKey(moduleKey)) return;
     m_shownModule = moduleKey;
     enableUndo();
     buildPanelsFor(moduleKey);
-    m_panelHost->showOnly(findChild<QFrame *>(QString::fromLatin1(spec->panel)));
+    m_panelHost->showOnly(modulePanel(*this, moduleKey));
 }
 
 void MainWindow::buildAllPanels() {
@@ -409,8 +408,8 @@ void MainWindow::setUp() {
     applyControlDefaults({this});
     buildTree();
     // The tree's first width reads every module name whole, in whatever font the desktop
-    // draws the Chinese with (wider ones than the 2175 twips were laid out for cut
-    // "百分比法→给水计算" short), also beside its scroll bar in a short window.
+    // draws the Chinese with (wider ones than the 2175 twips were laid out for cut the
+    // longest names short), also beside its scroll bar in a short window.
     const QAbstractItemView &tree = *m_tree;  // where the measure is public
     const int wholeNames = tree.sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
                            m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
@@ -567,10 +566,14 @@ void MainWindow::keepOwnValues(const QString &moduleKey) {
 void MainWindow::showOwnValues(const QString &moduleKey) {
     if (!modulePanel(*this, moduleKey)) return;
     ControlValues &own = m_ownValues[moduleKey];
-    for (const ControlValue &v : readModuleValues(*this, moduleKey))
-        if (!valueOf(own, v.control)) own.push_back(v);
+    addPanelValuesNotHeld(own, moduleKey);
     const QScopedValueRollback<bool> restoring(m_restoring, true);
     putBackModuleValues(*this, moduleKey, own);
+}
+
+void MainWindow::addPanelValuesNotHeld(ControlValues &own, const QString &moduleKey) {
+    for (const ControlValue &v : readModuleValues(*this, moduleKey))
+        if (!valueOf(own, v.control)) own.push_back(v);
 }
 
 void MainWindow::takeOwnValuesFromDocument() {
@@ -579,8 +582,7 @@ void MainWindow::takeOwnValuesFromDocument() {
         const QString key = QString::fromLatin1(m.key);
         if (!modulePanel(*this, key)) continue;
         ControlValues own = m_sheets[static_cast<std::size_t>(m.sheet.index)]->panelValues();
-        for (const ControlValue &v : readModuleValues(*this, key))
-            if (!valueOf(own, v.control)) own.push_back(v);
+        addPanelValuesNotHeld(own, key);
         m_ownValues.insert(key, std::move(own));
     }
 }

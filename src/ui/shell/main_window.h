@@ -151,10 +151,9 @@ private:
     // module is then the one on screen.
     void showPanelOf(const QString &moduleKey);
     // Every module keeps its own value of each parameter control it reads or states
-    // (core/document/parameter_map.h, m_ownValues), so that modules sharing a panel (the
-    // storm and roof modules, sprinkler and water spray) each show, compute with and save
-    // their own. What its panel shows becomes the module's own when another module is
-    // shown or the document is saved;
+    // (core/document/parameter_map.h, m_ownValues), so that modules sharing a panel each
+    // show, compute with and save their own. What its panel shows becomes the module's own
+    // when another module is shown or the document is saved;
     void keepOwnValues(const QString &moduleKey);
     // a module shown puts its own into its panel, in the order of putting back, the window
     // "restoring" meanwhile, so that handlers neither ask nor check; one it has none of yet
@@ -169,6 +168,8 @@ private:
     void putOwnValuesIntoSheets();
     // "新建(N)": no module keeps values or a press of the document before.
     void forgetOwnValues();
+    // Adds to a module's own values what its panel shows of the controls they do not hold.
+    void addPanelValuesNotHeld(ControlValues &own, const QString &moduleKey);
     void restorePlacement();
     void exitbox();
     // The save prompt's question; true when the close or command may go on.

@@ -26,7 +26,7 @@ void PanelHost::addPanel(QFrame *panel) {
     m_panels.push_back(panel);
 }
 
-void PanelHost::showOnly(const QFrame *panel) {
+void PanelHost::showOnly(const QWidget *panel) {
     for (QFrame *p : m_panels) p->setVisible(p == panel);
 }
 

@@ -21,7 +21,7 @@ public:
     // A panel as wide as the host: all panels share one grid (PanelGrid).
     void addPanel(QFrame *panel);
     // The module switch: this panel shown, every other hidden (none for nullptr).
-    void showOnly(const QFrame *panel);
+    void showOnly(const QWidget *panel);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
