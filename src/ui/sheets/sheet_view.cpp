@@ -398,9 +398,7 @@ int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults
     const int top = std::max(r.top(), 1);
     const int left = std::max(r.left(), 1);
     growSheetTo(m_sheet, top + static_cast<int>(std::min<qsizetype>(lines.size(), kMaxDataRows)) - 1);
-    QSet<quint64> marked;
-    const auto place = [](int col, int row) { return quint64(quint32(row)) << 32 | quint32(col); };
-    for (const QPoint &p : runDefaults) marked.insert(place(p.x(), p.y()));
+    const QSet<QPoint> marked(runDefaults.cbegin(), runDefaults.cend());
     CalcSheet::Batch batch(m_sheet);
     for (int i = 0; i < lines.size(); ++i) {
         const int row = top + i;
@@ -411,7 +409,7 @@ int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults
             if (c >= m_sheet.cols()) break;
             // What the sheet hides is not the user's to see, nor to overwrite unseen.
             if (!m_sheet.colShown(c)) continue;
-            if (marked.contains(place(j, i)))
+            if (marked.contains(QPoint(j, i)))
                 m_sheet.setRunDefault(row, c, cells[j]);
             else
                 m_sheet.setText(row, c, cells[j]);
