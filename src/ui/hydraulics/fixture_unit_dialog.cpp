@@ -276,7 +276,8 @@ void FixtureUnitDialog::calculate(InputBox::Run how) {
     setBoxText(m_text2, kText2MaxLength, totals.units);
     m_text4->setText(totals.total);
     m_ljll->setText(totals.flow);
-    m_inputBox.show(this, totals.refused, how, failingInputs());
+    // Which inputs fail is read only when something was refused.
+    m_inputBox.show(this, totals.refused, how, totals.refused ? failingInputs() : QString());
 }
 
 QString FixtureUnitDialog::failingInputs() const {
@@ -308,7 +309,7 @@ void FixtureUnitDialog::finish(ToolDialogResult result) {
     if (result == ToolDialogResult::Result || result == ToolDialogResult::Total) {
         const std::optional<CalcMessage> refused =
             fixtureReturnRefusal(grid(), m_text2->text(), m_text3->text(), result == ToolDialogResult::Total);
-        if (m_inputBox.show(this, refused, InputBox::Run::Asked, failingInputs())) return;
+        if (m_inputBox.show(this, refused, InputBox::Run::Asked, refused ? failingInputs() : QString())) return;
     }
     m_result = result;
     hide();

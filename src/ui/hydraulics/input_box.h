@@ -25,7 +25,8 @@ public:
     enum class Run { Asked, Followed };
 
     // Shows `message` when it is due (none: the inputs were taken); `failing` is what the
-    // inputs it names hold, as typed. Returns whether the inputs failed.
+    // inputs it names hold, as typed, read only with a message (without one a caller need
+    // not build it). Returns whether the inputs failed.
     bool show(QWidget *parent, const std::optional<CalcMessage> &message, Run run, const QString &failing);
 
 private:

@@ -136,7 +136,9 @@ WaterHydraulicsRun WaterHydraulicsDialog::runInput() const {
 
 void WaterHydraulicsDialog::run(InputBox::Run how) {
     const WaterHydraulicsRun in = runInput();
-    m_inputBox.show(this, runWaterHydraulics(grid(), in), how, failingTexts(in.boxes, kWaterHydraulicsInputs));
+    const std::optional<CalcMessage> refused = runWaterHydraulics(grid(), in);
+    // Which inputs fail is read only when something was refused.
+    m_inputBox.show(this, refused, how, refused ? failingTexts(in.boxes, kWaterHydraulicsInputs) : QString());
 }
 
 void WaterHydraulicsDialog::onBoxLeft() { run(InputBox::Run::Followed); }
