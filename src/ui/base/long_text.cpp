@@ -146,9 +146,10 @@ QString toolTipPart(const QString &text, const QRect &screen) {
         lines.resize(std::max<qsizetype>(fit, 1));
         more = true;
     }
+    // The lines as measured; only the last one, which gets "…", is elided again.
     QStringList shown;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        shown << elided(more && i + 1 == lines.size() ? lines[i] + QChar(0x2026) : lines[i]).toHtmlEscaped();
+        shown << (more && i + 1 == lines.size() ? elided(lines[i] + QChar(0x2026)) : measured[i]).toHtmlEscaped();
     return richLines(shown);
 }
 
