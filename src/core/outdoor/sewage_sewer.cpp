@@ -234,8 +234,10 @@ private:
         writeResult(s, r, Col::Velocity, check->velocity, kUnrounded);
         writeResult(s, r, Col::Capacity, check->capacity, kUnrounded);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
-        if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow))
+        if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow)) {
             s.setText(r, Col::Capacity, s.text(r, Col::Capacity) + QStringLiteral("不够"));
+            m_shortPipes.push_back(r);
+        }
         return d;
     }
 
@@ -431,24 +433,20 @@ private:
         }
         if (!rounded(Col::Depth, groundOf(r) - s.number(r, Col::LowerInvert))) return failed(Col::Depth);
         if (!rounded(Col::Cover, s.number(r, Col::Depth) - d / 1000)) return failed(Col::Cover);
+        if (!m_design && s.number(r, Col::Cover) < 0) m_pipesAboveGround.push_back(r);
         return true;
     }
 
     // "流量计算" keeps the user's pipes and names, in one box, those that do not carry
     // their flow and those that stand above the ground.
     void nameFailingPipes() {
-        std::vector<int> short_;
-        std::vector<int> above;
-        for (int r = 1; r <= s.lastRow(); ++r) {
-            if (s.text(r, Col::Capacity).endsWith(QStringLiteral("不够"))) short_.push_back(r);
-            if (!s.isEmpty(r, Col::Cover) && s.number(r, Col::Cover) < 0) above.push_back(r);
-        }
-        if (short_.empty() && above.empty()) return;
-        CalcMessage box = short_.empty() ? CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above))
-                                         : CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(short_));
-        if (!short_.empty() && !above.empty())
-            box.text += u'\n' + CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above)).text;
-        m_messages.push_back(std::move(box));
+        CalcMessages lines;
+        if (!m_shortPipes.empty())
+            lines.push_back(CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(m_shortPipes)));
+        std::sort(m_pipesAboveGround.begin(), m_pipesAboveGround.end());
+        if (!m_pipesAboveGround.empty())
+            lines.push_back(CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(m_pipesAboveGround)));
+        if (!lines.empty()) m_messages.push_back(joinedBox(lines));
     }
 
     CalcSheet &s;
@@ -476,6 +474,10 @@ private:
     std::size_t m_diameterMissingBox = 0;
     // The rows whose filling the design could not find, in the order the lines are laid.
     std::vector<std::pair<int, const MessageSpec *>> m_designFailures;
+    // "流量计算": the rows whose pipe does not carry its flow, in sheet order, and those
+    // whose pipe stands above the ground (a cover below 0), in the order the lines are laid.
+    std::vector<int> m_shortPipes;
+    std::vector<int> m_pipesAboveGround;
     // The answer to the slope question, once asked.
     std::optional<bool> m_standardSlope;
     CalcMessages m_messages;

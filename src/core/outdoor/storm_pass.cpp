@@ -245,11 +245,7 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
             result.messages.push_back(CalcMessage::of(rows.leftBelow, rowListText(leftBelow), passRows + 1));
         // The pipes that fail, one line each kind, in one box.
         const CalcMessages notes = pass.notes().messages();
-        if (!notes.empty()) {
-            CalcMessage box = notes.front();
-            for (std::size_t k = 1; k < notes.size(); ++k) box.text += u'\n' + notes[k].text;
-            result.messages.push_back(std::move(box));
-        }
+        if (!notes.empty()) result.messages.push_back(joinedBox(notes));
     }
     // A click comes while the user types: what it could not compute stays empty, and
     // "计算" names it.
