@@ -54,14 +54,14 @@ struct SewageRowInputs {
 
 class SewageRun {
 public:
-    SewageRun(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask, int roughness,
+    SewageRun(const SewageParams &params, bool design, CalcSheet &sheet, const SewageQuestion &ask, int roughness,
               const SewagePanel &panel, InputCheck &check, std::vector<SewageRowInputs> rows)
         : s(sheet),
           m_ask(ask),
           m_roughness(roughness),
           m_n(roughness * 0.001),
           m_maxVelocity(sewageMaxVelocity(params.material)),
-          m_design(params.mode == QStringLiteral("坡度计算")),
+          m_design(design),
           m_quota(panel.quota),
           m_headGroundLevel(panel.headGround),
           m_headCover(panel.headCover),
@@ -73,6 +73,12 @@ public:
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
+        if (m_check.boxFailed()) {
+            // A box of the panel leaves nothing to compute, and no earlier result stands.
+            emptyComputedFrom(s, m_computed, 1, 0);
+            m_check.addMessageTo(result.messages);
+            return;
+        }
         std::vector<double> population(m_rows.size(), 0.0);
         std::vector<double> concentrated(m_rows.size(), 0.0);
         for (std::size_t r = 0; r < m_rows.size(); ++r) {
@@ -524,8 +530,7 @@ RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQu
         result.messages.push_back(CalcMessage::of(SewageMessage::UnknownMaterial));
         return result;
     }
-    // Every input the run cannot take is named in one box; a box of the panel leaves
-    // nothing to compute.
+    // Every input the run cannot take is named in one box.
     InputCheck check;
     SewagePanel panel;
     panel.quota = static_cast<float>(check.box(params.quota, SewageInput::Quota).value_or(0));
@@ -533,16 +538,7 @@ RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQu
     panel.headCover = check.box(params.headCover, SewageInput::HeadCover).value_or(0);
     const bool design = params.mode == QStringLiteral("坡度计算");
     std::vector<SewageRowInputs> rows = readSewageRows(sheet, design, check);
-    if (check.boxFailed()) {
-        CalcSheet::Batch batch(sheet);
-        std::vector<int> computed;
-        for (int c : computedColumns(kSewageColumns))
-            if (design || (c != SewageCol::Diameter && c != SewageCol::Slope)) computed.push_back(c);
-        emptyComputedFrom(sheet, computed, 1, 0);
-        check.addMessageTo(result.messages);
-        return result;
-    }
-    SewageRun(params, sheet, ask, *roughness, panel, check, std::move(rows)).run(result);
+    SewageRun(params, design, sheet, ask, *roughness, panel, check, std::move(rows)).run(result);
     return result;
 }
 
