@@ -100,7 +100,7 @@ public:
         }
         refuseRowsBelowFailedInputs();
         m_check.addMessageTo(m_messages);
-        m_levelDiameter.assign(static_cast<std::size_t>(s.lastRow() + 1), 0.0);
+        m_hasPipe.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
         // A row without an end node is no segment; it loses the start node that chaining
@@ -170,7 +170,7 @@ private:
         if (m_design) {
             // The pipe is laid with the levels, once those of the pipes above are known.
             groundAndHead(r);
-            m_levelDiameter[static_cast<std::size_t>(r)] = 1;
+            m_hasPipe[static_cast<std::size_t>(r)] = 1;
             return std::nullopt;
         }
         const std::optional<double> diameter = checkPipe(r);
@@ -247,12 +247,9 @@ private:
         return d;
     }
 
-    // The slope of the row's pipe: the user's in "流量计算" (or the standard one that the
-    // question wrote), the design's in "坡度计算".
-    double slopeOf(int r) const {
-        if (!m_design && in(r).slope) return *in(r).slope;
-        return s.number(r, Col::Slope);
-    }
+    // "流量计算": the slope of the row's pipe, the user's or the standard one that the
+    // question wrote.
+    double slopeOf(int r) const { return in(r).slope ? *in(r).slope : s.number(r, Col::Slope); }
 
     // The rows from r down that the slope question concerns: those with a diameter and
     // no slope, up to the first row whose inputs end the run.
@@ -281,7 +278,7 @@ private:
         groundAndHead(r);
         if (!writeResult(s, r, Col::Fall, slopeOf(r) * in(r).length, kUnrounded)) return outOfRange(r, Col::Fall);
         // A pipe of no size has no levels, and the pipes below it none to start from.
-        m_levelDiameter[static_cast<std::size_t>(r)] = d;
+        m_hasPipe[static_cast<std::size_t>(r)] = d != 0;
         return std::nullopt;
     }
 
@@ -296,7 +293,9 @@ private:
     struct NodeLevels {
         int lowestCrown = 0;  // the arriving row whose crown lies lowest; 0: none yet
         double lowestInvert = std::numeric_limits<double>::infinity();
-        double ground = std::numeric_limits<double>::infinity();  // the lowest typed for it
+        // "坡度计算", for the design's drop: the lowest ground of the arriving pipes, and
+        // the largest of them.
+        double ground = std::numeric_limits<double>::infinity();
         double largestDiameter = 0;
         // The row without levels that the levels here would come from; 0: none.
         int missing = 0;
@@ -347,9 +346,8 @@ private:
         for (int r : m_net.order) {
             const auto at = static_cast<std::size_t>(r);
             const NodeLevels *from = m_net.startNode[at] ? &node(m_net.startNode[at]) : nullptr;
-            const double d = m_levelDiameter[at];
             int missing = 0;
-            if (d == 0) {
+            if (!m_hasPipe[at]) {
                 missing = r;  // no pipe, a row that failed, or the run ended before the row
             } else if (from && from->missing) {
                 missing = from->missing;
@@ -365,8 +363,10 @@ private:
             } else {
                 to.lowestInvert = std::min(to.lowestInvert, s.number(r, Col::LowerInvert));
                 if (!to.lowestCrown || crownOf(r) < crownOf(to.lowestCrown)) to.lowestCrown = r;
-                to.ground = std::min(to.ground, groundOf(r));
-                to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
+                if (m_design) {
+                    to.ground = std::min(to.ground, groundOf(r));
+                    to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
+                }
             }
         }
         std::sort(m_designFailures.begin(), m_designFailures.end());
@@ -470,9 +470,9 @@ private:
     SewageNetwork m_net;
     // By row: not computed, for its inputs or those of a segment upstream of it.
     std::vector<char> m_refused;
-    // By row: the diameter with which the row's levels are taken (in "坡度计算" 1 for a
-    // row whose pipe the design lays); 0 for none.
-    std::vector<double> m_levelDiameter;
+    // By row: whether the row has a pipe to take levels with (in "坡度计算" one the design
+    // lays; in "流量计算" the user's, of a size).
+    std::vector<char> m_hasPipe;
     // By row: why it has no levels.
     std::vector<NoLevels> m_noLevels;
     // The rows without a diameter and the index of the one box that names them.
