@@ -267,7 +267,7 @@ private:
     // The ground at the lower manhole, the head's where none is typed, and the head's
     // ground check.
     void groundAndHead(int r) {
-        s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
+        s.fillTakenRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
         // The first row that lies far is the one the panel names.
         if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, groundOf(r), r);
     }
@@ -504,15 +504,12 @@ std::vector<SewageRowInputs> readSewageRows(const CalcSheet &sheet, bool design,
         in.population = check.cell(sheet, r, Col::Population, Population, 0).value_or(0);
         in.concentrated = check.cell(sheet, r, Col::Concentrated, Concentrated, 0).value_or(0);
         if (!design) {
-            if (shapeOfNumber(sheet.text(r, Col::Diameter)).shape != NumberShape::Empty)
+            if (!sheet.isBlank(r, Col::Diameter))
                 in.diameter = check.cell(sheet, r, Col::Diameter, Diameter).value_or(0);
-            if (shapeOfNumber(sheet.text(r, Col::Slope)).shape != NumberShape::Empty)
-                in.slope = check.cell(sheet, r, Col::Slope, Slope);
+            if (!sheet.isBlank(r, Col::Slope)) in.slope = check.cell(sheet, r, Col::Slope, Slope);
         }
-        // A ground the run wrote as its default is written again from the head's.
-        if (!sheet.holdsRunDefault(r, Col::Ground) &&
-            shapeOfNumber(sheet.text(r, Col::Ground)).shape != NumberShape::Empty)
-            in.ground = check.cell(sheet, r, Col::Ground, Ground);
+        // A blank ground, or one the run wrote as its default, is written again from the head's.
+        if (!sheet.takesRunDefault(r, Col::Ground)) in.ground = check.cell(sheet, r, Col::Ground, Ground);
     }
     return rows;
 }

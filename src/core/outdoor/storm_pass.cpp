@@ -72,7 +72,7 @@ std::optional<double> StormPass::value(int row, int col) const {
 
 void StormPass::fillDefaultRunoff(int row, const QString &text) {
     if (row < 1 || row >= static_cast<int>(m_rows.size()) || m_rows[static_cast<std::size_t>(row)].runoff) return;
-    if (m_in.defaultRunoff) m_sheet.fillRunDefault(row, Col::Runoff, text);
+    if (m_in.defaultRunoff) m_sheet.fillTakenRunDefault(row, Col::Runoff, text);
 }
 
 bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
