@@ -504,8 +504,7 @@ std::vector<SewageRowInputs> readSewageRows(const CalcSheet &sheet, bool design,
         in.population = check.cell(sheet, r, Col::Population, Population, 0).value_or(0);
         in.concentrated = check.cell(sheet, r, Col::Concentrated, Concentrated, 0).value_or(0);
         if (!design) {
-            if (!sheet.isBlank(r, Col::Diameter))
-                in.diameter = check.cell(sheet, r, Col::Diameter, Diameter).value_or(0);
+            in.diameter = check.cell(sheet, r, Col::Diameter, Diameter, 0).value_or(0);
             if (!sheet.isBlank(r, Col::Slope)) in.slope = check.cell(sheet, r, Col::Slope, Slope);
         }
         // A blank ground, or one the run wrote as its default, is written again from the head's.
