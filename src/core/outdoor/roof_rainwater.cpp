@@ -38,11 +38,6 @@ using Col = RoofCol;
 constexpr double kSuspendedLossLimit = 80;
 constexpr double kResidualPressureLimit = 10;
 
-// Whether a cell holds anything but blanks.
-bool given(const CalcSheet &sheet, int row, int col) {
-    return shapeOfNumber(sheet.text(row, col)).shape != NumberShape::Empty;
-}
-
 // A row's own inputs, checked.
 struct RoofRowInputs {
     double length = 0;
@@ -105,7 +100,7 @@ private:
     void findSystem() {
         bool ended = false;
         for (int r = 1; r <= s.lastRow(); ++r) {
-            if (!given(s, r, Col::Length)) {
+            if (s.isBlank(r, Col::Length)) {
                 if (namesNode(s.text(r, Col::End))) m_withoutLength.push_back(r);
                 ended = m_systemLast != 0;
             } else if (ended) {
@@ -131,7 +126,7 @@ private:
             else
                 m_check.failRow(r, QString::fromUtf8(RoofMessage::StateNotACode.text));
             if (row.state < 2) {
-                if (!given(s, r, Col::DrainFlow) || s.holdsRunDefault(r, Col::DrainFlow))
+                if (s.takesRunDefault(r, Col::DrainFlow))
                     drainFlowNeeded = true;
                 else
                     row.drainFlow = m_check.cell(s, r, Col::DrainFlow, RowDrainFlow);
@@ -160,7 +155,7 @@ private:
     }
 
     void row(int r) {
-        if (!given(s, r, Col::Length)) return;
+        if (s.isBlank(r, Col::Length)) return;
         // Another system's row: named, not calculated; the summary stands below it, never
         // over its cells.
         if (r > m_systemLast) {
@@ -182,7 +177,7 @@ private:
         // The panel's flow, where none is typed, follows the panel at every run.
         double drainFlow = 0;
         if (state < 2) {
-            s.fillRunDefault(r, Col::DrainFlow, m_drainFlowText);
+            s.fillTakenRunDefault(r, Col::DrainFlow, m_drainFlowText);
             drainFlow = in(r).drainFlow.value_or(m_drainFlow);
         } else {
             s.setText(r, Col::DrainFlow, QString());

@@ -7,8 +7,10 @@
 #include "core/sheets/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace quorvel {
 
@@ -106,9 +108,8 @@ float leastSlopeCapacity(int i, int thousandths) {
     return static_cast<float>(partFullFlow(d, thousandths * 0.001, slopeOf(leastK(i)), theta).flow);
 }
 
-// ... and on a slope of k ten-thousandths.
-float capacityAt(int i, int k, int thousandths) {
-    const float least = leastSlopeCapacity(i, thousandths);
+// ... and on a slope of k ten-thousandths, from what it carries on its least slope.
+float capacityAt(int i, int k, float least) {
     if (k == leastK(i)) return least;
     return static_cast<float>(static_cast<double>(least) * std::sqrt(static_cast<double>(k) / leastK(i)));
 }
@@ -137,23 +138,43 @@ public:
         }
         // The slope that follows the ground.
         for (int i = first; i < kSizes; ++i) {
-            const int k = groundK(i);
-            if (m.flow <= capacityAt(i, k, m.thousandths)) return laid(i, k, true);
+            const int k = size(i).groundK;
+            if (m.flow <= capacityAt(i, k, size(i).leastCapacity)) return laid(i, k, true);
         }
         // A steeper one where the flow needs it.
         for (int i = first; i < kSizes; ++i) {
-            const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
-            if (!(m.flow <= capacityAt(i, steepest, m.thousandths))) continue;
-            const double least = leastSlopeCapacity(i, m.thousandths);
+            const Size &at = size(i);
+            if (!(m.flow <= capacityAt(i, at.steepestK, at.leastCapacity))) continue;
+            const double least = at.leastCapacity;
             const double share = static_cast<double>(m.flow) / least;
-            int k = std::max(groundK(i), static_cast<int>(std::ceil(leastK(i) * share * share - 1e-9)));
-            while (k < steepest && !(m.flow <= capacityAt(i, k, m.thousandths))) ++k;
+            int k = std::max(at.groundK, static_cast<int>(std::ceil(leastK(i) * share * share - 1e-9)));
+            while (k < at.steepestK && !(m.flow <= capacityAt(i, k, at.leastCapacity))) ++k;
             return laid(i, k, true);
         }
-        return laid(kSizes - 1, groundK(kSizes - 1), false);
+        return laid(kSizes - 1, size(kSizes - 1).groundK, false);
     }
 
 private:
+    // What the layout asks of a diameter, worked out once per segment.
+    struct Size {
+        int steepestK = 0;        // steepestK()
+        float leastCapacity = 0;  // leastSlopeCapacity()
+        double upperLimit = 0;    // upperLimit()
+        int groundK = 0;          // groundK()
+    };
+    const Size &size(int i) const {
+        std::optional<Size> &at = m_sizes[static_cast<std::size_t>(i)];
+        if (!at) {
+            Size f;
+            f.steepestK = steepestK(i, m.thousandths, m.maxVelocity);
+            f.leastCapacity = leastSlopeCapacity(i, m.thousandths);
+            f.upperLimit = upperLimit(i);
+            f.groundK = groundK(i, f.upperLimit, f.steepestK);
+            at = f;
+        }
+        return *at;
+    }
+
     // The highest invert at which the diameter leaves its upper manhole.
     double upperLimit(int i) const {
         const double d = diameterAt(i);
@@ -165,11 +186,10 @@ private:
 
     // The slope that brings the crown to the cover under the lower ground, within the
     // diameter's least and steepest slopes.
-    int groundK(int i) const {
+    int groundK(int i, double upper, int steepest) const {
         const double lowest = m.groundBelow - m.cover - diameterAt(i) / 1000.0;
-        const double need = std::ceil((upperLimit(i) - lowest) / m.length * 10000 - 1e-9);
+        const double need = std::ceil((upper - lowest) / m.length * 10000 - 1e-9);
         const int least = leastK(i);
-        const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
         if (!(need > least)) return least;
         return need > steepest ? steepest : static_cast<int>(need);
     }
@@ -183,8 +203,8 @@ private:
     }
 
     SewageLaidPipe laid(int i, int k, bool within) const {
-        const int steepest = steepestK(i, m.thousandths, m.maxVelocity);
-        double upper = upperLimit(i);
+        const int steepest = size(i).steepestK;
+        double upper = size(i).upperLimit;
         const auto covered = [&] { return coverAsShown(upper, i, k) >= m.cover - 1e-9; };
         // A level rounded up to the millimetre: a ten-thousandth steeper where allowed.
         while (!covered() && k < steepest) ++k;
@@ -198,6 +218,7 @@ private:
     }
 
     const SewageSegment &m;
+    mutable std::array<std::optional<Size>, kSizes> m_sizes;
 };
 
 }  // namespace

@@ -54,14 +54,14 @@ struct SewageRowInputs {
 
 class SewageRun {
 public:
-    SewageRun(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask, int roughness,
+    SewageRun(const SewageParams &params, bool design, CalcSheet &sheet, const SewageQuestion &ask, int roughness,
               const SewagePanel &panel, InputCheck &check, std::vector<SewageRowInputs> rows)
         : s(sheet),
           m_ask(ask),
           m_roughness(roughness),
           m_n(roughness * 0.001),
           m_maxVelocity(sewageMaxVelocity(params.material)),
-          m_design(params.mode == QStringLiteral("坡度计算")),
+          m_design(design),
           m_quota(panel.quota),
           m_headGroundLevel(panel.headGround),
           m_headCover(panel.headCover),
@@ -73,6 +73,12 @@ public:
 
     void run(RunResult &result) {
         CalcSheet::Batch batch(s);
+        if (m_check.boxFailed()) {
+            // A box of the panel leaves nothing to compute, and no earlier result stands.
+            emptyComputedFrom(s, m_computed, 1, 0);
+            m_check.addMessageTo(result.messages);
+            return;
+        }
         std::vector<double> population(m_rows.size(), 0.0);
         std::vector<double> concentrated(m_rows.size(), 0.0);
         for (std::size_t r = 0; r < m_rows.size(); ++r) {
@@ -94,7 +100,7 @@ public:
         }
         refuseRowsBelowFailedInputs();
         m_check.addMessageTo(m_messages);
-        m_levelDiameter.assign(static_cast<std::size_t>(s.lastRow() + 1), 0.0);
+        m_hasPipe.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
         // A row without an end node is no segment; it loses the start node that chaining
@@ -164,7 +170,7 @@ private:
         if (m_design) {
             // The pipe is laid with the levels, once those of the pipes above are known.
             groundAndHead(r);
-            m_levelDiameter[static_cast<std::size_t>(r)] = 1;
+            m_hasPipe[static_cast<std::size_t>(r)] = 1;
             return std::nullopt;
         }
         const std::optional<double> diameter = checkPipe(r);
@@ -234,17 +240,16 @@ private:
         writeResult(s, r, Col::Velocity, check->velocity, kUnrounded);
         writeResult(s, r, Col::Capacity, check->capacity, kUnrounded);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
-        if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow))
+        if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow)) {
             s.setText(r, Col::Capacity, s.text(r, Col::Capacity) + QStringLiteral("不够"));
+            m_shortPipes.push_back(r);
+        }
         return d;
     }
 
-    // The slope of the row's pipe: the user's in "流量计算" (or the standard one that the
-    // question wrote), the design's in "坡度计算".
-    double slopeOf(int r) const {
-        if (!m_design && in(r).slope) return *in(r).slope;
-        return s.number(r, Col::Slope);
-    }
+    // "流量计算": the slope of the row's pipe, the user's or the standard one that the
+    // question wrote.
+    double slopeOf(int r) const { return in(r).slope ? *in(r).slope : s.number(r, Col::Slope); }
 
     // The rows from r down that the slope question concerns: those with a diameter and
     // no slope, up to the first row whose inputs end the run.
@@ -262,7 +267,7 @@ private:
     // The ground at the lower manhole, the head's where none is typed, and the head's
     // ground check.
     void groundAndHead(int r) {
-        s.fillRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
+        s.fillTakenRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
         // The first row that lies far is the one the panel names.
         if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, groundOf(r), r);
     }
@@ -273,7 +278,7 @@ private:
         groundAndHead(r);
         if (!writeResult(s, r, Col::Fall, slopeOf(r) * in(r).length, kUnrounded)) return outOfRange(r, Col::Fall);
         // A pipe of no size has no levels, and the pipes below it none to start from.
-        m_levelDiameter[static_cast<std::size_t>(r)] = d;
+        m_hasPipe[static_cast<std::size_t>(r)] = d != 0;
         return std::nullopt;
     }
 
@@ -288,7 +293,9 @@ private:
     struct NodeLevels {
         int lowestCrown = 0;  // the arriving row whose crown lies lowest; 0: none yet
         double lowestInvert = std::numeric_limits<double>::infinity();
-        double ground = std::numeric_limits<double>::infinity();  // the lowest typed for it
+        // "坡度计算", for the design's drop: the lowest ground of the arriving pipes, and
+        // the largest of them.
+        double ground = std::numeric_limits<double>::infinity();
         double largestDiameter = 0;
         // The row without levels that the levels here would come from; 0: none.
         int missing = 0;
@@ -339,9 +346,8 @@ private:
         for (int r : m_net.order) {
             const auto at = static_cast<std::size_t>(r);
             const NodeLevels *from = m_net.startNode[at] ? &node(m_net.startNode[at]) : nullptr;
-            const double d = m_levelDiameter[at];
             int missing = 0;
-            if (d == 0) {
+            if (!m_hasPipe[at]) {
                 missing = r;  // no pipe, a row that failed, or the run ended before the row
             } else if (from && from->missing) {
                 missing = from->missing;
@@ -357,8 +363,10 @@ private:
             } else {
                 to.lowestInvert = std::min(to.lowestInvert, s.number(r, Col::LowerInvert));
                 if (!to.lowestCrown || crownOf(r) < crownOf(to.lowestCrown)) to.lowestCrown = r;
-                to.ground = std::min(to.ground, groundOf(r));
-                to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
+                if (m_design) {
+                    to.ground = std::min(to.ground, groundOf(r));
+                    to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
+                }
             }
         }
         std::sort(m_designFailures.begin(), m_designFailures.end());
@@ -431,24 +439,20 @@ private:
         }
         if (!rounded(Col::Depth, groundOf(r) - s.number(r, Col::LowerInvert))) return failed(Col::Depth);
         if (!rounded(Col::Cover, s.number(r, Col::Depth) - d / 1000)) return failed(Col::Cover);
+        if (!m_design && s.number(r, Col::Cover) < 0) m_pipesAboveGround.push_back(r);
         return true;
     }
 
     // "流量计算" keeps the user's pipes and names, in one box, those that do not carry
     // their flow and those that stand above the ground.
     void nameFailingPipes() {
-        std::vector<int> short_;
-        std::vector<int> above;
-        for (int r = 1; r <= s.lastRow(); ++r) {
-            if (s.text(r, Col::Capacity).endsWith(QStringLiteral("不够"))) short_.push_back(r);
-            if (!s.isEmpty(r, Col::Cover) && s.number(r, Col::Cover) < 0) above.push_back(r);
-        }
-        if (short_.empty() && above.empty()) return;
-        CalcMessage box = short_.empty() ? CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above))
-                                         : CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(short_));
-        if (!short_.empty() && !above.empty())
-            box.text += u'\n' + CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(above)).text;
-        m_messages.push_back(std::move(box));
+        CalcMessages lines;
+        if (!m_shortPipes.empty())
+            lines.push_back(CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(m_shortPipes)));
+        std::sort(m_pipesAboveGround.begin(), m_pipesAboveGround.end());
+        if (!m_pipesAboveGround.empty())
+            lines.push_back(CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(m_pipesAboveGround)));
+        if (!lines.empty()) m_messages.push_back(joinedBox(lines));
     }
 
     CalcSheet &s;
@@ -466,9 +470,9 @@ private:
     SewageNetwork m_net;
     // By row: not computed, for its inputs or those of a segment upstream of it.
     std::vector<char> m_refused;
-    // By row: the diameter with which the row's levels are taken (in "坡度计算" 1 for a
-    // row whose pipe the design lays); 0 for none.
-    std::vector<double> m_levelDiameter;
+    // By row: whether the row has a pipe to take levels with (in "坡度计算" one the design
+    // lays; in "流量计算" the user's, of a size).
+    std::vector<char> m_hasPipe;
     // By row: why it has no levels.
     std::vector<NoLevels> m_noLevels;
     // The rows without a diameter and the index of the one box that names them.
@@ -476,6 +480,10 @@ private:
     std::size_t m_diameterMissingBox = 0;
     // The rows whose filling the design could not find, in the order the lines are laid.
     std::vector<std::pair<int, const MessageSpec *>> m_designFailures;
+    // "流量计算": the rows whose pipe does not carry its flow, in sheet order, and those
+    // whose pipe stands above the ground (a cover below 0), in the order the lines are laid.
+    std::vector<int> m_shortPipes;
+    std::vector<int> m_pipesAboveGround;
     // The answer to the slope question, once asked.
     std::optional<bool> m_standardSlope;
     CalcMessages m_messages;
@@ -496,15 +504,11 @@ std::vector<SewageRowInputs> readSewageRows(const CalcSheet &sheet, bool design,
         in.population = check.cell(sheet, r, Col::Population, Population, 0).value_or(0);
         in.concentrated = check.cell(sheet, r, Col::Concentrated, Concentrated, 0).value_or(0);
         if (!design) {
-            if (shapeOfNumber(sheet.text(r, Col::Diameter)).shape != NumberShape::Empty)
-                in.diameter = check.cell(sheet, r, Col::Diameter, Diameter).value_or(0);
-            if (shapeOfNumber(sheet.text(r, Col::Slope)).shape != NumberShape::Empty)
-                in.slope = check.cell(sheet, r, Col::Slope, Slope);
+            in.diameter = check.cell(sheet, r, Col::Diameter, Diameter, 0).value_or(0);
+            if (!sheet.isBlank(r, Col::Slope)) in.slope = check.cell(sheet, r, Col::Slope, Slope);
         }
-        // A ground the run wrote as its default is written again from the head's.
-        if (!sheet.holdsRunDefault(r, Col::Ground) &&
-            shapeOfNumber(sheet.text(r, Col::Ground)).shape != NumberShape::Empty)
-            in.ground = check.cell(sheet, r, Col::Ground, Ground);
+        // A blank ground, or one the run wrote as its default, is written again from the head's.
+        if (!sheet.takesRunDefault(r, Col::Ground)) in.ground = check.cell(sheet, r, Col::Ground, Ground);
     }
     return rows;
 }
@@ -522,8 +526,7 @@ RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQu
         result.messages.push_back(CalcMessage::of(SewageMessage::UnknownMaterial));
         return result;
     }
-    // Every input the run cannot take is named in one box; a box of the panel leaves
-    // nothing to compute.
+    // Every input the run cannot take is named in one box.
     InputCheck check;
     SewagePanel panel;
     panel.quota = static_cast<float>(check.box(params.quota, SewageInput::Quota).value_or(0));
@@ -531,16 +534,7 @@ RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQu
     panel.headCover = check.box(params.headCover, SewageInput::HeadCover).value_or(0);
     const bool design = params.mode == QStringLiteral("坡度计算");
     std::vector<SewageRowInputs> rows = readSewageRows(sheet, design, check);
-    if (check.boxFailed()) {
-        CalcSheet::Batch batch(sheet);
-        std::vector<int> computed;
-        for (int c : computedColumns(kSewageColumns))
-            if (design || (c != SewageCol::Diameter && c != SewageCol::Slope)) computed.push_back(c);
-        emptyComputedFrom(sheet, computed, 1, 0);
-        check.addMessageTo(result.messages);
-        return result;
-    }
-    SewageRun(params, sheet, ask, *roughness, panel, check, std::move(rows)).run(result);
+    SewageRun(params, design, sheet, ask, *roughness, panel, check, std::move(rows)).run(result);
     return result;
 }
 

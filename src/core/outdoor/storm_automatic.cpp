@@ -78,8 +78,7 @@ void nameFlowBeyondPipe(StormPass &pass, int r) {
 // its own carries the flow from upstream, and one that holds either but no number there
 // is named with the pass's inputs.
 bool inAutomaticPass(const CalcSheet &sheet, int row) {
-    return shapeOfNumber(sheet.text(row, Col::Length)).shape != NumberShape::Empty ||
-           shapeOfNumber(sheet.text(row, Col::Area)).shape != NumberShape::Empty;
+    return !sheet.isBlank(row, Col::Length) || !sheet.isBlank(row, Col::Area);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace quorvel {
 
@@ -16,18 +19,31 @@ std::optional<double> stormIntensity(const StormFormulaInputs &in) {
     return q;
 }
 
+namespace {
+
+// A box's number; none for a box that holds no number or more than one.
+std::optional<double> boxNumber(const QString &text) {
+    const ShapedNumber n = shapeOfNumber(text);
+    if (n.shape != NumberShape::Number) return std::nullopt;
+    return n.value;
+}
+
+// The formula's six boxes, each with where its number goes.
+std::array<std::pair<const QString *, double *>, 6> formulaBoxes(const StormFormulaTexts &texts,
+                                                                 StormFormulaInputs &in) {
+    return {{{&texts.a, &in.a},
+             {&texts.c, &in.c},
+             {&texts.p, &in.p},
+             {&texts.t, &in.t},
+             {&texts.b, &in.b},
+             {&texts.n, &in.n}}};
+}
+
+}  // namespace
+
 StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
-    const auto number = [](const QString &text) {
-        const ShapedNumber n = shapeOfNumber(text);
-        return n.shape == NumberShape::Number ? n.value : 0.0;
-    };
     StormFormulaInputs in;
-    in.a = number(texts.a);
-    in.c = number(texts.c);
-    in.p = number(texts.p);
-    in.t = number(texts.t);
-    in.b = number(texts.b);
-    in.n = number(texts.n);
+    for (const auto &[text, into] : formulaBoxes(texts, in)) *into = boxNumber(*text).value_or(0.0);
     return in;
 }
 
@@ -43,12 +59,10 @@ QString roofDesignIntensityText(const StormFormulaTexts &texts) {
     // that is no number ("abc", "1,5"): reading such a box as its leading number would
     // show an intensity beside it that nobody asked for.
     StormFormulaInputs in;
-    const std::pair<const QString *, double *> boxes[] = {{&texts.a, &in.a}, {&texts.c, &in.c}, {&texts.p, &in.p},
-                                                          {&texts.t, &in.t}, {&texts.b, &in.b}, {&texts.n, &in.n}};
-    for (const auto &[text, into] : boxes) {
-        const ShapedNumber n = shapeOfNumber(*text);
-        if (n.shape != NumberShape::Number) return intensityNoValueText();
-        *into = n.value;
+    for (const auto &[text, into] : formulaBoxes(texts, in)) {
+        const std::optional<double> v = boxNumber(*text);
+        if (!v) return intensityNoValueText();
+        *into = *v;
     }
     return stormIntensityText(in).value_or(intensityNoValueText());
 }

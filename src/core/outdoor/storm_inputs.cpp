@@ -15,12 +15,6 @@ using Col = StormCol;
 
 bool isEmptyText(const QString &text) { return shapeOfNumber(text).shape == NumberShape::Empty; }
 
-// Whether the row's coefficient is left to the panel's default: an empty cell, or the
-// default an earlier run wrote there.
-bool takesDefaultRunoff(const CalcSheet &sheet, int row) {
-    return isEmptyText(sheet.text(row, Col::Runoff)) || sheet.holdsRunDefault(row, Col::Runoff);
-}
-
 // The storm formula's boxes. A city without published parameters empties A, C, b and n
 // together: one line asks for them, as the panel's note does.
 bool readFormula(const StormParams &params, StormPassInputs &in, InputCheck &check) {
@@ -90,7 +84,8 @@ StormReading readStormInputs(const StormParams &params, const CalcSheet &sheet, 
         StormRowInputs &row = reading.rows[static_cast<std::size_t>(r)];
         row.length = check.cell(sheet, r, Col::Length, StormInput::Length).value_or(0);
         row.area = check.cell(sheet, r, Col::Area, StormInput::Area, 0).value_or(0);
-        if (takesDefaultRunoff(sheet, r))
+        // A blank cell, or the default an earlier run wrote there, takes the panel's.
+        if (sheet.takesRunDefault(r, Col::Runoff))
             defaultNeeded = true;
         else
             row.runoff = check.cell(sheet, r, Col::Runoff, StormInput::Runoff);

@@ -72,7 +72,7 @@ std::optional<double> StormPass::value(int row, int col) const {
 
 void StormPass::fillDefaultRunoff(int row, const QString &text) {
     if (row < 1 || row >= static_cast<int>(m_rows.size()) || m_rows[static_cast<std::size_t>(row)].runoff) return;
-    if (m_in.defaultRunoff) m_sheet.fillRunDefault(row, Col::Runoff, text);
+    if (m_in.defaultRunoff) m_sheet.fillTakenRunDefault(row, Col::Runoff, text);
 }
 
 bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
@@ -245,11 +245,7 @@ RunResult runStormPass(CalcSheet &sheet, std::span<const ColumnSpec> table, cons
             result.messages.push_back(CalcMessage::of(rows.leftBelow, rowListText(leftBelow), passRows + 1));
         // The pipes that fail, one line each kind, in one box.
         const CalcMessages notes = pass.notes().messages();
-        if (!notes.empty()) {
-            CalcMessage box = notes.front();
-            for (std::size_t k = 1; k < notes.size(); ++k) box.text += u'\n' + notes[k].text;
-            result.messages.push_back(std::move(box));
-        }
+        if (!notes.empty()) result.messages.push_back(joinedBox(notes));
     }
     // A click comes while the user types: what it could not compute stays empty, and
     // "计算" names it.

@@ -102,10 +102,11 @@ int workbookTableRows(const CalcSheet &sheet, QStringView moduleKey) {
 WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString, 3> &lines, const CalcSheet &sheet,
                               QStringView moduleKey, QDate today, const QString &note) {
     WorkbookContent book;
-    book.tableFirstRow = kWorkbookTableFirstRow + (note.isEmpty() ? 0 : 1);
+    // The worksheet row of the sheet's heading row, under the note where there is one.
+    const int tableFirstRow = kWorkbookTableFirstRow + (note.isEmpty() ? 0 : 1);
     book.tableRows = workbookTableRows(sheet, moduleKey);
     book.cols = sheet.cols();
-    book.signatureRow = book.tableFirstRow + book.tableRows;
+    book.signatureRow = tableFirstRow + book.tableRows;
     const int n = std::max(book.cols, 4);
     book.cells.reserve(static_cast<std::size_t>((book.tableRows + 5) * n + 4));
 
@@ -142,7 +143,7 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
                 value = *number;
             else if (!text.isEmpty())
                 value = text;
-            book.cells.push_back({book.tableFirstRow + r, c + 1, value, r == 0 ? heading : table});
+            book.cells.push_back({tableFirstRow + r, c + 1, value, r == 0 ? heading : table});
         }
 
     // Where a spreadsheet shows them: the hot-water modes put their last columns out of sight.

@@ -69,10 +69,9 @@ QString workbookCellName(int row, int col);
 QString workbookCutMessage(const std::vector<std::pair<int, int>> &cutCells);
 
 struct WorkbookContent {
-    int tableFirstRow = kWorkbookTableFirstRow;  // the worksheet row of the sheet's heading row
-    int tableRows = 1;                           // sheet rows 0 .. tableRows - 1 are the table
-    int cols = 0;                                // the sheet's columns, all of them
-    int signatureRow = 0;                        // the worksheet row under the table
+    int tableRows = 1;     // sheet rows 0 .. tableRows - 1 are the table
+    int cols = 0;          // the sheet's columns, all of them
+    int signatureRow = 0;  // the worksheet row under the table
     // The width of worksheet column c + 1 in twips: the sheet's stored width of column c,
     // widened to its widest text under the headings (a number too wide for its column
     // shows as "###"), 0 where the sheet puts the column out of sight.

@@ -46,6 +46,12 @@ qsizetype quote(QStringView text, QString &out, qsizetype most) {
 
 }  // namespace
 
+CalcMessage joinedBox(const CalcMessages &messages) {
+    CalcMessage box = messages.front();
+    for (std::size_t k = 1; k < messages.size(); ++k) box.text += u'\n' + messages[k].text;
+    return box;
+}
+
 QString quotedText(const QString &text) {
     if (std::none_of(text.cbegin(), text.cend(), isQuotedOtherwise)) return text;
     QString quoted;

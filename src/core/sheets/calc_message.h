@@ -45,6 +45,10 @@ private:
 
 using CalcMessages = std::vector<CalcMessage>;
 
+// Several messages as one box: their texts one line each, in order, under the first's id
+// and title. `messages` is not empty.
+CalcMessage joinedBox(const CalcMessages &messages);
+
 // A text from elsewhere (a file's path or name, a document member's name) as a box, the
 // caption or a menu shows it whole: the controls that set the direction of text (marks,
 // embeddings, overrides, isolates) are left out, since one would turn the rest of the

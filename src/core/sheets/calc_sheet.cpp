@@ -1,5 +1,6 @@
 #include "core/sheets/calc_sheet.h"
 
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
 #include <QMetaMethod>
@@ -99,6 +100,8 @@ void CalcSheet::setText(int row, int col, const QString &text) { writeText(row, 
 void CalcSheet::setRunDefault(int row, int col, const QString &text) { writeText(row, col, text, true); }
 
 bool CalcSheet::holdsRunDefault(int row, int col) const { return inside(row, col) && cell(row, col).runDefault; }
+
+bool CalcSheet::isBlank(int row, int col) const { return shapeOfNumber(text(row, col)).shape == NumberShape::Empty; }
 
 void CalcSheet::writeText(int row, int col, const QString &text, bool runDefault) {
     if (!inside(row, col)) return;

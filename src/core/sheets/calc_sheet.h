@@ -128,6 +128,16 @@ public:
     void fillRunDefault(int row, int col, const QString &text) {
         if (isEmpty(row, col) || holdsRunDefault(row, col)) setRunDefault(row, col, text);
     }
+    // Whether the cell holds nothing but blanks (spaces, tabs, line breaks, the ideographic
+    // space): no input, as an input reader takes it.
+    bool isBlank(int row, int col) const;
+    // Whether an input cell is left to the run's default: blank, or holding the default an
+    // earlier run wrote. A method that decides so writes its default with fillTakenRunDefault,
+    // so that the cell shows what the run took.
+    bool takesRunDefault(int row, int col) const { return isBlank(row, col) || holdsRunDefault(row, col); }
+    void fillTakenRunDefault(int row, int col, const QString &text) {
+        if (takesRunDefault(row, col)) setRunDefault(row, col, text);
+    }
     // Writes a number's text and keeps the number it reads as beside it.
     void setNumber(int row, int col, const CellNumber &number);
     bool isEmpty(int row, int col) const { return text(row, col).isEmpty(); }

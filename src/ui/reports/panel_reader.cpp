@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,10 +15,8 @@ namespace quorvel {
 
 PanelTexts readPanelTexts(const QWidget &window, QStringView moduleKey) {
     PanelTexts out;
-    const ModuleSpec *spec = moduleByKey(moduleKey);
-    if (!spec) return out;
     // Only inside the module's own panel: a tool dialog may use the same control names.
-    const QWidget *panel = window.findChild<QFrame *>(QString::fromLatin1(spec->panel));
+    const QWidget *panel = modulePanel(window, moduleKey);
     if (!panel) return out;
     for (const QString &name : summaryControls(moduleKey)) {
         const QWidget *w = panel->findChild<QWidget *>(name);
@@ -50,10 +47,10 @@ const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
     return spec && spec->sheet.index >= 0 ? shell.sheet(spec->sheet.index).pressed() : none;
 }
 
-// The boxes changed since the sheet's last press, in the order its lines state them.
-QStringList changedSincePress(MainContext &shell, QStringView moduleKey) {
-    return changedParameters(pressedValues(shell, moduleKey), shell.moduleValues(moduleKey.toString()),
-                             summaryControls(moduleKey));
+// The boxes changed since the sheet's last press (`pressed`, its record), in the order
+// its lines state them.
+QStringList changedSincePress(MainContext &shell, QStringView moduleKey, const ControlValues &pressed) {
+    return changedParameters(pressed, shell.moduleValues(moduleKey.toString()), summaryControls(moduleKey));
 }
 
 }  // namespace
@@ -61,11 +58,12 @@ QStringList changedSincePress(MainContext &shell, QStringView moduleKey) {
 StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView output) {
     const ControlValues &pressed = pressedValues(shell, moduleKey);
     const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
-    return {buildModuleSummary(moduleKey, texts), changedPanelNote(changedSincePress(shell, moduleKey), output)};
+    return {buildModuleSummary(moduleKey, texts),
+            changedPanelNote(changedSincePress(shell, moduleKey, pressed), output)};
 }
 
 QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
-    return changedPanelNote(changedSincePress(shell, moduleKey), output);
+    return changedPanelNote(changedSincePress(shell, moduleKey, pressedValues(shell, moduleKey)), output);
 }
 
 QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {

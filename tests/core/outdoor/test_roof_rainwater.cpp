@@ -464,7 +464,8 @@ private slots:
 
     // The panel's flow that a run wrote into an empty drain-flow cell follows the panel at
     // the next run; a flow typed there stays, also one equal to the panel's. A downpipe
-    // loses its flow, and a riser that was one gets the panel's again.
+    // loses its flow, and a riser that was one gets the panel's again. A cell of blanks
+    // alone takes the panel's as an empty one does, and shows it.
     void drainFlowDefaultFollowsThePanel() {
         auto s = roofSheet();
         typeSegments(*s, {"1,2,3,0", "2,3,3,1,12", "3,4,3,1", "4,5,3,1,5", "5,6,3,2", "6,7,3,3"});
@@ -484,6 +485,9 @@ private slots:
         QCOMPARE(flows().mid(0, 4), (QStringList{"15/15", "12/27", "/27", "5/32"}));
         s->setText(3, Col::State, QStringLiteral("1"));
         p.drainFlow = QStringLiteral("10");
+        runRoofRainwater(p, *s);
+        QCOMPARE(flows().mid(0, 4), (QStringList{"10/10", "12/22", "10/32", "5/37"}));
+        s->setText(3, Col::DrainFlow, QStringLiteral(" "));
         runRoofRainwater(p, *s);
         QCOMPARE(flows().mid(0, 4), (QStringList{"10/10", "12/22", "10/32", "5/37"}));
     }

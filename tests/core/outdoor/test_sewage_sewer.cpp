@@ -327,8 +327,8 @@ private slots:
         QVERIFY(!s->isEmpty(3, Col::Cover));
     }
 
-    // An empty ground cell gets the head's ground level. That level is the run's: the
-    // next run writes the head's level of then; a typed one stays.
+    // An empty ground cell, or one of blanks alone, gets the head's ground level. That
+    // level is the run's: the next run writes the head's level of then; a typed one stays.
     void groundFilledIn() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000", "2,3,40,3000,,,,12.4"});
@@ -339,6 +339,10 @@ private slots:
         QCOMPARE(s->text(1, Col::Ground), QStringLiteral("13"));
         QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("11.8"));
         QCOMPARE(s->text(2, Col::Ground), QStringLiteral("12.4"));
+        s->setText(1, Col::Ground, QStringLiteral(" "));
+        runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("12.50(m)")), *s, Answers().ask());
+        QCOMPARE(s->text(1, Col::Ground), QStringLiteral("12.5"));
+        QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("11.3"));
     }
 
     // The filling search finds the filling of every flow the pipe carries: 1204.8 L/s

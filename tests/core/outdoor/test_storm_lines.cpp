@@ -207,6 +207,37 @@ private slots:
         run(sheet, params, *s);
         QCOMPARE(s->text(1, Col::Runoff), QStringLiteral("0.70"));
     }
+
+    // A coefficient cell holding only blanks is left to the panel's default as an empty
+    // one is: the run writes the default into it and the row carries ψ·q·F with it, never
+    // a flow of 0 from the blank read as a number.
+    void blankRunoffTakesTheDefault_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("manual, a space") << kManualStormSheet << QStringLiteral(" ");
+        QTest::newRow("automatic, a space") << kAutomaticStormSheet << QStringLiteral(" ");
+        QTest::newRow("manual, a tab and an ideographic space") << kManualStormSheet << QStringLiteral("\t\u3000");
+        QTest::newRow("automatic, a tab and an ideographic space")
+            << kAutomaticStormSheet << QStringLiteral("\t\u3000");
+    }
+    void blankRunoffTakesTheDefault() {
+        QFETCH(int, sheet);
+        QFETCH(QString, blank);
+        auto s = stormSheet(sheet);
+        typeStormSegments(*s, {"1,2,40,1,,600,0.003,49.8", "2,3,40,1,0.9,600,0.003,49.7"});
+        s->setText(1, Col::Runoff, blank);
+        StormParams params;
+        params.headGround = QStringLiteral("50");
+        const RunResult result = run(sheet, params, *s);
+        QVERIFY(withoutPipeNotes(result.messages).empty());
+        QCOMPARE(s->text(1, Col::Runoff), QStringLiteral("0.85"));
+        QVERIFY(s->holdsRunDefault(1, Col::Runoff));
+        QCOMPARE(s->text(1, Col::Flow), flowText(0.85 * 291.974));
+        // It follows the panel at the next run, as a default the run wrote does.
+        params.runoff = QStringLiteral("0.70");
+        run(sheet, params, *s);
+        QCOMPARE(s->text(1, Col::Flow), flowText(0.7 * 291.974));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStormLines)
