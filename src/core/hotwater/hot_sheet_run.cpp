@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
+#include "core/sheets/row_runner.h"
 
 #include <cmath>
 
@@ -64,7 +65,8 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     CalcMessages messages;
     check.addMessageTo(messages);
     if (check.boxFailed()) {
-        emptyComputedColumns(sheet, computed);
+        CalcSheet::Batch batch(sheet);
+        emptyComputedFrom(sheet, computed, 1, 0);
         return messages;
     }
 
