@@ -165,31 +165,15 @@ float industrialWastewaterFlow(const FlowBoxValues &v) {
                   at(v, FlowBox::ProductionHours));
 }
 
-namespace {
-
-std::optional<FlowRefusal> refusal(const InputCheck &check, int first) {
-    if (!check.failed()) return std::nullopt;
-    CalcMessage message = *check.message();
-    message.title = QStringLiteral("错误");  // as the dialog's hour checks are titled
-    return FlowRefusal{first, std::move(message)};
-}
-
-}  // namespace
-
-std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes) {
-    InputCheck check;
-    int first = -1;
-    readFlowBoxes(boxes, check, first);
-    return refusal(check, first);
-}
-
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
     InputCheck check;
     int first = -1;
     const FlowBoxValues values = readFlowBoxes(boxes, check, first);
     if (check.failed()) {
+        CalcMessage message = *check.message();
+        message.title = QStringLiteral("错误");  // as the dialog's hour checks are titled
         ConcentratedFlowTexts out;
-        out.refused = refusal(check, first);
+        out.refused = FlowRefusal{first, std::move(message)};
         return out;
     }
     const float q2 = domesticSewageFlow(values);
