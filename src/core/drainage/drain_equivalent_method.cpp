@@ -111,7 +111,9 @@ public:
         // run's, so the next run writes the panel's value of then; a typed one stays.
         s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
 
-        if (!writeUnitSum(r, in.units)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
+        // The running units: a later row adds its own to the sum of the row above, whatever
+        // that cell holds, so a row left empty above starts the sum again.
+        if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, in.units, kUnrounded, NumberForm::Plain)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
         const double ng = s.number(r, Col::Ng);
 
         const double qmax = pathLargestDischarge(in.discharge);
@@ -136,17 +138,6 @@ private:
             sizer.startPath();
         }
         m_lastRow = r;
-    }
-
-    // The running units: the first row copies its own as typed; a later row adds its own
-    // to the sum of the row above, whatever that cell holds, so a row left empty above
-    // starts the sum again.
-    bool writeUnitSum(int r, double units) {
-        if (r == 1) {
-            s.setNumber(r, Col::Ng, CellNumber{s.text(r, Col::Units), units});
-            return true;
-        }
-        return writeResult(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, kUnrounded, NumberForm::Plain);
     }
 
     // The largest fixture a segment carries is the largest on it or on any segment above
