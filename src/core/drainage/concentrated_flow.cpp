@@ -3,6 +3,7 @@
 #include "core/drainage/drain_messages.h"
 #include "core/sheets/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -71,16 +72,16 @@ constexpr FlowInput kFlowInputs[] = {
     {FlowBox::VariationKz, kFactor, FlowBox::DailyOutput},
 };
 
-bool isHours(int box) {
-    return box == FlowBox::ShiftHours || box == FlowBox::ShowerHours || box == FlowBox::ProductionHours;
-}
-
 constexpr HourCheck kHourChecks[] = {
     {FlowBox::ShiftHours, "8h", &DrainMessage::ShiftHoursNotPositive},
     {FlowBox::ShowerHours, "1h", &DrainMessage::ShowerHoursNotPositive},
     {FlowBox::ProductionHours, "24h", &DrainMessage::ProductionHoursNotPositive},
 };
 // clang-format on
+
+bool isHours(int box) {
+    return std::ranges::any_of(kHourChecks, [box](const HourCheck &h) { return h.box == box; });
+}
 
 const QString kUnit = QStringLiteral("(L/s)");
 
@@ -95,6 +96,16 @@ float single(double x) {
 
 double at(const FlowBoxValues &v, int box) { return v[static_cast<std::size_t>(box)]; }
 
+// The words a count, quota, output or coefficient has always been refused in where it
+// holds no number the range allows; each label ends in its symbol.
+QString ownLine(const FlowInput &in, const QString &text) {
+    const QString label = QString::fromUtf8(kBoxes[in.box].label);
+    if (in.scales >= 0) return CalcMessage::of(DrainMessage::FlowFactorNotPositive, label).text;
+    if (shapeOfNumber(text).shape == NumberShape::Number)
+        return CalcMessage::of(DrainMessage::FlowInputNegative, label).text;  // below 0
+    return CalcMessage::of(DrainMessage::FlowInputNotNumber, label).text;     // "二百" is no count of 0
+}
+
 // Reads the boxes; the values of those taken, every fault named in `check` and the first
 // failed box in `first`.
 FlowBoxValues readFlowBoxes(const FlowBoxTexts &boxes, InputCheck &check, int &first) {
@@ -106,25 +117,15 @@ FlowBoxValues readFlowBoxes(const FlowBoxTexts &boxes, InputCheck &check, int &f
         // A coefficient scales nothing where its count or output is a true 0.
         if (coefficient && !failed[static_cast<std::size_t>(in.scales)] && at(values, in.scales) == 0) continue;
         const QString &text = boxes[static_cast<std::size_t>(in.box)];
-        const QString label = QString::fromUtf8(kBoxes[in.box].label);
-        const InputValue v = readInput(text, in.range);
-        if (v.ok()) {
-            values[static_cast<std::size_t>(in.box)] = v.value;
+        const InputSpec spec{kBoxes[in.box].label, in.range};
+        const std::optional<double> v =
+            isHours(in.box) ? check.box(text, spec) : check.box(text, spec, ownLine(in, text));
+        if (v) {
+            values[static_cast<std::size_t>(in.box)] = *v;
             continue;
         }
         failed[static_cast<std::size_t>(in.box)] = true;
         if (first < 0) first = in.box;
-        // The words these boxes have always been refused in; each label ends in its symbol.
-        const bool own = !isHours(in.box) && (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange);
-        if (!own) {
-            check.failBox(label + inputFaultText(*v.fault, in.range));
-        } else if (coefficient) {
-            check.failBox(CalcMessage::of(DrainMessage::FlowFactorNotPositive, label).text);
-        } else if (shapeOfNumber(text).shape == NumberShape::Number) {
-            check.failBox(CalcMessage::of(DrainMessage::FlowInputNegative, label).text);  // below 0
-        } else {
-            check.failBox(CalcMessage::of(DrainMessage::FlowInputNotNumber, label).text);  // "二百" is no count of 0
-        }
     }
     return values;
 }
@@ -165,31 +166,15 @@ float industrialWastewaterFlow(const FlowBoxValues &v) {
                   at(v, FlowBox::ProductionHours));
 }
 
-namespace {
-
-std::optional<FlowRefusal> refusal(const InputCheck &check, int first) {
-    if (!check.failed()) return std::nullopt;
-    CalcMessage message = *check.message();
-    message.title = QStringLiteral("错误");  // as the dialog's hour checks are titled
-    return FlowRefusal{first, std::move(message)};
-}
-
-}  // namespace
-
-std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes) {
-    InputCheck check;
-    int first = -1;
-    readFlowBoxes(boxes, check, first);
-    return refusal(check, first);
-}
-
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
     InputCheck check;
     int first = -1;
     const FlowBoxValues values = readFlowBoxes(boxes, check, first);
     if (check.failed()) {
+        CalcMessage message = *check.message();
+        message.title = QStringLiteral("错误");  // as the dialog's hour checks are titled
         ConcentratedFlowTexts out;
-        out.refused = refusal(check, first);
+        out.refused = FlowRefusal{first, std::move(message)};
         return out;
     }
     const float q2 = domesticSewageFlow(values);
@@ -202,18 +187,9 @@ ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes) {
 std::span<const HourCheck> hourChecks() { return kHourChecks; }
 
 bool hoursNotAboveZero(QStringView text) {
-    const ShapedNumber n = shapeOfNumber(text);
-    switch (n.shape) {
-        case NumberShape::Empty:
-        case NumberShape::NoNumber:
-            return true;
-        case NumberShape::Number:
-            return !(n.value > 0);
-        case NumberShape::RunsOn:
-        case NumberShape::Beyond:
-            break;
-    }
-    return false;
+    // Above 0 with no upper bound: 25 hours is a number above 0, which "计算" names.
+    const InputValue v = readInput(text, aboveZero());
+    return v.fault == InputFault::Empty || v.fault == InputFault::NotInRange;
 }
 
 }  // namespace quorvel

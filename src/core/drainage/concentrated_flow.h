@@ -89,11 +89,6 @@ struct FlowRefusal {
     CalcMessage message;
     friend bool operator==(const FlowRefusal &, const FlowRefusal &) = default;
 };
-// The boxes read by the input rule; none when every box may be used. A count, quota or
-// output that holds no number, or one below 0, keeps its own words ("一般车间最大人数A1应
-// 为数字！", "…不应小于0！"), and so does a coefficient not above 0 ("…应为大于0的数字！");
-// every other fault is named in the input rule's words.
-std::optional<FlowRefusal> refusedFlowInput(const FlowBoxTexts &boxes);
 
 struct ConcentratedFlowTexts {
     QString domestic;    // Q2 box, two decimals with its leading zero ("0.85")
@@ -104,7 +99,11 @@ struct ConcentratedFlowTexts {
     std::optional<FlowRefusal> refused;  // then every text is empty
     friend bool operator==(const ConcentratedFlowTexts &, const ConcentratedFlowTexts &) = default;
 };
-// "计算": the flows of the boxes, or a refusal that leaves no flow at all.
+// "计算": the flows of the boxes, or a refusal that leaves no flow at all. The boxes are
+// read by the input rule. A count, quota or output that holds no number, or one below 0,
+// keeps its own words ("一般车间最大人数A1应为数字！", "…不应小于0！"), and so does a
+// coefficient not above 0 ("…应为大于0的数字！"); every other fault is named in the input
+// rule's words.
 ConcentratedFlowTexts computeConcentratedFlow(const FlowBoxTexts &boxes);
 
 // The three divisors, checked in this order whenever a box changes: a box that holds no

@@ -99,19 +99,22 @@ public:
         // Named in the run's box of inputs it cannot take; the rows below carry its sums.
         if (!m_inputs[static_cast<std::size_t>(r)]) return inputRefusal(Col::Ng, true);
         const RowInputs &in = *m_inputs[static_cast<std::size_t>(r)];
-        followPath(r);
+        const bool newPath = startsPath(s, r, Col::End);
+        if (newPath) startPath();
 
         // Named with the other rows without one; the row is computed all the same.
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
         // The first row of a path has nothing above it to carry; a later one without units
         // of its own carries the sum of the row above.
-        if (startsPath(s, r, Col::End) && in.units == 0)
+        if (newPath && in.units == 0)
             return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
         // The panel's largest discharge where the row has none of its own: written as the
         // run's, so the next run writes the panel's value of then; a typed one stays.
         s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
 
-        if (!writeUnitSum(r, in.units)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
+        // The running units: a later row adds its own to the sum of the row above, whatever
+        // that cell holds, so a row left empty above starts the sum again.
+        if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, in.units, kUnrounded, NumberForm::Plain)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
         const double ng = s.number(r, Col::Ng);
 
         const double qmax = pathLargestDischarge(in.discharge);
@@ -127,26 +130,13 @@ private:
         return RowFailure{std::move(message), firstUnwritten};
     }
 
-    // A row handed over right below the last one goes on with its path; after a row the
-    // run skipped (no end node, a block not one path), a new path starts, as the running
-    // units start again there.
-    void followPath(int r) {
-        if (r != m_lastRow + 1) {
-            m_largestDischarge = 0;
-            sizer.startPath();
-        }
-        m_lastRow = r;
-    }
-
-    // The running units: the first row copies its own as typed; a later row adds its own
-    // to the sum of the row above, whatever that cell holds, so a row left empty above
-    // starts the sum again.
-    bool writeUnitSum(int r, double units) {
-        if (r == 1) {
-            s.setNumber(r, Col::Ng, CellNumber{s.text(r, Col::Units), units});
-            return true;
-        }
-        return writeResult(s, r, Col::Ng, s.number(r - 1, Col::Ng) + units, kUnrounded, NumberForm::Plain);
+    // A path starts at the first row and below a row without an end node (startsPath), as
+    // the running units start again there. A block that is not one path is passed over
+    // whole and ends above a row without an end node, so every other row the run hands
+    // over continues the row above it.
+    void startPath() {
+        m_largestDischarge = 0;
+        sizer.startPath();
     }
 
     // The largest fixture a segment carries is the largest on it or on any segment above
@@ -161,7 +151,6 @@ private:
     const std::vector<std::optional<RowInputs>> &m_inputs;
     RowFailures &failures;
     DrainRowSizer sizer;
-    int m_lastRow = -1;
     double m_largestDischarge = 0;
 };
 

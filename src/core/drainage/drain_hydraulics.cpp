@@ -93,8 +93,8 @@ std::optional<DrainHydraulicsInput> readDrainHydraulics(const DrainHydraulicsRun
 namespace {
 
 std::optional<VelocityBand> readBand(const DrainHydraulicsRun &run, InputCheck &check) {
-    if (run.bandOff) return std::nullopt;
-    return readVelocityBand(check, run.boxes[DrainHydraulicsBox::BandMin], run.boxes[DrainHydraulicsBox::BandMax]);
+    return readVelocityBand(check, run.bandOff, run.boxes[DrainHydraulicsBox::BandMin],
+                            run.boxes[DrainHydraulicsBox::BandMax]);
 }
 
 std::optional<CalcMessage> refuse(CalcSheet &grid, const DrainHydraulicsRun &run, const InputCheck &check) {

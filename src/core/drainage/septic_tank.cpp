@@ -124,20 +124,19 @@ SepticTankOutcome computeSepticTank(const SepticTankInput &in) {
     SepticTankOutcome out;
     InputCheck check;
     bool focused = false;
-    const auto fail = [&](const QString &line, SepticTankField field) {
-        check.failBox(line);
+    const auto focus = [&](SepticTankField field) {
         if (!focused) out.focus = field;
         focused = true;
     };
+    const auto fail = [&](const QString &line, SepticTankField field) {
+        check.failBox(line);
+        focus(field);
+    };
     // A box that holds no number above 0 keeps the words it has always been refused in.
     const auto read = [&](const QString &text, const InputSpec &spec, const MessageSpec &own, SepticTankField field) {
-        const InputValue v = readInput(text, spec.range);
-        if (v.ok()) return std::optional<double>(v.value);
-        if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
-            fail(CalcMessage::of(own).text, field);
-        else
-            fail(QString::fromUtf8(spec.name) + inputFaultText(*v.fault, spec.range), field);
-        return std::optional<double>();
+        const std::optional<double> v = check.box(text, spec, CalcMessage::of(own).text);
+        if (!v) focus(field);
+        return v;
     };
 
     // In the dialog's order: the quota, the design total, the persons.

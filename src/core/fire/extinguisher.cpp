@@ -20,6 +20,12 @@ constexpr int kKindWidth = 720;
 
 const QString kNoRating = QStringLiteral("-");
 
+// The area through `check`: no number above 0 keeps the words the box has always been
+// refused in.
+std::optional<double> readArea(QStringView text, InputCheck &check) {
+    return check.box(text, kExtinguisherAreaInput, CalcMessage::of(FireMessage::AreaInvalid).text);
+}
+
 const HazardRating &hazardRating(HazardLevel level) {
     for (const HazardRating &h : kHazardRatings)
         if (h.level == level) return h;
@@ -51,19 +57,13 @@ int smallestRating(FireClass fireClass, HazardLevel level) {
 }
 
 std::optional<double> extinguisherArea(QStringView text) {
-    const InputValue v = readInput(text, kExtinguisherAreaInput.range);
-    if (!v.ok()) return std::nullopt;
-    return v.value;
+    InputCheck check;
+    return readArea(text, check);
 }
 
 std::optional<CalcMessage> extinguisherAreaRefusal(QStringView text) {
-    const InputValue v = readInput(text, kExtinguisherAreaInput.range);
-    if (v.ok()) return std::nullopt;
-    // No number above 0 keeps the words the box has always been refused in.
-    if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
-        return CalcMessage::of(FireMessage::AreaInvalid);
     InputCheck check;
-    check.box(text, kExtinguisherAreaInput);
+    readArea(text, check);
     return check.message();
 }
 
@@ -128,8 +128,9 @@ CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &
         grid.setText(r, ExtinguisherCol::Count, QString());
         grid.setText(r, ExtinguisherCol::Required, QString());
     }
-    const auto area = extinguisherArea(input.area);
-    if (!area) return {*extinguisherAreaRefusal(input.area)};
+    InputCheck check;
+    const std::optional<double> area = readArea(input.area, check);
+    if (!area) return {*check.message()};
 
     const std::int16_t u = areaPerRatingTenths(input.fireClass, input.level);
     const std::int16_t k = correctionTenths(input.correction);

@@ -497,7 +497,8 @@ RunResult SprinklerPress::run() {
 
     m_vmax = m_input.box(m_params.velocityLimit, SprinklerInput::VelocityLimit).value_or(0);
     m_p0 = m_input.box(m_params.endPressure, SprinklerInput::EndPressure).value_or(0);
-    m_input.box(m_params.coefficient, SprinklerInput::Coefficient);
+    // The water-spray face read its K with the nozzle estimate above.
+    if (!m_params.waterSpray) m_input.box(m_params.coefficient, SprinklerInput::Coefficient);
     // A box the run cannot take computes nothing; the rows are still checked, so that the
     // one box names every input at once.
     const bool panelTaken = !m_input.boxFailed();

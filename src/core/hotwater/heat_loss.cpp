@@ -52,7 +52,8 @@ std::optional<CalcMessage> endedWithoutSize(const CalcSheet &s, const HotSheetCo
 
 // Pass 2. Returns its message, if any.
 std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
-                                                 const HeatLossValues &v, SupplyPipeMaterial material) {
+                                                 const HeatLossValues &v, SupplyPipeMaterial material,
+                                                 const SupplyRows &rows) {
     if (!p.heatLossMode) return std::nullopt;
     const int last = s.lastRow();
 
@@ -90,7 +91,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         writeBlock(s, r, cols.tempDiff, cols, deltaT);
 
         const double qs =
-            segmentHeatLoss(static_cast<double>(size->od), v.thickness, inputCell(s, r, cols.length, specs.length),
+            segmentHeatLoss(static_cast<double>(size->od), v.thickness, rows[static_cast<std::size_t>(r)].length,
                             inputCell(s, r, cols.insulation, specs.rowInsulation), deltaT);
         if (!writeBlock(s, r, cols.heatLoss, cols, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
 
@@ -150,24 +151,30 @@ HeatLossValues heatLossValues(const HeatLossParams &p, const HeatLossSpecs &spec
             inputValue(p.thickness, specs.thickness.range)};
 }
 
-void checkHeatLossBoxes(InputCheck &check, const HeatLossParams &p, const HeatLossSpecs &specs) {
+HeatLossValues checkHeatLossBoxes(InputCheck &check, const HeatLossParams &p, const HeatLossSpecs &specs) {
     const std::optional<double> tmax = check.box(p.maxTemp, specs.maxTemp);
     const std::optional<double> tmin = check.box(p.minTemp, specs.minTemp);
     const std::optional<double> ambient = check.box(p.ambientTemp, specs.ambientTemp);
-    check.box(p.insulation, specs.insulation);
-    check.box(p.thickness, specs.thickness);
+    const std::optional<double> eta = check.box(p.insulation, specs.insulation);
+    const std::optional<double> thickness = check.box(p.thickness, specs.thickness);
     // Below the lowest, the temperatures would fall along the pipes and every heat loss
     // and circulation flow turn negative.
     if (tmax && tmin && *tmax < *tmin)
         check.failBox(nameOf(specs.maxTemp) + QStringLiteral("应高于") + nameOf(specs.minTemp));
     if (tmin && ambient && *ambient >= *tmin)
         check.failBox(nameOf(specs.ambientTemp) + QStringLiteral("应低于") + nameOf(specs.minTemp));
+    // As heatLossValues reads them: a refused box computes nothing, but an empty one reads
+    // 0, which the rows' ambient temperatures are compared with.
+    const auto value = [](const std::optional<double> &taken, const QString &text) {
+        if (taken) return *taken;
+        return shapeOfNumber(text).shape == NumberShape::Empty ? 0.0 : kNotTaken;
+    };
+    return {value(tmax, p.maxTemp), value(tmin, p.minTemp), value(ambient, p.ambientTemp), value(eta, p.insulation),
+            value(thickness, p.thickness)};
 }
 
 void checkHeatLossRow(InputCheck &check, const CalcSheet &s, int r, const HotSheetColumns &cols, double minTemp) {
     const HeatLossSpecs &specs = cols.inputs.heat;
-    // An empty length keeps the run's own message at the row.
-    if (!s.isEmpty(r, cols.length)) check.cell(s, r, cols.length, specs.length);
     if (typed(s, r, cols.insulation)) check.cell(s, r, cols.insulation, specs.rowInsulation);
     if (typed(s, r, cols.ambientTemp)) {
         const std::optional<double> tj = check.cell(s, r, cols.ambientTemp, specs.rowAmbient);
@@ -204,31 +211,13 @@ RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, bool he
 }
 
 CalcMessages runHeatLossPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
-                               const HeatLossValues &v, SupplyPipeMaterial material) {
+                               const HeatLossValues &v, SupplyPipeMaterial material, const SupplyRows &rows) {
     CalcSheet::Batch batch(s);
     CalcMessages messages;
-    if (auto m = temperaturesAndLosses(s, cols, p, v, material)) messages.push_back(std::move(*m));
+    if (auto m = temperaturesAndLosses(s, cols, p, v, material, rows)) messages.push_back(std::move(*m));
     if (auto m = circulation(s, cols, v)) messages.push_back(std::move(*m));
     cleanUp(s, cols);
     return messages;
-}
-
-void writeTemperatureDefaults(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    writeTemperatureDefaults(s, r, cols, p, heatLossValues(p, cols.inputs.heat));
-}
-
-void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p,
-                        const HotPipeSize &size) {
-    writeCircumference(s, r, cols, heatLossValues(p, cols.inputs.heat), size);
-}
-
-RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, const HeatLossParams &p) {
-    return writeSurface(s, r, cols, p.heatLossMode, inputCell(s, r, cols.length, cols.inputs.heat.length));
-}
-
-CalcMessages runHeatLossPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
-                               SupplyPipeMaterial material) {
-    return runHeatLossPasses(s, cols, p, heatLossValues(p, cols.inputs.heat), material);
 }
 
 }  // namespace quorvel

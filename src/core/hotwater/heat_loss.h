@@ -11,6 +11,7 @@
 // to the highest minus the lowest temperature.
 
 #include "core/hotwater/hot_sheet_columns.h"
+#include "core/hydraulics/supply_inputs.h"
 #include "core/sheets/number_input.h"
 #include "core/sheets/row_runner.h"
 
@@ -68,11 +69,11 @@ HeatLossValues heatLossValues(const HeatLossParams &params, const HeatLossSpecs 
 // The heat-loss mode's boxes: each against its range, then the highest water temperature
 // not below the lowest (equal ones leave no rise, which the circulation flow names) and
 // the ambient temperature below the lowest, since a pipe losing heat is warmer than its
-// surroundings.
-void checkHeatLossBoxes(InputCheck &check, const HeatLossParams &params, const HeatLossSpecs &specs);
-// The heat-loss mode's cells of a row: a length above 0 (an empty one is named at the row,
-// as the run reaches it), a typed coefficient from 0 to 1 and a typed ambient temperature
-// below the lowest water temperature `minTemp` (NaN: not compared).
+// surroundings. Returns the boxes as heatLossValues reads them.
+HeatLossValues checkHeatLossBoxes(InputCheck &check, const HeatLossParams &params, const HeatLossSpecs &specs);
+// The heat-loss mode's cells of a row besides its length: a typed coefficient from 0 to 1
+// and a typed ambient temperature below the lowest water temperature `minTemp` (NaN: not
+// compared).
 void checkHeatLossRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
                       double minTemp);
 
@@ -89,16 +90,9 @@ void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, 
 RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, bool heatLossMode, double length);
 
 // The passes after the row pass, in both modes: temperatures and heat losses (heat-loss
-// mode only), circulation flow, clean-up. Returns the messages they raised.
+// mode only), circulation flow, clean-up. `rows`: each row's inputs as the run read them
+// (its length). Returns the messages they raised.
 CalcMessages runHeatLossPasses(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &params,
-                               const HeatLossValues &values, SupplyPipeMaterial material);
-
-// The same steps with the boxes read from their texts, and a row's length from its cell.
-void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
-void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params,
-                        const HotPipeSize &size);
-RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossParams &params);
-CalcMessages runHeatLossPasses(CalcSheet &sheet, const HotSheetColumns &cols, const HeatLossParams &params,
-                               SupplyPipeMaterial material);
+                               const HeatLossValues &values, SupplyPipeMaterial material, const SupplyRows &rows);
 
 }  // namespace quorvel

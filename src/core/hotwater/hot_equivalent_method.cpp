@@ -66,10 +66,10 @@ RunResult runHotEquivalentMethod(const HotEquivalentParams &params, CalcSheet &s
     // named in one box. A panel box computes nothing; the row pass ends at a row's input.
     InputCheck check;
     const std::optional<double> alpha = check.box(params.alpha, kHotEquivalentInputs.alpha);
-    const Inputs in{alpha.value_or(0), hotPipeInputs(params.material, params.heat, kCols, false)};
+    const Inputs in{alpha.value_or(0), hotPipeInputs(check, params.material, params.heat, kCols, false)};
     const SupplyRows rows = checkHotInputs(check, sheet, kCols, in.pipe);
 
-    return runHotSheet(sheet, kCols, in.pipe, check,
+    return runHotSheet(sheet, kCols, in.pipe, check, rows,
                        [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
 }
 

@@ -62,10 +62,11 @@ RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet 
     const std::optional<ProbabilityInputs> rates =
         readProbabilityPanel(check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
                              params.personsPerHousehold);
-    const Inputs in{rates.value_or(ProbabilityInputs{}), hotPipeInputs(params.material, params.heat, kCols, true)};
+    const Inputs in{rates.value_or(ProbabilityInputs{}),
+                    hotPipeInputs(check, params.material, params.heat, kCols, true)};
     const SupplyRows rows = checkHotInputs(check, sheet, kCols, in.pipe);
 
-    return runHotSheet(sheet, kCols, in.pipe, check,
+    return runHotSheet(sheet, kCols, in.pipe, check, rows,
                        [&](int r) { return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
+#include "core/sheets/row_runner.h"
 
 #include <cmath>
 
@@ -31,10 +32,12 @@ RowResult writeHotPipeLosses(CalcSheet &s, int r, const HotSheetColumns &cols, d
 
 }  // namespace
 
-HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, const HotSheetColumns &cols,
-                            bool dwellings) {
+HotPipeInputs hotPipeInputs(InputCheck &check, const QString &material, const HeatLossParams &heat,
+                            const HotSheetColumns &cols, bool dwellings) {
     const SupplyPipeMaterial m = supplyPipeMaterialFromText(material);
-    return {m, hazenWilliamsC(m), heat, heatLossValues(heat, cols.inputs.heat), supplyRangeMessage(m, dwellings)};
+    const HeatLossValues values =
+        heat.heatLossMode ? checkHeatLossBoxes(check, heat, cols.inputs.heat) : heatLossValues(heat, cols.inputs.heat);
+    return {m, hazenWilliamsC(m), heat, values, supplyRangeMessage(m, dwellings)};
 }
 
 SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const HotSheetColumns &cols,
@@ -43,28 +46,26 @@ SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const H
     SupplyRowInputs row;
     row.units = readUnits(check, s, r, cols.units, cols.end, specs.units);
     if (cols.households >= 0) row.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
-    if (in.heat.heatLossMode) {
-        checkHeatLossRow(check, s, r, cols, in.heatValues.minTemp);
-        row.length = check.cell(s, r, cols.length, specs.heat.length, 0).value_or(0);
-    } else {
-        row.length = check.cell(s, r, cols.length, specs.length, 0).value_or(0);
-    }
+    // An empty length reads 0; the heat-loss mode names it at the row, as the run reaches it.
+    row.length = check.cell(s, r, cols.length, in.heat.heatLossMode ? specs.heat.length : specs.length, 0).value_or(0);
+    if (in.heat.heatLossMode) checkHeatLossRow(check, s, r, cols, in.heatValues.minTemp);
     return row;
 }
 
 SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols,
                           const HotPipeInputs &in) {
-    if (in.heat.heatLossMode) checkHeatLossBoxes(check, in.heat, cols.inputs.heat);
     return checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
 }
 
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
-                         const InputCheck &check, const std::function<RowResult(int row)> &row) {
+                         const InputCheck &check, const SupplyRows &rows,
+                         const std::function<RowResult(int row)> &row) {
     const std::vector<int> computed = computedColumns(cols.table);
     CalcMessages messages;
     check.addMessageTo(messages);
     if (check.boxFailed()) {
-        emptyComputedColumns(sheet, computed);
+        CalcSheet::Batch batch(sheet);
+        emptyComputedFrom(sheet, computed, 1, 0);
         return messages;
     }
 
@@ -82,7 +83,7 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
             return row(r);
         },
         messages);
-    for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.heatValues, in.material))
+    for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.heatValues, in.material, rows))
         messages.push_back(std::move(m));
     return messages;
 }

@@ -25,17 +25,18 @@ struct HotPipeInputs {
     const MessageSpec &beyondLadder;
 };
 
-// The inputs of a sheet; `dwellings`: the probability method's range message.
-HotPipeInputs hotPipeInputs(const QString &material, const HeatLossParams &heat, const HotSheetColumns &cols,
-                            bool dwellings);
+// The inputs of a sheet; `dwellings`: the probability method's range message. The
+// heat-loss mode's panel boxes are read into the run's `check` (checkHeatLossBoxes).
+HotPipeInputs hotPipeInputs(InputCheck &check, const QString &material, const HeatLossParams &heat,
+                            const HotSheetColumns &cols, bool dwellings);
 
 // A row's inputs through the input rule (cols.inputs): units, households where the sheet
 // has them, the length and, in the heat-loss mode, the row's typed coefficient and ambient
 // temperature. What cannot be taken goes into `check`.
 SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &sheet, int row, const HotSheetColumns &cols,
                            const HotPipeInputs &in);
-// Before anything is computed: the heat-loss mode's panel boxes, then every row the run
-// takes (readHotRow), into the run's `check`; the rows' values as read, by row number.
+// Before anything is computed, after the panel (hotPipeInputs): every row the run takes
+// (readHotRow), into the run's `check`; the rows' values as read, by row number.
 SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSheetColumns &cols,
                           const HotPipeInputs &in);
 
@@ -43,9 +44,9 @@ SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSh
 // box among them computes nothing (the computed columns emptied); otherwise its computed
 // columns emptied, `row` down the segments (a row without an end node skipped, a block of
 // rows that is not one path named and not computed, the pass ending at a row whose input
-// was named), then the heat-loss passes; the messages of all.
+// was named), then the heat-loss passes with the rows as read (`rows`); the messages of all.
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
-                         const InputCheck &check, const std::function<RowResult(int row)> &row);
+                         const InputCheck &check, const SupplyRows &rows, const std::function<RowResult(int row)> &row);
 
 // A result that no number can hold, named by its row and its column's heading.
 CalcMessage hotNotFinite(const HotSheetColumns &cols, int row, int col);

@@ -27,10 +27,4 @@ bool carriesRowAbove(const CalcSheet &sheet, int row, int endCol, const SupplyRo
     return in.length > 0 && !startsPath(sheet, row, endCol);
 }
 
-void emptyComputedColumns(CalcSheet &sheet, std::span<const int> computed) {
-    CalcSheet::Batch batch(sheet);
-    for (int r = 1; r <= sheet.lastRow(); ++r)
-        for (int c : computed) sheet.setText(r, c, QString());
-}
-
 }  // namespace quorvel

@@ -10,7 +10,6 @@
 
 #include <QStringView>
 #include <functional>
-#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -66,9 +65,5 @@ double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, in
 // own: it continues its path (not startsPath) and is a pipe, with a length above 0 — the
 // riser's base to the water meter, which carries everything above it and adds nothing.
 bool carriesRowAbove(const CalcSheet &sheet, int row, int endCol, const SupplyRowInputs &in);
-
-// Empties the computed columns of every data row: a run refused for a panel box computes
-// nothing, and leaves no result that an earlier panel gave beside the one now refused.
-void emptyComputedColumns(CalcSheet &sheet, std::span<const int> computed);
 
 }  // namespace quorvel

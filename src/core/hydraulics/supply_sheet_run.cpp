@@ -19,14 +19,6 @@ void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, 
     runRows(sheet, pass, row, messages);
 }
 
-bool writeRunningSumOf(CalcSheet &s, int r, int col, int inputCol, double value, int decimals, NumberForm form) {
-    if (r == 1) {
-        s.setNumber(r, col, CellNumber{s.text(r, inputCol), value});
-        return true;
-    }
-    return writeResult(s, r, col, s.number(r - 1, col) + value, decimals, form);
-}
-
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings) {
     const bool plastic = material == SupplyPipeMaterial::Plastic;
     if (dwellings) return plastic ? SizingMessage::DwellingOutOfRangePlastic : SizingMessage::DwellingOutOfRange;

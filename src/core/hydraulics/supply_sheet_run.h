@@ -23,12 +23,6 @@ class CalcSheet;
 void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
                    const std::function<RowResult(int row)> &row, CalcMessages &messages);
 
-// A running sum down the rows of an input read through the input rule: row 1 shows its
-// own input cell as typed ("12.50") with the value read; a later row writes the row
-// above's sum, whatever that cell holds, plus the value (see writeResult).
-bool writeRunningSumOf(CalcSheet &sheet, int row, int col, int inputCol, double value, int decimals,
-                       NumberForm form = NumberForm::LeadingZero);
-
 // The message for a flow beyond the pipe ladder: plastic pipe warns, the DN materials
 // only remind; the dwellings' method names its range.
 const MessageSpec &supplyRangeMessage(SupplyPipeMaterial material, bool dwellings);

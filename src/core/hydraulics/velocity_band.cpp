@@ -17,6 +17,11 @@ std::optional<VelocityBand> readVelocityBand(InputCheck &check, QStringView min,
     return VelocityBand{*low, *high};
 }
 
+std::optional<VelocityBand> readVelocityBand(InputCheck &check, bool off, QStringView min, QStringView max) {
+    if (off) return std::nullopt;
+    return readVelocityBand(check, min, max);
+}
+
 void paintVelocityBand(CalcSheet &grid, const BandArea &area, bool off, const std::optional<VelocityBand> &band) {
     if (band) {
         paintVelocityBand(grid, area, off, band->min, band->max);

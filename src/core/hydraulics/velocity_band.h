@@ -50,6 +50,8 @@ struct VelocityBand {
 };
 // The band the two boxes hold; each box that cannot be taken is named in `check`.
 std::optional<VelocityBand> readVelocityBand(InputCheck &check, QStringView min, QStringView max);
+// The same where the band may be switched off: none, and nothing read, when `off`.
+std::optional<VelocityBand> readVelocityBand(InputCheck &check, bool off, QStringView min, QStringView max);
 
 // Paints the results grey and the rows whose velocity v has min <= v <= max in the band
 // colour; everything white when `off`. A row without a velocity ("-") is never in the band.

@@ -211,6 +211,16 @@ std::optional<double> InputCheck::box(QStringView text, const InputSpec &spec, d
     return std::nullopt;
 }
 
+std::optional<double> InputCheck::box(QStringView text, const InputSpec &spec, const QString &ownLine) {
+    const InputValue v = readInput(text, spec.range);
+    if (v.ok()) return v.value;
+    if (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange)
+        failBox(ownLine);
+    else
+        failBox(QString::fromUtf8(spec.name) + inputFaultText(*v.fault, spec.range));
+    return std::nullopt;
+}
+
 std::optional<double> InputCheck::cell(const CalcSheet &sheet, int row, int col, const InputSpec &spec) {
     const InputValue v = readCellInput(sheet, row, col, spec.range, std::nullopt);
     if (v.ok()) return v.value;

@@ -112,6 +112,10 @@ public:
     std::optional<double> box(QStringView text, const InputSpec &spec);
     // The same for one that may stay empty, reading `whenEmpty` then.
     std::optional<double> box(QStringView text, const InputSpec &spec, double whenEmpty);
+    // The same for a box that keeps its own words where it holds no number the range
+    // allows (empty, no number, or one outside the range): `ownLine` names it then; any
+    // other fault is named as above.
+    std::optional<double> box(QStringView text, const InputSpec &spec, const QString &ownLine);
     // A cell of a data row that the run needs, or one that may stay empty.
     std::optional<double> cell(const CalcSheet &sheet, int row, int col, const InputSpec &spec);
     std::optional<double> cell(const CalcSheet &sheet, int row, int col, const InputSpec &spec, double whenEmpty);

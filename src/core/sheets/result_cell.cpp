@@ -42,12 +42,17 @@ void copyResult(CalcSheet &sheet, int row, int col, int fromRow, int fromCol) {
     sheet.setNumber(row, col, CellNumber{sheet.text(fromRow, fromCol), sheet.number(fromRow, fromCol)});
 }
 
-bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals, NumberForm form) {
+bool writeRunningSumOf(CalcSheet &sheet, int row, int col, int addendCol, double addend, int decimals,
+                       NumberForm form) {
     if (row == 1) {
-        copyResult(sheet, row, col, row, addendCol);
+        sheet.setNumber(row, col, CellNumber{sheet.text(row, addendCol), addend});
         return true;
     }
-    return writeResult(sheet, row, col, sheet.number(row - 1, col) + sheet.number(row, addendCol), decimals, form);
+    return writeResult(sheet, row, col, sheet.number(row - 1, col) + addend, decimals, form);
+}
+
+bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals, NumberForm form) {
+    return writeRunningSumOf(sheet, row, col, addendCol, sheet.number(row, addendCol), decimals, form);
 }
 
 }  // namespace quorvel

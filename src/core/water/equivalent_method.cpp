@@ -84,7 +84,8 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
     RunResult result;
     check.addMessageTo(result.messages);
     if (!alpha) {
-        emptyComputedColumns(sheet, computed);
+        CalcSheet::Batch batch(sheet);
+        emptyComputedFrom(sheet, computed, 1, 0);
         return result;
     }
 

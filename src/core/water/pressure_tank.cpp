@@ -42,14 +42,9 @@ PressureTankVolumes computePressureTank(const PressureTankInput &in) {
     InputCheck check;
     const auto read = [&check](const QString &text, int field) {
         const InputSpec &spec = kPressureTankInputs[static_cast<std::size_t>(field)];
-        const InputValue v = readInput(text, spec.range);
-        if (v.ok()) return std::optional<double>(v.value);
         // No number above 0 in the flow keeps the words the dialog has always had for it.
-        if (field == Field::Flow && (v.fault == InputFault::Empty || v.fault == InputFault::NotInRange))
-            check.failBox(CalcMessage::of(WaterMessage::TankFlowNotPositive).text);
-        else
-            check.failBox(QString::fromUtf8(spec.name) + inputFaultText(*v.fault, spec.range));
-        return std::optional<double>();
+        if (field == Field::Flow) return check.box(text, spec, CalcMessage::of(WaterMessage::TankFlowNotPositive).text);
+        return check.box(text, spec);
     };
     const std::optional<double> a1 = read(in.safetyFactor, Field::SafetyFactor);
     const std::optional<double> a2 = read(in.pressureRatio, Field::PressureRatio);

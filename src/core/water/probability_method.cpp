@@ -91,7 +91,8 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
     RunResult result;
     check.addMessageTo(result.messages);
     if (!rates) {
-        emptyComputedColumns(sheet, computed);
+        CalcSheet::Batch batch(sheet);
+        emptyComputedFrom(sheet, computed, 1, 0);
         return result;
     }
 

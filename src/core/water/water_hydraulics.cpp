@@ -110,8 +110,8 @@ std::optional<CalcMessage> runWaterHydraulics(CalcSheet &grid, const WaterHydrau
     using Box = WaterHydraulicsBox;
     InputCheck check;
     const std::optional<HydraulicsInput> in = readWaterHydraulics(run, check);
-    std::optional<VelocityBand> band;
-    if (!run.bandOff) band = readVelocityBand(check, run.boxes[Box::BandMin], run.boxes[Box::BandMax]);
+    const std::optional<VelocityBand> band =
+        readVelocityBand(check, run.bandOff, run.boxes[Box::BandMin], run.boxes[Box::BandMax]);
     CalcSheet::Batch batch(grid);
     if (check.failed()) {
         clearHydraulicsResults(grid);

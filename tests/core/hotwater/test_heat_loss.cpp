@@ -8,6 +8,7 @@
 #include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_probability_method.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 #include "core/water/water_sheet_fixture.h"
 
@@ -31,6 +32,22 @@ HeatLossParams heatLoss() {
     return p;
 }
 
+// Each row's length as the run reads it before anything is computed, for the passes.
+SupplyRows lengthsOf(const CalcSheet &s, const HotSheetColumns &cols) {
+    InputCheck check;
+    SupplyRows rows(static_cast<std::size_t>(s.lastRow()) + 1);
+    for (int r = 1; r <= s.lastRow(); ++r)
+        rows[static_cast<std::size_t>(r)].length =
+            check.cell(s, r, cols.length, cols.inputs.heat.length, 0).value_or(0);
+    return rows;
+}
+
+// The passes after the row pass, with the panel and the rows read as the run reads them.
+CalcMessages runPasses(CalcSheet &s, const HotSheetColumns &cols, const HeatLossParams &p,
+                       SupplyPipeMaterial material) {
+    return runHeatLossPasses(s, cols, p, heatLossValues(p, cols.inputs.heat), material, lengthsOf(s, cols));
+}
+
 // Sheet 5 as the row pass leaves two segments of 10 m sized DN20 and DN25 (a size that
 // the probability method's own flows never reach, so the cells are laid out here).
 void layOutProbabilityRows(CalcSheet &s, const HeatLossParams &p, const QStringList &sizes) {
@@ -42,10 +59,11 @@ void layOutProbabilityRows(CalcSheet &s, const HeatLossParams &p, const QStringL
         s.setText(r, P::Units, QStringLiteral("1"));
         s.setText(r, P::Size, sizes[k]);
         s.setText(r, P::Length, QStringLiteral("10"));
-        writeTemperatureDefaults(s, r, cols, p);
-        writeCircumference(s, r, cols, p,
+        const HeatLossValues values = heatLossValues(p, cols.inputs.heat);
+        writeTemperatureDefaults(s, r, cols, p, values);
+        writeCircumference(s, r, cols, values,
                            *findHotSupplyPipe(sizes[k], SupplyPipeMaterial::Steel, HotLadder::Probability));
-        QVERIFY(!writeSurface(s, r, cols, p));
+        QVERIFY(!writeSurface(s, r, cols, p.heatLossMode, lengthsOf(s, cols)[static_cast<std::size_t>(r)].length));
     }
 }
 
@@ -98,8 +116,7 @@ private slots:
         layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
         QCOMPARE(rowTexts(*sheet, 1, P::Circumference, P::Surface), (QStringList{"0.2049889", "2.049889"}));
         QCOMPARE(rowTexts(*sheet, 2, P::Circumference, P::Surface), (QStringList{"0.2309071", "2.309071"}));
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel),
-                 CalcMessages{});
+        QCOMPARE(runPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel), CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, P::Insulation, P::CirculationFlow),
                  (QStringList{"0.7", "50(℃)", "54.7", "52.35", "20", "32.35", "980.478", ".0065"}));
         QCOMPARE(rowTexts(*sheet, 2, P::Insulation, P::CirculationFlow),
@@ -193,8 +210,7 @@ private slots:
         sheet->setText(1, P::AmbientTemp, ambient);
         layOutProbabilityRows(*sheet, heatLoss(), {"DN20", "DN25"});
         QCOMPARE(sheet->text(1, P::Insulation), eta);
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel),
-                 CalcMessages{});
+        QCOMPARE(runPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel), CalcMessages{});
         QCOMPARE(sheet->text(1, P::AmbientTemp), ambient.isEmpty() ? QStringLiteral("20") : ambient);
         QCOMPARE(sheet->text(1, P::HeatLoss), qs);
     }
@@ -367,10 +383,12 @@ private slots:
              {std::pair{P::Start, "1"}, {P::End, "2"}, {P::Units, "1"}, {P::Size, "De125"}, {P::Length, "10"}})
             sheet->setText(1, c, QString::fromUtf8(t));
         const HotPipeSize *size = findHotSupplyPipe(u"De125", SupplyPipeMaterial::Plastic, HotLadder::Probability);
-        writeTemperatureDefaults(*sheet, 1, kHotProbabilityLayout, p);
-        writeCircumference(*sheet, 1, kHotProbabilityLayout, p, *size);
-        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityLayout, p));
-        QCOMPARE(runHeatLossPasses(*sheet, kHotProbabilityLayout, p, SupplyPipeMaterial::Plastic), CalcMessages{});
+        const HeatLossValues values = heatLossValues(p, kHotProbabilityLayout.inputs.heat);
+        writeTemperatureDefaults(*sheet, 1, kHotProbabilityLayout, p, values);
+        writeCircumference(*sheet, 1, kHotProbabilityLayout, values, *size);
+        QVERIFY(!writeSurface(*sheet, 1, kHotProbabilityLayout, p.heatLossMode,
+                              lengthsOf(*sheet, kHotProbabilityLayout)[1].length));
+        QCOMPARE(runPasses(*sheet, kHotProbabilityLayout, p, SupplyPipeMaterial::Plastic), CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, P::EndTemp, P::HeatLoss), (QStringList{"60", "55", "20", "35", "2418.751"}));
     }
 
@@ -396,7 +414,7 @@ private slots:
         sheet->setText(2, cols.units, QString());
         sheet->setText(3, cols.units, QString());
         sheet->setText(1, cols.insulation, QStringLiteral("0.5"));
-        runHeatLossPasses(*sheet, cols, heatLoss(), SupplyPipeMaterial::Steel);
+        runPasses(*sheet, cols, heatLoss(), SupplyPipeMaterial::Steel);
         const std::vector<int> computed = computedColumns(cols.table);
         for (int c = 1; c < sheet->cols(); ++c) {
             const bool isComputed = std::find(computed.begin(), computed.end(), c) != computed.end();
