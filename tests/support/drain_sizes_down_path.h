@@ -13,10 +13,10 @@
 namespace quorvel::test {
 
 inline int drainNominalMm(const QString &label) {
-    static const std::map<QString, int> mm{
-        {"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},  {"d160", 150},  {"d225", 200},
-        {"d250", 250},  {"d315", 300},  {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
-        {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
+    static const std::map<QString, int> mm{{"d50", 50},    {"d75", 75},    {"d110", 100},  {"d125", 125},
+                                           {"d160", 150},  {"d225", 200},  {"d250", 250},  {"d315", 300},
+                                           {"DN50", 50},   {"DN75", 75},   {"DN100", 100}, {"DN125", 125},
+                                           {"DN150", 150}, {"DN200", 200}, {"DN250", 250}, {"DN300", 300}};
     return mm.at(label);
 }
 

@@ -79,7 +79,8 @@ std::optional<double> startPressure(const CalcSheet &sheet, const std::vector<Tr
 std::vector<std::size_t> pathFrom(const std::vector<TreePipe> &pipes, const QString &head) {
     std::vector<std::size_t> path;
     for (QString node = head;;) {
-        const auto it = std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
+        const auto it =
+            std::find_if(pipes.begin(), pipes.end(), [&node](const TreePipe &p) { return p.start == node; });
         if (it == pipes.end()) return path;
         path.push_back(static_cast<std::size_t>(it - pipes.begin()));
         node = it->end;
@@ -105,10 +106,19 @@ void compareDownPath(const CalcSheet &sheet, const std::vector<TreePipe> &pipes,
                           pipes[i].k * std::sqrt(10 * exact.pressure.value(pipes[i].start)) / 60) <= kFlowTolerance,
                 qPrintable(where));
         QVERIFY2(std::fabs(sheet.number(r, Col::Flow) - exact.flow[i]) <= kFlowTolerance, qPrintable(where));
-        QVERIFY2(std::fabs(sheet.number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <=
-                     kPressureTolerance,
-                 qPrintable(where));
+        QVERIFY2(
+            std::fabs(sheet.number(r, Col::EndPressure) - exact.pressure.value(pipes[i].end)) <= kPressureTolerance,
+            qPrintable(where));
     }
+}
+
+// Typed upside down, every segment has the same cells as on `sheet`.
+void compareReversed(const SprinklerParams &params, const QStringList &segments, const CalcSheet &sheet) {
+    auto reversed = sprinklerSheet(params.waterSpray ? 13 : 7);
+    typeSegments(*reversed, QStringList(segments.rbegin(), segments.rend()));
+    runSprinklerCalculation(params, *reversed);
+    for (int r = 1; r <= segments.size(); ++r)
+        QCOMPARE(results(*reversed, static_cast<int>(segments.size()) + 1 - r), results(sheet, r));
 }
 
 }  // namespace
@@ -179,12 +189,7 @@ private slots:
         compareDownPath(*sheet, pipes, exact, path, false);
         if (QTest::currentTestFailed()) return;
 
-        // Typed upside down, every segment has the same cells.
-        auto reversed = sprinklerSheet(params.waterSpray ? 13 : 7);
-        typeSegments(*reversed, QStringList(segments.rbegin(), segments.rend()));
-        runSprinklerCalculation(params, *reversed);
-        for (int r = 1; r <= segments.size(); ++r)
-            QCOMPARE(results(*reversed, static_cast<int>(segments.size()) + 1 - r), results(*sheet, r));
+        compareReversed(params, segments, *sheet);
     }
 
     // The least favourable head governs: a head standing above the first head of its line
@@ -274,12 +279,7 @@ private slots:
             QVERIFY(std::fabs(sheet->number(4, Col::EndPressure) - 0.41104) <= kPressureTolerance);
         }
 
-        // Typed upside down, every segment has the same cells.
-        auto reversed = sprinklerSheet(params.waterSpray ? 13 : 7);
-        typeSegments(*reversed, QStringList(segments.rbegin(), segments.rend()));
-        runSprinklerCalculation(params, *reversed);
-        for (int r = 1; r <= segments.size(); ++r)
-            QCOMPARE(results(*reversed, static_cast<int>(segments.size()) + 1 - r), results(*sheet, r));
+        compareReversed(params, segments, *sheet);
     }
 
     // Random trees of heads on every level: after "计算" no head works below the end

@@ -407,9 +407,7 @@ private slots:
             QStringLiteral("第%1行管道的设计流量小于汇水流量，管道排不尽设计雨水量，请加大管径或坡度。");
         const QString cover =
             QStringLiteral("第%1行管道埋深小于0：后点覆土为负，管顶高出地面，请检查管径、坡度和地面标高。");
-        QTest::newRow("the school line") << school
-                                         << kSchoolLine
-                                         << capacity.arg(QStringLiteral("2至5"));
+        QTest::newRow("the school line") << school << kSchoolLine << capacity.arg(QStringLiteral("2至5"));
         QTest::newRow("crowns above the ground")
             << withHead("50") << QStringList{"1,2,40,0.01,,300,0.003,48.8", "2,3,40,0.01,,300,0.003,47.6"}
             << cover.arg(QStringLiteral("1、2"));
