@@ -16,6 +16,7 @@
 #include "core/outdoor/roof_inputs.h"
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/storm_inputs.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_input.h"
@@ -296,6 +297,10 @@ private:
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
     RunResult result;
     InputCheck check;
+    // The design intensity and ψ stand beside the results on the panel and in every report:
+    // a box of theirs the storm sheets' rule does not take refuses the press as any other.
+    readStormFormula(params.formula, check);
+    check.box(params.runoff, RoofInput::Runoff);
     const std::optional<double> c = check.box(params.hazenWilliams, RoofInput::HazenWilliams);
     RoofRun(params, sheet, check, roundHalfEven(c.value_or(0), 0)).run(result);
     return result;

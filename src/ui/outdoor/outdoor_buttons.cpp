@@ -94,6 +94,8 @@ SewageParams sewageParams(const OutdoorControls &c) {
 
 RoofParams roofParams(const OutdoorControls &c) {
     RoofParams p;
+    p.formula = roofFormulaTexts(c);
+    p.runoff = boxText(c, ys::RoofRunoff);
     p.hazenWilliams = boxText(c, ys::RoofHazenWilliams);
     p.drainFlow = boxText(c, ys::RoofDrainFlow);
     p.material = c.Comboys[Comboys::Roof]->currentText();
