@@ -4,9 +4,8 @@ Usage: /usr/bin/python3 read_dxf.py DRAWING.dxf
 
 The drawing is read strictly (ezdxf.readfile) and audited; texts are given as the file
 holds them ("raw") and with their \\U+XXXX escapes decoded ("text"), with the width
-ezdxf measures for the decoded text in its style ("width": Matplotlib's font metrics where
-that is installed, else every character as wide as the text is high, times its width
-factor).
+ezdxf measures for the decoded text ("width") by its font-less measure, whatever fonts the
+machine has: every character as wide as the text is high, times its width factor.
 """
 
 import json
@@ -57,6 +56,8 @@ def entity(e):
 
 
 def main(path):
+    # Matplotlib, where installed, would measure in whatever font stands in for SimSun.
+    ezdxf.options.use_matplotlib = False
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     styles = {
