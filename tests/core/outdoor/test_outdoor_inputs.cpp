@@ -17,6 +17,7 @@
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_input.h"
+#include "support/input_fault_rows.h"
 
 #include <QSet>
 #include <QTest>
@@ -29,7 +30,7 @@ using namespace quorvel;
 namespace {
 
 // The texts that no place takes where the value lies outside what it can mean.
-const QStringList kUntakeable{"", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308", "1e-300"};
+const QStringList &kUntakeable = test::kFaultTexts;
 
 // A panel of any of the three modules, as its texts.
 struct Panel {
