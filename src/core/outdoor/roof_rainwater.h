@@ -46,9 +46,11 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 // are reset first. The system's inputs and the panel's are read first (roof_inputs.h),
 // the storm formula's boxes and ψ too, whose design intensity the panel and the reports
 // show beside the results: every one that cannot be taken is named in one box and
-// nothing of the system is computed. The summary rows follow the last row with a length, never over a row's cells,
-// their captions after the rows of the system ("第1至5行 悬吊管总水头损失："); when fewer
-// than three rows are left below it, a box says so and none is written.
+// nothing of the system is computed. The summary rows follow the last row with a length,
+// never over a row's cells, their captions after the rows of the system ("第1至5行
+// 悬吊管总水头损失："); when fewer than three rows are left below it, a box says so and
+// none is written. A row without a size is named with the totals counting it that the
+// sheet leaves empty.
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

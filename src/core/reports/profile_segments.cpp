@@ -37,9 +37,10 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
 }
 
 // How wide a text may be drawn: each character as wide as the text is high, a Chinese or
-// full-width one half as wide again, times the width factor. No CAD program draws SimSun
-// wider (its Latin characters are half as wide as high, its Chinese as wide), so a text
-// kept within its span by this stays within it in every program.
+// full-width one half as wide again, times the width factor. SimSun's Latin characters
+// take half an em and its Chinese ones an em, and no CAD program makes the em more than
+// about 1.45 times the text's height, so a text kept within its span by this stays within
+// it in every program.
 double drawnWidth(const DrawText &t) {
     double ems = 0;
     for (const QChar c : t.text) ems += c.unicode() < 0x2E80 ? 1 : 1.5;
