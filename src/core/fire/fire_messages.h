@@ -40,10 +40,6 @@ inline constexpr MessageSpec RowLine{"第%1行“%2”：%3"};
 // Why a cell could not be computed ("%1": the text, row or column the reason names).
 inline constexpr MessageSpec PressureNegative{"节点压力为负数，无法计算喷头出流量"};
 inline constexpr MessageSpec UpstreamUnknown{"上游管段的%1未算出"};
-// A side branch is balanced on its pressures less the heights along it; "%1" names the
-// branch's row that joins the node.
-inline constexpr MessageSpec SideBranchPressureNotPositive{
-    "第%1行的后压扣除其支管沿途的高差后不大于0，无法折算支管流量"};
 inline constexpr MessageSpec FlowNegative{"管段流量为负数，无法选择管径"};
 inline constexpr MessageSpec FlowBeyondLadder{"管段流量在控制流速下所需管径超过DN400，无法选择管径"};
 
