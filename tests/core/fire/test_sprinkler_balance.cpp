@@ -353,6 +353,48 @@ private slots:
         }
     }
 
+    // A side line whose heads stand on one level and whose rows keep their sizes brings
+    // the flow the handbooks' scaling gives, Q·√(Ps/P) of its flow Q and end pressure P
+    // when it starts at the end pressure (as a sheet of its own computes them) and the
+    // pressure Ps it joins, within the rounding of its heads' discharges.
+    void levelSideLinesAsScaled_data() {
+        QTest::addColumn<SprinklerParams>("params");
+        QTest::addColumn<QStringList>("main");  // typed first, ending at J
+        QTest::addColumn<QStringList>("side");  // ending at J
+        QTest::newRow("one head") << sprinkler() << QStringList{"1,2,3", "2,J,3"} << QStringList{"5,J,2"};
+        QTest::newRow("three heads, 1.5 m/s")
+            << sprinkler(QStringLiteral("1.5(m/s)")) << QStringList{"a1,a2,3", "a2,a3,3", "a3,a4,3", "a4,J,3"}
+            << QStringList{"b1,b2,3", "b2,b3,3", "b3,J,2"};
+        QTest::newRow("four nozzles, water spray") << waterSpray(QStringLiteral("2.5(m/s)"))
+                                                   << QStringList{"a1,a2,2", "a2,a3,2", "a3,a4,2", "a4,a5,2", "a5,J,4"}
+                                                   << QStringList{"b1,b2,2", "b2,b3,2", "b3,b4,2", "b4,J,1.5"};
+    }
+
+    void levelSideLinesAsScaled() {
+        QFETCH(SprinklerParams, params);
+        QFETCH(QStringList, main);
+        QFETCH(QStringList, side);
+        const int sheetIndex = params.waterSpray ? 13 : 7;
+        auto alone = sprinklerSheet(sheetIndex);
+        typeSegments(*alone, side);
+        QCOMPARE(runSprinklerCalculation(params, *alone).messages, CalcMessages{});
+        const int sideEnd = static_cast<int>(side.size());
+        const double q = alone->number(sideEnd, Col::Flow);
+        const double p = alone->number(sideEnd, Col::EndPressure);
+
+        auto sheet = sprinklerSheet(sheetIndex);
+        typeSegments(*sheet, main + side + QStringList{"J,R,8,,无出流,3"});
+        QCOMPARE(runSprinklerCalculation(params, *sheet).messages, CalcMessages{});
+        const int mainEnd = static_cast<int>(main.size());
+        const int riser = mainEnd + sideEnd + 1;
+        for (int r = 1; r <= sideEnd; ++r) QCOMPARE(sheet->text(mainEnd + r, Col::Size), alone->text(r, Col::Size));
+        const double ps = sheet->number(mainEnd, Col::EndPressure);
+        QVERIFY(ps > p);
+        const double scaled = q * std::sqrt(ps / p);
+        QVERIFY2(std::fabs(sheet->number(riser, Col::Inflow) - scaled) <= 0.0005 * (sideEnd + 1),
+                 qPrintable(QStringLiteral("%1 against %2").arg(sheet->text(riser, Col::Inflow)).arg(scaled)));
+    }
+
     // The roof-tank down-feed as a model of the sheet written apart computes it: the
     // lower floor, 30 m below the roof line's end at T (0.1183 MPa), reaches it from
     // 0.4028 MPa, its heads discharging 80·√4.028/60 = 2.676 L/s and more, its rows sized
