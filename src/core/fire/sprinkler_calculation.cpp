@@ -71,6 +71,17 @@ void nameProblem(CalcMessages &boxes, const NetworkProblem &problem, const Messa
     boxes.push_back(CalcMessage{text, QString::fromUtf8(spec.title), &spec});
 }
 
+// Whether a head stands at the start node: an empty outflow cell (or blanks alone) is a
+// head, the check box's mark (blanks around it aside) none; any other text ("有", "0",
+// "否") is neither.
+std::optional<bool> headAtStart(QStringView outflow) {
+    static const QString noOutflow = QString::fromUtf8(kNoOutflowMark);
+    const QStringView text = outflow.trimmed();
+    if (text.isEmpty()) return true;
+    if (text == noOutflow) return false;
+    return std::nullopt;
+}
+
 // A segment's cells as the sheet shows them; a cell the press could not compute stays
 // empty (the press emptied it first).
 void writeSegment(CalcSheet &sheet, int r, const SegmentCells &c) {
@@ -98,6 +109,7 @@ public:
     RunResult run();
 
 private:
+    void computeNetwork(RunResult &out);
     QString text(int r, int col) const { return m_sheet.text(r, col); }
     bool chainedStartOnly(int r) const;
     void checkRow(int r, bool writeDefaults);
@@ -155,28 +167,40 @@ void SprinklerPress::checkRow(int r, bool writeDefaults) {
         m_sheet.fillRunDefault(r, Col::Coefficient, m_params.coefficient);
         m_sheet.fillRunDefault(r, Col::Height, QStringLiteral("0"));
     }
-    const bool discharges = m_sheet.isEmpty(r, Col::NoOutflow);
+    const std::optional<bool> discharges = headAtStart(text(r, Col::NoOutflow));
+    if (!discharges) m_input.failRow(r, QString::fromUtf8(FireMessage::OutflowNotAMark.text));
     std::optional<double> k = 0;
     // A head without discharge has a K that nothing reads.
-    if (discharges && !m_sheet.isEmpty(r, Col::Coefficient))
+    if (discharges.value_or(false) && !m_sheet.isEmpty(r, Col::Coefficient))
         k = m_input.cell(m_sheet, r, Col::Coefficient, SprinklerInput::HeadCoefficient);
     const auto height = m_input.cell(m_sheet, r, Col::Height, SprinklerInput::Height, 0.0);
-    if (!k || !height || !writeDefaults) return;
-    m_inputs[at(r)] = {*length, *k, *height, discharges};
+    if (!discharges || !k || !height || !writeDefaults) return;
+    m_inputs[at(r)] = {*length, *k, *height, *discharges};
     m_roles[at(r)] = RowRole::Segment;
 }
 
 RunResult SprinklerPress::run() {
     RunResult out;
-    if (m_params.waterSpray) out.panel.resultText = sprayNozzleEstimate(m_params, m_input);
+    SprayEstimate estimate;
+    if (m_params.waterSpray) {
+        estimate = sprayNozzleEstimate(m_params, m_input);
+        out.panel.resultText = estimate.text;
+    }
+    computeNetwork(out);
+    // The network reads none of the estimate's inputs but K: a count below a hundredth of
+    // a nozzle is said after its boxes.
+    if (estimate.belowHundredth) out.messages.push_back(CalcMessage::of(FireMessage::EstimateBelowHundredth));
+    return out;
+}
 
+void SprinklerPress::computeNetwork(RunResult &out) {
     if (m_sheet.isEmpty(1, Col::Length)) {
         // Refused: no result of an earlier press stays beside what is typed now.
         CalcSheet::Batch batch(m_sheet);
         emptyComputedFrom(m_sheet, computedCells(), 1, 0);
         out.messages.push_back(CalcMessage::of(FireMessage::InputMissing));
         m_input.addMessageTo(out.messages);
-        return out;
+        return;
     }
     // A node number that reads otherwise than it is drawn cannot place its segment.
     if (const std::optional<CalcMessage> direction = directionControlMessage(m_sheet, Col::Start, Col::End)) {
@@ -184,7 +208,7 @@ RunResult SprinklerPress::run() {
         emptyComputedFrom(m_sheet, computedCells(), 1, 0);
         out.messages.push_back(*direction);
         m_input.addMessageTo(out.messages);
-        return out;
+        return;
     }
 
     const double vmax = m_input.box(m_params.velocityLimit, SprinklerInput::VelocityLimit).value_or(0);
@@ -210,7 +234,7 @@ RunResult SprinklerPress::run() {
     });
     out.messages = m_checks.messages();
     m_input.addMessageTo(out.messages);
-    if (!panelTaken) return out;
+    if (!panelTaken) return;
 
     const SprinklerNetwork network(m_sheet, m_roles);
     nameProblem(out.messages, network.fedByIncomplete(), FireMessage::FedByIncomplete);
@@ -230,12 +254,11 @@ RunResult SprinklerPress::run() {
     if (!failures.empty()) out.messages.push_back(cellsLeftEmpty(failures));
     if (!network.outletRows().empty())
         out.messages.push_back(CalcMessage::of(FireMessage::SecondOutlet, rowListText(network.outletRows())));
-    return out;
 }
 
 }  // namespace
 
-QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check) {
+SprayEstimate sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check) {
     const auto k = check.box(params.coefficient, SprinklerInput::Coefficient);
     const auto pressure = check.box(params.workingPressure, SprinklerInput::WorkingPressure);
     const auto area = check.box(params.protectedArea, SprinklerInput::ProtectedArea);
@@ -244,16 +267,13 @@ QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check) {
     const auto qn = sprayNozzleFlow(*k, *pressure);
     const auto n = qn ? sprayNozzleCount(*area, *intensity, *qn) : std::nullopt;
     // Within their ranges the inputs may still give a count that rounds to 0.
-    if (!n || !(*n > 0)) {
-        check.failBox(QString::fromUtf8(FireMessage::EstimateBelowHundredth.text));
-        return {};
-    }
-    return numberText(*n) + QStringLiteral("(只)");
+    if (!n || !(*n > 0)) return {QString(), true};
+    return {numberText(*n) + QStringLiteral("(只)"), false};
 }
 
 QString sprayNozzleEstimate(const SprinklerParams &params) {
     InputCheck check;
-    return sprayNozzleEstimate(params, check);
+    return sprayNozzleEstimate(params, check).text;
 }
 
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet) {

@@ -33,10 +33,14 @@ struct SprinklerParams {
 };
 
 // The nozzle-count estimate of the water-spray face, qn = K·√(10Pw) and N = S·W/qn: the
-// text "66.81(只)", or no text when one of its four inputs cannot be taken or the count
-// would be below 0.01; `check` names why.
-QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check);
-// The same where nothing is named (a document just opened).
+// text "66.81(只)", or no text when one of its four inputs cannot be taken (`check` names
+// it) or the count would be below 0.01.
+struct SprayEstimate {
+    QString text;
+    bool belowHundredth = false;
+};
+SprayEstimate sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check);
+// The text where nothing is named (a document just opened).
 QString sprayNozzleEstimate(const SprinklerParams &params);
 
 // "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
