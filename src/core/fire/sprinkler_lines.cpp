@@ -51,6 +51,7 @@ struct Probe {
     double endGrowth = 1;
     Sizes sizes;          // of the line's rows; a line does with the sizes a start gives it
     bool natural = true;  // each row has the size its flow takes, given or not
+    bool exact = true;    // its side lines were balanced, not estimated
 
     // What the line has to spare (below 0: lacks) for its heads and, with a target, for
     // its end to reach the target; -inf when the end is unknown and no head lacks.
@@ -74,6 +75,7 @@ struct Line {
     // first head), and whether that walk took sizes it was given.
     std::int64_t raise = 0;
     bool forced = false;
+    bool exact = true;  // its side lines balanced, not estimated (see Walk)
     // A head of the line works below 末端压力: the line is raised before anything compares
     // it or leans on its pressure.
     bool belowEndPressure = false;
@@ -84,7 +86,23 @@ struct Line {
     // with their least raise, latest last.
     std::optional<double> balancedTo;
     std::vector<std::pair<double, std::int64_t>> balances;
+    // A side line as its last balance left it: the flow it brings, its end pressure and the
+    // heights along it; none while its end is unknown.
+    struct Balanced {
+        double target;
+        double end;
+        double flow;
+        double heights;
+    };
+    std::optional<Balanced> balanced;
 };
+
+// How a walk treats the side lines joining the line walked: balanced, each walked again
+// from its least start (its cells as they come out), or, in the tries of a search,
+// estimated from their last balance, their cells untouched, so that a search costs walks
+// of the line alone, however deep the side lines of side lines go. A search settles on a
+// balanced walk.
+enum class Walk : bool { Tried, Balanced };
 
 class LineWalk {
 public:
@@ -99,10 +117,11 @@ private:
 
     int meet(std::span<const int> feeders);
     void addSegment(int r);
-    std::optional<double> stepRow(Line &line, std::size_t k, const Sizes *forced);
+    std::optional<double> stepRow(Line &line, std::size_t k, const Sizes *forced, Walk mode, bool *estimated = nullptr);
+    std::optional<double> estimatedFlow(const Line &side, double target) const;
     Probe probeOf(const Line &line) const;
-    Probe walk(Line &line, std::int64_t raise, const Sizes *forced);
-    void finish(Line &line, std::int64_t raise);
+    Probe walk(Line &line, std::int64_t raise, const Sizes *forced, Walk mode);
+    Probe finish(Line &line, std::int64_t raise);
     void leastRaise(Line &line, Probe from, std::optional<double> target);
     std::int64_t leastWithSizes(Line &line, const Probe &from, std::optional<double> target);
     void settle(int index);
@@ -171,16 +190,16 @@ void LineWalk::addSegment(int r) {
     Line &line = m_lines[at(index)];
     line.rows.push_back(r);
     m_lineOf[at(r)] = index;
-    const std::optional<double> pressure = stepRow(line, line.rows.size() - 1, nullptr);
+    const std::optional<double> pressure = stepRow(line, line.rows.size() - 1, nullptr, Walk::Balanced);
     // The raise waits until the line meets another or ends, so that a line of many heads
     // is searched a few times, not once per head.
     if (m_inputs[at(r)].discharges && pressure && *pressure < m_p0 - kPressureSlack) line.belowEndPressure = true;
 }
 
 // Computes row k of the line from the cells of the row before (or the line's starting
-// pressure), balancing the side lines that join at its start node first; returns the
-// pressure at its start node, when known.
-std::optional<double> LineWalk::stepRow(Line &line, std::size_t k, const Sizes *forced) {
+// pressure), with the side lines that join at its start node balanced to it first, or
+// estimated; returns the pressure at its start node, when known.
+std::optional<double> LineWalk::stepRow(Line &line, std::size_t k, const Sizes *forced, Walk mode, bool *estimated) {
     const int r = line.rows[k];
     const int continued = k > 0 ? line.rows[k - 1] : -1;
     SegmentStart start;
@@ -199,10 +218,14 @@ std::optional<double> LineWalk::stepRow(Line &line, std::size_t k, const Sizes *
             bool known = true;
             for (int j : feeders) {
                 if (j == continued) continue;
-                balance(m_lineOf[at(j)], *start.pressure);
-                const SegmentCells &side = m_cells[at(j)];
-                known = known && side.known(Col::EndPressure);
-                sideFlow += side.flow;
+                Line &side = m_lines[at(m_lineOf[at(j)])];
+                if (mode == Walk::Balanced)
+                    balance(m_lineOf[at(j)], *start.pressure);
+                else if (estimated)
+                    *estimated = true;
+                const std::optional<double> flow = estimatedFlow(side, *start.pressure);
+                known = known && flow.has_value();
+                sideFlow += flow.value_or(0);
             }
             if (known) start.sideFlow = sideFlow;
         }
@@ -212,9 +235,20 @@ std::optional<double> LineWalk::stepRow(Line &line, std::size_t k, const Sizes *
     return start.pressure;
 }
 
+// The flow a side line brings where it is balanced to `target`: as balanced, or
+// estimated from its last balance as the handbooks scale a branch, its friction and
+// heads growing with the square of its flow, its heights not: Q·√((T − Z)/(P − Z)).
+std::optional<double> LineWalk::estimatedFlow(const Line &side, double target) const {
+    if (!side.balanced) return std::nullopt;
+    const Line::Balanced &b = *side.balanced;
+    if (target == b.target || !(b.end - b.heights > 0) || !(target - b.heights > 0)) return b.flow;
+    return b.flow * std::sqrt((target - b.heights) / (b.end - b.heights));
+}
+
 Probe LineWalk::probeOf(const Line &line) const {
     Probe p;
     p.raise = line.raise;
+    p.exact = line.exact;
     p.sizes.reserve(line.rows.size());
     const double start = startingPressure(line);
     double heights = 0;  // MPa, along the line to the row's start node
@@ -246,19 +280,25 @@ Probe LineWalk::probeOf(const Line &line) const {
 }
 
 // The line computed again from a starting pressure `raise` steps above 末端压力, its
-// side lines balanced to the pressures of this walk; with `forced`, on those sizes.
-Probe LineWalk::walk(Line &line, std::int64_t raise, const Sizes *forced) {
+// side lines balanced to the pressures of this walk or estimated; with `forced`, on those
+// sizes.
+Probe LineWalk::walk(Line &line, std::int64_t raise, const Sizes *forced, Walk mode) {
     line.raise = raise;
-    for (std::size_t k = 0; k < line.rows.size(); ++k) stepRow(line, k, forced);
+    bool estimated = false;
+    for (std::size_t k = 0; k < line.rows.size(); ++k) stepRow(line, k, forced, mode, &estimated);
+    // Sizes given that the flows take anyway make the walk the line's own, and so does a
+    // try where no side line joins.
+    line.forced = false;
+    line.exact = !estimated;
     Probe p = probeOf(line);
-    // Sizes given that the flows take anyway make the walk the line's own.
     line.forced = !p.natural;
     return p;
 }
 
-// The line's cells as the walk at `raise` gives them.
-void LineWalk::finish(Line &line, std::int64_t raise) {
-    if (line.raise != raise || line.forced) walk(line, raise, nullptr);
+// The line's cells as the balanced walk at `raise` gives them.
+Probe LineWalk::finish(Line &line, std::int64_t raise) {
+    if (line.raise != raise || line.forced || !line.exact) return walk(line, raise, nullptr, Walk::Balanced);
+    return probeOf(line);
 }
 
 // Walks the line at the least raise at which its heads (and, with a target, its end)
@@ -269,10 +309,29 @@ void LineWalk::finish(Line &line, std::int64_t raise) {
 // it then really gets are the same, that raise is the least; where they are larger, no
 // raise below it does (larger pipes only lose less), and the search goes on from there.
 void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
+    const Probe lowest = from;
     for (int regime = 0; regime < kRegimes; ++regime) {
-        if (from.slack(target) >= 0 || from.unreachable(target)) break;
+        if (from.slack(target) >= 0 || from.unreachable(target)) {
+            if (from.exact) break;
+            // The tries estimated the side lines: balanced, the line may fall short still,
+            // or have enough a step lower, where the estimate from these balances is close.
+            const Probe balanced = finish(line, from.raise);
+            if (!(balanced.slack(target) >= 0 || balanced.unreachable(target))) {
+                from = balanced;
+                continue;
+            }
+            if (balanced.raise > lowest.raise) {
+                const Probe below = walk(line, balanced.raise - 1, nullptr, Walk::Tried);
+                if (below.slack(target) >= 0 && regime + 1 < kRegimes) {
+                    from = lowest;
+                    continue;
+                }
+            }
+            from = finish(line, balanced.raise);
+            break;
+        }
         const std::int64_t raise = leastWithSizes(line, from, target);
-        from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr);
+        from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr, Walk::Tried);
     }
     finish(line, from.raise);
 }
@@ -297,7 +356,7 @@ std::int64_t LineWalk::leastWithSizes(Line &line, const Probe &from, std::option
             m = lo + static_cast<std::int64_t>(
                          std::ceil(static_cast<double>(hi - lo) * -slackLo / (*slackHi - slackLo) - 1e-9));
         m = std::clamp(m, lo + 1, slackHi ? hi - 1 : hi);
-        const Probe p = walk(line, m, &from.sizes);
+        const Probe p = walk(line, m, &from.sizes, Walk::Tried);
         const double slack = p.slack(target);
         // A side line of its own that cannot be balanced here: the walk shows why.
         if (!(slack > -kNothing)) return m;
@@ -336,19 +395,27 @@ void LineWalk::settle(int index) {
 void LineWalk::balance(int index, double target) {
     Line &line = m_lines[at(index)];
     const std::optional<double> before = line.balancedTo;
-    if (before == target && !line.forced) return;
+    if (before == target && !line.forced && line.exact) return;
     line.balancedTo = target;
-    for (const auto &[met, raise] : line.balances)
-        if (met == target) return finish(line, raise);
-    // Balanced up to a lower target last: no start below that one's reaches this one.
-    std::optional<Probe> from;
-    if (before && *before <= target && !line.forced)
-        from = probeOf(line);
-    else
-        from = line.headProbe;
-    leastRaise(line, *from, target);
-    if (line.balances.size() == 16) line.balances.erase(line.balances.begin());
-    line.balances.emplace_back(target, line.raise);
+    std::optional<std::int64_t> met;
+    for (const auto &[t, raise] : line.balances)
+        if (t == target) met = raise;
+    if (met) {
+        finish(line, *met);
+    } else {
+        // Balanced up to a lower target last: no start below that one's reaches this one.
+        const Probe from = before && *before <= target && !line.forced && line.exact ? probeOf(line) : *line.headProbe;
+        leastRaise(line, from, target);
+        if (line.balances.size() == 16) line.balances.erase(line.balances.begin());
+        line.balances.emplace_back(target, line.raise);
+    }
+    line.balanced.reset();
+    const SegmentCells &last = m_cells[at(line.rows.back())];
+    if (last.known(Col::EndPressure)) {
+        double heights = 0;
+        for (int r : line.rows) heights += m_inputs[at(r)].height / 100;
+        line.balanced = Line::Balanced{target, last.endPressure, last.flow, heights};
+    }
 }
 
 }  // namespace
