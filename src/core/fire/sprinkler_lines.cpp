@@ -123,7 +123,7 @@ private:
     Probe walk(Line &line, std::int64_t raise, const Sizes *forced, Walk mode);
     Probe finish(Line &line, std::int64_t raise);
     void leastRaise(Line &line, Probe from, std::optional<double> target);
-    std::int64_t leastWithSizes(Line &line, const Probe &from, std::optional<double> target);
+    std::int64_t leastWithSizes(Line &line, const Probe &from, std::optional<double> target, Walk tries);
     void settle(int index);
     void balance(int index, double target);
 
@@ -310,6 +310,11 @@ Probe LineWalk::finish(Line &line, std::int64_t raise) {
 // raise below it does (larger pipes only lose less), and the search goes on from there.
 void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
     const Probe lowest = from;
+    // Where the estimates mislead twice (a pipe of a side line grows a size between its
+    // last balance and the pressure tried), the search tries on with the side lines
+    // balanced.
+    Walk tries = Walk::Tried;
+    int misled = 0;
     for (int regime = 0; regime < kRegimes; ++regime) {
         if (from.slack(target) >= 0 || from.unreachable(target)) {
             if (from.exact) break;
@@ -318,20 +323,22 @@ void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) 
             const Probe balanced = finish(line, from.raise);
             if (!(balanced.slack(target) >= 0 || balanced.unreachable(target))) {
                 from = balanced;
+                if (++misled > 1) tries = Walk::Balanced;
                 continue;
             }
             if (balanced.raise > lowest.raise) {
                 const Probe below = walk(line, balanced.raise - 1, nullptr, Walk::Tried);
-                if (below.slack(target) >= 0 && regime + 1 < kRegimes) {
+                if (below.slack(target) >= 0) {
                     from = lowest;
+                    if (++misled > 1) tries = Walk::Balanced;
                     continue;
                 }
             }
             from = finish(line, balanced.raise);
             break;
         }
-        const std::int64_t raise = leastWithSizes(line, from, target);
-        from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr, Walk::Tried);
+        const std::int64_t raise = leastWithSizes(line, from, target, tries);
+        from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr, tries);
     }
     finish(line, from.raise);
 }
@@ -341,7 +348,7 @@ void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) 
 // steps between are searched from below by the growth estimated, then by secant between
 // the last raise that falls short and the first that does not (weighing an end that
 // stays twice by half, so that neither end creeps).
-std::int64_t LineWalk::leastWithSizes(Line &line, const Probe &from, std::optional<double> target) {
+std::int64_t LineWalk::leastWithSizes(Line &line, const Probe &from, std::optional<double> target, Walk tries) {
     std::int64_t lo = from.raise;
     double slackLo = from.slack(target);
     double growth = from.growth(target);
@@ -356,7 +363,7 @@ std::int64_t LineWalk::leastWithSizes(Line &line, const Probe &from, std::option
             m = lo + static_cast<std::int64_t>(
                          std::ceil(static_cast<double>(hi - lo) * -slackLo / (*slackHi - slackLo) - 1e-9));
         m = std::clamp(m, lo + 1, slackHi ? hi - 1 : hi);
-        const Probe p = walk(line, m, &from.sizes, Walk::Tried);
+        const Probe p = walk(line, m, &from.sizes, tries);
         const double slack = p.slack(target);
         // A side line of its own that cannot be balanced here: the walk shows why.
         if (!(slack > -kNothing)) return m;

@@ -325,6 +325,17 @@ private slots:
             everyVelocityWithinTheLimit(*sheet, pipes.size(), leadingNumber(params.velocityLimit), where);
             if (QTest::currentTestFailed()) return;
 
+            // Every branch ending where a segment leaves reaches the pressure that segment
+            // starts from, its end pressure less its loss and height.
+            for (std::size_t i = 0; i < pipes.size(); ++i) {
+                const int r = static_cast<int>(i) + 1;
+                const double start = sheet->number(r, Col::EndPressure) - sheet->number(r, Col::Loss) -
+                                     sheet->number(r, Col::Height) / 100;
+                for (std::size_t j = 0; j < pipes.size(); ++j)
+                    if (pipes[j].end == pipes[i].start)
+                        QVERIFY2(sheet->number(static_cast<int>(j) + 1, Col::EndPressure) >= start - 0.000015,
+                                 qPrintable(where + QStringLiteral(" row %1 into row %2").arg(j + 1).arg(r)));
+            }
             // Where lines meet, the branch continued there has the least end pressure, and
             // every other reaches it. One reaches it by more than the rows' tolerance where
             // no start balances it: a pipe of a line of its own grows a size as that line
