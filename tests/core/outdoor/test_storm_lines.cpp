@@ -131,7 +131,8 @@ private slots:
     //      segment only carries what arrives, and keeps 2237.256 L/s.
     // The automatic design, the first slope 0.002, lays a pipe that carries it: below the
     // D1400 on ground falling 0.1 m over 200 m the least slope is 0.0005, at which D1700
-    // carries 2207 L/s and D1800 2570.
+    // carries 2207 L/s and D1800 2570, from 5.149 down to 5.049; the D1400 carries it from
+    // 0.0015 (2,278 L/s at 1.48 m/s) and ends 0.2 m higher, at 5.249.
     void publishedExam_data() {
         QTest::addColumn<int>("sheet");
         QTest::newRow("manual") << kManualStormSheet;
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(v * std::numbers::pi * d * d / 4 * 1000 >= 2237.256);
         QVERIFY(s->number(2, Col::Capacity) >= 2237.256);
         if (sheet == kAutomaticStormSheet)
-            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}), (QStringList{"1800", "0.0005"}));
+            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}), (QStringList{"1400", "0.0015"}));
     }
 
     // The coefficient the run wrote into an empty cell follows the panel at every run; a
