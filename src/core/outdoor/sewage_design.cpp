@@ -1,13 +1,14 @@
 #include "core/outdoor/sewage_design.h"
 
 #include "core/hydraulics/part_full_flow.h"
+#include "core/hydraulics/part_full_search.h"
 #include "core/outdoor/manhole_levels.h"
 #include "core/outdoor/peak_factor.h"
+#include "core/outdoor/pipe_candidates.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/sheets/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -32,6 +33,11 @@ double sewageAverageFlow(float quota, double population) {
 
 double sewagePeakFactor(double averageFlow) { return roundHalfEven(peakFactorCurve(averageFlow), 3); }
 
+double sewageDomesticFlow(float quota, double population) {
+    const double average = sewageAverageFlow(quota, population);
+    return roundHalfEven(average * sewagePeakFactor(average), 3);
+}
+
 float sewageLadderBound(double base, int thousandths) {
     return static_cast<float>(base * 0.013 / (thousandths * 0.001));
 }
@@ -51,24 +57,12 @@ double sewageStandardSlope(double diameter) {
     return 0.004;
 }
 
-namespace {
-
-// The standard filling of a diameter; 0.5 below the ladder's smallest.
-double standardFilling(double diameter) {
+double sewageStandardFilling(double diameter) {
     if (diameter >= 200 && diameter <= 300) return 0.6;
     if (diameter == 400) return 0.7;
     if (diameter >= 500 && diameter <= 900) return 0.75;
     if (diameter > 900) return 0.8;
     return 0.5;
-}
-
-}  // namespace
-
-QString sewageFillingText(double diameter) {
-    const double filling = standardFilling(diameter);
-    // Written with two decimals ("0.60"), as the sheets always have, but for the 0.5 below
-    // the ladder.
-    return filling == 0.5 ? QStringLiteral("0.5") : QString::number(filling, 'f', 2);
 }
 
 std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, double slope, double n) {
@@ -104,7 +98,7 @@ double slopeOf(int k) { return k / 10000.0; }
 float leastSlopeCapacity(int i, int thousandths) {
     if (i < kLadderRows) return sewageLadderBound(kSewageSizeLadder[i].bound, thousandths);
     const double d = diameterAt(i) / 1000.0;
-    const double theta = fillingAngle(standardFilling(diameterAt(i))).value_or(0);
+    const double theta = fillingAngle(sewageStandardFilling(diameterAt(i))).value_or(0);
     return static_cast<float>(partFullFlow(d, thousandths * 0.001, slopeOf(leastK(i)), theta).flow);
 }
 
@@ -119,7 +113,7 @@ float capacityAt(int i, int k, float least) {
 int steepestK(int i, int thousandths, double maxVelocity) {
     const double d = diameterAt(i) / 1000.0;
     const double n = thousandths * 0.001;
-    const double radius = partFullRadius(d, fillingAngle(standardFilling(diameterAt(i))).value_or(0));
+    const double radius = partFullRadius(d, fillingAngle(sewageStandardFilling(diameterAt(i))).value_or(0));
     const double root = maxVelocity * n / std::pow(radius, 0.666666666666667);
     auto k = static_cast<int>(std::floor(root * root * 10000 + 1e-9));
     while (k > leastK(i) && manningVelocity(radius, n, slopeOf(k)) > maxVelocity) --k;
@@ -136,43 +130,83 @@ public:
             while (first + 1 < kSizes && diameterAt(first) < m.arrival->largestDiameter) ++first;
             first = std::max(0, first - 2);
         }
-        // The slope that follows the ground.
+        // Of the diameters that carry the flow, the one that ends highest; those that run
+        // at the self-cleansing velocity first, and only where none does, the others.
+        ShallowestCandidate cleansed;
+        ShallowestCandidate carrying;
         for (int i = first; i < kSizes; ++i) {
-            const int k = size(i).groundK;
-            if (m.flow <= capacityAt(i, k, size(i).leastCapacity)) return laid(i, k, true);
+            const Size at = sizeOf(i);
+            if (cleansed.best() && !cleansed.mayEndHigher(at.upperLimit)) break;
+            const std::optional<int> k = carryingK(i, at);
+            if (!k) continue;
+            carrying.offer(candidate(i, *k, at));
+            if (const std::optional<int> clean = cleansingK(i, *k, at)) cleansed.offer(candidate(i, *clean, at));
         }
-        // A steeper one where the flow needs it.
-        for (int i = first; i < kSizes; ++i) {
-            const Size &at = size(i);
-            if (!(m.flow <= capacityAt(i, at.steepestK, at.leastCapacity))) continue;
-            const double least = at.leastCapacity;
-            const double share = static_cast<double>(m.flow) / least;
-            int k = std::max(at.groundK, static_cast<int>(std::ceil(leastK(i) * share * share - 1e-9)));
-            while (k < at.steepestK && !(m.flow <= capacityAt(i, k, at.leastCapacity))) ++k;
-            return laid(i, k, true);
-        }
-        return laid(kSizes - 1, size(kSizes - 1).groundK, false);
+        if (const std::optional<PipeCandidate> &best = cleansed.best() ? cleansed.best() : carrying.best())
+            return {best->diameterMm, best->slope, best->upperInvert, true};
+        const int last = kSizes - 1;
+        const Size at = sizeOf(last);
+        const PipeCandidate beyond = candidate(last, at.groundK, at);
+        return {beyond.diameterMm, beyond.slope, beyond.upperInvert, false};
     }
 
 private:
-    // What the layout asks of a diameter, worked out once per segment.
+    // What the layout asks of a diameter.
     struct Size {
         int steepestK = 0;        // steepestK()
         float leastCapacity = 0;  // leastSlopeCapacity()
         double upperLimit = 0;    // upperLimit()
         int groundK = 0;          // groundK()
     };
-    const Size &size(int i) const {
-        std::optional<Size> &at = m_sizes[static_cast<std::size_t>(i)];
-        if (!at) {
-            Size f;
-            f.steepestK = steepestK(i, m.thousandths, m.maxVelocity);
-            f.leastCapacity = leastSlopeCapacity(i, m.thousandths);
-            f.upperLimit = upperLimit(i);
-            f.groundK = groundK(i, f.upperLimit, f.steepestK);
-            at = f;
+    Size sizeOf(int i) const {
+        Size at;
+        at.steepestK = steepestK(i, m.thousandths, m.maxVelocity);
+        at.leastCapacity = leastSlopeCapacity(i, m.thousandths);
+        at.upperLimit = upperLimit(i);
+        at.groundK = groundK(i, at.upperLimit, at.steepestK);
+        return at;
+    }
+
+    bool carries(int i, int k, const Size &at) const {
+        return static_cast<float>(m.flow) <= capacityAt(i, k, at.leastCapacity);
+    }
+
+    // The least slope from the ground's up, within the steepest, on which the diameter
+    // carries the flow; none where even the steepest is too flat.
+    std::optional<int> carryingK(int i, const Size &at) const {
+        if (carries(i, at.groundK, at)) return at.groundK;
+        if (!carries(i, at.steepestK, at)) return std::nullopt;
+        // Capacity grows with √s: start where that puts the flow.
+        const double share = m.flow / at.leastCapacity;
+        int k = std::max(at.groundK, static_cast<int>(std::ceil(leastK(i) * share * share - 1e-9)));
+        while (k < at.steepestK && !carries(i, k, at)) ++k;
+        return k;
+    }
+
+    // Whether the flow runs at the self-cleansing velocity on k, as the sheet shows the
+    // velocity of its filling.
+    bool cleansing(int i, int k) const {
+        const std::optional<PartFullSection> section =
+            partFullSearch(diameterAt(i) / 1000.0, m.thousandths * 0.001, slopeOf(k), m.flow);
+        return section && roundHalfEven(section->velocity, 3) >= kSewageMinVelocity;
+    }
+
+    // The least slope from k up, within the steepest, on which the flow runs at the
+    // self-cleansing velocity; none where even the steepest is too flat (a flow of 0).
+    // The velocity of a given flow grows with the slope.
+    std::optional<int> cleansingK(int i, int k, const Size &at) const {
+        if (cleansing(i, k)) return k;
+        if (!cleansing(i, at.steepestK)) return std::nullopt;
+        int flat = k;
+        int steep = at.steepestK;
+        while (steep - flat > 1) {
+            const int mid = flat + (steep - flat) / 2;
+            if (cleansing(i, mid))
+                steep = mid;
+            else
+                flat = mid;
         }
-        return *at;
+        return steep;
     }
 
     // The highest invert at which the diameter leaves its upper manhole.
@@ -202,23 +236,21 @@ private:
         return roundHalfEven(depth - diameterAt(i) / 1000.0, 3);
     }
 
-    SewageLaidPipe laid(int i, int k, bool within) const {
-        const int steepest = size(i).steepestK;
-        double upper = size(i).upperLimit;
+    // The pipe of diameter i on slope k, under the ground at both ends: a ten-thousandth
+    // steeper where a level rounded up to the millimetre needs it and the slope allows, and
+    // dropping at its upper manhole where the ground falls faster than its steepest.
+    PipeCandidate candidate(int i, int k, const Size &at) const {
+        double upper = at.upperLimit;
         const auto covered = [&] { return coverAsShown(upper, i, k) >= m.cover - 1e-9; };
-        // A level rounded up to the millimetre: a ten-thousandth steeper where allowed.
-        while (!covered() && k < steepest) ++k;
+        while (!covered() && k < at.steepestK) ++k;
         if (!covered()) {
-            // The ground falls faster than the steepest slope: the pipe drops at its upper
-            // manhole.
             upper = std::min(upper, coveredUpperInvert(m.groundBelow, m.cover, diameterAt(i), slopeOf(k) * m.length));
             for (int mm = 0; mm < 10 && !covered(); ++mm) upper -= 0.001;
         }
-        return {diameterAt(i), slopeOf(k), upper, within};
+        return {diameterAt(i), slopeOf(k), upper, roundHalfEven(upper - slopeOf(k) * m.length, 3)};
     }
 
     const SewageSegment &m;
-    mutable std::array<std::optional<Size>, kSizes> m_sizes;
 };
 
 }  // namespace
