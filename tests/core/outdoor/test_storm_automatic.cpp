@@ -148,6 +148,29 @@ private slots:
                                                   "2.172", "614.119", "0.8", "14.4", "13.6", "14.9", "1.3", "0.7"}));
     }
 
+    // GB 50014 lets one drop in a drop manhole be at most 4 m behind an inflow pipe of 300
+    // to 600 mm. With the panel's defaults and a head at 50 m, a D300 (24.818 L/s on 0.0031,
+    // from 48.7 to 48.545) is followed on ground falling 8 m over 50 m by a D300 at its
+    // steepest 0.05 (3.059 m/s), falling 2.5 m; to keep 0.7 m over its crown at 41.8 it
+    // leaves its upper manhole at 41.8 − 0.7 − 0.3 + 2.5 = 43.3, 5.245 m below the pipe
+    // arriving. The levels stand as laid, and the drop is named after the run.
+    void dropBeyondTheCodeNamed() {
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {"1,2,50,0.1,,,,49.8", "2,3,50,0.05,,,,41.8"});
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(
+            (QStringList{sheet->text(2, Col::Diameter), sheet->text(2, Col::Slope), sheet->text(2, Col::UpperInvert),
+                         sheet->text(2, Col::LowerInvert), sheet->text(2, Col::Cover)}),
+            (QStringList{"300", "0.05", "43.3", "40.8", "0.7"}));
+        QCOMPARE(sheet->text(1, Col::LowerInvert), QStringLiteral("48.545"));
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("第2行管道起点跌水5.245m，超过一次跌水高度的限值（进水管管径不大于200mm时为6m，"
+                                "300～600mm时为4m），请增设跌水井。"));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
     // What the design guarantees on every ground: flat lines (ground falling 0.01 to 0.05 m
     // a row), saw-tooth, steep and rising grounds, mixed ones, with a head cover below and
     // above 0.7 m and every pipe material. Checked from the sheet's own cells with the
