@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
 namespace quorvel {
@@ -83,9 +84,31 @@ std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, doub
 
 namespace {
 
+// The central angle at which a pipe of diameter d (m) runs with a wetted section of
+// `area` m² (d²/8·(θ − sin θ), rising with θ); none for an area of 0 or beyond the full
+// pipe.
+std::optional<double> angleOfSection(double d, double area) {
+    const double full = d * d / 8;
+    if (!(area > 0) || !(area < full * 2 * std::numbers::pi)) return std::nullopt;
+    // θ − sin θ = a inverted as a series in x = (6a)^(1/3), then Newton, kept in (0, 2π).
+    const double x = std::cbrt(6 * area / full);
+    double theta = std::min(x + x * x * x / 60 + std::pow(x, 5) / 1400, 2 * std::numbers::pi);
+    for (int step = 0; step < 50; ++step) {
+        const double f = full * (theta - std::sin(theta)) - area;
+        const double slope = full * (1 - std::cos(theta));
+        if (!(slope > 0)) break;
+        const double next = std::clamp(theta - f / slope, theta / 2, (theta + 2 * std::numbers::pi) / 2);
+        if (std::abs(next - theta) < 1e-10) return next;
+        theta = next;
+    }
+    return theta;
+}
+
+// The least velocity that the sheet, to three decimals, shows as kSewageMinVelocity.
+constexpr double kShownAsMinVelocity = kSewageMinVelocity - 0.0005;
+
 constexpr int kLadderRows = static_cast<int>(std::size(kSewageSizeLadder));
-// The ladder's diameters and D2500 beyond them.
-constexpr int kSizes = kLadderRows + 1;
+constexpr int kSizes = static_cast<int>(kSewageSizes);
 
 SewagePipe sizeAt(int i) { return i < kLadderRows ? kSewageSizeLadder[i].pipe : kSewageBeyondLadder; }
 int diameterAt(int i) { return sizeAt(i).diameter; }
@@ -108,12 +131,16 @@ float capacityAt(int i, int k, float least) {
     return static_cast<float>(static_cast<double>(least) * std::sqrt(static_cast<double>(k) / leastK(i)));
 }
 
+// The hydraulic radius of a diameter at its standard filling, m.
+double standardRadius(int i) {
+    return partFullRadius(diameterAt(i) / 1000.0, fillingAngle(sewageStandardFilling(diameterAt(i))).value_or(0));
+}
+
 // The steepest slope at which the diameter runs at its standard filling no faster than
 // the greatest velocity; never below its least slope.
 int steepestK(int i, int thousandths, double maxVelocity) {
-    const double d = diameterAt(i) / 1000.0;
     const double n = thousandths * 0.001;
-    const double radius = partFullRadius(d, fillingAngle(sewageStandardFilling(diameterAt(i))).value_or(0));
+    const double radius = standardRadius(i);
     const double root = maxVelocity * n / std::pow(radius, 0.666666666666667);
     auto k = static_cast<int>(std::floor(root * root * 10000 + 1e-9));
     while (k > leastK(i) && manningVelocity(radius, n, slopeOf(k)) > maxVelocity) --k;
@@ -122,7 +149,8 @@ int steepestK(int i, int thousandths, double maxVelocity) {
 
 class SewageLayout {
 public:
-    explicit SewageLayout(const SewageSegment &seg) : m(seg) {}
+    SewageLayout(const SewageSegment &seg, int thousandths, const std::array<SewageSizeLimits, kSewageSizes> &limits)
+        : m(seg), m_thousandths(thousandths), m_limits(limits) {}
 
     SewageLaidPipe lay() const {
         int first = 0;
@@ -135,36 +163,40 @@ public:
         ShallowestCandidate cleansed;
         ShallowestCandidate carrying;
         for (int i = first; i < kSizes; ++i) {
-            const Size at = sizeOf(i);
-            if (cleansed.best() && !cleansed.mayEndHigher(at.upperLimit)) break;
+            const double upper = upperLimit(i);
+            if (cleansed.best() && !cleansed.mayEndHigher(upper)) break;
+            const Size at = sizeOf(i, upper);
             const std::optional<int> k = carryingK(i, at);
             if (!k) continue;
-            carrying.offer(candidate(i, *k, at));
-            if (const std::optional<int> clean = cleansingK(i, *k, at)) cleansed.offer(candidate(i, *clean, at));
+            const PipeCandidate carries = candidate(i, *k, at);
+            carrying.offer(carries);
+            // A steeper slope ends no higher: a pipe that cannot end higher on the slope
+            // that carries the flow is not worth running at the self-cleansing velocity.
+            if (!cleansed.mayEndHigher(carries.lowerInvert)) continue;
+            if (const std::optional<int> clean = cleansingK(i, *k, at))
+                cleansed.offer(*clean == *k ? carries : candidate(i, *clean, at));
         }
         if (const std::optional<PipeCandidate> &best = cleansed.best() ? cleansed.best() : carrying.best())
             return {best->diameterMm, best->slope, best->upperInvert, true};
         const int last = kSizes - 1;
-        const Size at = sizeOf(last);
+        const Size at = sizeOf(last, upperLimit(last));
         const PipeCandidate beyond = candidate(last, at.groundK, at);
         return {beyond.diameterMm, beyond.slope, beyond.upperInvert, false};
     }
 
 private:
-    // What the layout asks of a diameter.
+    // What the layout asks of a diameter on this segment.
     struct Size {
-        int steepestK = 0;        // steepestK()
-        float leastCapacity = 0;  // leastSlopeCapacity()
-        double upperLimit = 0;    // upperLimit()
-        int groundK = 0;          // groundK()
+        int steepestK = 0;            // the material's
+        float leastCapacity = 0;      // the material's
+        double standardVelocity = 0;  // the material's
+        double upperLimit = 0;        // upperLimit()
+        int groundK = 0;              // groundK()
     };
-    Size sizeOf(int i) const {
-        Size at;
-        at.steepestK = steepestK(i, m.thousandths, m.maxVelocity);
-        at.leastCapacity = leastSlopeCapacity(i, m.thousandths);
-        at.upperLimit = upperLimit(i);
-        at.groundK = groundK(i, at.upperLimit, at.steepestK);
-        return at;
+    Size sizeOf(int i, double upper) const {
+        const SewageSizeLimits &limits = m_limits[static_cast<std::size_t>(i)];
+        return {limits.steepestK, limits.leastCapacity, limits.standardVelocity, upper,
+                groundK(i, upper, limits.steepestK)};
     }
 
     bool carries(int i, int k, const Size &at) const {
@@ -183,30 +215,41 @@ private:
         return k;
     }
 
-    // Whether the flow runs at the self-cleansing velocity on k, as the sheet shows the
-    // velocity of its filling.
+    // Whether the flow runs on slope k at the self-cleansing velocity as the sheet shows
+    // it, by the sheet's own search of its filling.
     bool cleansing(int i, int k) const {
         const std::optional<PartFullSection> section =
-            partFullSearch(diameterAt(i) / 1000.0, m.thousandths * 0.001, slopeOf(k), m.flow);
+            partFullSearch(diameterAt(i) / 1000.0, m_thousandths * 0.001, slopeOf(k), m.flow);
         return section && roundHalfEven(section->velocity, 3) >= kSewageMinVelocity;
     }
 
     // The least slope from k up, within the steepest, on which the flow runs at the
-    // self-cleansing velocity; none where even the steepest is too flat (a flow of 0).
-    // The velocity of a given flow grows with the slope.
+    // self-cleansing velocity as the sheet shows it (to the millimetre per second, 0.5995
+    // showing 0.6); none where even the steepest is too flat (a flow of 0). That velocity
+    // fills the section Q/0.5995, whose angle gives the hydraulic radius R, and by Manning
+    // the flow runs so on the slope (0.5995·n/R^(2/3))², faster on every steeper one. A
+    // slope within a hair of it is left to the sheet's own search.
     std::optional<int> cleansingK(int i, int k, const Size &at) const {
-        if (cleansing(i, k)) return k;
-        if (!cleansing(i, at.steepestK)) return std::nullopt;
-        int flat = k;
-        int steep = at.steepestK;
-        while (steep - flat > 1) {
-            const int mid = flat + (steep - flat) / 2;
-            if (cleansing(i, mid))
-                steep = mid;
-            else
-                flat = mid;
-        }
-        return steep;
+        // A flow fills no more than the standard filling, so its velocity is at least its
+        // share of the capacity there times the velocity there: a large flow runs fast
+        // enough without its section being worked out (with a margin for the ladder's
+        // rounded bounds).
+        const double share = m.flow / capacityAt(i, k, at.leastCapacity);
+        if (share * at.standardVelocity * std::sqrt(slopeOf(k)) >= kShownAsMinVelocity * 1.001) return k;
+        const double d = diameterAt(i) / 1000.0;
+        const std::optional<double> theta = angleOfSection(d, m.flow / 1000 / kShownAsMinVelocity);
+        // A flow of 0 never runs; one whose section would be fuller than the pipe always does.
+        if (!theta) return m.flow > 0 ? std::optional<int>(k) : std::nullopt;
+        const double root = kShownAsMinVelocity * m_thousandths * 0.001 / std::pow(partFullRadius(d, *theta), 2.0 / 3);
+        const double needed = root * root;
+        const auto runs = [&](int c) {
+            const double share = slopeOf(c) / needed - 1;
+            return std::abs(share) > 1e-9 ? share > 0 : cleansing(i, c);
+        };
+        int c = std::max(k, static_cast<int>(std::ceil(needed * 10000)) - 1);
+        while (c <= at.steepestK && !runs(c)) ++c;
+        if (c > at.steepestK) return std::nullopt;
+        return c;
     }
 
     // The highest invert at which the diameter leaves its upper manhole.
@@ -251,10 +294,21 @@ private:
     }
 
     const SewageSegment &m;
+    int m_thousandths;
+    const std::array<SewageSizeLimits, kSewageSizes> &m_limits;
 };
 
 }  // namespace
 
-SewageLaidPipe layoutSewagePipe(const SewageSegment &segment) { return SewageLayout(segment).lay(); }
+SewageDesign::SewageDesign(int thousandths, double maxVelocity) : m_thousandths(thousandths) {
+    for (int i = 0; i < kSizes; ++i)
+        m_limits[static_cast<std::size_t>(i)] = {steepestK(i, thousandths, maxVelocity),
+                                                 leastSlopeCapacity(i, thousandths),
+                                                 manningVelocity(standardRadius(i), thousandths * 0.001, 1)};
+}
+
+SewageLaidPipe SewageDesign::lay(const SewageSegment &segment) const {
+    return SewageLayout(segment, m_thousandths, m_limits).lay();
+}
 
 }  // namespace quorvel

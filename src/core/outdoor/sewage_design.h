@@ -10,6 +10,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 namespace quorvel {
@@ -123,9 +126,7 @@ struct SewageArrival {
 };
 
 struct SewageSegment {
-    double flow = 0;       // the cumulative design flow, L/s, as its cell reads
-    int thousandths = 13;  // Manning's n
-    double maxVelocity = kNonMetalPipeMaxVelocity;
+    double flow = 0;                       // the cumulative design flow, L/s, as its cell reads
     double length = 0;                     // m, above 0
     double headGround = 0;                 // the head's ground level, for a head, m
     double groundBelow = 0;                // the ground at the lower manhole, m
@@ -140,20 +141,46 @@ struct SewageLaidPipe {
     bool withinLadder = true;  // false: no diameter carries the flow within its limits
 };
 
-// The pipe of a segment. Each diameter, from two sizes below the largest arriving pipe
-// upwards (GB 50014 lets a pipe on steeper ground be at most two sizes smaller), leaves
-// its upper manhole crown to crown with the arriving pipe whose crown lies lowest, never
-// above an arriving invert and never with less than `cover` over its crown (a head: the
-// head's ground less the cover and the diameter); its slope is the one that brings its
-// crown to `cover` under the ground at the lower end, within its least and steepest
-// slopes, or the least steeper one on which it carries the flow, and then the least
-// from there on which the flow runs at kSewageMinVelocity (its filling found by
-// partFullSearch, the velocity as the sheet shows it), where one within the steepest
-// does. Of the diameters that carry the flow so, the one whose lower invert lies highest
-// is laid (ShallowestCandidate), of those that run at kSewageMinVelocity where any does;
-// where none carries it, D2500 on its slope. Where even the steepest slope leaves less
-// cover at the lower end, the pipe drops at its upper manhole as far as that cover asks,
-// so that the levels the sheet writes (to the millimetre) show at least the cover.
-SewageLaidPipe layoutSewagePipe(const SewageSegment &segment);
+// The ladder's diameters and D2500 beyond them.
+inline constexpr std::size_t kSewageSizes = std::size(kSewageSizeLadder) + 1;
+
+// What a diameter allows on a material: the steepest slope at which it runs at its
+// standard filling no faster than the material's greatest velocity (ten-thousandths,
+// never below its least slope), what it carries at that filling on its least slope
+// (L/s: the ladder's bound; for D2500 the same by Manning), and the velocity there on a
+// slope of 1 (m/s; on a slope s, times √s).
+struct SewageSizeLimits {
+    int steepestK = 0;
+    float leastCapacity = 0;
+    double standardVelocity = 0;
+};
+
+// The design of the segments of one run, on one material (Manning's n in thousandths,
+// the greatest velocity of its pipes): what each diameter allows is worked out once.
+class SewageDesign {
+public:
+    SewageDesign(int thousandths, double maxVelocity);
+
+    // The pipe of a segment. Each diameter, from two sizes below the largest arriving
+    // pipe upwards (GB 50014 lets a pipe on steeper ground be at most two sizes smaller),
+    // leaves its upper manhole crown to crown with the arriving pipe whose crown lies
+    // lowest, never above an arriving invert and never with less than `cover` over its
+    // crown (a head: the head's ground less the cover and the diameter); its slope is the
+    // one that brings its crown to `cover` under the ground at the lower end, within its
+    // least and steepest slopes, or the least steeper one on which it carries the flow,
+    // and then the least from there on which the flow runs at kSewageMinVelocity (as the
+    // sheet shows the velocity of its filling), where one within the steepest does. Of
+    // the diameters that carry the flow so, the one whose lower invert lies highest is
+    // laid (ShallowestCandidate), of those that run at kSewageMinVelocity where any does;
+    // where none carries it, D2500 on its slope. Where even the steepest slope leaves less
+    // cover at the lower end, the pipe drops at its upper manhole as far as that cover
+    // asks, so that the levels the sheet writes (to the millimetre) show at least the
+    // cover.
+    SewageLaidPipe lay(const SewageSegment &segment) const;
+
+private:
+    int m_thousandths;
+    std::array<SewageSizeLimits, kSewageSizes> m_limits;
+};
 
 }  // namespace quorvel

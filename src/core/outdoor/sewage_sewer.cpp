@@ -60,7 +60,7 @@ public:
           m_ask(ask),
           m_roughness(roughness),
           m_n(roughness * 0.001),
-          m_maxVelocity(sewageMaxVelocity(params.material)),
+          m_pipeDesign(roughness, sewageMaxVelocity(params.material)),
           m_design(design),
           m_quota(panel.quota),
           m_headGroundLevel(panel.headGround),
@@ -340,8 +340,6 @@ private:
     std::optional<double> layPipe(int r, const NodeLevels *from) {
         SewageSegment seg;
         seg.flow = s.number(r, Col::TotalFlow);
-        seg.thousandths = m_roughness;
-        seg.maxVelocity = m_maxVelocity;
         seg.length = in(r).length;
         seg.headGround = m_headGroundLevel;
         seg.groundBelow = groundOf(r);
@@ -351,7 +349,7 @@ private:
             seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown), from->lowestInvert,
                                         from->ground, from->largestDiameter};
         }
-        const SewageLaidPipe pipe = layoutSewagePipe(seg);
+        const SewageLaidPipe pipe = m_pipeDesign.lay(seg);
         writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);
         writeResult(s, r, Col::Diameter, static_cast<double>(pipe.diameter), kUnrounded, NumberForm::Plain);
         if (!writeSection(r, pipe.diameter, s.number(r, Col::Slope))) m_beyondPipe.push_back(r);
@@ -493,7 +491,8 @@ private:
     const SewageQuestion &m_ask;
     int m_roughness;
     double m_n;
-    double m_maxVelocity;
+    // "坡度计算": the ladder on the run's material.
+    SewageDesign m_pipeDesign;
     bool m_design;
     float m_quota;
     double m_headGroundLevel;

@@ -2,7 +2,7 @@
 
 // The outdoor sewage sewer on sheet 10 (kSewageModule): the cumulative population, average
 // flow, total peak factor and design flows of every segment; in "坡度计算" the pipe laid
-// under the ground (layoutSewagePipe: diameter and slope); in "流量计算" the user's pipe
+// under the ground (SewageDesign: diameter and slope); in "流量计算" the user's pipe
 // and its capacity at the standard filling of its diameter; in both the filling and
 // velocity at which the pipe carries the segment's flow; then the fall, the invert and
 // water levels at both ends and the depth and cover at the downstream end.
@@ -50,7 +50,7 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // its diameter and the steepest its material's greatest velocity allows, steeper where
 // that carries the flow or runs it at the self-cleansing velocity, the candidate that
 // ends highest, dropping at its upper manhole where the ground falls faster
-// (layoutSewagePipe); after the run one box names the rows whose flow not even D2500
+// (SewageDesign); after the run one box names the rows whose flow not even D2500
 // carries and each drop higher than the arriving pipes allow (dropLimit), with its
 // height. The computed columns of every row are emptied first (in "流量计算" the typed
 // diameters and slopes stay). In "流量计算" the rows without a diameter are named in one

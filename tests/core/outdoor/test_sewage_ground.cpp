@@ -260,15 +260,15 @@ private slots:
     // is carried on a steeper one, within the diameter's steepest; one beyond every
     // diameter's steepest keeps D2500 and says so.
     void layoutOfOneSegment() {
+        const SewageDesign concrete(13, kNonMetalPipeMaxVelocity);
         SewageSegment seg;
-        seg.thousandths = 13;
         seg.length = 50;
         seg.headGround = 30;
         seg.groundBelow = 30;
         seg.cover = 1.0;
         // Level ground: the ladder's choice on its least slope.
         seg.flow = 13.934f;
-        SewageLaidPipe pipe = layoutSewagePipe(seg);
+        SewageLaidPipe pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 200);
         QCOMPARE(pipe.slope, 0.004);
         QCOMPARE(pipe.upperInvert, 30 - 0.2 - 1.0);
@@ -278,13 +278,13 @@ private slots:
         // D1800 first carries it, on 0.0065: 3552.916·√(65/10) = 9,058 L/s (at 0.0064,
         // 8,988).
         seg.flow = 9000;
-        pipe = layoutSewagePipe(seg);
+        pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 1800);
         QCOMPARE(pipe.slope, 0.0065);
         QVERIFY(pipe.withinLadder);
         // 30,000 L/s: none within its steepest (D2500 on its 0.006 carries 20,902).
         seg.flow = 30000;
-        pipe = layoutSewagePipe(seg);
+        pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 2500);
         QCOMPARE(pipe.slope, 0.0008);
         QVERIFY(!pipe.withinLadder);
@@ -295,14 +295,14 @@ private slots:
     // 5 L/s. A smaller pipe leaves invert to invert with the larger one (22.3, not the
     // 22.5 of crowns level), and falls to 1.0 m under the ground 50 m on: 0.072.
     void atMostTwoSizesSmaller() {
+        const SewageDesign concrete(13, kNonMetalPipeMaxVelocity);
         SewageSegment seg;
-        seg.thousandths = 13;
         seg.length = 50;
         seg.groundBelow = 20;
         seg.cover = 1.0;
         seg.flow = 5;
         seg.arrival = SewageArrival{22.3, 500, 22.3, 24, 500};
-        const SewageLaidPipe pipe = layoutSewagePipe(seg);
+        const SewageLaidPipe pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 300);
         QCOMPARE(pipe.upperInvert, 22.3);
         QCOMPARE(pipe.slope, 0.072);
