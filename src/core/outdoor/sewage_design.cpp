@@ -271,11 +271,16 @@ private:
         return need > steepest ? steepest : static_cast<int>(need);
     }
 
+    // The lower invert as the sheet writes it: from the upper invert and the fall as
+    // their cells hold them (15 significant digits), to the millimetre.
+    double lowerAsShown(double upper, int k) const {
+        return roundHalfEven(numberCell(upper).readsAs - numberCell(slopeOf(k) * m.length).readsAs, 3);
+    }
+
     // The cover over the crown at the lower end as the sheet writes the levels: the
     // lower invert, the depth and the cover each to the millimetre.
     double coverAsShown(double upper, int i, int k) const {
-        const double lower = roundHalfEven(upper - slopeOf(k) * m.length, 3);
-        const double depth = roundHalfEven(m.groundBelow - lower, 3);
+        const double depth = roundHalfEven(m.groundBelow - lowerAsShown(upper, k), 3);
         return roundHalfEven(depth - diameterAt(i) / 1000.0, 3);
     }
 
@@ -290,7 +295,7 @@ private:
             upper = std::min(upper, coveredUpperInvert(m.groundBelow, m.cover, diameterAt(i), slopeOf(k) * m.length));
             for (int mm = 0; mm < 10 && !covered(); ++mm) upper -= 0.001;
         }
-        return {diameterAt(i), slopeOf(k), upper, roundHalfEven(upper - slopeOf(k) * m.length, 3)};
+        return {diameterAt(i), slopeOf(k), upper, lowerAsShown(upper, k)};
     }
 
     const SewageSegment &m;
