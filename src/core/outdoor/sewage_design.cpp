@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -104,6 +105,15 @@ std::optional<double> angleOfSection(double d, double area) {
     return theta;
 }
 
+// The number a cell keeps for a value written as it stands: its text's 15 significant
+// digits read back. A level or a fall is a few decimals and binary noise, within a few
+// units of its last binary place of the decimal: that decimal, without writing the text.
+double cellReads(double value) {
+    const double decimal = roundHalfEven(value, 6);
+    if (std::abs(value - decimal) <= 8 * std::numeric_limits<double>::epsilon() * std::abs(value)) return decimal;
+    return numberCell(value).readsAs;
+}
+
 // The least velocity that the sheet, to three decimals, shows as kSewageMinVelocity.
 constexpr double kShownAsMinVelocity = kSewageMinVelocity - 0.0005;
 
@@ -162,6 +172,10 @@ public:
         // at the self-cleansing velocity first, and only where none does, the others.
         ShallowestCandidate cleansed;
         ShallowestCandidate carrying;
+        // A larger pipe spreads the same flow thinner, so it needs a steeper slope for the
+        // same velocity while its steepest is flatter: once one diameter cannot run the flow
+        // at 0.6 m/s, no larger one can.
+        bool cleansable = true;
         for (int i = first; i < kSizes; ++i) {
             const double upper = upperLimit(i);
             if (cleansed.best() && !cleansed.mayEndHigher(upper)) break;
@@ -172,9 +186,11 @@ public:
             carrying.offer(carries);
             // A steeper slope ends no higher: a pipe that cannot end higher on the slope
             // that carries the flow is not worth running at the self-cleansing velocity.
-            if (!cleansed.mayEndHigher(carries.lowerInvert)) continue;
+            if (!cleansable || !cleansed.mayEndHigher(carries.lowerInvert)) continue;
             if (const std::optional<int> clean = cleansingK(i, *k, at))
                 cleansed.offer(*clean == *k ? carries : candidate(i, *clean, at));
+            else
+                cleansable = false;
         }
         if (const std::optional<PipeCandidate> &best = cleansed.best() ? cleansed.best() : carrying.best())
             return {best->diameterMm, best->slope, best->upperInvert, true};
@@ -274,7 +290,7 @@ private:
     // The lower invert as the sheet writes it: from the upper invert and the fall as
     // their cells hold them (15 significant digits), to the millimetre.
     double lowerAsShown(double upper, int k) const {
-        return roundHalfEven(numberCell(upper).readsAs - numberCell(slopeOf(k) * m.length).readsAs, 3);
+        return roundHalfEven(cellReads(upper) - cellReads(slopeOf(k) * m.length), 3);
     }
 
     // The cover over the crown at the lower end as the sheet writes the levels: the
