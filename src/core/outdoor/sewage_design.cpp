@@ -259,8 +259,8 @@ private:
         const double root = kShownAsMinVelocity * m_thousandths * 0.001 / std::pow(partFullRadius(d, *theta), 2.0 / 3);
         const double needed = root * root;
         const auto runs = [&](int c) {
-            const double share = slopeOf(c) / needed - 1;
-            return std::abs(share) > 1e-9 ? share > 0 : cleansing(i, c);
+            const double above = slopeOf(c) / needed - 1;
+            return std::abs(above) > 1e-9 ? above > 0 : cleansing(i, c);
         };
         int c = std::max(k, static_cast<int>(std::ceil(needed * 10000)) - 1);
         while (c <= at.steepestK && !runs(c)) ++c;
