@@ -92,8 +92,8 @@ StormReading readStormInputs(const StormParams &params, const CalcSheet &sheet, 
         else
             row.runoff = check.cell(sheet, r, Col::Runoff, StormInput::Runoff);
         if (!automatic) {
-            row.diameter = check.cell(sheet, r, Col::Diameter, StormInput::Diameter, 0).value_or(0);
-            row.slope = check.cell(sheet, r, Col::Slope, StormInput::Slope, 0).value_or(0);
+            row.diameter = check.cell(sheet, r, Col::Diameter, StormInput::Diameter).value_or(0);
+            row.slope = check.cell(sheet, r, Col::Slope, StormInput::Slope).value_or(0);
         }
         row.ground = check.cell(sheet, r, Col::Ground, StormInput::Ground).value_or(0);
         if (!reading.firstFailedRow && check.rowFailed(r)) reading.firstFailedRow = r;

@@ -42,13 +42,13 @@ inline constexpr InputSpec HeadGround{"始端地面标高(m)", anyNumber(1e4)};
 
 // The columns. Every row of a pass is a pipe, so its length is above 0; an empty area is
 // a segment that only carries what comes from upstream; an empty coefficient takes the
-// default. A manual pipe not given yet (an empty or 0 diameter or slope) is the run's
-// to name once a row below needs its time.
+// default. Every manual row is a pipe the check needs: without its diameter or slope it
+// would carry nothing, and the rows below would have no time of concentration.
 inline constexpr InputSpec Length{"长度(m)", aboveZero(1e4, 0.01)};
 inline constexpr InputSpec Area{"本段汇水面积(ha)", atLeastZero(1e5, 1e-4)};
 inline constexpr InputSpec Runoff{"径流系数", aboveZeroAtMost(1, 0.001)};
-inline constexpr InputSpec Diameter{"管径(mm)", atLeastZero(1e4, 1)};
-inline constexpr InputSpec Slope{"坡度i", atLeastZero(1, 1e-5)};
+inline constexpr InputSpec Diameter{"管径(mm)", aboveZero(1e4, 1)};
+inline constexpr InputSpec Slope{"坡度i", aboveZero(1, 1e-5)};
 inline constexpr InputSpec Ground{"地面标高(m)", anyNumber(1e4)};
 
 }  // namespace StormInput
@@ -80,7 +80,7 @@ struct StormRowInputs {
     double length = 0;
     double area = 0;
     std::optional<double> runoff;  // none: the default's (an empty cell, or the run's own)
-    double diameter = 0;           // the manual pipe; 0 where not given
+    double diameter = 0;           // the manual pipe, above 0 where it was taken
     double slope = 0;
     double ground = 0;
 };

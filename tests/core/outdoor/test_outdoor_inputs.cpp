@@ -121,12 +121,12 @@ Case manualStorm() {
            {"1=1;2=2;3=40;4=0.2;11=400;12=0.003;18=49.9", "1=2;2=3;3=40;4=0.2;6=0.7;11=400;12=0.003;18=49.8"},
            [](const Panel &p, CalcSheet &s) { return runManualStorm(p.storm, s); },
            stormPanelPlaces()};
-    const QSet<QString> notGivenYet{"", "0"};
     c.places.push_back({"长度(m)", {}, 2, Col::Length, "40", {}});
     c.places.push_back({"本段汇水面积(ha)", {}, 2, Col::Area, "0.2", {"", "0"}});
     c.places.push_back({"径流系数", {}, 2, Col::Runoff, "0.7", {""}});
-    c.places.push_back({"管径(mm)", {}, 2, Col::Diameter, "400", notGivenYet});
-    c.places.push_back({"坡度i", {}, 2, Col::Slope, "0.003", notGivenYet});
+    // Every row is a pipe the check needs: an empty or 0 diameter or slope is named.
+    c.places.push_back({"管径(mm)", {}, 2, Col::Diameter, "400", {}});
+    c.places.push_back({"坡度i", {}, 2, Col::Slope, "0.003", {}});
     c.places.push_back({"地面标高(m)", {}, 2, Col::Ground, "49.8", {"-5", "0", "1e-300"}});
     return c;
 }

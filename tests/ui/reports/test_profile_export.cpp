@@ -322,11 +322,13 @@ private slots:
             QCOMPARE(textsAtY(found, -80 + dy).join(u'|'), manholes.value(p));
             QCOMPARE(textsAtY(found, -100 + dy).join(u'|'), stations.value(p));
         }
-        // Node 2 shows the pipe 2→3 that leaves it, not the invert and depth of the row left out.
+        // The manholes show the pipes drawn, nothing of the row left out (6→3): 2→3 leaves
+        // node 2 where 1→2 arrives (a D200, steep enough for 0.6 m/s), one invert, and
+        // reaches node 3 at 18.298, 1.302 deep.
         if (!leftOut.isEmpty()) {
-            QCOMPARE(found.filter(QLatin1String("@49.3,-51.5 ")), QStringList{"text 18.6 @49.3,-51.5 h4 w0.65 r90"});
-            QCOMPARE(found.filter(QLatin1String("@55.7,-51.5 ")), QStringList{"text 18.5 @55.7,-51.5 h4 w0.65 r90"});
-            QCOMPARE(found.filter(QLatin1String("@55.7,-35.5 ")), QStringList{"text 1.3 @55.7,-35.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@52.5,-51.5 ")), QStringList{"text 18.6 @52.5,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@94,-51.5 ")), QStringList{"text 18.298 @94,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@94,-35.5 ")), QStringList{"text 1.302 @94,-35.5 h4 w0.65 r90"});
         }
         // After the drawing, one box names what it left out.
         QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
@@ -399,7 +401,7 @@ private slots:
         QTest::newRow("automatic, a segment without its own area")
             << "child52" << QStringList{"1,2,40,1,,,,49.8", "2,3,40,,,,,49.7", "3,4,40,1,,,,49.6"} << "50" << false
             << QStringList{"1|2|3|4"} << QString() << QStringList{}
-            << QStringList{"48.4", "48.28", "48.18", "48.08", "47.98"} << QString();
+            << QStringList{"48.5", "48.324", "48.148", "47.948", "47.848"} << QString();
         QTest::newRow("manual, a row without ground, 计算")
             << "child51" << withoutGround << "30" << false << QStringList{"1"}
             << QStringLiteral("第1至4行没有计算出标高，未画入纵断面图。") << QStringList{} << QStringList{}
