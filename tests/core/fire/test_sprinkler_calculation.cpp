@@ -237,10 +237,10 @@ private slots:
             {"2", "1.508", "4.216", "1.375", "DN32", "4.445", "0.016668", "5", "0.08334", "0.11126", "0.21126"},
             {"0.6", "1.333", "1.333", "", "DN25", "2.511", "0.007756", "2.6", "0.02017", "0.02017", "0.12017"}};
         QTest::newRow("worked example") << QStringList{"1,2,3", "2,3,3", "5,2,2"} << worked << QStringList{};
-        // Node 2 typed with a zero-width space, a right-to-left mark, a word joiner, blanks
+        // Node 2 typed with a zero-width space, a zero-width joiner, a word joiner, blanks
         // and a full-width digit: still node 2.
         QTest::newRow("node 2 typed with invisible characters")
-            << QStringList{"1,2\u200B,3", " \u200F2,3,3", "5,２\u2060,2"} << worked << QStringList{};
+            << QStringList{"1,2\u200B,3", " \u200D2,3,3", "5,２\u2060,2"} << worked << QStringList{};
 
         // A side branch 4→5→2 with a side branch 6→5 of its own; 3→R carries everything.
         //   Node 5: 4→5 ends at 0.12792, 6→5 (2.5 m) at 0.10 + 3.1·0.007756 = 0.12404;
