@@ -196,7 +196,11 @@ void SheetBehaviour::deleteRow(std::optional<int> sheet) {
 
 bool SheetBehaviour::canUndo(const QString &moduleKey) const {
     const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey);
-    return snapshot && snapshot->sheet >= 0 && snapshot->sheet < kParameterSheet;
+    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return false;
+    // Text typed since the clear, still in its editor, is an edit all the same: undo would
+    // write the old sheet under it.
+    const SheetView *view = m_context.sheetView(snapshot->sheet);
+    return !view || !view->holdsTypedText();
 }
 
 std::optional<UndoSnapshot> SheetBehaviour::undo(const QString &moduleKey) {

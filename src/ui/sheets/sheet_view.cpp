@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -93,7 +94,12 @@ public:
                           const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
         // A text longer than the line edit holds never gets here (SheetView::edit).
-        if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (list.isEmpty()) {
+            QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto *line = qobject_cast<QLineEdit *>(editor))
+                connect(line, &QLineEdit::textEdited, m_view, [view = m_view] { view->noteTyping(); });
+            return editor;
+        }
         auto *combo = new QComboBox(parent);
         for (const CodedItem &item : parseComboList(list)) combo->addItem(item.name, item.code);
         return combo;
@@ -388,7 +394,7 @@ QList<QPoint> SheetView::clipRunDefaults() const {
     return marks;
 }
 
-int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults) {
+SheetView::LeftOut SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults) {
     const QRect r = selectedRange();
     QString body = text;
     body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
@@ -400,10 +406,20 @@ int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults
     growSheetTo(m_sheet, top + static_cast<int>(std::min<qsizetype>(lines.size(), kMaxDataRows)) - 1);
     const QSet<QPoint> marked(runDefaults.cbegin(), runDefaults.cend());
     CalcSheet::Batch batch(m_sheet);
+    LeftOut leftOut;
     for (int i = 0; i < lines.size(); ++i) {
         const int row = top + i;
-        if (row > m_sheet.lastRow()) return static_cast<int>(lines.size()) - i;
+        if (row > m_sheet.lastRow()) {
+            leftOut.rows = static_cast<int>(lines.size()) - i;
+            break;
+        }
         const QStringList cells = lines[i].split(u'\t');
+        // Columns beyond the last that hold text (a trailing tab leaves out nothing).
+        for (int j = static_cast<int>(cells.size()) - 1; j >= 0 && left + j >= m_sheet.cols(); --j)
+            if (!cells[j].isEmpty()) {
+                leftOut.cols = std::max(leftOut.cols, left + j + 1 - m_sheet.cols());
+                break;
+            }
         for (int j = 0; j < cells.size(); ++j) {
             const int c = left + j;
             if (c >= m_sheet.cols()) break;
@@ -415,7 +431,7 @@ int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults
                 m_sheet.setText(row, c, cells[j]);
         }
     }
-    return 0;
+    return leftOut;
 }
 
 void SheetView::setCurrentCellFrame(bool on) {
@@ -644,6 +660,18 @@ bool SheetView::viewportEvent(QEvent *event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void SheetView::noteTyping() {
+    if (m_typed) return;
+    m_typed = true;
+    emit typedTextChanged();
+}
+
+void SheetView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (!std::exchange(m_typed, false)) return;
+    emit typedTextChanged();
 }
 
 void SheetView::commitEdit() {

@@ -194,6 +194,7 @@ SheetView *MainWindow::sheetView(int index) {
         // Every selection change in a sheet counts as a change, as the program always counted it.
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::markModified);
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::markModified);
+        connect(view, &SheetView::typedTextChanged, this, &MainWindow::enableUndo);
         m_sheetArea->relayout();
     }
     return view;
