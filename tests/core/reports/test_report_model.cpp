@@ -82,8 +82,9 @@ private slots:
         QCOMPARE(reportRowCount(sheet, key), rows);
     }
 
-    // The table copies every column at its stored width, those the sheet hides or shows
-    // with width 0 included, every row's height, and the texts unchanged.
+    // The table copies every column at its stored width, but for those the sheet hides
+    // (the working columns "vvvv" and "f"), which print at width 0, that is not at all;
+    // every row's height, and the texts unchanged.
     void tableCopiesTheSheet() {
         CalcSheet sheet(5);
         setUpSheet(sheet, SheetSetupInputs{});
@@ -101,7 +102,10 @@ private slots:
         QCOMPARE(t.cols, sheet.cols());
         QVERIFY(sheet.colHidden(25));
         QVERIFY(sheet.colWidth(25) > 0);
-        for (int c = 0; c < t.cols; ++c) QCOMPARE(t.colWidths[static_cast<std::size_t>(c)], sheet.colWidth(c));
+        QCOMPARE(t.colWidths[25], 0);
+        QCOMPARE(t.colWidths[26], 0);
+        for (int c = 0; c < t.cols; ++c)
+            QCOMPARE(t.colWidths[static_cast<std::size_t>(c)], sheet.colShown(c) ? sheet.colWidth(c) : 0);
         QCOMPARE(t.rowHeights, (std::vector<int>{kHeadingRowHeight, kDataRowHeight, 400}));
         QCOMPARE(t.text(0, 25), QStringLiteral("vvvv"));
         QCOMPARE(t.text(0, 1), sheet.text(0, 1));
