@@ -113,7 +113,7 @@ public:
 
         // The running units: a later row adds its own to the sum of the row above, whatever
         // that cell holds, so a row left empty above starts the sum again.
-        if (!writeRunningSumOf(s, r, Col::Ng, in.units, kUnrounded, NumberForm::Plain))
+        if (!writeRunningSumOf(s, r, Col::Ng, in.units, kUnrounded))
             return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
         const double ng = s.number(r, Col::Ng);
 

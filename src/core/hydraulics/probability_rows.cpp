@@ -25,7 +25,7 @@ std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityCo
     const double above = r == 1 ? 0 : s.number(r - 1, cols.persons);
     const double persons = above + personsPerHousehold * in.households;
     if (!writeResult(s, r, cols.persons, persons, kUnrounded, NumberForm::Plain)) return cols.persons;
-    if (!writeRunningSumOf(s, r, cols.ng, in.units, kUnrounded, NumberForm::Plain)) return cols.ng;
+    if (!writeRunningSumOf(s, r, cols.ng, in.units, kUnrounded)) return cols.ng;
     return std::nullopt;
 }
 
