@@ -116,6 +116,26 @@ private slots:
         QCOMPARE(t.width(), std::accumulate(t.colWidths.begin(), t.colWidths.end(), 0));
     }
 
+    // No module's report prints a column its sheet hides (the working columns "vvvv" and
+    // "f" of both hot-water sheets, the spray's K): each prints at width 0, and every
+    // column shown at its own width.
+    void noReportPrintsAHiddenColumn() {
+        int hidden = 0;
+        for (const ModuleSpec &m : moduleCatalog()) {
+            if (!m.group || m.sheet.index < 0) continue;
+            CalcSheet sheet(m.sheet.index);
+            setUpSheet(sheet, SheetSetupInputs{});
+            sheet.setText(1, 2, QStringLiteral("J1"));
+            const ReportModel model = buildReport(QString(), QString(), {}, sheet, QString::fromLatin1(m.key));
+            for (int c = 1; c < sheet.cols(); ++c) {
+                const int width = model.table.colWidths[static_cast<std::size_t>(c)];
+                QCOMPARE(width, sheet.colShown(c) ? sheet.colWidth(c) : 0);
+                hidden += sheet.colHidden(c) ? 1 : 0;
+            }
+        }
+        QVERIFY(hidden >= 5);  // vvvv and f on both hot-water sheets, the spray's K
+    }
+
     void emptySheetGivesNoTable() {
         CalcSheet sheet(0);
         setUpSheet(sheet, SheetSetupInputs{});
