@@ -27,7 +27,9 @@ void drawPage(QPainter &p) {
     p.setBrush(QColor(200, 200, 200));
     p.drawPolygon(QPolygonF{QPointF(14.5, 1.5), QPointF(14.5, 4.5), QPointF(17.5, 4.5)});
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(30, 90, 200), 1, Qt::DotLine));
+    QPen margin(QColor(20, 80, 200), 1);
+    margin.setDashPattern({2, 1});
+    p.setPen(margin);
     p.drawRect(QRectF(9.5, 5.5, 6, 8));
 }
 
