@@ -51,12 +51,14 @@ const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
 // its lines state them, by the captions the panel shows beside them: a check box or option
 // by its own, a box or list by the one its lines give it (shownCaptions), else by its label
 // on the parameter sheet.
-QStringList changedSincePress(MainContext &shell, QStringView moduleKey, const ControlValues &pressed) {
+// `shown`: the panel's texts as it stands (readPanelTexts), whose labels give the captions.
+QStringList changedSincePress(MainContext &shell, QStringView moduleKey, const ControlValues &pressed,
+                              const PanelTexts &shown) {
     const QStringList controls =
         changedControls(pressed, shell.moduleValues(moduleKey.toString()), summaryControls(moduleKey));
     if (controls.isEmpty()) return {};
     const QWidget *panel = modulePanel(*shell.window(), moduleKey);
-    const QHash<QString, QString> captions = shownCaptions(moduleKey, readPanelTexts(*shell.window(), moduleKey));
+    const QHash<QString, QString> captions = shownCaptions(moduleKey, shown);
     QStringList named;
     for (const QString &control : controls) {
         const auto *button = panel ? panel->findChild<const QAbstractButton *>(control) : nullptr;
@@ -86,14 +88,16 @@ StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView
         return {none, QString()};
     }
     const ControlValues &pressed = pressedValues(shell, moduleKey);
-    const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
-    return {buildModuleSummary(moduleKey, texts),
-            changedPanelNote(changedSincePress(shell, moduleKey, pressed), output)};
+    const PanelTexts shown = readPanelTexts(*shell.window(), moduleKey);
+    return {buildModuleSummary(moduleKey, withPressedValues(moduleKey, shown, pressed)),
+            changedPanelNote(changedSincePress(shell, moduleKey, pressed, shown), output)};
 }
 
 QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
     if (nothingComputed(shell, moduleKey)) return {};
-    return changedPanelNote(changedSincePress(shell, moduleKey, pressedValues(shell, moduleKey)), output);
+    return changedPanelNote(changedSincePress(shell, moduleKey, pressedValues(shell, moduleKey),
+                                              readPanelTexts(*shell.window(), moduleKey)),
+                            output);
 }
 
 QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {
