@@ -117,6 +117,12 @@ bool holdsTextSeparator(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isTextSeparator(c.unicode()); });
 }
 
-bool drawnOtherwise(const QString &text) { return holdsDirectionControl(text) || holdsTextSeparator(text); }
+bool drawnOtherwise(const QString &text) {
+    // One pass: every node number of a sheet is asked, most of them plain ASCII.
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x061C && (isDirectionControl(u) || isTextSeparator(u));
+    });
+}
 
 }  // namespace quorvel

@@ -57,8 +57,13 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
         }
         const QString &startText = sheet.text(r, startCol);
         const QString &endText = sheet.text(r, endCol);
-        const bool aboveUnread = std::exchange(endAboveUnread, drawnOtherwise(endText));
-        if (found.unread.add(r, startText, endText)) broken = true;
+        const bool startUnread = drawnOtherwise(startText);
+        const bool endUnread = drawnOtherwise(endText);
+        const bool aboveUnread = std::exchange(endAboveUnread, endUnread);
+        if (startUnread || endUnread) {
+            found.unread.add(r, startText, endText);
+            broken = true;
+        }
         if (!first) {
             first = r;
             continue;
@@ -66,7 +71,7 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
         const QString start = nodeKey(startText);
         if (start.isEmpty()) continue;
         // A node number drawn otherwise than it reads is named as such, not as a break.
-        if (aboveUnread || drawnOtherwise(startText)) continue;
+        if (aboveUnread || startUnread) continue;
         const QString endAbove = nodeKey(sheet.text(r - 1, endCol));
         if (!endAbove.isEmpty() && start != endAbove) {
             found.breaks.push_back(r);
