@@ -7,6 +7,7 @@
 // reads 0 from an area of 10^-300 ha), is named before the run, and nothing is computed
 // from it.
 
+#include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/number_input.h"
 
@@ -89,6 +90,13 @@ struct StormReading {
     std::vector<StormRowInputs> rows;  // by row, 1 to the pass's last
     int firstFailedRow = 0;            // 0: none
 };
+
+// The storm formula's boxes as every run and the roof's design intensity read them: A, C,
+// P, b, n and the duration t (t1), each within its range above, one line asking for A, C, b
+// and n where a city without published parameters emptied them, and P not so short that
+// 1 + C·lgP is not above 0. What cannot be taken goes to `check`; the numbers only where
+// every box passes and the formula gives a value.
+std::optional<StormFormulaInputs> readStormFormula(const StormFormulaTexts &texts, InputCheck &check);
 
 // Reads the panel and the rows 1 to passRows through `check`, which gathers what it
 // cannot take. The manual sheet's diameters and slopes are inputs; the automatic design's

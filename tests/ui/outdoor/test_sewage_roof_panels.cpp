@@ -271,7 +271,7 @@ private slots:
     }
 
     // "系统校核": the typed sizes are checked; a size the table does not know is named in
-    // one box under the program's title, after the rows' own messages.
+    // one box titled "提示", with the totals it leaves empty, after the rows' own messages.
     void roofCheckMode() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -283,10 +283,10 @@ private slots:
         button(*window, 9)->click();
         QCOMPARE(modal.messageTexts(),
                  (QStringList{QStringLiteral("请输入第3、4行的管道长度!"),
-                              QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损"
-                                             "失和H-Hz-Hv余压不全，因此留空。请检查管径DN(De)或管道状态。")}));
+                              QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。\n"
+                                             "计入第2行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(modal.shown[1].title, QStringLiteral("Quorvel"));
+        QCOMPARE(modal.shown[1].title, QStringLiteral("提示"));
         QCOMPARE(s.text(1, 7), QStringLiteral("DN80"));
         QCOMPARE(s.text(2, 7), QStringLiteral("DN65"));
         QVERIFY(s.isEmpty(2, 8));

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -42,17 +43,22 @@ namespace {
 
 const QString kSaveTitle = QStringLiteral("保存纵断面图");
 
-// The worked line of a module's sheet: a 300 pipe followed by a 400 pipe, then an empty row.
-void typeWorkedLine(CalcSheet &sheet, const QString &key) {
+// Rows as a module's calculation leaves them, one per text: "start,end,length,diameter,
+// slope,fall,upper invert,lower invert,ground,depth" into the module's columns.
+void typeProfileRows(CalcSheet &sheet, const QString &key, const QStringList &rows) {
     const ProfileColumns c = profileColumns(key);
     const int cols[] = {c.start, c.end,         c.length,      c.diameter, c.slope,
                         c.fall,  c.upperInvert, c.lowerInvert, c.ground,   c.depth};
-    const QStringList rows{"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19",
-                           "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"};
-    for (int r = 0; r < 2; ++r) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(u',');
-        for (int i = 0; i < 10; ++i) sheet.setText(r + 1, cols[i], cells[i]);
+        for (int i = 0; i < 10; ++i) sheet.setText(static_cast<int>(r) + 1, cols[i], cells[i]);
     }
+}
+
+// The worked line of a module's sheet: a 300 pipe followed by a 400 pipe, then an empty row.
+void typeWorkedLine(CalcSheet &sheet, const QString &key) {
+    typeProfileRows(sheet, key,
+                    {"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19", "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"});
 }
 
 QAction *profileTool(MainWindow &window) {
@@ -188,6 +194,81 @@ private slots:
         // The sheet and the panel are only read.
         QCOMPARE(sheet.text(1, profileColumns(key).length), QStringLiteral("30"));
         QCOMPARE(control<QLineEdit>(*window, box)->text(), startGround);
+    }
+
+    // Every text of a span stands over its own span, between the node lines at its ends,
+    // however short the span and however long its texts: the end node and diameter in
+    // their row, the slope above the span's diagonal, the length below it, each as wide
+    // as ezdxf measures it (a text wider than its room is narrowed). Long spans keep the
+    // texts where they always stood. Storm and sewage sheets alike.
+    void spanTextsStandOverTheirSpans_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("span");
+        for (const char *key : {"child51", "child61"})
+            for (double span : {2.0, 5.0, 8.0, 10.0, 11.5, 12.0, 13.0, 14.0, 20.0, 29.0, 30.0, 60.0})
+                QTest::addRow("%s %g m", key, span) << QString::fromLatin1(key) << span;
+    }
+    void spanTextsStandOverTheirSpans() {
+        QFETCH(QString, key);
+        QFETCH(double, span);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(key);
+        // Node numbers of several widths, a Chinese one among them, and a diameter of four digits.
+        const QString l = QString::number(span);
+        typeProfileRows(window->sheet(moduleByKey(key)->sheet.index), key,
+                        {QStringLiteral("Y1,Y12,%1,300,0.003,0.03,19.2,19.17,20.3,1.13").arg(l),
+                         QStringLiteral("Y12,雨水井12,%1,1000,0.0125,0.15,18.47,18.32,20,1.68").arg(l),
+                         QStringLiteral("雨水井12,Y1234,%1,1000,0.001,0.01,18.32,18.31,19.9,1.59").arg(l)});
+        const QString path = dir.filePath(QStringLiteral("spans.dxf"));
+        modal.fileNames << path;
+        profileTool(*window)->trigger();
+        const DxfReadBack read = readBackDxf(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+
+        // The texts right of the title column in the rows of diameters, slopes and lengths.
+        struct Placed {
+            double left;
+            double right;
+            double widthFactor;
+        };
+        QMap<double, QList<Placed>> byRow;
+        for (const QJsonValue v : read.drawing[QLatin1String("entities")].toArray()) {
+            const QJsonObject e = v.toObject();
+            if (e[QLatin1String("type")].toString() != QLatin1String("TEXT")) continue;
+            const double x = e[QLatin1String("insert")][0].toDouble();
+            const double y = e[QLatin1String("insert")][1].toDouble();
+            if (x < 0 || (y != -20.5 && y != -6 && y != -10)) continue;
+            byRow[y].push_back(
+                {x, x + e[QLatin1String("width")].toDouble(), e[QLatin1String("widthFactor")].toDouble()});
+        }
+        constexpr double kEps = 1e-9;
+        for (const double y : {-20.5, -6.0, -10.0}) {
+            QList<Placed> texts = byRow.value(y);
+            QCOMPARE(texts.size(), 3);
+            std::sort(texts.begin(), texts.end(), [](const Placed &a, const Placed &b) { return a.left < b.left; });
+            for (int k = 0; k < 3; ++k) {
+                const double upstream = k * span;
+                const double downstream = (k + 1) * span;
+                const double middle = upstream + span / 2;  // where the diagonal crosses y -6
+                // The slope stands above the diagonal, right of its crossing at its base
+                // line; the length below it, left of its crossing at its top.
+                const double from = y == -6 ? middle : upstream;
+                const double to = y == -10 ? middle : downstream;
+                const QString where = QStringLiteral("y %1, span %2: %3 to %4 in %5 to %6")
+                                          .arg(y)
+                                          .arg(k + 1)
+                                          .arg(texts[k].left)
+                                          .arg(texts[k].right)
+                                          .arg(from)
+                                          .arg(to);
+                QVERIFY2(texts[k].left >= from - kEps && texts[k].right <= to + kEps, qPrintable(where));
+                QVERIFY(texts[k].widthFactor > 0 && texts[k].widthFactor <= 0.7 + kEps);
+                if (span >= 60) QCOMPARE(texts[k].widthFactor, 0.7);
+            }
+        }
     }
 
     // A computed sewage sheet draws one profile per line, each with its stations from 0,
