@@ -144,7 +144,8 @@ private slots:
     // 排出管放大一号): each floor 9.75 units (洗脸盆 0.75, 浴盆 3.0, 大便器(虹吸式) 6.0), the
     // largest discharge the panel's 2.0 L/s. Floors 12 to 10 carry qp 0.18·√Ng + 2 = 2.56,
     // 2.79 and 2.97 L/s, a d75 by the table (up to 3.0); a stack that takes a water closet
-    // is d110 however small its flow, and so is the drain below it. A stack of two
+    // is d110 however small its flow, and the drain below it, its outlet laid one size up
+    // as the table takes it, a d160. A stack of two
     // washbasins a floor (1.5 units, 0.25 L/s typed, outlet not enlarged: d50 up to 1.0 L/s,
     // d75 up to 2.5) keeps the table's sizes: qp = 0.18·√Ng + 0.25, 0.47 on floor 12 and
     // 1.01 on floor 1.
@@ -156,7 +157,7 @@ private slots:
         QTest::addColumn<QStringList>("sizes");  // floors 12 to 1, then the drain
         QTest::newRow("water closets") << "9.75"
                                        << "" << true << QStringList{"2.56", "2.79", "2.97"}
-                                       << QStringList(13, QStringLiteral("d110"));
+                                       << QStringList(12, QStringLiteral("d110")) + QStringList{"d160"};
         QTest::newRow("washbasins only") << "1.5"
                                          << "0.25" << false << QStringList{"0.47", "0.56", "0.63"}
                                          << QStringList{"d50", "d50", "d50", "d50", "d50", "d50", "d50",
@@ -580,8 +581,9 @@ private slots:
     // (9.75 units, 2.0 L/s typed), floors 3 to 1 with a washbasin (0.75 units, 0.25 L/s),
     // then the outlet. A segment carries the largest fixture on it or above it (GB 50015
     // 4.4.5), so below the closets the flow keeps their 2.0 L/s: qp = 0.18·√Ng + 2 for Ng
-    // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every row a water
-    // closet's d110. Column 4 keeps what each row was given.
+    // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every stack a water
+    // closet's d110, the outlet one size up (排出管放大一号): d160. Column 4 keeps what each
+    // row was given.
     void largestDischargeCarriedDownThePath() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"6", "5", "9.75", "2.0"},
@@ -601,7 +603,7 @@ private slots:
             discharges << s->text(r, Col::LargestDischarge);
         }
         QCOMPARE(flows, (QStringList{"2.56", "2.79", "2.97", "2.99", "3", "3.01", "3.01"}));
-        QCOMPARE(sizes, QStringList(7, QStringLiteral("d110")));
+        QCOMPARE(sizes, QStringList(6, QStringLiteral("d110")) + QStringList{"d160"});
         QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", "2"}));
 
         // A path of its own below a blank row carries nothing of the rows above: a

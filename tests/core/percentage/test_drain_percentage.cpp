@@ -301,7 +301,8 @@ private slots:
     // (50 %, 1.00 L/s) and a water closet's tank (12 %, 1.50 L/s), then the drain. From the
     // first water closet on (row 3, where the 1.5 L/s floor lifts the 0.878 L/s of the
     // rows), every row drains one and is at least d110, stack or drain; the two rows above
-    // it keep d50. Washbasins alone (0.198 L/s a row) keep the table's sizes: d50 to 1.188
+    // it keep d50. The drain is the stack's outlet, laid one size above it as its table
+    // takes it. Washbasins alone (0.198 L/s a row) keep the table's sizes: d50 to 1.188
     // L/s (six rows), then d75.
     void waterClosetsTakeDn100_data() {
         QTest::addColumn<QStringList>("floor");  // the fixtures of a floor, "percentage,discharge"
@@ -339,10 +340,12 @@ private slots:
         QVERIFY(result.failures.empty());
         for (int k = 0; k < sizes.size(); ++k) QCOMPARE(s->text(k + 1, Col::Size), sizes[k]);
         if (!waterClosets) return;
-        for (int row = 3; row <= drain; ++row) {
+        for (int row = 3; row < drain; ++row) {
             const QString size = s->text(row, Col::Size);
             QVERIFY2(size == u"d110" || size == u"d125" || size == u"d160", qPrintable(size));
         }
+        QCOMPARE(s->text(drain - 1, Col::Size), QStringLiteral("d160"));
+        QCOMPARE(s->text(drain, Col::Size), QStringLiteral("d225"));
     }
 
     void horizontalDrains_data() {
