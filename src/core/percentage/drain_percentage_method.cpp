@@ -9,6 +9,7 @@
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -94,10 +95,11 @@ float PercentDrainFlow::add(double rowFlow, double discharge) {
     // The sum goes on as its cell text would read, so it carries no digits a cell could
     // not show.
     m_sum = leadingNumber(zf(sum));
-    m_waterCloset = m_waterCloset || (rowFlow > 0 && carriesWaterCloset(discharge));
+    if (rowFlow > 0 && discharge >= kWaterClosetLeastDischarge) m_closetFloor = std::max(m_closetFloor, discharge);
     // A sum below 0 (a negative flow typed) is shown as it is, for the sizing to refuse.
-    m_lifted = m_waterCloset && sum >= 0 && sum < static_cast<float>(kWaterClosetDischarge);
-    return m_lifted ? static_cast<float>(kWaterClosetDischarge) : sum;
+    const auto closet = static_cast<float>(m_closetFloor);
+    m_lifted = sum >= 0 && sum < closet;
+    return m_lifted ? closet : sum;
 }
 
 RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet) {
