@@ -30,6 +30,7 @@ constexpr DrainSizingColumns kSizingColumns{Col::PipeState, Col::Flow,     Col::
 // precision.
 constexpr DrainSizingRules kSizingRules{DrainSizingRules::Slope::Single, DrainSizingRules::FallCarry::RowAbove};
 constexpr DrainRowSpecs kDrainRowSpecs{In::Slope, In::Length, In::PipeState};
+constexpr PathColumns kPath{Col::End, Col::Units, -1, Col::Length};
 
 // The panel's boxes as the run takes them, each in single precision as the sheet has
 // always held them.
@@ -99,15 +100,12 @@ public:
         // Named in the run's box of inputs it cannot take; the rows below carry its sums.
         if (!m_inputs[static_cast<std::size_t>(r)]) return inputRefusal(Col::Ng, true);
         const RowInputs &in = *m_inputs[static_cast<std::size_t>(r)];
-        const bool newPath = startsPath(s, r, Col::End);
-        if (newPath) startPath();
+        if (startsPath(s, r, kPath)) startPath();
 
         // Named with the other rows without one; the row is computed all the same.
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
-        // The first row of a path has nothing above it to carry; a later one without units
-        // of its own carries the sum of the row above.
-        if (newPath && in.units == 0)
-            return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
+        // A row without units of its own carries the sum of the row above (the pass names a
+        // path's first, and goes by an empty row).
         // The panel's largest discharge where the row has none of its own: written as the
         // run's, so the next run writes the panel's value of then; a typed one stays.
         s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
@@ -130,10 +128,10 @@ private:
         return RowFailure{std::move(message), firstUnwritten};
     }
 
-    // A path starts at the first row and below a row without an end node (startsPath), as
+    // A path starts at the first row and below a blank or an empty row (startsPath), as
     // the running units start again there. A block that is not one path is passed over
-    // whole and ends above a row without an end node, so every other row the run hands
-    // over continues the row above it.
+    // whole and ends above such a row, so every other row the run hands over continues the
+    // row above it.
     void startPath() {
         m_largestDischarge = 0;
         sizer.startPath();
@@ -159,6 +157,8 @@ RowPass drainPass() {
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;
+    pass.path = kPath;
+    pass.unloaded = &SheetMessage::UnitsMissing;
     pass.clearComputedFirst = true;
     pass.pathEndCol = Col::End;
     return pass;

@@ -15,11 +15,14 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
         if (c >= firstCol) sheet.setText(row, c, QString());
 }
 
-// The row has no end node (empty, blanks or invisible characters alone) and nothing else
-// that makes it a segment.
+// The row has no end node (empty, blanks or invisible characters alone).
 bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
-    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol)) &&
-           (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
+    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol));
+}
+
+// The row is no segment: no end node, or an empty row.
+bool noSegment(const CalcSheet &sheet, const RowPass &pass, int row) {
+    return withoutEndNode(sheet, pass, row) || isEmptyRow(sheet, row, pass.path);
 }
 
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
@@ -38,7 +41,7 @@ PathBreaks offThePath(const CalcSheet &sheet, const RowPass &pass) {
     if (pass.pathEndCol < 0) return {};
     const int end = passEnd(sheet, pass);
     return findPathBreaks(
-        sheet, [&](int r) { return r < end && !withoutEndNode(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
+        sheet, [&](int r) { return r < end && !noSegment(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
 }
 
 // The same, named in one box.
@@ -49,14 +52,18 @@ PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMes
     return found;
 }
 
-// What the pass does at a row: ends there, passes over a row without an end node, leaves
-// a row of a block that is not one path uncomputed, or hands the row to the method.
-enum class Step { Stop, Skip, OffPath, Run };
+// What the pass does at a row: ends there, passes over a row that is no segment, leaves
+// a row of a block that is not one path uncomputed, names the first row of a path that has
+// nothing to carry, or hands the row to the method.
+enum class Step { Stop, Skip, OffPath, Unloaded, Run };
 
 Step stepOf(const CalcSheet &sheet, const RowPass &pass, const PathBreaks &offPath, int row) {
     if (endsPass(sheet, pass, row)) return Step::Stop;
     if (withoutEndNode(sheet, pass, row)) return pass.emptyEndNodeEndsPass ? Step::Stop : Step::Skip;
-    return offPath.contains(row) ? Step::OffPath : Step::Run;
+    if (isEmptyRow(sheet, row, pass.path)) return Step::Skip;
+    if (offPath.contains(row)) return Step::OffPath;
+    if (pass.unloaded && startsPath(sheet, row, pass.path) && !holdsLoad(sheet, row, pass.path)) return Step::Unloaded;
+    return Step::Run;
 }
 
 // Whether the failure is named among the run's failures rather than in a box of its own.
@@ -108,9 +115,9 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
         bool passEnded = false;
         for (int r = 1; r <= sheet.lastRow(); ++r) {
             passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || withoutEndNode(sheet, pass, r);
+            const bool skipped = passEnded || noSegment(sheet, pass, r);
             if (skipped) emptyRow(sheet, pass.computed, r, 0);
-            passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
+            passEnded = passEnded || (withoutEndNode(sheet, pass, r) && pass.emptyEndNodeEndsPass);
         }
     }
 
@@ -124,7 +131,8 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
             emptyRow(sheet, pass.computed, r, 0);
             continue;
         }
-        RowResult failure = row(r);
+        RowResult failure =
+            step == Step::Unloaded ? RowResult(RowFailure{CalcMessage::of(*pass.unloaded, r), 0}) : row(r);
         if (!failure) continue;
         if (failure->alreadyNamed) {
             // Named in the run's box of inputs it cannot take.

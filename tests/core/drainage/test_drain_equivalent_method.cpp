@@ -112,16 +112,23 @@ private slots:
     }
 
     // Only an end node: the first row of its path has no units to carry, so it is named
-    // and not computed; the missing start node is named after the run, with any other row
-    // that lacks one.
+    // and not computed, and the run ends there. A row computed without a start node is
+    // named after the run, with any other row that lacks one.
     void rowWithOnlyAnEndNode() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "2"}});
         const RunResult result = runDrainEquivalentMethod({}, *s);
         QCOMPARE(result.messages, (CalcMessages{{QStringLiteral("请输入第1行的当量数！")}}));
-        QCOMPARE(texts(result.failures.messages()), QStringList{"请输入第1行前节点编号！"});
-        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
-        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"", "", ""}));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"", "", "", "", ""}));
+
+        // The panel's 2.0 L/s is a water closet's: d110.
+        s->setText(1, Col::Units, QStringLiteral("3"));
+        const RunResult computed = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(computed.messages, CalcMessages{});
+        QCOMPARE(texts(computed.failures.messages()), QStringList{"请输入第1行前节点编号！"});
+        QCOMPARE(computed.failures.messages()[0].title, QStringLiteral("提示"));
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", "d110"}));
     }
 
     // The default panel: plastic stacks with a stack vent, the outlet enlarged (d50 up to

@@ -113,7 +113,7 @@ private slots:
             << QList<QStringList>{{"12", "1", "1.50"}, {"100", "1", "1.00"}, {"100", "1", "0.5"}}
             << QList<QStringList>{{"0.18", "1.5"}, {"1", "1.5"}, {"0.5", "1.68"}};
         QTest::newRow("a water closet not counted sets no floor")
-            << QList<QStringList>{{"12", "0", "1.50"}, {"10", "3", "0.10"}}
+            << QList<QStringList>{{"0", "1", "1.50"}, {"10", "3", "0.10"}}
             << QList<QStringList>{{"0", "0"}, {"0.03", "0.03"}};
         QTest::newRow("running sum") << QList<QStringList>{{"18", "1", "1.0"}, {"10", "3", "0.10"}}
                                      << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};

@@ -101,6 +101,7 @@ private slots:
         typeSegment(s, 1, {"1", "2", "64"});
         s.setText(1, 4, QStringLiteral("1.19"));  // no water closet
         typeSegment(s, 2, {"2", "3", "0", "横管"});
+        s.setText(2, 12, QStringLiteral("3"));  // a drain that carries the stack
 
         // 0.18·√64 + 1.19 = 2.63 L/s: a d75 with the outlet enlarged (3.0), a d110 without (2.5).
         calc->click();
