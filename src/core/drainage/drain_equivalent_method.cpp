@@ -44,7 +44,8 @@ struct Panel {
 // The inputs of one row as the check took them.
 struct RowInputs {
     double units;
-    // The row's own largest discharge: typed, or the panel's default that the run writes.
+    // The row's own largest discharge: typed, or the panel's default that the run writes
+    // where the row has fixtures of its own; 0: none (a row that only carries).
     double discharge;
     DrainRowInputs drain;
 };
@@ -65,11 +66,20 @@ std::optional<double> readUnits(InputCheck &check, const CalcSheet &s, int r) {
     return check.cell(s, r, Col::Units, In::Units, 0.0);
 }
 
-// The row's own largest discharge. An empty cell, or one holding the default an earlier
-// run wrote, takes the panel's (none while the panel's box is refused, which the box
-// names).
-std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r, const std::optional<Panel> &panel) {
-    if (s.isEmpty(r, Col::LargestDischarge) || s.holdsRunDefault(r, Col::LargestDischarge)) {
+// Whether the row takes the panel's largest discharge as its own: an empty cell, or one
+// holding the default an earlier run wrote.
+bool takesDefaultDischarge(const CalcSheet &s, int r) {
+    return s.isEmpty(r, Col::LargestDischarge) || s.holdsRunDefault(r, Col::LargestDischarge);
+}
+
+// The row's own largest discharge. Where the row takes the default, a row with fixtures of
+// its own takes the panel's (none while the panel's box is refused, which the box names);
+// a row without (a pipe that carries the rows above) has no largest fixture of its own:
+// 0. A typed value is the row's.
+std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r, bool ownFixtures,
+                                    const std::optional<Panel> &panel) {
+    if (takesDefaultDischarge(s, r)) {
+        if (!ownFixtures) return 0.0;
         if (!panel) return std::nullopt;
         return static_cast<double>(panel->defaultDischarge);
     }
@@ -78,7 +88,7 @@ std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r
 
 std::optional<RowInputs> readRow(InputCheck &check, const CalcSheet &s, int r, const std::optional<Panel> &panel) {
     const std::optional<double> units = readUnits(check, s, r);
-    const std::optional<double> discharge = readDischarge(check, s, r, panel);
+    const std::optional<double> discharge = readDischarge(check, s, r, units.value_or(0) != 0, panel);
     const std::optional<DrainRowInputs> drain = readDrainRowInputs(check, s, r, kSizingColumns, kDrainRowSpecs);
     if (!units || !discharge || !drain) return std::nullopt;
     return RowInputs{*units, *discharge, *drain};
@@ -104,11 +114,15 @@ public:
 
         // Named with the other rows without one; the row is computed all the same.
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
-        // A row without units of its own carries the sum of the row above (the pass names a
-        // path's first, and goes by an empty row).
-        // The panel's largest discharge where the row has none of its own: written as the
-        // run's, so the next run writes the panel's value of then; a typed one stays.
-        s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
+        // The panel's largest discharge where the row's fixtures have none typed: written as
+        // the run's, so the next run writes the panel's value of then; a typed one stays. A
+        // row without fixtures of its own (the pass names a path's first, and goes by an
+        // empty row) carries the sum and the largest fixture of the rows above, and shows
+        // no default.
+        if (in.units != 0)
+            s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
+        else if (s.holdsRunDefault(r, Col::LargestDischarge))
+            s.setText(r, Col::LargestDischarge, QString());
 
         // The running units: a later row adds its own to the sum of the row above, whatever
         // that cell holds, so a row left empty above starts the sum again.

@@ -590,7 +590,8 @@ private slots:
     // 4.4.5), so below the closets the flow keeps their 2.0 L/s: qp = 0.18·√Ng + 2 for Ng
     // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every stack a water
     // closet's d110, the outlet one size up (排出管放大一号): d160. Column 4 keeps what each
-    // row was given.
+    // row was given; the outlet, with no fixtures of its own, has none of its own and shows
+    // none.
     void largestDischargeCarriedDownThePath() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"6", "5", "9.75", "2.0"},
@@ -611,7 +612,7 @@ private slots:
         }
         QCOMPARE(flows, (QStringList{"2.56", "2.79", "2.97", "2.99", "3", "3.01", "3.01"}));
         QCOMPARE(sizes, QStringList(6, QStringLiteral("d110")) + QStringList{"d160"});
-        QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", "2"}));
+        QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", ""}));
 
         // A path of its own below a blank row carries nothing of the rows above: a
         // washbasin floor alone, 0.33333·0.75 = 0.25 L/s in a d50.
@@ -619,6 +620,61 @@ private slots:
         typeSegments(*own, {{"6", "5", "9.75", "2.0"}, {}, {"3", "2", "0.75", "0.25"}});
         QCOMPARE(runDrainEquivalentMethod({}, *own).messages, CalcMessages{});
         QCOMPARE(rowTexts(*own, 3, Col::Ng, Col::Size), (QStringList{".75", "0.25", "d50"}));
+    }
+
+    // A row with no fixtures of its own has no largest fixture of its own: it carries its
+    // path's qmax, and its column 4 stays empty (a default an earlier run wrote there goes).
+    // - A kitchen stack of 4 units with 0.33 L/s, then 3 m of it carrying them: both rows
+    //   min(0.18·√4 + 0.33, 0.33333·4) = 0.69 L/s in a d50 (with the panel's 2.0 L/s the
+    //   carrier would take 1.33 L/s and a water closet's d110).
+    // - A 12-storey cast-iron kitchen stack of 1 unit a floor, its outlet at 1 % carrying it:
+    //   0.18·√12 + 0.33 = 0.95 L/s in a DN100 at h/D 0.290 and 0.501 m/s (n 0.013; with
+    //   2.0 L/s it would take 2.62 L/s, above the DN100's 2.58 at half full: a DN150).
+    void carrierAddsNoFixture_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("floors");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("state");  // of the carrier
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QStringList>("carrier");  // Ng to the velocity
+        QTest::newRow("kitchen stack, 4 units") << kPlastic << 1 << "4"
+                                                << ""
+                                                << "" << QStringList{"4", "0.69", "d50", "", "", ""};
+        QTest::newRow("12-storey kitchen stack, outlet at 1 %")
+            << kIron << 12 << "1"
+            << "横管"
+            << "0.01" << QStringList{"12", "0.95", "DN100", "0.01", "0.29", "0.501"};
+    }
+
+    void carrierAddsNoFixture() {
+        QFETCH(QString, material);
+        QFETCH(int, floors);
+        QFETCH(QString, units);
+        QFETCH(QString, state);
+        QFETCH(QString, slope);
+        QFETCH(QStringList, carrier);
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= floors + 1; ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+        }
+        for (int r = 1; r <= floors; ++r) {
+            s->setText(r, Col::Units, units);
+            s->setText(r, Col::LargestDischarge, QStringLiteral("0.33"));
+        }
+        const int c = floors + 1;
+        s->setText(c, Col::PipeState, state);
+        s->setText(c, Col::Slope, slope);
+        s->setText(c, Col::Length, QStringLiteral("3"));
+        s->setRunDefault(c, Col::LargestDischarge, QStringLiteral("2"));
+        DrainEquivalentParams p;
+        p.material = material;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, c, Col::Ng, Col::Velocity), carrier);
+        QCOMPARE(s->text(c - 1, Col::Flow), carrier[1]);
+        QCOMPARE(s->text(c, Col::LargestDischarge), QString());
     }
 
     // No row of a path is smaller than a row above it: a stack is at least the largest
