@@ -11,6 +11,7 @@
 #include "core/sheets/number_input.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/drain_outlet_cases.h"
 #include "support/drain_sizes_down_path.h"
 #include "support/input_fault_rows.h"
 
@@ -675,6 +676,39 @@ private slots:
         QCOMPARE(rowTexts(*s, c, Col::Ng, Col::Velocity), carrier);
         QCOMPARE(s->text(c - 1, Col::Flow), carrier[1]);
         QCOMPARE(s->text(c, Col::LargestDischarge), QString());
+    }
+
+    // The stack of its design flow, then its outlet carrying it (drain_outlet_cases.h).
+    void outletOfTheStack_data() { addDrainOutletCases(); }
+
+    void outletOfTheStack() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(bool, enlarged);
+        QFETCH(QString, flow);
+        QFETCH(QString, stack);
+        QFETCH(QString, outlet);
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1000"}, {"2", "3", "", "", "横管", "", "5"}});
+        s->setText(1, Col::LargestDischarge, flow);
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, {}, enlarged), *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QCOMPARE(s->number(2, Col::Flow), flow.toDouble());
+        QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size)}), (QStringList{stack, outlet}));
+    }
+
+    // The stack of 250 units with the default panel: 0.18·√250 + 2 = 4.846 L/s, a d110 only
+    // as its outlet is enlarged (up to 5.4 L/s; 4.5 otherwise): the outlet is a d160, and
+    // so is the building drain below it, which is no outlet.
+    void enlargedOutletOfADwellingStack() {
+        auto s = setUpSheet(3);
+        typeSegments(*s,
+                     {{"1", "2", "250"}, {"2", "3", "", "", "横管", "", "5"}, {"3", "4", "", "", "横管", "", "20"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"250", "4.85", "d110"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"250", "4.85", "d160"}));
+        QCOMPARE(s->text(3, Col::Size), QStringLiteral("d160"));
     }
 
     // No row of a path is smaller than a row above it: a stack is at least the largest

@@ -13,6 +13,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/drain_outlet_cases.h"
 #include "support/drain_sizes_down_path.h"
 #include "support/input_fault_rows.h"
 
@@ -382,6 +383,26 @@ private slots:
         QCOMPARE(QStringList(flows(*s, 1) + flows(*s, 2)), shown);
         QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size), s->text(3, Col::Size)}), sizes);
         QCOMPARE(s->text(3, Col::Flow), shown.last());
+    }
+
+    // The stack of its design flow (one fixture at 100 %), then its outlet carrying it
+    // (drain_outlet_cases.h).
+    void outletOfTheStack_data() { addDrainOutletCases(); }
+
+    void outletOfTheStack() {
+        QFETCH(QString, material);
+        QFETCH(QString, vent);
+        QFETCH(bool, enlarged);
+        QFETCH(QString, flow);
+        QFETCH(QString, stack);
+        QFETCH(QString, outlet);
+        auto s = sheetWith({{"100", "1", ""}, {"", "", "", "横管", "", "5"}});
+        s->setText(1, Col::Discharge, flow);
+        const RunResult result = runResult(*s, material, vent, QStringLiteral("≤2米"), enlarged);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QCOMPARE(s->number(2, Col::Flow), flow.toDouble());
+        QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size)}), (QStringList{stack, outlet}));
     }
 
     void horizontalDrains_data() {
