@@ -39,11 +39,17 @@ private slots:
     void howANetworkIsTyped_data() {
         QTest::addColumn<QString>("paragraph");  // how the paragraph starts
         QTest::addColumn<QStringList>("says");
-        QTest::newRow("sums down the rows")
-            << "按行逐段累计的表"
-            << QStringList{"沿表格的行向下逐行累加", "而不是沿节点编号", "从它的最远端开始逐段输入",
-                           "每一行的前节点编号就是上一行的后节点编号", "支管所带的当量（或卫生器具）计入它接入处的那一行",
-                           "前面空一行", "不计算它们", "不填节点编号的各行按一条管路计算"};
+        QTest::newRow("sums down the rows") << "按行逐段累计的表"
+                                            << QStringList{"沿表格的行向下逐行累加",
+                                                           "而不是沿节点编号",
+                                                           "从它的最远端开始逐段输入",
+                                                           "每一行的前节点编号就是上一行的后节点编号",
+                                                           "支管所带的当量（或卫生器具）计入它接入处的那一行",
+                                                           "前面空一行",
+                                                           "不计算它们",
+                                                           "不填节点编号的各行按一条管路计算",
+                                                           "填了管长的，是带着上面各行的管段",
+                                                           "没有当量也没有管长的，是空行，不计算，也不提示"};
         QTest::newRow("by node numbers") << "按节点编号计算的表"
                                          << QStringList{"各行可以按任意顺序排列", "行序不影响计算结果"};
         QTest::newRow("one line a sheet") << "一张表一条管线的表"
