@@ -102,13 +102,13 @@ bool holdsLoad(const CalcSheet &sheet, int row, const PathColumns &cols) {
 }
 
 bool isEmptyRow(const CalcSheet &sheet, int row, const PathColumns &cols) {
-    if (row <= 1 || cols.load < 0) return false;
+    // Most rows hold a load: asked first, it answers for them.
+    if (row <= 1 || cols.load < 0 || !holdsNothing(sheet, row, cols.load)) return false;
     // On a sheet of node numbers, a row without an end node is a blank row, and one below
     // a blank row starts a path.
     if (cols.end >= 0 && (!namesNode(sheet.text(row, cols.end)) || !namesNode(sheet.text(row - 1, cols.end))))
         return false;
-    return holdsNothing(sheet, row, cols.load) && holdsNothing(sheet, row, cols.alsoLoad) &&
-           holdsNothing(sheet, row, cols.length);
+    return holdsNothing(sheet, row, cols.alsoLoad) && holdsNothing(sheet, row, cols.length);
 }
 
 bool startsPath(const CalcSheet &sheet, int row, const PathColumns &cols) {

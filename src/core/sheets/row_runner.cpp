@@ -20,50 +20,48 @@ bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol));
 }
 
-// The row is no segment: no end node, or an empty row.
-bool noSegment(const CalcSheet &sheet, const RowPass &pass, int row) {
-    return withoutEndNode(sheet, pass, row) || isEmptyRow(sheet, row, pass.path);
-}
-
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
 }
 
-// The first row the pass does not reach: where it ends, or past the last row.
-int passEnd(const CalcSheet &sheet, const RowPass &pass) {
-    for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (endsPass(sheet, pass, r) || (pass.emptyEndNodeEndsPass && withoutEndNode(sheet, pass, r))) return r;
-    return sheet.lastRow() + 1;
-}
-
-// The blocks of the rows the pass computes that are not one path.
-PathBreaks offThePath(const CalcSheet &sheet, const RowPass &pass) {
-    if (pass.pathEndCol < 0) return {};
-    const int end = passEnd(sheet, pass);
-    return findPathBreaks(
-        sheet, [&](int r) { return r < end && !noSegment(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
-}
-
-// The same, named in one box.
-PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
-    PathBreaks found = offThePath(sheet, pass);
-    if (std::optional<CalcMessage> box = pathBreaksMessage(found, SheetMessage::NotOnePath))
-        messages.push_back(std::move(*box));
-    return found;
-}
-
-// What the pass does at a row: ends there, passes over a row that is no segment, leaves
-// a row of a block that is not one path uncomputed, names the first row of a path that has
-// nothing to carry, or hands the row to the method.
+// What the pass does at a row: ends there (and at every row below), passes over a row
+// that is no segment (no end node, or an empty row), leaves a row of a block that is not
+// one path uncomputed, names the first row of a path that has nothing to carry, or hands
+// the row to the method.
 enum class Step { Stop, Skip, OffPath, Unloaded, Run };
 
-Step stepOf(const CalcSheet &sheet, const RowPass &pass, const PathBreaks &offPath, int row) {
-    if (endsPass(sheet, pass, row)) return Step::Stop;
-    if (withoutEndNode(sheet, pass, row)) return pass.emptyEndNodeEndsPass ? Step::Stop : Step::Skip;
-    if (isEmptyRow(sheet, row, pass.path)) return Step::Skip;
-    if (offPath.contains(row)) return Step::OffPath;
-    if (pass.unloaded && startsPath(sheet, row, pass.path) && !holdsLoad(sheet, row, pass.path)) return Step::Unloaded;
-    return Step::Run;
+// The steps of a run, worked out once, each cell read once however often the run asks,
+// with the blocks that are not one path.
+struct PassPlan {
+    std::vector<Step> steps;  // by row number
+    PathBreaks offPath;
+};
+
+PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
+    PassPlan plan;
+    std::vector<Step> &steps = plan.steps;
+    steps.assign(static_cast<std::size_t>(sheet.lastRow()) + 1, Step::Stop);
+    int end = sheet.lastRow() + 1;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        const bool noEndNode = withoutEndNode(sheet, pass, r);
+        if (endsPass(sheet, pass, r) || (noEndNode && pass.emptyEndNodeEndsPass)) {
+            end = r;
+            break;
+        }
+        steps[static_cast<std::size_t>(r)] = noEndNode || isEmptyRow(sheet, r, pass.path) ? Step::Skip : Step::Run;
+    }
+    const auto at = [&steps](int r) -> Step & { return steps[static_cast<std::size_t>(r)]; };
+    if (pass.pathEndCol >= 0)
+        plan.offPath = findPathBreaks(
+            sheet, [&](int r) { return r < end && at(r) == Step::Run; }, kStartNodeCol, pass.pathEndCol);
+    for (int r = 1; r < end; ++r) {
+        if (at(r) != Step::Run) continue;
+        if (plan.offPath.contains(r))
+            at(r) = Step::OffPath;
+        else if (pass.unloaded && !holdsLoad(sheet, r, pass.path) && startsPath(sheet, r, pass.path))
+            at(r) = Step::Unloaded;
+    }
+    return plan;
 }
 
 // Whether the failure is named among the run's failures rather than in a box of its own.
@@ -77,12 +75,9 @@ bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
 
 std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass) {
     std::vector<int> rows;
-    const PathBreaks offPath = offThePath(sheet, pass);
-    for (int r = 1; r <= sheet.lastRow(); ++r) {
-        const Step step = stepOf(sheet, pass, offPath, r);
-        if (step == Step::Stop) break;
-        if (step == Step::Run) rows.push_back(r);
-    }
+    const PassPlan plan = planPass(sheet, pass);
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (plan.steps[static_cast<std::size_t>(r)] == Step::Run) rows.push_back(r);
     return rows;
 }
 
@@ -109,21 +104,18 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
 void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
+    const PassPlan plan = planPass(sheet, pass);
+    const auto stepAt = [&plan](int r) { return plan.steps[static_cast<std::size_t>(r)]; };
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
-    if (pass.clearSkippedRowsFirst) {
-        bool passEnded = false;
-        for (int r = 1; r <= sheet.lastRow(); ++r) {
-            passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || noSegment(sheet, pass, r);
-            if (skipped) emptyRow(sheet, pass.computed, r, 0);
-            passEnded = passEnded || (withoutEndNode(sheet, pass, r) && pass.emptyEndNodeEndsPass);
-        }
-    }
+    if (pass.clearSkippedRowsFirst)
+        for (int r = 1; r <= sheet.lastRow(); ++r)
+            if (stepAt(r) == Step::Stop || stepAt(r) == Step::Skip) emptyRow(sheet, pass.computed, r, 0);
 
-    const PathBreaks offPath = blocksOffThePath(sheet, pass, messages);
+    if (std::optional<CalcMessage> box = pathBreaksMessage(plan.offPath, SheetMessage::NotOnePath))
+        messages.push_back(std::move(*box));
     for (int r = 1; r <= sheet.lastRow(); ++r) {
-        const Step step = stepOf(sheet, pass, offPath, r);
+        const Step step = stepAt(r);
         if (step == Step::Stop) break;
         if (step == Step::Skip) continue;
         // Summed as one line, a tree would give every row the wrong sums: none is computed.
