@@ -41,14 +41,18 @@ PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
     PassPlan plan;
     std::vector<Step> &steps = plan.steps;
     steps.assign(static_cast<std::size_t>(sheet.lastRow()) + 1, Step::Stop);
+    // Only a row without a load can be an empty row or a path's first with nothing to carry.
+    std::vector<bool> unloaded(steps.size(), false);
     int end = sheet.lastRow() + 1;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
+        const auto k = static_cast<std::size_t>(r);
         const bool noEndNode = withoutEndNode(sheet, pass, r);
         if (endsPass(sheet, pass, r) || (noEndNode && pass.emptyEndNodeEndsPass)) {
             end = r;
             break;
         }
-        steps[static_cast<std::size_t>(r)] = noEndNode || isEmptyRow(sheet, r, pass.path) ? Step::Skip : Step::Run;
+        unloaded[k] = pass.path.load >= 0 && !holdsLoad(sheet, r, pass.path);
+        steps[k] = noEndNode || (unloaded[k] && isEmptyRow(sheet, r, pass.path)) ? Step::Skip : Step::Run;
     }
     const auto at = [&steps](int r) -> Step & { return steps[static_cast<std::size_t>(r)]; };
     if (pass.pathEndCol >= 0)
@@ -58,7 +62,7 @@ PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
         if (at(r) != Step::Run) continue;
         if (plan.offPath.contains(r))
             at(r) = Step::OffPath;
-        else if (pass.unloaded && !holdsLoad(sheet, r, pass.path) && startsPath(sheet, r, pass.path))
+        else if (pass.unloaded && unloaded[static_cast<std::size_t>(r)] && startsPath(sheet, r, pass.path))
             at(r) = Step::Unloaded;
     }
     return plan;
