@@ -8,7 +8,11 @@
 // at 0.026 carrying it (plastic n 0.009: d110 carries 6.02 L/s half full, d160 23.83;
 // cast iron n 0.013: DN100 4.16).
 
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/run_result.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace quorvel::test {
@@ -46,6 +50,36 @@ inline void addDrainOutletCases() {
     QTest::newRow("no vent, ticked, 3.0") << plastic << QStringLiteral("无通气管") << true << "3.0"
                                           << "d110"
                                           << "d110";
+}
+
+// A row of the table, for the test function that runs it.
+struct DrainOutletCase {
+    QString material;
+    QString vent;
+    bool enlarged;
+    QString flow;
+    QString stack;
+    QString outlet;
+};
+
+inline DrainOutletCase fetchDrainOutletCase() {
+    QFETCH(QString, material);
+    QFETCH(QString, vent);
+    QFETCH(bool, enlarged);
+    QFETCH(QString, flow);
+    QFETCH(QString, stack);
+    QFETCH(QString, outlet);
+    return {material, vent, enlarged, flow, stack, outlet};
+}
+
+// The run of the stack in row 1 and its outlet in row 2: no message, the outlet carries the
+// stack's flow, and the two sizes are the case's.
+inline void verifyDrainOutlet(const DrainOutletCase &c, const CalcSheet &s, const RunResult &result, int flowCol,
+                              int sizeCol) {
+    QCOMPARE(result.messages, CalcMessages{});
+    QVERIFY(result.failures.empty());
+    QCOMPARE(s.number(2, flowCol), c.flow.toDouble());
+    QCOMPARE((QStringList{s.text(1, sizeCol), s.text(2, sizeCol)}), (QStringList{c.stack, c.outlet}));
 }
 
 }  // namespace quorvel::test

@@ -682,20 +682,12 @@ private slots:
     void outletOfTheStack_data() { addDrainOutletCases(); }
 
     void outletOfTheStack() {
-        QFETCH(QString, material);
-        QFETCH(QString, vent);
-        QFETCH(bool, enlarged);
-        QFETCH(QString, flow);
-        QFETCH(QString, stack);
-        QFETCH(QString, outlet);
+        const DrainOutletCase c = fetchDrainOutletCase();
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000"}, {"2", "3", "", "", "横管", "", "5"}});
-        s->setText(1, Col::LargestDischarge, flow);
-        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, {}, enlarged), *s);
-        QCOMPARE(result.messages, CalcMessages{});
-        QVERIFY(result.failures.empty());
-        QCOMPARE(s->number(2, Col::Flow), flow.toDouble());
-        QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size)}), (QStringList{stack, outlet}));
+        s->setText(1, Col::LargestDischarge, c.flow);
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(c.material, c.vent, {}, c.enlarged), *s);
+        verifyDrainOutlet(c, *s, result, Col::Flow, Col::Size);
     }
 
     // The stack of 250 units with the default panel: 0.18·√250 + 2 = 4.846 L/s, a d110 only

@@ -390,19 +390,11 @@ private slots:
     void outletOfTheStack_data() { addDrainOutletCases(); }
 
     void outletOfTheStack() {
-        QFETCH(QString, material);
-        QFETCH(QString, vent);
-        QFETCH(bool, enlarged);
-        QFETCH(QString, flow);
-        QFETCH(QString, stack);
-        QFETCH(QString, outlet);
+        const DrainOutletCase c = fetchDrainOutletCase();
         auto s = sheetWith({{"100", "1", ""}, {"", "", "", "横管", "", "5"}});
-        s->setText(1, Col::Discharge, flow);
-        const RunResult result = runResult(*s, material, vent, QStringLiteral("≤2米"), enlarged);
-        QCOMPARE(result.messages, CalcMessages{});
-        QVERIFY(result.failures.empty());
-        QCOMPARE(s->number(2, Col::Flow), flow.toDouble());
-        QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size)}), (QStringList{stack, outlet}));
+        s->setText(1, Col::Discharge, c.flow);
+        const RunResult result = runResult(*s, c.material, c.vent, QStringLiteral("≤2米"), c.enlarged);
+        verifyDrainOutlet(c, *s, result, Col::Flow, Col::Size);
     }
 
     void horizontalDrains_data() {
