@@ -35,27 +35,54 @@ struct SummedSheet {
     int size;  // the size column: every computed row gets one
     // A blank row starts the sums again; the percentage sheets carry their flow past it.
     bool blankRowRestartsSums;
-    int flow;  // the design flow column, a running figure
+    // What a row holds of its own: its fixture units (households too where the sheet has
+    // them) or count, and its length; the fixture's name on a percentage sheet (-1: none).
+    std::vector<int> own;
+    int length;
+    int fixtureName;
+    int flow;
+    // The message naming a first row without fixtures.
+    const char *firstRowUnloaded;
 };
+
+inline constexpr const char *kUnitsMissing = "请输入第1行的当量数！";
+inline constexpr const char *kFirstRowMissing = "请输入第一行数据！";
 
 inline const std::vector<SummedSheet> &summedSheets() {
     static const std::vector<SummedSheet> sheets{
-        {"概率法→给水计算", kProbabilitySheet,
+        {"概率法→给水计算",
+         kProbabilitySheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, ProbabilityCol::Units, times(10.4, n));
              s.setText(r, ProbabilityCol::Households, times(2, n));
              s.setText(r, ProbabilityCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runProbabilityMethod({}, s); }, computedColumns(kProbabilityColumns),
-         ProbabilityCol::Size, true, ProbabilityCol::Flow},
-        {"当量法→给水计算", kEquivalentSheet,
+         [](CalcSheet &s) { return runProbabilityMethod({}, s); },
+         computedColumns(kProbabilityColumns),
+         ProbabilityCol::Size,
+         true,
+         {ProbabilityCol::Units, ProbabilityCol::Households},
+         ProbabilityCol::Length,
+         -1,
+         ProbabilityCol::Flow,
+         kUnitsMissing},
+        {"当量法→给水计算",
+         kEquivalentSheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, EquivalentCol::Units, times(10.4, n));
              s.setText(r, EquivalentCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runEquivalentMethod({}, s); }, computedColumns(kEquivalentColumns),
-         EquivalentCol::Size, true, EquivalentCol::Flow},
-        {"百分比法→给水计算", kPercentWaterSheet,
+         [](CalcSheet &s) { return runEquivalentMethod({}, s); },
+         computedColumns(kEquivalentColumns),
+         EquivalentCol::Size,
+         true,
+         {EquivalentCol::Units},
+         EquivalentCol::Length,
+         -1,
+         EquivalentCol::Flow,
+         kUnitsMissing},
+        {"百分比法→给水计算",
+         kPercentWaterSheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, PercentWaterCol::Name, QStringLiteral("洗脸盆"));
              s.setText(r, PercentWaterCol::Percent, QStringLiteral("50"));
@@ -63,16 +90,32 @@ inline const std::vector<SummedSheet> &summedSheets() {
              s.setText(r, PercentWaterCol::RatedFlow, QStringLiteral("0.15"));
              s.setText(r, PercentWaterCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runWaterPercentMethod({}, s); }, computedColumns(kPercentWaterColumns),
-         PercentWaterCol::Size, false, PercentWaterCol::Flow},
-        {"当量法→排水计算", kDrainEquivalentSheet,
+         [](CalcSheet &s) { return runWaterPercentMethod({}, s); },
+         computedColumns(kPercentWaterColumns),
+         PercentWaterCol::Size,
+         false,
+         {PercentWaterCol::Count},
+         PercentWaterCol::Length,
+         PercentWaterCol::Name,
+         PercentWaterCol::Flow,
+         kFirstRowMissing},
+        {"当量法→排水计算",
+         kDrainEquivalentSheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, DrainEquivalentCol::Units, times(10.4, n));
              s.setText(r, DrainEquivalentCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runDrainEquivalentMethod({}, s); }, computedColumns(kDrainEquivalentColumns),
-         DrainEquivalentCol::Size, true, DrainEquivalentCol::Flow},
-        {"百分比法→排水计算", kPercentDrainSheet,
+         [](CalcSheet &s) { return runDrainEquivalentMethod({}, s); },
+         computedColumns(kDrainEquivalentColumns),
+         DrainEquivalentCol::Size,
+         true,
+         {DrainEquivalentCol::Units},
+         DrainEquivalentCol::Length,
+         -1,
+         DrainEquivalentCol::Flow,
+         kUnitsMissing},
+        {"百分比法→排水计算",
+         kPercentDrainSheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, PercentDrainCol::Name, QStringLiteral("洗手盆"));
              s.setText(r, PercentDrainCol::Percent, QStringLiteral("50"));
@@ -80,23 +123,46 @@ inline const std::vector<SummedSheet> &summedSheets() {
              s.setText(r, PercentDrainCol::Discharge, QStringLiteral("0.1"));
              s.setText(r, PercentDrainCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runDrainPercentMethod({}, s); }, computedColumns(kPercentDrainColumns),
-         PercentDrainCol::Size, false, PercentDrainCol::Flow},
-        {"概率法→热水计算", kHotProbabilitySheet,
+         [](CalcSheet &s) { return runDrainPercentMethod({}, s); },
+         computedColumns(kPercentDrainColumns),
+         PercentDrainCol::Size,
+         false,
+         {PercentDrainCol::Count},
+         PercentDrainCol::Length,
+         PercentDrainCol::Name,
+         PercentDrainCol::Flow,
+         kFirstRowMissing},
+        {"概率法→热水计算",
+         kHotProbabilitySheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, HotProbabilityCol::Units, times(10.4, n));
              s.setText(r, HotProbabilityCol::Households, times(2, n));
              s.setText(r, HotProbabilityCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runHotProbabilityMethod({}, s); }, computedColumns(kHotProbabilityColumns),
-         HotProbabilityCol::Size, true, HotProbabilityCol::Flow},
-        {"当量法→热水计算", kHotEquivalentSheet,
+         [](CalcSheet &s) { return runHotProbabilityMethod({}, s); },
+         computedColumns(kHotProbabilityColumns),
+         HotProbabilityCol::Size,
+         true,
+         {HotProbabilityCol::Units, HotProbabilityCol::Households},
+         HotProbabilityCol::Length,
+         -1,
+         HotProbabilityCol::Flow,
+         kUnitsMissing},
+        {"当量法→热水计算",
+         kHotEquivalentSheet,
          [](CalcSheet &s, int r, int n) {
              s.setText(r, HotEquivalentCol::Units, times(10.4, n));
              s.setText(r, HotEquivalentCol::Length, QStringLiteral("3"));
          },
-         [](CalcSheet &s) { return runHotEquivalentMethod({}, s); }, computedColumns(kHotEquivalentColumns),
-         HotEquivalentCol::Size, true, HotEquivalentCol::Flow},
+         [](CalcSheet &s) { return runHotEquivalentMethod({}, s); },
+         computedColumns(kHotEquivalentColumns),
+         HotEquivalentCol::Size,
+         true,
+         {HotEquivalentCol::Units},
+         HotEquivalentCol::Length,
+         -1,
+         HotEquivalentCol::Flow,
+         kUnitsMissing},
     };
     return sheets;
 }

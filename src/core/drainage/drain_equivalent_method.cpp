@@ -30,6 +30,7 @@ constexpr DrainSizingColumns kSizingColumns{Col::PipeState, Col::Flow,     Col::
 // precision.
 constexpr DrainSizingRules kSizingRules{DrainSizingRules::Slope::Single, DrainSizingRules::FallCarry::RowAbove};
 constexpr DrainRowSpecs kDrainRowSpecs{In::Slope, In::Length, In::PipeState};
+constexpr PathColumns kPath{Col::End, Col::Units, -1, Col::Length};
 
 // The panel's boxes as the run takes them, each in single precision as the sheet has
 // always held them.
@@ -43,7 +44,8 @@ struct Panel {
 // The inputs of one row as the check took them.
 struct RowInputs {
     double units;
-    // The row's own largest discharge: typed, or the panel's default that the run writes.
+    // The row's own largest discharge: typed, or the panel's default that the run writes
+    // where the row has fixtures of its own; 0: none (a row that only carries).
     double discharge;
     DrainRowInputs drain;
 };
@@ -64,11 +66,20 @@ std::optional<double> readUnits(InputCheck &check, const CalcSheet &s, int r) {
     return check.cell(s, r, Col::Units, In::Units, 0.0);
 }
 
-// The row's own largest discharge. An empty cell, or one holding the default an earlier
-// run wrote, takes the panel's (none while the panel's box is refused, which the box
-// names).
-std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r, const std::optional<Panel> &panel) {
-    if (s.isEmpty(r, Col::LargestDischarge) || s.holdsRunDefault(r, Col::LargestDischarge)) {
+// Whether the row takes the panel's largest discharge as its own: an empty cell, or one
+// holding the default an earlier run wrote.
+bool takesDefaultDischarge(const CalcSheet &s, int r) {
+    return s.isEmpty(r, Col::LargestDischarge) || s.holdsRunDefault(r, Col::LargestDischarge);
+}
+
+// The row's own largest discharge. Where the row takes the default, a row with fixtures of
+// its own takes the panel's (none while the panel's box is refused, which the box names);
+// a row without (a pipe that carries the rows above) has no largest fixture of its own:
+// 0. A typed value is the row's.
+std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r, bool ownFixtures,
+                                    const std::optional<Panel> &panel) {
+    if (takesDefaultDischarge(s, r)) {
+        if (!ownFixtures) return 0.0;
         if (!panel) return std::nullopt;
         return static_cast<double>(panel->defaultDischarge);
     }
@@ -77,7 +88,7 @@ std::optional<double> readDischarge(InputCheck &check, const CalcSheet &s, int r
 
 std::optional<RowInputs> readRow(InputCheck &check, const CalcSheet &s, int r, const std::optional<Panel> &panel) {
     const std::optional<double> units = readUnits(check, s, r);
-    const std::optional<double> discharge = readDischarge(check, s, r, panel);
+    const std::optional<double> discharge = readDischarge(check, s, r, units.value_or(0) != 0, panel);
     const std::optional<DrainRowInputs> drain = readDrainRowInputs(check, s, r, kSizingColumns, kDrainRowSpecs);
     if (!units || !discharge || !drain) return std::nullopt;
     return RowInputs{*units, *discharge, *drain};
@@ -99,17 +110,19 @@ public:
         // Named in the run's box of inputs it cannot take; the rows below carry its sums.
         if (!m_inputs[static_cast<std::size_t>(r)]) return inputRefusal(Col::Ng, true);
         const RowInputs &in = *m_inputs[static_cast<std::size_t>(r)];
-        const bool newPath = startsPath(s, r, Col::End);
-        if (newPath) startPath();
+        if (startsPath(s, r, kPath)) startPath();
 
         // Named with the other rows without one; the row is computed all the same.
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
-        // The first row of a path has nothing above it to carry; a later one without units
-        // of its own carries the sum of the row above.
-        if (newPath && in.units == 0) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
-        // The panel's largest discharge where the row has none of its own: written as the
-        // run's, so the next run writes the panel's value of then; a typed one stays.
-        s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
+        // The panel's largest discharge where the row's fixtures have none typed: written as
+        // the run's, so the next run writes the panel's value of then; a typed one stays. A
+        // row without fixtures of its own (the pass names a path's first, and goes by an
+        // empty row) carries the sum and the largest fixture of the rows above, and shows
+        // no default.
+        if (in.units != 0)
+            s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
+        else if (s.holdsRunDefault(r, Col::LargestDischarge))
+            s.setText(r, Col::LargestDischarge, QString());
 
         // The running units: a later row adds its own to the sum of the row above, whatever
         // that cell holds, so a row left empty above starts the sum again.
@@ -130,10 +143,10 @@ private:
         return RowFailure{std::move(message), firstUnwritten};
     }
 
-    // A path starts at the first row and below a row without an end node (startsPath), as
+    // A path starts at the first row and below a blank or an empty row (startsPath), as
     // the running units start again there. A block that is not one path is passed over
-    // whole and ends above a row without an end node, so every other row the run hands
-    // over continues the row above it.
+    // whole and ends above such a row, so every other row the run hands over continues the
+    // row above it.
     void startPath() {
         m_largestDischarge = 0;
         sizer.startPath();
@@ -159,6 +172,8 @@ RowPass drainPass() {
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = Col::End;
+    pass.path = kPath;
+    pass.unloaded = &SheetMessage::UnitsMissing;
     pass.clearComputedFirst = true;
     pass.pathEndCol = Col::End;
     return pass;

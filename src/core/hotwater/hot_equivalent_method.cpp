@@ -32,10 +32,10 @@ struct Inputs {
 RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
 
-    // The first row of a path has nothing above it to carry.
-    if (row.units == 0 && startsPath(s, r, Col::End)) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
     // A running sum down the rows; the row above counts with whatever it holds, and an
-    // empty fixture-unit cell adds nothing.
+    // empty fixture-unit cell adds nothing: a row that continues its path with a length
+    // carries the sum above (the pass names a path's first row without units, and goes by
+    // an empty row).
     if (!writeRunningSumOf(s, r, Col::Ng, row.units, kUnrounded))
         return fail(hotNotFinite(kCols, r, Col::Ng));
     const double ng = s.number(r, Col::Ng);

@@ -31,12 +31,14 @@ struct Inputs {
 RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
 
-    // The first row of a path has nothing above it to carry; a later row without units of
-    // its own adds none. A row that continues its path as a pipe may add no households
-    // either: it carries the sums of the row above.
-    if (row.units == 0 && startsPath(s, r, Col::End)) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
-    if (row.households == 0 && !carriesRowAbove(s, r, Col::End, row))
-        return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing, r));
+    // A row that continues its path as a pipe may add nothing of its own: it carries the
+    // sums of the row above (the pass names a path's first row without units, and goes by
+    // an empty row). One without a length needs both.
+    if (row.units == 0 || row.households == 0) {
+        const bool carries = carriesRowAbove(s, r, kCols.path(), row);
+        if (row.units == 0 && !carries) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
+        if (row.households == 0 && !carries) return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing, r));
+    }
     if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return fail(hotNotFinite(kCols, r, *col));
     const double ng = s.number(r, Col::Ng);

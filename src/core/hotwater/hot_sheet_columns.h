@@ -7,6 +7,7 @@
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/hydraulics/hot_supply_pipe.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/result_cell.h"
 
 #include <span>
@@ -49,6 +50,9 @@ struct HotSheetColumns {
     int cleanUpLast;
     // The ranges of the row's inputs and of the heat-loss boxes (the sheet's input table).
     const HotRowSpecs &inputs;
+
+    // What a row holds of its own, by which its path goes on or starts again.
+    constexpr PathColumns path() const { return {end, units, households, length}; }
 };
 
 inline constexpr HotSheetColumns kHotProbabilityLayout{

@@ -7,6 +7,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_messages.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const H
                            const HotPipeInputs &in) {
     const HotRowSpecs &specs = cols.inputs;
     SupplyRowInputs row;
-    row.units = readUnits(check, s, r, cols.units, cols.end, specs.units);
+    row.units = readUnits(check, s, r, cols.path(), specs.units);
     if (cols.households >= 0) row.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
     // An empty length reads 0; the heat-loss mode names it at the row, as the run reaches it.
     row.length = check.cell(s, r, cols.length, in.heat.heatLossMode ? specs.heat.length : specs.length, 0).value_or(0);
@@ -72,6 +73,8 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     RowPass pass;
     pass.computed = computed;
     pass.endNodeCol = cols.end;
+    pass.path = cols.path();
+    pass.unloaded = &SheetMessage::UnitsMissing;
     pass.clearComputedFirst = true;
     pass.pathEndCol = cols.end;
 

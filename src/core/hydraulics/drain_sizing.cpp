@@ -87,10 +87,14 @@ RowResult DrainRowSizer::stack(int r, bool waterCloset) {
     if (const std::optional<const char *> label =
             stackSizeOf(*m_panel.stackKey, s.number(r, c.flow), s.number(r, c.stackUnits))) {
         const StackSet set = m_panel.stackKey->set;
-        const char *size =
-            stackLabelAtLeast(set, waterCloset ? waterClosetStackLabel(set, *label) : *label, m_leastNominal);
+        // The stack's own size: its table's, at least DN100 for a water closet.
+        const char *own = waterCloset ? waterClosetStackLabel(set, *label) : *label;
+        const char *size = stackLabelAtLeast(set, own, m_leastNominal);
         s.setText(r, c.size, QString::fromUtf8(size));
         m_leastNominal = std::max(m_leastNominal, drainNominalSize(size).value_or(0));
+        // A stack raised above its own size by a larger pipe joining it has the capacity
+        // its table took from the enlarged outlet already; its outlet is no smaller than it.
+        m_enlargedOutletAbove = assumesEnlargedOutlet(*m_panel.stackKey) ? drainNominalSize(own).value_or(0) : 0;
         return std::nullopt;
     }
     const StackOutOfRange out = stackOutOfRange(*m_panel.stackKey);
@@ -117,7 +121,11 @@ RowResult DrainRowSizer::horizontal(int r, const DrainRowInputs &in) {
     const double slope = m_rules.slope == DrainSizingRules::Slope::Single
                              ? static_cast<double>(static_cast<float>(slopeCell))
                              : slopeInWholePerMille(slopeCell);
-    const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope, m_leastNominal);
+    // The outlet of a stack whose list took it one size up is laid so: the ladder's next
+    // size above the stack.
+    const int least = m_enlargedOutletAbove ? std::max(m_leastNominal, m_enlargedOutletAbove + 1) : m_leastNominal;
+    m_enlargedOutletAbove = 0;
+    const auto sized = sizeHorizontalDrain(s.number(r, c.flow), *m_panel.drainMaterial, slope, least);
     // Size, filling and velocity stay as the start of the run left them: empty.
     if (!sized) return goOn(SizingMessage::BeyondHorizontalLadder, r, kNoColumn);
     s.setText(r, c.size, QString::fromUtf8(sized->label));

@@ -110,7 +110,11 @@ DrainSizingPanel drainSizingPanel(const QString &material, QStringView vent, QSt
 // Sizes the rows of one run, top down, after the method has written their design flow.
 // The rows of one path are never smaller than a row above them: a stack is at least the
 // largest pipe above it on its path (the drains that join it), a drain below a stack at
-// least the stack, on the ladder's next size where it has none of the stack's.
+// least the stack, on the ladder's next size where it has none of the stack's. A stack
+// sized from a list that holds only with its outlet enlarged (assumesEnlargedOutlet) has
+// its outlet so laid: the first drain below it on its path is at least the ladder's next
+// size above the stack's own size, its table's (at least DN100 for a water closet): d160
+// under a d110 or a d125.
 class DrainRowSizer {
 public:
     DrainRowSizer(CalcSheet &sheet, const DrainSizingColumns &columns, const DrainSizingPanel &panel,
@@ -130,7 +134,10 @@ public:
     RowResult size(int row, const DrainRowInputs &in, bool waterCloset);
 
     // The rows sized from now on start a new path: the sizes above bind them no more.
-    void startPath() { m_leastNominal = 0; }
+    void startPath() {
+        m_leastNominal = 0;
+        m_enlargedOutletAbove = 0;
+    }
 
 private:
     RowResult stack(int row, bool waterCloset);
@@ -144,6 +151,9 @@ private:
     std::optional<double> m_fallAbove;
     // The largest size sized so far on the path, nominal mm (drain_size_order); 0: none.
     int m_leastNominal = 0;
+    // The own size of the stack just sized whose outlet its list takes one size up,
+    // nominal mm, until the first drain below it is sized; 0: none.
+    int m_enlargedOutletAbove = 0;
 };
 
 }  // namespace quorvel

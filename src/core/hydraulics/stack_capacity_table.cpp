@@ -33,7 +33,7 @@ StackList dedicatedVentList(const StackTableKey &key) {
         list.count = 3;
         list.openSize = "DN200";
         list.firstLabelFromNg45 = "DN100";
-    } else if (key.enlargedOutlet) {
+    } else if (assumesEnlargedOutlet(key)) {
         list.labels = {"d110", "d160"};
         list.limits = {10.0, 28.0};
         list.count = 2;
@@ -83,13 +83,16 @@ std::optional<StackTableKey> stackTableKey(QStringView material, QStringView ven
     return key;
 }
 
+bool assumesEnlargedOutlet(const StackTableKey &key) {
+    return key.set == StackSet::Plastic && key.vent != VentType::None && key.enlargedOutlet;
+}
+
 StackList stackList(const StackTableKey &key) {
     switch (key.vent) {
         case VentType::None:
             return fiveSizes(key.set, kNoVentStackLimits[static_cast<std::size_t>(key.height)]);
         case VentType::StackVent:
-            return fiveSizes(key.set, key.set == StackSet::Plastic && key.enlargedOutlet ? kStackVentEnlargedLimits
-                                                                                         : kStackVentLimits);
+            return fiveSizes(key.set, assumesEnlargedOutlet(key) ? kStackVentEnlargedLimits : kStackVentLimits);
         case VentType::DedicatedVent:
             return dedicatedVentList(key);
     }

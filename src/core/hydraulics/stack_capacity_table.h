@@ -83,6 +83,11 @@ std::optional<StackSet> stackSetOf(DrainMaterial material);
 std::optional<StackTableKey> stackTableKey(QStringView material, QStringView vent, QStringView height,
                                            bool enlargedOutlet);
 
+// Whether the key's list holds only with the stack's outlet enlarged by one size: a
+// plastic stack with a vent and "排出管放大一号" ticked (GB 50015-2003 table 4.4.11's larger
+// plastic capacities). The drain below such a stack is laid one size up (DrainRowSizer).
+bool assumesEnlargedOutlet(const StackTableKey &key);
+
 StackList stackList(const StackTableKey &key);
 
 // The size label for the design flow as the sheet shows it (two decimals) and the

@@ -13,9 +13,9 @@ SupplyRows checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, cons
     return rows;
 }
 
-double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, int endCol, const InputSpec &spec) {
-    const std::optional<double> units = check.cell(sheet, row, col, spec, 0);
-    if (units && *units < 0 && startsPath(sheet, row, endCol)) {
+double readUnits(InputCheck &check, const CalcSheet &sheet, int row, const PathColumns &path, const InputSpec &spec) {
+    const std::optional<double> units = check.cell(sheet, row, path.load, spec, 0);
+    if (units && *units < 0 && startsPath(sheet, row, path)) {
         check.failCell(row, InputSpec{spec.name, aboveZero(spec.range.largest, spec.range.smallest)},
                        InputFault::NotInRange);
         return 0;
@@ -23,8 +23,8 @@ double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, in
     return units.value_or(0);
 }
 
-bool carriesRowAbove(const CalcSheet &sheet, int row, int endCol, const SupplyRowInputs &in) {
-    return in.length > 0 && !startsPath(sheet, row, endCol);
+bool carriesRowAbove(const CalcSheet &sheet, int row, const PathColumns &path, const SupplyRowInputs &in) {
+    return in.length > 0 && !startsPath(sheet, row, path);
 }
 
 }  // namespace quorvel

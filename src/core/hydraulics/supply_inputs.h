@@ -7,6 +7,7 @@
 // step reads an input cell by its leading number.
 
 #include "core/sheets/number_input.h"
+#include "core/sheets/path_blocks.h"
 
 #include <QStringView>
 #include <functional>
@@ -56,14 +57,15 @@ using SupplyRows = std::vector<SupplyRowInputs>;
 // computes a row that passed with the values read here.
 SupplyRows checkRows(InputCheck &check, const CalcSheet &sheet, int endCol, const SupplyRowReader &read);
 
-// A row's own fixture units through `check`, 0 where empty. A negative value corrects the
-// sum above it where the sheet's range allows one; the first row of a path (startsPath)
-// has no sum to correct, so there it is named as a value that should be above 0.
-double readUnits(InputCheck &check, const CalcSheet &sheet, int row, int col, int endCol, const InputSpec &spec);
+// A row's own fixture units (in `path.load`) through `check`, 0 where empty. A negative
+// value corrects the sum above it where the sheet's range allows one; the first row of a
+// path (startsPath) has no sum to correct, so there it is named as a value that should be
+// above 0.
+double readUnits(InputCheck &check, const CalcSheet &sheet, int row, const PathColumns &path, const InputSpec &spec);
 
 // Whether a row carries the sums of the row above without units or households of its
 // own: it continues its path (not startsPath) and is a pipe, with a length above 0 — the
 // riser's base to the water meter, which carries everything above it and adds nothing.
-bool carriesRowAbove(const CalcSheet &sheet, int row, int endCol, const SupplyRowInputs &in);
+bool carriesRowAbove(const CalcSheet &sheet, int row, const PathColumns &path, const SupplyRowInputs &in);
 
 }  // namespace quorvel

@@ -3,19 +3,22 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
+#include "core/sheets/sheet_messages.h"
 
 #include <cmath>
 
 namespace quorvel {
 
-void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, const PathColumns &path,
                    const std::function<RowResult(int row)> &row, CalcMessages &messages) {
     RowPass pass;
     pass.computed = computed;
-    pass.endNodeCol = endCol;
-    pass.unusedRowKeyCol = unitsCol;
+    pass.endNodeCol = path.end;
+    pass.path = path;
+    pass.unloaded = &SheetMessage::UnitsMissing;
+    pass.unusedRowKeyCol = path.load;
     pass.clearSkippedRowsFirst = true;
-    pass.pathEndCol = endCol;
+    pass.pathEndCol = path.end;
     runRows(sheet, pass, row, messages);
 }
 

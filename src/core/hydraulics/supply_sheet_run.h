@@ -16,11 +16,13 @@ namespace quorvel {
 
 class CalcSheet;
 
-// The row pass of a water sheet: a row without an end node is skipped, its computed
-// columns emptied first; a block of rows that is not one path is named and not computed;
-// after the pass the rows from 2 on without an end node or fixture units lose their
-// chained start node and their results. The messages go after those in `messages`.
-void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, int endCol, int unitsCol,
+// The row pass of a water sheet: a row without an end node, or an empty row, is skipped,
+// its computed columns emptied first; a block of rows that is not one path is named and
+// not computed; the first row of a path without fixture units is named
+// (SheetMessage::UnitsMissing) and ends the run; after the pass the rows from 2 on without
+// an end node or fixture units lose their chained start node and their results. The
+// messages go after those in `messages`.
+void runSupplyRows(CalcSheet &sheet, std::span<const int> computed, const PathColumns &path,
                    const std::function<RowResult(int row)> &row, CalcMessages &messages);
 
 // The message for a flow beyond the pipe ladder: plastic pipe warns, the DN materials

@@ -138,7 +138,7 @@ inline constexpr ModuleSpec kModuleRows[] = {
     {kDrainEquivalentModule.latin1(), "child2", "当量法→排水计算", {kDrainEquivalentSheet, kDrainEquivalentColumns, 990}, kNoSheet,
      "drainage", "Frameps1", "Commandps_0", kDrainEquivalentState, kNoProfile, true, kNoSummaryRows,
      {"{Labelps_1}:{Combops1_0}; {Labelps_4}:{Textps_0}",
-      "{Labelps_2}:{Combops1_1}; {Labelps_0}:{Combops1_3}",
+      "{Labelps_2}:{Combops1_1}; {Labelps_0}:{Combops1_3}  {Checkps?排出管不放大}",
       "{Labelps_3}:{Combops1_2}"}},
     {kPercentDrainModule.latin1(), "child2", "百分比法→排水计算", {kPercentDrainSheet, kPercentDrainColumns, 800}, kNoSheet,
      "percentage", "Frameps", "Command8", kPercentDrainState, kNoProfile, true, kNoSummaryRows,

@@ -9,6 +9,7 @@
 #include "core/sheets/row_runner.h"
 #include "core/sheets/sheet_messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -30,6 +31,8 @@ constexpr DrainSizingRules kSizingRules{DrainSizingRules::Slope::WholePerMille, 
 constexpr DrainRowSpecs kDrainRowSpecs{In::Slope, In::Length, In::PipeState};
 constexpr PercentRowColumns kOwnColumns{Col::Percent, Col::Count, Col::Discharge,
                                         In::Percent,  In::Count,  In::Discharge};
+// The node numbers part no path: the running flow goes on past every row passed over.
+constexpr PathColumns kPath{-1, Col::Count, -1, Col::Length};
 
 // The inputs of one row as the check took them.
 struct RowInputs {
@@ -94,24 +97,29 @@ float PercentDrainFlow::add(double rowFlow, double discharge) {
     // The sum goes on as its cell text would read, so it carries no digits a cell could
     // not show.
     m_sum = leadingNumber(zf(sum));
-    m_waterCloset = m_waterCloset || (rowFlow > 0 && carriesWaterCloset(discharge));
+    if (rowFlow > 0 && discharge >= kWaterClosetLeastDischarge) m_closetFloor = std::max(m_closetFloor, discharge);
     // A sum below 0 (a negative flow typed) is shown as it is, for the sizing to refuse.
-    m_lifted = m_waterCloset && sum >= 0 && sum < static_cast<float>(kWaterClosetDischarge);
-    return m_lifted ? static_cast<float>(kWaterClosetDischarge) : sum;
+    const auto closet = static_cast<float>(m_closetFloor);
+    m_lifted = sum >= 0 && sum < closet;
+    return m_lifted ? closet : sum;
 }
 
 RunResult runDrainPercentMethod(const DrainPercentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::Name)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    // The first row has nothing above it to carry: it needs a fixture and its count.
+    if (sheet.isEmpty(1, Col::Name) || !holdsLoad(sheet, 1, kPath))
+        return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     const DrainSizingPanel panel =
         drainSizingPanel(params.material, params.ventType, params.stackHeight, params.enlargedOutlet);
     static const std::vector<int> computed = computedColumns(kPercentDrainColumns);
     RowPass pass;
     pass.computed = computed;
-    pass.endNodeCol = Col::Count;
-    // A row with a length is a pipe: without fixtures of its own ("<-删除" keeps the
-    // length) it carries what the rows above carry and counts in every running sum.
-    pass.alsoComputedCol = Col::Length;
+    // Every row is a segment but an empty one (neither a count nor a length), which is
+    // passed over; a row with a length is a pipe: without fixtures of its own ("<-删除"
+    // keeps the length) it carries what the rows above carry and counts in every running
+    // sum.
+    pass.endNodeCol = -1;
+    pass.path = kPath;
     pass.clearComputedFirst = true;
     // The node numbers are not read for the sums, but rows typed as a tree are named.
     pass.pathEndCol = Col::End;

@@ -26,15 +26,12 @@ struct DrainPercentParams {
     bool enlargedOutlet = true;                           // Check1 排出管放大一号
 };
 
-// The discharge of one water closet, L/s: a segment that carries one drains at least this.
-inline constexpr double kWaterClosetDischarge = 1.5;
-// A row whose fixture discharges 1.5 L/s carries a water closet.
-inline bool carriesWaterCloset(double discharge) { return discharge == kWaterClosetDischarge; }
-
-// qp down the sheet: the sum of the rows' own flows, in single precision, shown never
-// below one water closet's 1.5 L/s once a row has counted one (its own flow above 0).
-// The floor only lifts what a row shows; the sum carried down is the rows' own flows.
-// A sum below 0 shows as it is.
+// qp down the sheet: the sum of the rows' own flows, in single precision. A row whose
+// fixture discharges at least 1.2 L/s (kWaterClosetLeastDischarge, as on the equivalent
+// sheet) drains a water closet once its own flow is above 0: from it on qp is never below
+// the largest such discharge counted (GB 50015-2003 4.4.6's note: one closet's own
+// discharge; 1.5 L/s for the catalogue's). The floor only lifts what a row shows; the sum
+// carried down is the rows' own flows. A sum below 0 shows as it is.
 class PercentDrainFlow {
 public:
     // qp of the next row computed, from its own flow and its fixture's discharge.
@@ -42,11 +39,12 @@ public:
     // Whether the last row added shows the floor rather than the sum.
     bool lifted() const { return m_lifted; }
     // Whether a row added so far counted a water closet: the rows from it on drain one.
-    bool waterClosetCounted() const { return m_waterCloset; }
+    bool waterClosetCounted() const { return m_closetFloor > 0; }
 
 private:
     std::optional<double> m_sum;
-    bool m_waterCloset = false;
+    // The largest water-closet discharge counted so far, L/s; 0: none.
+    double m_closetFloor = 0;
     bool m_lifted = false;
 };
 

@@ -24,6 +24,8 @@ namespace In = PercentWaterInput;
 
 constexpr PercentRowColumns kOwnColumns{Col::Percent, Col::Count, Col::RatedFlow,
                                         In::Percent,  In::Count,  In::RatedFlow};
+// The node numbers part no path: the running flow goes on past every row passed over.
+constexpr PathColumns kPath{-1, Col::Count, -1, Col::Length};
 
 // The inputs of one row as the check took them.
 struct RowInputs {
@@ -106,15 +108,18 @@ double PercentWaterFlow::add(double rowFlow, double ratedFlow, bool flushValve) 
 }
 
 RunResult runWaterPercentMethod(const WaterPercentParams &params, CalcSheet &sheet) {
-    if (sheet.isEmpty(1, Col::Count)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
+    // The first row has nothing above it to carry: it needs its count.
+    if (!holdsLoad(sheet, 1, kPath)) return CalcMessages{CalcMessage::of(SheetMessage::FirstRowMissing)};
 
     static const std::vector<int> computed = computedColumns(kPercentWaterColumns);
     RowPass pass;
     pass.computed = computed;
-    pass.endNodeCol = Col::Count;
-    // A row with a length is a pipe: without fixtures of its own ("<-删除" keeps the
-    // length) it carries what the rows above carry and counts in every running sum.
-    pass.alsoComputedCol = Col::Length;
+    // Every row is a segment but an empty one (neither a count nor a length), which is
+    // passed over; a row with a length is a pipe: without fixtures of its own ("<-删除"
+    // keeps the length) it carries what the rows above carry and counts in every running
+    // sum.
+    pass.endNodeCol = -1;
+    pass.path = kPath;
     pass.clearComputedFirst = true;
     // The node numbers are not read for the sums, but rows typed as a tree are named.
     pass.pathEndCol = Col::End;

@@ -2,6 +2,7 @@
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/node_text.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/sheet_messages.h"
 
@@ -102,8 +103,30 @@ std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int s
     return unreadNodeRows(sheet, startCol, endCol).message();
 }
 
-bool startsPath(const CalcSheet &sheet, int row, int endCol) {
-    return row <= 1 || !namesNode(sheet.text(row - 1, endCol));
+bool holdsNothing(const CalcSheet &sheet, int row, int col) {
+    if (col < 0) return true;
+    const ShapedNumber n = shapeOfNumber(sheet.text(row, col));
+    return n.shape == NumberShape::Empty || (n.shape == NumberShape::Number && n.value == 0);
+}
+
+bool holdsLoad(const CalcSheet &sheet, int row, const PathColumns &cols) {
+    return !holdsNothing(sheet, row, cols.load);
+}
+
+bool isEmptyRow(const CalcSheet &sheet, int row, const PathColumns &cols) {
+    // Most rows hold a load: asked first, it answers for them.
+    if (row <= 1 || cols.load < 0 || !holdsNothing(sheet, row, cols.load)) return false;
+    // On a sheet of node numbers, a row without an end node is a blank row, and one below
+    // a blank row starts a path.
+    if (cols.end >= 0 && (!namesNode(sheet.text(row, cols.end)) || !namesNode(sheet.text(row - 1, cols.end))))
+        return false;
+    return holdsNothing(sheet, row, cols.alsoLoad) && holdsNothing(sheet, row, cols.length);
+}
+
+bool startsPath(const CalcSheet &sheet, int row, const PathColumns &cols) {
+    if (row <= 1) return true;
+    if (cols.end < 0) return false;
+    return !namesNode(sheet.text(row - 1, cols.end)) || isEmptyRow(sheet, row - 1, cols);
 }
 
 }  // namespace quorvel

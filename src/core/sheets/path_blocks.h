@@ -75,10 +75,36 @@ UnreadNodeRows unreadNodeRows(const CalcSheet &sheet, int startCol, int endCol);
 // when there are none.
 std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int startCol, int endCol);
 
-// Whether the row starts its path on a sheet whose sums run down the rows and whose pass
-// takes the rows with an end node (in `endCol`): the first data row, or a row below one
-// without an end node, whose sums the pass leaves empty, so that this row's start afresh.
-// Every other row continues the row above: its segment carries what the row above does.
-bool startsPath(const CalcSheet &sheet, int row, int endCol);
+// The columns of a sheet whose sums run down its paths that tell what a row holds of its
+// own: its load (fixture units; a percentage row's count), on the probability sheets its
+// households too, and its length.
+struct PathColumns {
+    // The end node; -1 where the node numbers part no path (the percentage sheets, whose
+    // running flow goes on past every row passed over).
+    int end = -1;
+    int load = -1;  // -1: the sheet has no load rule
+    int alsoLoad = -1;
+    int length = -1;
+};
+
+// Whether the cell holds nothing the run sums: empty, blanks, or a number that reads 0
+// ("0", "0.0", "0户"). A text the input rule cannot take holds something, which the run
+// names.
+bool holdsNothing(const CalcSheet &sheet, int row, int col);
+
+// Whether the row holds a load of its own (in `load`).
+bool holdsLoad(const CalcSheet &sheet, int row, const PathColumns &cols);
+
+// An empty row: one that would continue its path, with node numbers but neither a load
+// nor a length, as "节点自动填充" leaves the rows below the network typed. It is no segment:
+// the pass goes by it without a word, as by a blank row, and the sums start again below
+// it (the percentage sheets' flow goes on). The first data row is never one.
+bool isEmptyRow(const CalcSheet &sheet, int row, const PathColumns &cols);
+
+// Whether the row starts its path on a sheet whose sums run down the rows: the first data
+// row, or a row below a blank or an empty row, whose sums the pass leaves empty, so that
+// this row's start afresh. Every other row continues the row above: its segment carries
+// what the row above does. On the percentage sheets only the first row starts one.
+bool startsPath(const CalcSheet &sheet, int row, const PathColumns &cols);
 
 }  // namespace quorvel

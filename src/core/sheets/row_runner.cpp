@@ -15,48 +15,57 @@ void emptyRow(CalcSheet &sheet, std::span<const int> computed, int row, int firs
         if (c >= firstCol) sheet.setText(row, c, QString());
 }
 
-// The row has no end node (empty, blanks or invisible characters alone) and nothing else
-// that makes it a segment.
+// The row has no end node (empty, blanks or invisible characters alone).
 bool withoutEndNode(const CalcSheet &sheet, const RowPass &pass, int row) {
-    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol)) &&
-           (pass.alsoComputedCol < 0 || sheet.isEmpty(row, pass.alsoComputedCol));
+    return pass.endNodeCol >= 0 && !namesNode(sheet.text(row, pass.endNodeCol));
 }
 
 bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
     return pass.zeroEndsPassCol >= 0 && sheet.number(row, pass.zeroEndsPassCol) == 0;
 }
 
-// The first row the pass does not reach: where it ends, or past the last row.
-int passEnd(const CalcSheet &sheet, const RowPass &pass) {
-    for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (endsPass(sheet, pass, r) || (pass.emptyEndNodeEndsPass && withoutEndNode(sheet, pass, r))) return r;
-    return sheet.lastRow() + 1;
-}
+// What the pass does at a row: ends there (and at every row below), passes over a row
+// that is no segment (no end node, or an empty row), leaves a row of a block that is not
+// one path uncomputed, names the first row of a path that has nothing to carry, or hands
+// the row to the method.
+enum class Step { Stop, Skip, OffPath, Unloaded, Run };
 
-// The blocks of the rows the pass computes that are not one path.
-PathBreaks offThePath(const CalcSheet &sheet, const RowPass &pass) {
-    if (pass.pathEndCol < 0) return {};
-    const int end = passEnd(sheet, pass);
-    return findPathBreaks(
-        sheet, [&](int r) { return r < end && !withoutEndNode(sheet, pass, r); }, kStartNodeCol, pass.pathEndCol);
-}
+// The steps of a run, worked out once, each cell read once however often the run asks,
+// with the blocks that are not one path.
+struct PassPlan {
+    std::vector<Step> steps;  // by row number
+    PathBreaks offPath;
+};
 
-// The same, named in one box.
-PathBreaks blocksOffThePath(const CalcSheet &sheet, const RowPass &pass, CalcMessages &messages) {
-    PathBreaks found = offThePath(sheet, pass);
-    if (std::optional<CalcMessage> box = pathBreaksMessage(found, SheetMessage::NotOnePath))
-        messages.push_back(std::move(*box));
-    return found;
-}
-
-// What the pass does at a row: ends there, passes over a row without an end node, leaves
-// a row of a block that is not one path uncomputed, or hands the row to the method.
-enum class Step { Stop, Skip, OffPath, Run };
-
-Step stepOf(const CalcSheet &sheet, const RowPass &pass, const PathBreaks &offPath, int row) {
-    if (endsPass(sheet, pass, row)) return Step::Stop;
-    if (withoutEndNode(sheet, pass, row)) return pass.emptyEndNodeEndsPass ? Step::Stop : Step::Skip;
-    return offPath.contains(row) ? Step::OffPath : Step::Run;
+PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
+    PassPlan plan;
+    std::vector<Step> &steps = plan.steps;
+    steps.assign(static_cast<std::size_t>(sheet.lastRow()) + 1, Step::Stop);
+    // Only a row without a load can be an empty row or a path's first with nothing to carry.
+    std::vector<bool> unloaded(steps.size(), false);
+    int end = sheet.lastRow() + 1;
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        const bool noEndNode = withoutEndNode(sheet, pass, r);
+        if (endsPass(sheet, pass, r) || (noEndNode && pass.emptyEndNodeEndsPass)) {
+            end = r;
+            break;
+        }
+        unloaded[k] = pass.path.load >= 0 && !holdsLoad(sheet, r, pass.path);
+        steps[k] = noEndNode || (unloaded[k] && isEmptyRow(sheet, r, pass.path)) ? Step::Skip : Step::Run;
+    }
+    const auto at = [&steps](int r) -> Step & { return steps[static_cast<std::size_t>(r)]; };
+    if (pass.pathEndCol >= 0)
+        plan.offPath = findPathBreaks(
+            sheet, [&](int r) { return r < end && at(r) == Step::Run; }, kStartNodeCol, pass.pathEndCol);
+    for (int r = 1; r < end; ++r) {
+        if (at(r) != Step::Run) continue;
+        if (plan.offPath.contains(r))
+            at(r) = Step::OffPath;
+        else if (pass.unloaded && unloaded[static_cast<std::size_t>(r)] && startsPath(sheet, r, pass.path))
+            at(r) = Step::Unloaded;
+    }
+    return plan;
 }
 
 // Whether the failure is named among the run's failures rather than in a box of its own.
@@ -70,12 +79,9 @@ bool isChainedStart(const CalcSheet &sheet, int row, int endNodeCol) {
 
 std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass) {
     std::vector<int> rows;
-    const PathBreaks offPath = offThePath(sheet, pass);
-    for (int r = 1; r <= sheet.lastRow(); ++r) {
-        const Step step = stepOf(sheet, pass, offPath, r);
-        if (step == Step::Stop) break;
-        if (step == Step::Run) rows.push_back(r);
-    }
+    const PassPlan plan = planPass(sheet, pass);
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (plan.steps[static_cast<std::size_t>(r)] == Step::Run) rows.push_back(r);
     return rows;
 }
 
@@ -102,21 +108,18 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
 void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
+    const PassPlan plan = planPass(sheet, pass);
+    const auto stepAt = [&plan](int r) { return plan.steps[static_cast<std::size_t>(r)]; };
     if (pass.clearComputedFirst)
         for (int r = 1; r <= sheet.lastRow(); ++r) emptyRow(sheet, pass.computed, r, 0);
-    if (pass.clearSkippedRowsFirst) {
-        bool passEnded = false;
-        for (int r = 1; r <= sheet.lastRow(); ++r) {
-            passEnded = passEnded || endsPass(sheet, pass, r);
-            const bool skipped = passEnded || withoutEndNode(sheet, pass, r);
-            if (skipped) emptyRow(sheet, pass.computed, r, 0);
-            passEnded = passEnded || (skipped && pass.emptyEndNodeEndsPass);
-        }
-    }
+    if (pass.clearSkippedRowsFirst)
+        for (int r = 1; r <= sheet.lastRow(); ++r)
+            if (stepAt(r) == Step::Stop || stepAt(r) == Step::Skip) emptyRow(sheet, pass.computed, r, 0);
 
-    const PathBreaks offPath = blocksOffThePath(sheet, pass, messages);
+    if (std::optional<CalcMessage> box = pathBreaksMessage(plan.offPath, SheetMessage::NotOnePath))
+        messages.push_back(std::move(*box));
     for (int r = 1; r <= sheet.lastRow(); ++r) {
-        const Step step = stepOf(sheet, pass, offPath, r);
+        const Step step = stepAt(r);
         if (step == Step::Stop) break;
         if (step == Step::Skip) continue;
         // Summed as one line, a tree would give every row the wrong sums: none is computed.
@@ -124,7 +127,8 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
             emptyRow(sheet, pass.computed, r, 0);
             continue;
         }
-        RowResult failure = row(r);
+        RowResult failure =
+            step == Step::Unloaded ? RowResult(RowFailure{CalcMessage::of(*pass.unloaded, r), 0}) : row(r);
         if (!failure) continue;
         if (failure->alreadyNamed) {
             // Named in the run's box of inputs it cannot take.

@@ -6,6 +6,7 @@
 // what one row computes.
 
 #include "core/sheets/calc_message.h"
+#include "core/sheets/path_blocks.h"
 #include "core/sheets/row_failures.h"
 
 #include <functional>
@@ -54,10 +55,15 @@ struct RowPass {
     // A row whose end node is empty is skipped, or ends the pass; -1: every row goes to
     // the method, which checks its rows itself.
     int endNodeCol = 2;
-    // A row whose end node is empty is still computed when this column holds text (the
-    // percentage sheets: a row with a length is a pipe, fixtures or not); -1: none.
-    int alsoComputedCol = -1;
     bool emptyEndNodeEndsPass = false;
+    // A sheet whose sums run down its paths: what its rows hold of their own. An empty
+    // row (isEmptyRow: a load nor a length) is skipped without a word, as a row without an
+    // end node is; a row that starts its path (startsPath) without a load has nothing to
+    // carry and is named by `unloaded` ("%1" the row), which ends the run. A row that
+    // continues its path with a length but no load carries the sums of the row above and
+    // goes to the method. Default: no such rule.
+    PathColumns path;
+    const MessageSpec *unloaded = nullptr;
     // The pass ends at the first row whose number in this column reads 0: empty, "0", or
     // a text without a leading number ("Y3"); -1: none.
     int zeroEndsPassCol = -1;
@@ -65,8 +71,8 @@ struct RowPass {
     // earlier run wrote is read as an input.
     bool clearComputedFirst = false;
     // Empty, before the pass, the computed columns of only the rows the pass will skip
-    // (an empty end node; with emptyEndNodeEndsPass, every row from the first of them; every
-    // row from the one that ends the pass by zeroEndsPassCol):
+    // (an empty end node, an empty row; with emptyEndNodeEndsPass, every row from the first
+    // without an end node; every row from the one that ends the pass by zeroEndsPassCol):
     // results an earlier run left there would otherwise feed the next row's running
     // sums. The inputs of those rows stay.
     bool clearSkippedRowsFirst = false;
@@ -95,7 +101,8 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
              CalcMessages &messages, RowFailures *failures = nullptr);
 
 // The rows `runRows` hands to its method, in order: the rows it neither skips nor passes
-// over, above the row that ends the pass, outside the blocks that are not one path. A
+// over, above the row that ends the pass, outside the blocks that are not one path, and
+// not a path's first without a load. A
 // method that names every input it cannot take before it computes (InputCheck) reads the
 // inputs of these rows.
 std::vector<int> passRows(const CalcSheet &sheet, const RowPass &pass);

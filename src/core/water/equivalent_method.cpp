@@ -20,11 +20,12 @@ namespace {
 
 using Col = EquivalentCol;
 constexpr SupplyPipeColumns kPipeColumns = supplyPipeColumns<Col>();
+constexpr PathColumns kPath{Col::End, Col::Units, -1, Col::Length};
 
 // A row's inputs through the input rule: units and length.
 SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
     SupplyRowInputs in;
-    in.units = readUnits(check, s, r, Col::Units, Col::End, kEquivalentInputs.units);
+    in.units = readUnits(check, s, r, kPath, kEquivalentInputs.units);
     in.length = check.cell(s, r, Col::Length, kEquivalentInputs.length, 0).value_or(0);
     return in;
 }
@@ -35,10 +36,8 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
         return RowFailure{CalcMessage::of(spec, r), firstUnwritten};
     };
 
-    // A row that continues its path as a pipe may add nothing of its own: it carries the
-    // sum of the row above. The first row of a path has nothing above it to carry.
-    if (row.units == 0 && !carriesRowAbove(s, r, Col::End, row)) return fail(SheetMessage::UnitsMissing, Col::Ng);
-
+    // A row without units of its own is a pipe that carries the sum of the row above (the
+    // pass names a path's first row without units, and goes by an empty row).
     // A running sum down the rows; the row above counts with whatever it holds.
     if (!writeRunningSumOf(s, r, Col::Ng, row.units, kUnrounded))
         return notComputable(r, Col::Ng, "累计当量总数");
@@ -92,7 +91,7 @@ RunResult runEquivalentMethod(const EquivalentParams &params, CalcSheet &sheet) 
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const int c = hazenWilliamsC(material);
     runSupplyRows(
-        sheet, computed, Col::End, Col::Units,
+        sheet, computed, kPath,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Ng, true);
             return computeRow(sheet, r, *alpha, material, c, rows[static_cast<std::size_t>(r)]);

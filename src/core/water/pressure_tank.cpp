@@ -55,9 +55,9 @@ PressureTankVolumes computePressureTank(const PressureTankInput &in) {
         out.refused = check.message();
         return out;
     }
-    // The total is formed from the regulating volume as shown.
-    const double regulating = roundHalfEven(*qb * *a1 / 4 / *nq, 3);
-    out.regulating = numberText(regulating) + kUnit;
+    // Each volume from the unrounded figures before it; only what is shown is rounded.
+    const double regulating = *qb * *a1 / 4 / *nq;
+    out.regulating = volumeText(regulating);
     out.total = volumeText(pressureTankBeta(in.tankType) * regulating / (1 - *a2));
     return out;
 }

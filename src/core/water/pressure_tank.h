@@ -65,7 +65,7 @@ struct PressureTankVolumes {
 };
 
 // Both volumes rounded to 3 decimals and written as plain number text with "(m3)"; the
-// total is computed from the regulating volume as shown. An input that cannot be taken
+// total is computed from the unrounded regulating volume (1.6875 m3, shown 1.688). An input that cannot be taken
 // is refused: a flow that holds no number above 0 in the dialog's own words ("最大小时
 // 用水量应为大于0的数字！"), any other fault in the input rule's.
 PressureTankVolumes computePressureTank(const PressureTankInput &in);

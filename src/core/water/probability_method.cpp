@@ -24,6 +24,7 @@ using Col = ProbabilityCol;
 constexpr SupplyPipeColumns kPipeColumns = supplyPipeColumns<Col>();
 
 constexpr ProbabilityColumns kSumColumns = probabilityColumns<Col>();
+constexpr PathColumns kPath{Col::End, Col::Units, Col::Households, Col::Length};
 
 struct Inputs {
     ProbabilityInputs rates;
@@ -35,7 +36,7 @@ struct Inputs {
 SupplyRowInputs readRow(InputCheck &check, const CalcSheet &s, int r) {
     const ProbabilityInputTable &t = kProbabilityInputs;
     SupplyRowInputs in;
-    in.units = readUnits(check, s, r, Col::Units, Col::End, t.units);
+    in.units = readUnits(check, s, r, kPath, t.units);
     in.households = check.cell(s, r, Col::Households, t.households, 0).value_or(0);
     in.length = check.cell(s, r, Col::Length, t.length, 0).value_or(0);
     return in;
@@ -47,9 +48,10 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInput
     };
 
     // A row that continues its path as a pipe may add nothing of its own: it carries the
-    // sums of the row above. The first row of a path has nothing above it to carry.
+    // sums of the row above (the pass names a path's first row without units, and goes by
+    // an empty row). One without a length needs both.
     if (row.units == 0 || row.households == 0) {
-        const bool carries = carriesRowAbove(s, r, Col::End, row);
+        const bool carries = carriesRowAbove(s, r, kPath, row);
         if (row.units == 0 && !carries) return fail(SheetMessage::UnitsMissing, Col::Persons);
         if (row.households == 0 && !carries) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
     }
@@ -99,7 +101,7 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
     const SupplyPipeMaterial material = supplyPipeMaterialFromText(params.material);
     const Inputs in{*rates, material, hazenWilliamsC(material)};
     runSupplyRows(
-        sheet, computed, Col::End, Col::Units,
+        sheet, computed, kPath,
         [&](int r) -> RowResult {
             if (check.rowFailed(r)) return inputRefusal(Col::Persons, true);
             return computeRow(sheet, r, in, rows[static_cast<std::size_t>(r)]);

@@ -11,6 +11,7 @@
 #include "core/sheets/number_input.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/drain_outlet_cases.h"
 #include "support/drain_sizes_down_path.h"
 #include "support/input_fault_rows.h"
 
@@ -112,16 +113,23 @@ private slots:
     }
 
     // Only an end node: the first row of its path has no units to carry, so it is named
-    // and not computed; the missing start node is named after the run, with any other row
-    // that lacks one.
+    // and not computed, and the run ends there. A row computed without a start node is
+    // named after the run, with any other row that lacks one.
     void rowWithOnlyAnEndNode() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"", "2"}});
         const RunResult result = runDrainEquivalentMethod({}, *s);
         QCOMPARE(result.messages, (CalcMessages{{QStringLiteral("请输入第1行的当量数！")}}));
-        QCOMPARE(texts(result.failures.messages()), QStringList{"请输入第1行前节点编号！"});
-        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("提示"));
-        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"", "", ""}));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, 1, Col::LargestDischarge, Col::Size), (QStringList{"", "", "", "", ""}));
+
+        // The panel's 2.0 L/s is a water closet's: d110.
+        s->setText(1, Col::Units, QStringLiteral("3"));
+        const RunResult computed = runDrainEquivalentMethod({}, *s);
+        QCOMPARE(computed.messages, CalcMessages{});
+        QCOMPARE(texts(computed.failures.messages()), QStringList{"请输入第1行前节点编号！"});
+        QCOMPARE(computed.failures.messages()[0].title, QStringLiteral("提示"));
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"3", "1", "d110"}));
     }
 
     // The default panel: plastic stacks with a stack vent, the outlet enlarged (d50 up to
@@ -144,7 +152,8 @@ private slots:
     // 排出管放大一号): each floor 9.75 units (洗脸盆 0.75, 浴盆 3.0, 大便器(虹吸式) 6.0), the
     // largest discharge the panel's 2.0 L/s. Floors 12 to 10 carry qp 0.18·√Ng + 2 = 2.56,
     // 2.79 and 2.97 L/s, a d75 by the table (up to 3.0); a stack that takes a water closet
-    // is d110 however small its flow, and so is the drain below it. A stack of two
+    // is d110 however small its flow, and the drain below it, its outlet laid one size up
+    // as the table takes it, a d160. A stack of two
     // washbasins a floor (1.5 units, 0.25 L/s typed, outlet not enlarged: d50 up to 1.0 L/s,
     // d75 up to 2.5) keeps the table's sizes: qp = 0.18·√Ng + 0.25, 0.47 on floor 12 and
     // 1.01 on floor 1.
@@ -156,7 +165,7 @@ private slots:
         QTest::addColumn<QStringList>("sizes");  // floors 12 to 1, then the drain
         QTest::newRow("water closets") << "9.75"
                                        << "" << true << QStringList{"2.56", "2.79", "2.97"}
-                                       << QStringList(13, QStringLiteral("d110"));
+                                       << QStringList(12, QStringLiteral("d110")) + QStringList{"d160"};
         QTest::newRow("washbasins only") << "1.5"
                                          << "0.25" << false << QStringList{"0.47", "0.56", "0.63"}
                                          << QStringList{"d50", "d50", "d50", "d50", "d50", "d50", "d50",
@@ -580,8 +589,10 @@ private slots:
     // (9.75 units, 2.0 L/s typed), floors 3 to 1 with a washbasin (0.75 units, 0.25 L/s),
     // then the outlet. A segment carries the largest fixture on it or above it (GB 50015
     // 4.4.5), so below the closets the flow keeps their 2.0 L/s: qp = 0.18·√Ng + 2 for Ng
-    // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every row a water
-    // closet's d110. Column 4 keeps what each row was given.
+    // 9.75, 19.5, 29.25, 30, 30.75, 31.5 and 31.5, never falling, and every stack a water
+    // closet's d110, the outlet one size up (排出管放大一号): d160. Column 4 keeps what each
+    // row was given; the outlet, with no fixtures of its own, has none of its own and shows
+    // none.
     void largestDischargeCarriedDownThePath() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"6", "5", "9.75", "2.0"},
@@ -601,8 +612,8 @@ private slots:
             discharges << s->text(r, Col::LargestDischarge);
         }
         QCOMPARE(flows, (QStringList{"2.56", "2.79", "2.97", "2.99", "3", "3.01", "3.01"}));
-        QCOMPARE(sizes, QStringList(7, QStringLiteral("d110")));
-        QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", "2"}));
+        QCOMPARE(sizes, QStringList(6, QStringLiteral("d110")) + QStringList{"d160"});
+        QCOMPARE(discharges, (QStringList{"2.0", "2.0", "2.0", "0.25", "0.25", "0.25", ""}));
 
         // A path of its own below a blank row carries nothing of the rows above: a
         // washbasin floor alone, 0.33333·0.75 = 0.25 L/s in a d50.
@@ -610,6 +621,86 @@ private slots:
         typeSegments(*own, {{"6", "5", "9.75", "2.0"}, {}, {"3", "2", "0.75", "0.25"}});
         QCOMPARE(runDrainEquivalentMethod({}, *own).messages, CalcMessages{});
         QCOMPARE(rowTexts(*own, 3, Col::Ng, Col::Size), (QStringList{"0.75", "0.25", "d50"}));
+    }
+
+    // A row with no fixtures of its own has no largest fixture of its own: it carries its
+    // path's qmax, and its column 4 stays empty (a default an earlier run wrote there goes).
+    // - A kitchen stack of 4 units with 0.33 L/s, then 3 m of it carrying them: both rows
+    //   min(0.18·√4 + 0.33, 0.33333·4) = 0.69 L/s in a d50 (with the panel's 2.0 L/s the
+    //   carrier would take 1.33 L/s and a water closet's d110).
+    // - A 12-storey cast-iron kitchen stack of 1 unit a floor, its outlet at 1 % carrying it:
+    //   0.18·√12 + 0.33 = 0.95 L/s in a DN100 at h/D 0.290 and 0.501 m/s (n 0.013; with
+    //   2.0 L/s it would take 2.62 L/s, above the DN100's 2.58 at half full: a DN150).
+    void carrierAddsNoFixture_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("floors");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("state");  // of the carrier
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QStringList>("carrier");  // Ng to the velocity
+        QTest::newRow("kitchen stack, 4 units") << kPlastic << 1 << "4"
+                                                << ""
+                                                << "" << QStringList{"4", "0.69", "d50", "", "", ""};
+        QTest::newRow("12-storey kitchen stack, outlet at 1 %")
+            << kIron << 12 << "1"
+            << "横管"
+            << "0.01" << QStringList{"12", "0.95", "DN100", "0.01", "0.29", "0.501"};
+    }
+
+    void carrierAddsNoFixture() {
+        QFETCH(QString, material);
+        QFETCH(int, floors);
+        QFETCH(QString, units);
+        QFETCH(QString, state);
+        QFETCH(QString, slope);
+        QFETCH(QStringList, carrier);
+        auto s = setUpSheet(3);
+        for (int r = 1; r <= floors + 1; ++r) {
+            s->setText(r, Col::Start, QString::number(r));
+            s->setText(r, Col::End, QString::number(r + 1));
+        }
+        for (int r = 1; r <= floors; ++r) {
+            s->setText(r, Col::Units, units);
+            s->setText(r, Col::LargestDischarge, QStringLiteral("0.33"));
+        }
+        const int c = floors + 1;
+        s->setText(c, Col::PipeState, state);
+        s->setText(c, Col::Slope, slope);
+        s->setText(c, Col::Length, QStringLiteral("3"));
+        s->setRunDefault(c, Col::LargestDischarge, QStringLiteral("2"));
+        DrainEquivalentParams p;
+        p.material = material;
+        const RunResult result = runDrainEquivalentMethod(p, *s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QCOMPARE(rowTexts(*s, c, Col::Ng, Col::Velocity), carrier);
+        QCOMPARE(s->text(c - 1, Col::Flow), carrier[1]);
+        QCOMPARE(s->text(c, Col::LargestDischarge), QString());
+    }
+
+    // The stack of its design flow, then its outlet carrying it (drain_outlet_cases.h).
+    void outletOfTheStack_data() { addDrainOutletCases(); }
+
+    void outletOfTheStack() {
+        const DrainOutletCase c = fetchDrainOutletCase();
+        auto s = setUpSheet(3);
+        typeSegments(*s, {{"1", "2", "1000"}, {"2", "3", "", "", "横管", "", "5"}});
+        s->setText(1, Col::LargestDischarge, c.flow);
+        const RunResult result = runDrainEquivalentMethod(flowFromDischarge(c.material, c.vent, {}, c.enlarged), *s);
+        verifyDrainOutlet(c, *s, result, Col::Flow, Col::Size);
+    }
+
+    // The stack of 250 units with the default panel: 0.18·√250 + 2 = 4.846 L/s, a d110 only
+    // as its outlet is enlarged (up to 5.4 L/s; 4.5 otherwise): the outlet is a d160, and
+    // so is the building drain below it, which is no outlet.
+    void enlargedOutletOfADwellingStack() {
+        auto s = setUpSheet(3);
+        typeSegments(*s,
+                     {{"1", "2", "250"}, {"2", "3", "", "", "横管", "", "5"}, {"3", "4", "", "", "横管", "", "20"}});
+        QCOMPARE(runDrainEquivalentMethod({}, *s).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*s, 1, Col::Ng, Col::Size), (QStringList{"250", "4.85", "d110"}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"250", "4.85", "d160"}));
+        QCOMPARE(s->text(3, Col::Size), QStringLiteral("d160"));
     }
 
     // No row of a path is smaller than a row above it: a stack is at least the largest

@@ -140,20 +140,33 @@ private slots:
     }
 
     // On the probability sheets a chained row without a length is no carrier: its
-    // households are still asked for, by row.
+    // households, or its units, are still asked for, by row, alike on both sheets.
     void householdsAskedForByRow_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("概率法→给水计算") << 0;
-        QTest::newRow("概率法→热水计算") << 5;
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("households");
+        QTest::addColumn<QString>("message");
+        for (const int index : {0, 5}) {
+            const char *name = index == 0 ? "概率法→给水计算" : "概率法→热水计算";
+            QTest::addRow("%s, no households", name) << index << "8"
+                                                     << ""
+                                                     << "请输入第2行的用水户数！";
+            QTest::addRow("%s, no units", name) << index << ""
+                                                << "2"
+                                                << "请输入第2行的当量数！";
+        }
     }
 
     void householdsAskedForByRow() {
         QFETCH(int, index);
+        QFETCH(QString, units);
+        QFETCH(QString, households);
+        QFETCH(QString, message);
         const SumSheet &k = index == 0 ? kColdProbability : kHotProbability;
         auto s = setUpSheet(index);
         typeSegment(*s, k, 1, "1", "2", "8", "2", "3");
-        typeSegment(*s, k, 2, "2", "3", "8", "", "");
-        QCOMPARE(runSheet(index, *s), (CalcMessages{{QStringLiteral("请输入第2行的用水户数！")}}));
+        typeSegment(*s, k, 2, "2", "3", units, households, "");
+        QCOMPARE(runSheet(index, *s), (CalcMessages{{message}}));
     }
 
     // U = (1 + αc·(Ng − 1)^0.49)/√Ng exceeds 1 just above Ng 1 (GB 50015-2003 3.6.4):

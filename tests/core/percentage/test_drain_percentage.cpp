@@ -13,6 +13,7 @@
 #include "core/sheets/number_text.h"
 #include "core/sheets/sheet_messages.h"
 #include "core/water/water_sheet_fixture.h"
+#include "support/drain_outlet_cases.h"
 #include "support/drain_sizes_down_path.h"
 #include "support/input_fault_rows.h"
 
@@ -113,7 +114,7 @@ private slots:
             << QList<QStringList>{{"12", "1", "1.50"}, {"100", "1", "1.00"}, {"100", "1", "0.5"}}
             << QList<QStringList>{{"0.18", "1.5"}, {"1", "1.5"}, {"0.5", "1.68"}};
         QTest::newRow("a water closet not counted sets no floor")
-            << QList<QStringList>{{"12", "0", "1.50"}, {"10", "3", "0.10"}}
+            << QList<QStringList>{{"0", "1", "1.50"}, {"10", "3", "0.10"}}
             << QList<QStringList>{{"0", "0"}, {"0.03", "0.03"}};
         QTest::newRow("running sum") << QList<QStringList>{{"18", "1", "1.0"}, {"10", "3", "0.10"}}
                                      << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};
@@ -197,9 +198,10 @@ private slots:
         QFETCH(QString, own);
         QFETCH(QString, size);
         // Row 1 a stack too, within its table: a drain above would bind the stack to its
-        // size (noRowSmallerThanARowAbove).
-        auto s = sheetWith({{"100", "1", ""}, {"100", "1", ""}});
-        s->setText(1, Col::Discharge, above);
+        // size (noRowSmallerThanARowAbove). Its flow is four fixtures' of a quarter each,
+        // so that it takes a water closet (1.2 L/s or more) only above 4.8 L/s.
+        auto s = sheetWith({{"100", "4", ""}, {"100", "1", ""}});
+        s->setText(1, Col::Discharge, QString::number(above.toDouble() / 4));
         s->setText(2, Col::Discharge, own);
         QVERIFY(runResult(*s, material, vent, height, enlarged).messages.empty());
         QCOMPARE(s->text(2, Col::Size), size);
@@ -301,7 +303,8 @@ private slots:
     // (50 %, 1.00 L/s) and a water closet's tank (12 %, 1.50 L/s), then the drain. From the
     // first water closet on (row 3, where the 1.5 L/s floor lifts the 0.878 L/s of the
     // rows), every row drains one and is at least d110, stack or drain; the two rows above
-    // it keep d50. Washbasins alone (0.198 L/s a row) keep the table's sizes: d50 to 1.188
+    // it keep d50. The drain is the stack's outlet, laid one size above it as its table
+    // takes it. Washbasins alone (0.198 L/s a row) keep the table's sizes: d50 to 1.188
     // L/s (six rows), then d75.
     void waterClosetsTakeDn100_data() {
         QTest::addColumn<QStringList>("floor");  // the fixtures of a floor, "percentage,discharge"
@@ -339,10 +342,59 @@ private slots:
         QVERIFY(result.failures.empty());
         for (int k = 0; k < sizes.size(); ++k) QCOMPARE(s->text(k + 1, Col::Size), sizes[k]);
         if (!waterClosets) return;
-        for (int row = 3; row <= drain; ++row) {
+        for (int row = 3; row < drain; ++row) {
             const QString size = s->text(row, Col::Size);
             QVERIFY2(size == u"d110" || size == u"d125" || size == u"d160", qPrintable(size));
         }
+        QCOMPARE(s->text(drain - 1, Col::Size), QStringLiteral("d160"));
+        QCOMPARE(s->text(drain, Col::Size), QStringLiteral("d225"));
+    }
+
+    // A fixture of 1.2 L/s or more is a water closet, as on the equivalent sheet: a
+    // siphonic 2.0, a flush valve's 1.2, the catalogue's tank 1.5, each on row 1 at 12 % of
+    // two (0.48, 0.288 and 0.36 L/s) with a washbasin row below (60 % of one 0.33: 0.198).
+    // From the closet's row on the design flow is at least its own discharge and every pipe
+    // at least d110 (the stack table alone gives d50 up to 1.2 L/s); the drain below, the
+    // stack's outlet, one size up. A 1.0 L/s bath is no closet: d50, d50, then the drain's
+    // d110.
+    void waterClosetsOfEveryDischarge_data() {
+        QTest::addColumn<QString>("discharge");
+        QTest::addColumn<QStringList>("shown");  // row flow and design flow of rows 1 and 2
+        QTest::addColumn<QStringList>("sizes");  // rows 1 to 3
+        QTest::newRow("siphonic 2.0") << "2.0" << QStringList{"0.48", "2", "0.198", "2"}
+                                      << QStringList{"d110", "d110", "d160"};
+        QTest::newRow("flush valve 1.2") << "1.2" << QStringList{"0.288", "1.2", "0.198", "1.2"}
+                                         << QStringList{"d110", "d110", "d160"};
+        QTest::newRow("tank 1.5") << "1.50" << QStringList{"0.36", "1.5", "0.198", "1.5"}
+                                  << QStringList{"d110", "d110", "d160"};
+        QTest::newRow("bath 1.0") << "1.0" << QStringList{"0.24", "0.24", "0.198", "0.438"}
+                                  << QStringList{"d50", "d50", "d110"};
+    }
+
+    void waterClosetsOfEveryDischarge() {
+        QFETCH(QString, discharge);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, sizes);
+        auto s = sheetWith({{"12", "2", ""}, {"60", "1", "0.33"}, {"0", "", "", "横管", "", "3"}});
+        s->setText(1, Col::Discharge, discharge);
+        const RunResult result = runResult(*s);
+        QCOMPARE(result.messages, CalcMessages{});
+        QVERIFY(result.failures.empty());
+        QCOMPARE(QStringList(flows(*s, 1) + flows(*s, 2)), shown);
+        QCOMPARE((QStringList{s->text(1, Col::Size), s->text(2, Col::Size), s->text(3, Col::Size)}), sizes);
+        QCOMPARE(s->text(3, Col::Flow), shown.last());
+    }
+
+    // The stack of its design flow (one fixture at 100 %), then its outlet carrying it
+    // (drain_outlet_cases.h).
+    void outletOfTheStack_data() { addDrainOutletCases(); }
+
+    void outletOfTheStack() {
+        const DrainOutletCase c = fetchDrainOutletCase();
+        auto s = sheetWith({{"100", "1", ""}, {"", "", "", "横管", "", "5"}});
+        s->setText(1, Col::Discharge, c.flow);
+        const RunResult result = runResult(*s, c.material, c.vent, QStringLiteral("≤2米"), c.enlarged);
+        verifyDrainOutlet(c, *s, result, Col::Flow, Col::Size);
     }
 
     void horizontalDrains_data() {

@@ -91,16 +91,22 @@ private slots:
             << QStringList{} << 2
             << QStringList{"建筑名称:工业企业生活间、公共浴室、剧院化装间、体育场馆运动员休息室",
                            "控制流速:" + kVelocity, "管材类型:" + kSteel};
-        QTest::newRow("child21 equivalent, drainage")
-            << "child21"
-            << QStringList{"Labelps_1=建筑名称",     "Combops1_0=住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间",
-                           "Labelps_4=α    值",      "Textps_0=1.5",
-                           "Labelps_2=通气类型",     "Combops1_1=仅设伸顶通气管",
-                           "Labelps_0=立管工作高度", "Combops1_3=≤2米",
-                           "Labelps_3=管材类型",     "Combops1_2=排水塑料管"}
-            << QStringList{} << 3
+        // The outlet box, which chooses the plastic stacks' tables, as on child22.
+        const QStringList drainageEquivalent{
+            "Labelps_1=建筑名称",     "Combops1_0=住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间",
+            "Labelps_4=α    值",      "Textps_0=1.5",
+            "Labelps_2=通气类型",     "Combops1_1=仅设伸顶通气管",
+            "Labelps_0=立管工作高度", "Combops1_3=≤2米",
+            "Labelps_3=管材类型",     "Combops1_2=排水塑料管",
+            "Checkps=排出管放大一号"};
+        QTest::newRow("child21 ticked: the box's caption")
+            << "child21" << drainageEquivalent << QStringList{"Checkps"} << 3
             << QStringList{"建筑名称:住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间; α    值:1.5",
-                           "通气类型:仅设伸顶通气管; 立管工作高度:≤2米", "管材类型:排水塑料管"};
+                           "通气类型:仅设伸顶通气管; 立管工作高度:≤2米  排出管放大一号", "管材类型:排水塑料管"};
+        QTest::newRow("child21 unticked: the fixed text")
+            << "child21" << drainageEquivalent << QStringList{} << 3
+            << QStringList{"建筑名称:住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间; α    值:1.5",
+                           "通气类型:仅设伸顶通气管; 立管工作高度:≤2米  排出管不放大", "管材类型:排水塑料管"};
 
         const QStringList drainagePercent{"Labelps_6=建筑名称",       "Combops_0=公共浴室",      "Labelps_8=通气类型",
                                           "Combops_1=仅设伸顶通气管", "Check1=排出管放大一号",   "Labelps_9=管材类型",

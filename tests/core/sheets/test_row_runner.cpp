@@ -1,5 +1,5 @@
 // The row runner: which rows lose the results an earlier run left, in both modes of an
-// empty end node, and that inputs stay; rows computed for another column, failures
+// empty end node, and that inputs stay; the rows of a path by what they hold, failures
 // gathered by kind, blocks of rows that are not one path, and the start nodes the
 // end-of-run clearing takes.
 
@@ -213,20 +213,87 @@ private slots:
             for (int c : kComputed) QCOMPARE(sheet.text(r, c), QString());
     }
 
-    // A row without its end node but with text in the other column is computed.
-    void rowComputedForAnotherColumn() {
-        const auto owned = sheetWithOldResults();
-        CalcSheet &sheet = *owned;
-        sheet.setText(5, 3, QString());
+    // A sheet whose sums run down its paths (column 3 the load, 6 the length, 7 a second
+    // load such as households): a row that continues its path with a length but no load
+    // goes to the method as a carrier; one with neither, as "节点自动填充" leaves the rows
+    // below a network, is passed over without a word, its results emptied, and the path
+    // starts again below it; the first row of a path without a load is named and ends the
+    // run. Without node numbers (the percentage sheets) only the first row starts a path.
+    void rowsOfAPath_data() {
+        QTest::addColumn<bool>("nodes");
+        QTest::addColumn<QStringList>("loads");    // rows 1 to 6
+        QTest::addColumn<QStringList>("lengths");  // rows 1 to 6
+        QTest::addColumn<QList<int>>("visited");
+        QTest::addColumn<QList<int>>("starts");  // the rows that start a path
+        QTest::addColumn<QString>("message");
+        QTest::newRow("carrier, then rows left empty")
+            << true << QStringList{"2", "", "0", "", "", ""} << QStringList{"3", "3", "", "0", "", ""}
+            << QList<int>{1, 2} << QList<int>{1, 4, 5, 6} << QString();
+        QTest::newRow("a path below empty rows")
+            << true << QStringList{"2", "", "", " 0 ", "2", ""} << QStringList{"3", "3", "", "", "", "5"}
+            << QList<int>{1, 2, 5, 6} << QList<int>{1, 4, 5} << QString();
+        QTest::newRow("below empty rows, a length and no load")
+            << true << QStringList{"2", "", "", "", "0户", "2"} << QStringList{"3", "3", "", "", "5", "5"}
+            << QList<int>{1, 2} << QList<int>{1, 4, 5} << QStringLiteral("请输入第5行的当量数！");
+        QTest::newRow("the first row without a load")
+            << true << QStringList{"", "2", "", "", "", ""} << QStringList{"3", "3", "", "", "", ""} << QList<int>{}
+            << QList<int>{1, 4, 5, 6} << QStringLiteral("请输入第1行的当量数！");
+        QTest::newRow("a load the input rule cannot take is no empty row")
+            << true << QStringList{"2", "abc", "", "", "", ""} << QStringList{"3", "", "", "", "", ""}
+            << QList<int>{1, 2} << QList<int>{1, 4, 5, 6} << QString();
+        QTest::newRow("without node numbers")
+            << false << QStringList{"2", "", "0", "", "", "2"} << QStringList{"3", "3", "", "", "5", ""}
+            << QList<int>{1, 2, 5, 6} << QList<int>{1} << QString();
+    }
+
+    void rowsOfAPath() {
+        QFETCH(bool, nodes);
+        QFETCH(QStringList, loads);
+        QFETCH(QStringList, lengths);
+        QFETCH(QList<int>, visited);
+        QFETCH(QList<int>, starts);
+        QFETCH(QString, message);
+        CalcSheet sheet(0);
+        sheet.setData(SheetData::blank(7, 8));
+        for (int r = 1; r <= 6; ++r) {
+            if (nodes) {
+                sheet.setText(r, 1, QString::number(r));
+                sheet.setText(r, 2, QString::number(r + 1));
+            }
+            sheet.setText(r, 3, loads[r - 1]);
+            sheet.setText(r, 6, lengths[r - 1]);
+            for (int c : kComputed) sheet.setText(r, c, QStringLiteral("old"));
+        }
         RowPass pass;
         pass.computed = kComputed;
-        pass.alsoComputedCol = 3;
+        pass.endNodeCol = nodes ? 2 : -1;
+        pass.path = {nodes ? 2 : -1, 3, 7, 6};
+        pass.unloaded = &SheetMessage::UnitsMissing;
+        pass.clearComputedFirst = true;
         QList<int> seen;
-        runRows(sheet, pass, [&](int r) -> RowResult {
+        const CalcMessages messages = runRows(sheet, pass, [&](int r) -> RowResult {
             seen << r;
+            for (int c : kComputed) sheet.setText(r, c, QStringLiteral("new"));
             return std::nullopt;
         });
-        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 6}));
+        QCOMPARE(seen, visited);
+        QCOMPARE(messages, message.isEmpty() ? CalcMessages{} : CalcMessages{{message}});
+        for (int r = 1; r <= 6; ++r)
+            for (int c : kComputed) QCOMPARE(sheet.text(r, c), visited.contains(r) ? QStringLiteral("new") : QString());
+        QList<int> shownStarts;
+        for (int r = 1; r <= 6; ++r)
+            if (startsPath(sheet, r, pass.path)) shownStarts << r;
+        QCOMPARE(shownStarts, starts);
+        // A second load of the row makes it no empty row.
+        if (nodes && message.isEmpty() && visited == QList<int>{1, 2}) {
+            sheet.setText(3, 7, QStringLiteral("1"));
+            seen.clear();
+            runRows(sheet, pass, [&](int r) -> RowResult {
+                seen << r;
+                return std::nullopt;
+            });
+            QVERIFY(seen.contains(3));
+        }
     }
 };
 

@@ -1,9 +1,12 @@
-// The seven sheets whose running sums follow their rows, not their node numbers: a
-// network of two 12-storey risers A and B joining at J, then the main J→M. Typed as a
-// tree (A, then B from its own head, then J→M) it would be summed as one line: it is named
-// in one box and nothing of it is computed. Typed one path per block (A and then J→M
-// carrying B's floors, a blank row, B on its own) it is computed as when no start node is
-// given at all, so the check takes nothing from a network typed as these sheets want it.
+// The seven sheets whose running sums follow their rows, not their node numbers. Each
+// treats a row with nothing of its own alike: a carrier with a length is computed, a row
+// left with node numbers alone is passed over without a word, a first row without
+// fixtures is named. And a network of two 12-storey risers A and B joining at J, then the
+// main J→M. Typed as a tree (A, then B from its own head, then J→M) it would be summed as
+// one line: it is named in one box and nothing of it is computed. Typed one path per
+// block (A and then J→M carrying B's floors, a blank row, B on its own) it is computed as
+// when no start node is given at all, so the check takes nothing from a network typed as
+// these sheets want it.
 
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/sheet_messages.h"
@@ -70,12 +73,93 @@ std::unique_ptr<CalcSheet> typed(const SummedSheet &sheet, const std::vector<Seg
 
 bool notOnePath(const CalcMessage &m) { return m.id == &SheetMessage::NotOnePath; }
 
+// Rows 1 to `count` with node numbers r→r+1 and nothing else, as "节点自动填充" leaves them,
+// every computed cell holding an earlier run's text.
+std::unique_ptr<CalcSheet> filledNodes(const SummedSheet &sheet, int count) {
+    auto s = setUpSheet(sheet.index);
+    for (int r = 1; r <= s->lastRow(); ++r)
+        for (int c : sheet.computed) s->setText(r, c, QStringLiteral("old"));
+    for (int r = 1; r <= count; ++r) {
+        s->setText(r, kStartNodeCol, QString::number(r));
+        s->setText(r, kEndNodeCol, QString::number(r + 1));
+    }
+    return s;
+}
+
+// A row with nothing of its own: `own` in its units, households or count, and `length`.
+void typeUnloaded(const SummedSheet &sheet, CalcSheet &s, int row, const QString &own, const QString &length) {
+    for (int c : sheet.own) s.setText(row, c, own);
+    s.setText(row, sheet.length, length);
+    if (sheet.fixtureName >= 0) s.setText(row, sheet.fixtureName, QStringLiteral("洗脸盆"));
+}
+
 }  // namespace
 
 class TestSummedSheets : public QObject {
     Q_OBJECT
 
 private slots:
+    // The same rows on every sheet, with nothing of their own typed as "" or "0" (and on
+    // the probability sheets no households either):
+    // - a carrier: a row that continues its path with a length carries the sums of the row
+    //   above; its flow and size are the row above's;
+    // - empty rows: below the rows typed, rows that hold node numbers and neither units nor
+    //   a length, as "节点自动填充" leaves them, are passed over without a word and keep no
+    //   result of an earlier run; a row typed below them is computed;
+    // - a first row without fixtures, with a length, is named and nothing is computed.
+    void rowsWithNothingOfTheirOwn_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("own");
+        for (std::size_t k = 0; k < summedSheets().size(); ++k)
+            for (const char *own : {"", "0"})
+                QTest::addRow("%s, “%s”", summedSheets()[k].name, own) << static_cast<int>(k) << QString::fromUtf8(own);
+    }
+
+    void rowsWithNothingOfTheirOwn() {
+        QFETCH(int, sheet);
+        QFETCH(QString, own);
+        const SummedSheet &spec = summedSheets()[static_cast<std::size_t>(sheet)];
+
+        const auto carrier = filledNodes(spec, 3);
+        spec.load(*carrier, 1, 1);
+        typeUnloaded(spec, *carrier, 2, own, QStringLiteral("3"));
+        const RunResult carried = spec.run(*carrier);
+        QCOMPARE(carried.messages, CalcMessages{});
+        QVERIFY(!carrier->isEmpty(2, spec.size));
+        QCOMPARE(carrier->text(2, spec.flow), carrier->text(1, spec.flow));
+        QCOMPARE(carrier->text(2, spec.size), carrier->text(1, spec.size));
+        for (int c : spec.computed) QCOMPARE(carrier->text(3, c), QString());
+
+        const auto empty = filledNodes(spec, 150);
+        spec.load(*empty, 1, 1);
+        spec.load(*empty, 2, 1);
+        for (int r = 3; r <= 6; ++r) typeUnloaded(spec, *empty, r, own, QString());
+        spec.load(*empty, 7, 1);
+        const RunResult passed = spec.run(*empty);
+        QCOMPARE(passed.messages, CalcMessages{});
+        QVERIFY(passed.failures.empty());
+        for (int r = 3; r <= 150; ++r)
+            for (int c : spec.computed)
+                if (r != 7) QCOMPARE(empty->text(r, c), QString());
+        QVERIFY(!empty->isEmpty(7, spec.size));
+        // Below empty rows a path starts again where blank rows start one; the percentage
+        // sheets' flow runs on past them.
+        if (spec.blankRowRestartsSums)
+            for (int c : spec.computed) QCOMPARE(empty->text(7, c), empty->text(1, c));
+        else
+            QVERIFY(empty->number(7, spec.flow) > empty->number(1, spec.flow));
+
+        const auto first = filledNodes(spec, 2);
+        typeUnloaded(spec, *first, 1, own, QStringLiteral("3"));
+        spec.load(*first, 2, 1);
+        const RunResult named = spec.run(*first);
+        QCOMPARE(named.messages, (CalcMessages{{QString::fromUtf8(spec.firstRowUnloaded)}}));
+        // The percentage sheets' first-row check writes nothing; the others empty the
+        // results of an earlier run.
+        for (int r = 1; r <= 2; ++r)
+            QCOMPARE(first->text(r, spec.size), spec.fixtureName >= 0 ? QStringLiteral("old") : QString());
+    }
+
     void network_data() {
         QTest::addColumn<int>("sheet");
         for (std::size_t k = 0; k < summedSheets().size(); ++k)

@@ -1,5 +1,6 @@
 // The pressure-tank volumes: regulating volume qb * a1 / 4 / nq and total volume
-// beta * Vq1 / (1 - a2), both rounded half to even to 3 decimals; no tank for no flow.
+// beta * Vq1 / (1 - a2), each from the unrounded figures and shown rounded half to even
+// to 3 decimals; no tank for no flow.
 
 #include "core/water/pressure_tank.h"
 
@@ -54,21 +55,32 @@ private slots:
                                            << "6"
                                            << "5.85(m3)"
                                            << "20.475(m3)";
-        // 3.92857... is shown 3.929, and the total uses 3.929.
+        // 3.92857... is shown 3.929; the total takes 3.92857...: 1.05 · 3.92857 / 0.35 =
+        // 11.7857 (from the shown 3.929 it would be 11.787).
         QTest::newRow("rounded regulating volume") << "隔膜式气压水罐"
                                                    << "1.1"
                                                    << "0.65"
                                                    << "100"
                                                    << "7"
                                                    << "3.929(m3)"
-                                                   << "11.787(m3)";
+                                                   << "11.786(m3)";
+        // 1.5625 is shown 1.562 (half to even); 1.1 · 1.5625 / 0.15 = 11.4583.
         QTest::newRow("half to even") << "补气式立式水罐"
                                       << "1.0"
                                       << "0.85"
                                       << "50"
                                       << "8"
                                       << "1.562(m3)"
-                                      << "11.455(m3)";
+                                      << "11.458(m3)";
+        // 45 · 1.2 / 4 / 8 = 1.6875, shown 1.688; 1.1 · 1.6875 / 0.2 = 9.28125 (from the
+        // shown 1.688 it would be 9.284).
+        QTest::newRow("total from the unrounded regulating volume") << "补气式立式水罐"
+                                                                    << "1.2"
+                                                                    << "0.8"
+                                                                    << "45(m3/h)"
+                                                                    << "8"
+                                                                    << "1.688(m3)"
+                                                                    << "9.281(m3)";
         QTest::newRow("below 1 without leading zero") << "隔膜式气压水罐"
                                                       << "1.2"
                                                       << "0.8"
@@ -76,14 +88,15 @@ private slots:
                                                       << "6"
                                                       << ".5(m3)"
                                                       << "2.625(m3)";
-        // The smallest flow shows both volumes with every item of the lists: 0.02/32.
+        // The smallest flow shows both volumes with every item of the lists: 0.02/32 =
+        // 0.000625, and 1.05 · 0.000625 / 0.15 = 0.004375.
         QTest::newRow("smallest flow") << "隔膜式气压水罐"
                                        << "1.0"
                                        << "0.85"
                                        << "0.02"
                                        << "8"
                                        << ".001(m3)"
-                                       << ".007(m3)";
+                                       << ".004(m3)";
         // The largest: 10^9·1.3/24 and 1.10 times it over 0.15, no exponent.
         QTest::newRow("largest flow") << "补气式立式水罐"
                                       << "1.3"
@@ -91,7 +104,7 @@ private slots:
                                       << "1e9"
                                       << "6"
                                       << "54166666.667(m3)"
-                                      << "397222222.225(m3)";
+                                      << "397222222.222(m3)";
         QTest::newRow("full-width") << "隔膜式气压水罐"
                                     << "1.3"
                                     << "0.7"

@@ -50,10 +50,12 @@ private slots:
         calc->click();
         QVERIFY(modal.shown.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
-        // The panel's largest discharge, 2.0 L/s, is a water closet's: at least d110.
+        // The panel's largest discharge, 2.0 L/s, is a water closet's: at least d110. The
+        // stack's table takes its outlet one size up (排出管放大一号): the drain below it is a
+        // d160, 1.67 L/s at h/D 0.1477 and 1.0275 m/s (n 0.009, 0.026).
         QCOMPARE(rowTexts(s, 1, 4, 8), (QStringList{"2", "", "3", "1", "d110"}));
         QCOMPARE(rowTexts(s, 2, 6, 14),
-                 (QStringList{"5", "1.67", "d110", "0.026", "0.252", "1.077", "4", "0.104", "0.104"}));
+                 (QStringList{"5", "1.67", "d160", "0.026", "0.148", "1.027", "4", "0.104", "0.104"}));
     }
 
     void messagesReachTheUser() {
@@ -99,6 +101,7 @@ private slots:
         typeSegment(s, 1, {"1", "2", "64"});
         s.setText(1, 4, QStringLiteral("1.19"));  // no water closet
         typeSegment(s, 2, {"2", "3", "0", "横管"});
+        s.setText(2, 12, QStringLiteral("3"));  // a drain that carries the stack
 
         // 0.18·√64 + 1.19 = 2.63 L/s: a d75 with the outlet enlarged (3.0), a d110 without (2.5).
         calc->click();

@@ -147,6 +147,29 @@ private slots:
         QVERIFY(statedSummary(*window, key).note.isEmpty());
     }
 
+    // "当量法→排水计算" states the outlet box it pressed with, which chose its plastic stacks'
+    // tables, as "百分比法→排水计算" does; the workbook as the report.
+    void drainageOutletBoxOfThePress() {
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        const QString key = kDrainEquivalentModule.toString();
+        QStringList cells;
+        for (const ModulePress &p : modulePresses())
+            if (key == QLatin1String(p.key)) cells = p.cells;
+        const QStringList messages = press(*window, key, {QStringLiteral("Checkps=1")}, cells);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        const QString ticked = QStringLiteral("通气类型:仅设伸顶通气管; 立管工作高度:≤2米  排出管放大一号");
+        QCOMPARE(statedSummary(*window, key).summary.lines[1], ticked);
+
+        setValue(*window, QStringLiteral("Checkps=0"));
+        QCOMPARE(readModuleSummary(*window, key).lines[1],
+                 QStringLiteral("通气类型:仅设伸顶通气管; 立管工作高度:≤2米  排出管不放大"));
+        const XlsxReadBack book = exportWorkbook(*window, dir.filePath(QStringLiteral("book.xlsx")));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.cell(3, 1)[QLatin1String("value")].toString(), ticked);
+        QCOMPARE(book.cell(5, 1)[QLatin1String("value")].toString(), note(QStringLiteral("排出管放大一号")));
+    }
+
     // The storm and sewage profiles start at the start ground of the press, whatever the
     // box holds by then, and the box after the drawing names the box changed since.
     void profileTakesThePressedStartGround_data() {
