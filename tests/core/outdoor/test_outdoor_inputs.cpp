@@ -28,7 +28,7 @@ using namespace quorvel;
 namespace {
 
 // The texts that no place takes where the value lies outside what it can mean.
-const QStringList kUntakeable{"", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308", "1e-300"};
+const QStringList kUntakeable{"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
 
 // A panel of any of the three modules, as its texts.
 struct Panel {
@@ -80,11 +80,11 @@ std::vector<Place> stormPanelPlaces() {
         {"参数C", [](Panel &p, const QString &t) { p.storm.c = t; }, 0, 0, "0.69", zeroMeans},
         {"重现期P", [](Panel &p, const QString &t) { p.storm.p = t; }, 0, 0, "1", {}},
         {"参数b", [](Panel &p, const QString &t) { p.storm.b = t; }, 0, 0, "1.4", zeroMeans},
-        {"参数n", [](Panel &p, const QString &t) { p.storm.n = t; }, 0, 0, "0.64", {"1e-300"}},
+        {"参数n", [](Panel &p, const QString &t) { p.storm.n = t; }, 0, 0, "0.64", {}},
         {"集流时间t1", [](Panel &p, const QString &t) { p.storm.t1 = t; }, 0, 0, "10", {}},
-        {"折减系数", [](Panel &p, const QString &t) { p.storm.m = t; }, 0, 0, "2", {"1e-300"}},
+        {"折减系数", [](Panel &p, const QString &t) { p.storm.m = t; }, 0, 0, "2", {}},
         {"粗糙系数", [](Panel &p, const QString &t) { p.storm.roughness = t; }, 0, 0, "0.013", {}},
-        {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {"1e-300"}},
+        {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {}},
         {"默认径流系数ψ", [](Panel &p, const QString &t) { p.storm.runoff = t; }, 0, 0, "0.85", {}},
         {"始端地面标高(m)",
          [](Panel &p, const QString &t) { p.storm.headGround = t; },
@@ -137,7 +137,7 @@ std::vector<Place> sewagePlaces() {
          0,
          "50",
          {"-5", "0", "1e-300"}},
-        {"起点管顶覆土", [](Panel &p, const QString &t) { p.sewage.headCover = t; }, 0, 0, "1.0", {"1e-300"}},
+        {"起点管顶覆土", [](Panel &p, const QString &t) { p.sewage.headCover = t; }, 0, 0, "1.0", {}},
         {"管长(m)", {}, 2, Col::Length, "50", {}},
         {"本段人口数", {}, 2, Col::Population, "2000", {"", "0"}},
         {"本段集中流量(L/s)", {}, 2, Col::Concentrated, "5", {"", "0"}},
