@@ -29,7 +29,7 @@ inline void addInputColumns() {
     QTest::addColumn<QString>("same");
 }
 
-// "", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308" and "1e-300" in the place.
+// "", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308" and "1e-300" in the place.
 inline void addFaultRows(const InputPlace &p) {
     const QString prefix = QString::fromUtf8(p.prefix);
     const QString range = prefix + QString::fromUtf8(p.range);
@@ -51,6 +51,7 @@ inline void addFaultRows(const InputPlace &p) {
     const QString runsOn = QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
     row("1,5", prefix + runsOn);
     row("12。5", prefix + runsOn);
+    row("0x10", prefix + QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）"));
     row("1e308",
         p.largest ? prefix + QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(p.largest) : range);
     row("1e-300", prefix + (p.zeroTaken ? QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）")
