@@ -59,6 +59,16 @@ inline void addFaultRows(const InputPlace &p) {
                                .arg(p.smallest));
 }
 
+// A range of two numbers where one is taken ("60~80", "60～80", "60-80", as a catalogue
+// gives a percentage): named with its text, since the designer chooses the value.
+inline void addRangeRows(const char *key, const char *prefix) {
+    for (const char *text : {"60~80", "60～80", "60-80", " 60 ~ 80 "})
+        QTest::addRow("%s range %s", key, text)
+            << QString::fromUtf8(key) << QString::fromUtf8(text)
+            << QString::fromUtf8(prefix) + QStringLiteral("“%1”是一个范围，请输入所取的数值").arg(QString::fromUtf8(text).trimmed())
+            << QString();
+}
+
 // The sound forms of `plain` in the place: each computes as `plain` does.
 inline void addSoundRows(const char *key, const char *plain, std::initializer_list<const char *> forms) {
     for (const char *form : forms)
