@@ -16,8 +16,8 @@ struct TriedText {
 };
 
 inline constexpr TriedText kNamedTexts[] = {
-    {"empty", ""},  {"abc", "abc"},     {"二百", "二百"},   {"-5", "-5"},         {"0", "0"},
-    {"1,5", "1,5"}, {"12。5", "12。5"}, {"0x10", "0x10"},   {"1e308", "1e308"}, {"1e-300", "1e-300"},
+    {"empty", ""},  {"abc", "abc"},     {"二百", "二百"}, {"-5", "-5"},       {"0", "0"},
+    {"1,5", "1,5"}, {"12。5", "12。5"}, {"0x10", "0x10"}, {"1e308", "1e308"}, {"1e-300", "1e-300"},
 };
 
 // A sound form and the plain text it computes as.
@@ -28,11 +28,8 @@ struct SoundForm {
 };
 
 inline constexpr SoundForm kSoundForms[] = {
-    {"full-width", "１２．５", "12.5"},
-    {"blanks around", " 12.5 ", "12.5"},
-    {"unit", "3m", "3"},
-    {"unit with its power", "3m3", "3"},
-    {"plus sign", "+12.5", "12.5"},
+    {"full-width", "１２．５", "12.5"},  {"blanks around", " 12.5 ", "12.5"}, {"unit", "3m", "3"},
+    {"unit with its power", "3m3", "3"}, {"plus sign", "+12.5", "12.5"},
 };
 
 }  // namespace quorvel::test

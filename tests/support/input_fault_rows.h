@@ -65,7 +65,8 @@ inline void addRangeRows(const char *key, const char *prefix) {
     for (const char *text : {"60~80", "60～80", "60-80", " 60 ~ 80 "})
         QTest::addRow("%s range %s", key, text)
             << QString::fromUtf8(key) << QString::fromUtf8(text)
-            << QString::fromUtf8(prefix) + QStringLiteral("“%1”是一个范围，请输入所取的数值").arg(QString::fromUtf8(text).trimmed())
+            << QString::fromUtf8(prefix) +
+                   QStringLiteral("“%1”是一个范围，请输入所取的数值").arg(QString::fromUtf8(text).trimmed())
             << QString();
 }
 

@@ -266,8 +266,9 @@ QString inputFaultText(InputFault fault, const NumberRange &range) {
         return QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(zf(range.largest));
     case InputFault::TooSmall:
         // 0 is offered only where the range holds it.
-        return (below(range, 0) || aboveUpper(range, 0) ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
-                                                        : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
+        return (below(range, 0) || aboveUpper(range, 0)
+                    ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
+                    : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
             .arg(zf(range.least()));
     }
     return {};

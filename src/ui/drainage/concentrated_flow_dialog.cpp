@@ -42,7 +42,9 @@ constexpr int kFaceBoxes[] = {FlowBox::QuotaB1,      FlowBox::QuotaB2,       Flo
 
 // The two flows the dialog computes into boxes of its own.
 constexpr int kResultBoxes[] = {FlowBox::DomesticFlow, FlowBox::IndustrialFlow};
-bool isResultBox(int box) { return std::find(std::begin(kResultBoxes), std::end(kResultBoxes), box) != std::end(kResultBoxes); }
+bool isResultBox(int box) {
+    return std::find(std::begin(kResultBoxes), std::end(kResultBoxes), box) != std::end(kResultBoxes);
+}
 
 QString boxKey(int box) { return QStringLiteral("tx%1").arg(box); }
 

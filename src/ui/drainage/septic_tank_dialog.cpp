@@ -55,10 +55,10 @@ SepticTankDialog::SepticTankDialog(QWidget *owner)
     : ToolDialog(owner, QStringLiteral("hfcjs"), QStringLiteral("化粪池计算选型")) {
     buildControls();
     // A tank stands only beside the inputs it was chosen for: any of them changed, it goes.
-    emptyResultOnChange({m_combo1,  m_text1,   m_text2,   m_text3,   m_option1,  m_option2, m_option12,
-                         m_option3, m_option4, m_option5, m_option7, m_option10, m_option6, m_option11,
-                         m_option8, m_option9, m_check1,  m_check2,  m_check3},
-                        [this] { emptyResult(); });
+    emptyResultOnChange(
+        {m_combo1, m_text1, m_text2, m_text3, m_option1, m_option2, m_option12, m_option3, m_option4, m_option5,
+         m_option7, m_option10, m_option6, m_option11, m_option8, m_option9, m_check1, m_check2, m_check3},
+        [this] { emptyResult(); });
 
     setListText(m_combo1, QString::fromUtf8(kDefaultBuildingType));
     m_text2->selectAll();

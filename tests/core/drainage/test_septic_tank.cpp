@@ -434,10 +434,14 @@ private slots:
     void leastDesignTotal_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("users");
-        QTest::newRow("dwellings") << "住宅、集体宿舍、招待所、旅馆" << ".7";
-        QTest::newRow("offices") << "办公楼、教学楼、工业企业生活间" << ".4";
-        QTest::newRow("seats") << "公共食堂、影剧院、体育场、其它公共场所(按座位记)" << ".1";
-        QTest::newRow("hospitals") << "医院、疗养院、幼儿园" << "1";
+        QTest::newRow("dwellings") << "住宅、集体宿舍、招待所、旅馆"
+                                   << ".7";
+        QTest::newRow("offices") << "办公楼、教学楼、工业企业生活间"
+                                 << ".4";
+        QTest::newRow("seats") << "公共食堂、影剧院、体育场、其它公共场所(按座位记)"
+                               << ".1";
+        QTest::newRow("hospitals") << "医院、疗养院、幼儿园"
+                                   << "1";
     }
 
     void leastDesignTotal() {
@@ -463,7 +467,8 @@ private slots:
         }
         in.designTotal = QStringLiteral("150");
         in.users = QStringLiteral("0.05");
-        QCOMPARE(computeSepticTank(in).message->text, QStringLiteral("实际使用人数的数值太小，无法计算（应不小于0.1）"));
+        QCOMPARE(computeSepticTank(in).message->text,
+                 QStringLiteral("实际使用人数的数值太小，无法计算（应不小于0.1）"));
     }
 
     // A total the calculation could not take gives no persons to show; a negative one

@@ -229,18 +229,28 @@ private slots:
             const HotSheetColumns &cols = sheet == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
             const char *name = sheet == 5 ? "probability" : "equivalent";
             const QString units = QString::fromUtf8(sheet == 5 ? "总当量数(Ng)" : "此段管道当量数(Ng)");
-            QTest::addRow("%s: empty length", name) << sheet << cols.length << "" << "第3行未输入管段长度(m)";
-            QTest::addRow("%s: length of blanks", name) << sheet << cols.length << "  " << "第3行未输入管段长度(m)";
-            QTest::addRow("%s: length abc", name) << sheet << cols.length << "abc" << "第3行管段长度(m)应为";
-            QTest::addRow("%s: length 0x10", name) << sheet << cols.length << "0x10" << "第3行管段长度(m)应为一个数字";
-            QTest::addRow("%s: length 1e-300", name) << sheet << cols.length << "1e-300" << "第3行管段长度(m)应为不小于0.001的数字";
-            QTest::addRow("%s: units abc", name) << sheet << cols.units << "abc" << "第3行" + units;
-            QTest::addRow("%s: η 2", name) << sheet << cols.insulation << "2" << "第3行保温系数η应为";
-            QTest::addRow("%s: tj abc", name) << sheet << cols.ambientTemp << "abc" << "第3行环境温度tj(℃)应为";
+            QTest::addRow("%s: empty length", name) << sheet << cols.length << ""
+                                                    << "第3行未输入管段长度(m)";
+            QTest::addRow("%s: length of blanks", name) << sheet << cols.length << "  "
+                                                        << "第3行未输入管段长度(m)";
+            QTest::addRow("%s: length abc", name) << sheet << cols.length << "abc"
+                                                  << "第3行管段长度(m)应为";
+            QTest::addRow("%s: length 0x10", name) << sheet << cols.length << "0x10"
+                                                   << "第3行管段长度(m)应为一个数字";
+            QTest::addRow("%s: length 1e-300", name) << sheet << cols.length << "1e-300"
+                                                     << "第3行管段长度(m)应为不小于0.001的数字";
+            QTest::addRow("%s: units abc", name) << sheet << cols.units << "abc"
+                                                 << "第3行" + units;
+            QTest::addRow("%s: η 2", name) << sheet << cols.insulation << "2"
+                                           << "第3行保温系数η应为";
+            QTest::addRow("%s: tj abc", name) << sheet << cols.ambientTemp << "abc"
+                                              << "第3行环境温度tj(℃)应为";
         }
-        QTest::addRow("probability: households abc") << 5 << int{P::Households} << "abc" << "第3行此段管道用水户数";
+        QTest::addRow("probability: households abc") << 5 << int{P::Households} << "abc"
+                                                     << "第3行此段管道用水户数";
         // A row of the line without households: the sheet's own message, the same end.
-        QTest::addRow("probability: households missing") << 5 << int{P::Households} << "" << "请输入第1行的用水户数！";
+        QTest::addRow("probability: households missing") << 5 << int{P::Households} << ""
+                                                         << "请输入第1行的用水户数！";
     }
 
     void refusedRowComputesNothing() {

@@ -163,9 +163,9 @@ private slots:
                                      << "提示" << 1 << none;
         QTest::newRow("negative quota") << negativeQuota << QStringList{ok} << "用水定额应为不小于1的数字"
                                         << "提示" << 1 << none;
-        QTest::newRow("no persons per household") << noPersons << QStringList{ok}
-                                                  << "默认每户用水人数应为不小于0.01的数字"
-                                                  << "提示" << 1 << none;
+        QTest::newRow("no persons per household")
+            << noPersons << QStringList{ok} << "默认每户用水人数应为不小于0.01的数字"
+            << "提示" << 1 << none;
     }
 
     void messages() {

@@ -127,15 +127,24 @@ private slots:
         QTest::addColumn<std::optional<InputFault>>("fault");
         const std::optional<InputFault> none;
         const std::optional<InputFault> tooSmall(InputFault::TooSmall);
-        QTest::newRow("runoff 1e-300") << "默认径流系数" << "1e-300" << tooSmall;
-        QTest::newRow("runoff 0.001") << "默认径流系数" << "0.001" << none;
-        QTest::newRow("ratio written out 1e-300") << "压力比" << "1e-300" << tooSmall;
-        QTest::newRow("ratio written out 0.0005") << "压力比" << "0.0005" << tooSmall;
-        QTest::newRow("slope 0.0005") << "坡度i" << "0.0005" << none;
-        QTest::newRow("slope 0.00001") << "坡度i" << "0.00001" << none;
-        QTest::newRow("slope 0.000009") << "坡度i" << "0.000009" << tooSmall;
-        QTest::newRow("units 1e-300") << "本段当量数" << "1e-300" << none;
-        QTest::newRow("ground 1e-300") << "始端地面标高" << "1e-300" << none;
+        QTest::newRow("runoff 1e-300") << "默认径流系数"
+                                       << "1e-300" << tooSmall;
+        QTest::newRow("runoff 0.001") << "默认径流系数"
+                                      << "0.001" << none;
+        QTest::newRow("ratio written out 1e-300") << "压力比"
+                                                  << "1e-300" << tooSmall;
+        QTest::newRow("ratio written out 0.0005") << "压力比"
+                                                  << "0.0005" << tooSmall;
+        QTest::newRow("slope 0.0005") << "坡度i"
+                                      << "0.0005" << none;
+        QTest::newRow("slope 0.00001") << "坡度i"
+                                       << "0.00001" << none;
+        QTest::newRow("slope 0.000009") << "坡度i"
+                                        << "0.000009" << tooSmall;
+        QTest::newRow("units 1e-300") << "本段当量数"
+                                      << "1e-300" << none;
+        QTest::newRow("ground 1e-300") << "始端地面标高"
+                                       << "1e-300" << none;
     }
     void leastValues() {
         QFETCH(QString, place);
@@ -189,9 +198,12 @@ private slots:
                                    << "末端压力的数值太小，无法计算（应不小于0.001）";
         QTest::newRow("runs on") << "末端压力" << "0,1"
                                  << "末端压力应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）";
-        QTest::newRow("another notation") << "末端压力" << "0x10"
-                                          << "末端压力应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）";
-        QTest::newRow("the least of a range above 0") << "默认径流系数" << "1e-300"
+        QTest::newRow("another notation")
+            << "末端压力"
+            << "0x10"
+            << "末端压力应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）";
+        QTest::newRow("the least of a range above 0") << "默认径流系数"
+                                                      << "1e-300"
                                                       << "默认径流系数的数值太小，无法计算（应不小于0.001）";
     }
     void rangeWords() {

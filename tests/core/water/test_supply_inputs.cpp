@@ -246,10 +246,10 @@ QMap<QString, Place> places() {
                                      {}, emptyAndZero, none, "12.5", "m"};
     m["热水当量法 第1行管段长度"] = {Sheet::HotEquivalent, false, {}, 1, HotEquivalentCol::Length, "管段长度(m)",
                                      {}, emptyAndZero, none, "12.5", "m"};
-    m["热水概率法 热损 第1行管段长度"] = {Sheet::HotProbability, true, {}, 1, HotProbabilityCol::Length,
-                                          "管段长度(m)", {}, none, none, "12.5", "m"};
-    m["热水当量法 热损 第1行管段长度"] = {Sheet::HotEquivalent, true, {}, 1, HotEquivalentCol::Length,
-                                          "管段长度(m)", {}, none, none, "12.5", "m"};
+    m["热水概率法 热损 第1行管段长度"] = {
+        Sheet::HotProbability, true, {}, 1, HotProbabilityCol::Length, "管段长度(m)", {}, none, none, "12.5", "m"};
+    m["热水当量法 热损 第1行管段长度"] = {
+        Sheet::HotEquivalent, true, {}, 1, HotEquivalentCol::Length, "管段长度(m)", {}, none, none, "12.5", "m"};
 
     // The heat-loss cells a user may type: empty takes the panel's value; a bare pipe, and
     // surroundings at -5 or 0 ℃, are values.

@@ -243,16 +243,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("sheet");
-        QTest::newRow("probability coefficient 1.01")
-            << "gwrsjs" << "Commandrs_0" << "textrs_7" << "1.01" << "保温系数应为不小于0且不大于1的数字" << 5;
-        QTest::newRow("probability thickness 1")
-            << "gwrsjs" << "Commandrs_0" << "textrs_8" << "1" << "保温层厚度应为不小于0且小于1的数字" << 5;
-        QTest::newRow("probability thickness 25 mm typed as 25")
-            << "gwrsjs" << "Commandrs_0" << "textrs_8" << "25" << "保温层厚度应为不小于0且小于1的数字" << 5;
-        QTest::newRow("equivalent coefficient 1.01")
-            << "rsrsjs2" << "Command4" << "rsaz_4" << "1.01" << "保温系数应为不小于0且不大于1的数字" << 6;
-        QTest::newRow("equivalent thickness 1")
-            << "rsrsjs2" << "Command4" << "rsaz_5" << "1" << "保温厚度应为不小于0且小于1的数字" << 6;
+        QTest::newRow("probability coefficient 1.01") << "gwrsjs"
+                                                      << "Commandrs_0"
+                                                      << "textrs_7"
+                                                      << "1.01"
+                                                      << "保温系数应为不小于0且不大于1的数字" << 5;
+        QTest::newRow("probability thickness 1") << "gwrsjs"
+                                                 << "Commandrs_0"
+                                                 << "textrs_8"
+                                                 << "1"
+                                                 << "保温层厚度应为不小于0且小于1的数字" << 5;
+        QTest::newRow("probability thickness 25 mm typed as 25") << "gwrsjs"
+                                                                 << "Commandrs_0"
+                                                                 << "textrs_8"
+                                                                 << "25"
+                                                                 << "保温层厚度应为不小于0且小于1的数字" << 5;
+        QTest::newRow("equivalent coefficient 1.01") << "rsrsjs2"
+                                                     << "Command4"
+                                                     << "rsaz_4"
+                                                     << "1.01"
+                                                     << "保温系数应为不小于0且不大于1的数字" << 6;
+        QTest::newRow("equivalent thickness 1") << "rsrsjs2"
+                                                << "Command4"
+                                                << "rsaz_5"
+                                                << "1"
+                                                << "保温厚度应为不小于0且小于1的数字" << 6;
     }
 
     void insulationBoxesKeepWhatIsTyped() {

@@ -92,10 +92,10 @@ private slots:
         const QString shown = QStringLiteral("表格要显示的行数");
         const QString filled = QStringLiteral("要自动填充的行数");
         const QString runsOn = QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
-        const QString notation = QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
+        const QString notation =
+            QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
         const QString tooSmall = QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于1）");
-        for (const auto &[tool, name, untouched] :
-             {std::tuple{"miSz", shown, 150}, std::tuple{"miZdtc", filled, 0}}) {
+        for (const auto &[tool, name, untouched] : {std::tuple{"miSz", shown, 150}, std::tuple{"miZdtc", filled, 0}}) {
             const auto row = [&](const char *answer, const QString &named, int rows) {
                 QTest::addRow("%s %s", tool, answer) << QString::fromLatin1(tool) << QString::fromUtf8(answer)
                                                      << (named.isEmpty() ? named : name + named) << rows;
@@ -115,9 +115,12 @@ private slots:
             row("50行", QString(), 50);
             row("+50", QString(), 50);
         }
-        QTest::newRow("miSz -30") << "miSz" << "-30" << QString() << 30;
-        QTest::newRow("miZdtc -5") << "miZdtc" << "-5" << QString() << 0;
-        QTest::newRow("miZdtc 2.5") << "miZdtc" << "2.5" << QString() << 3;
+        QTest::newRow("miSz -30") << "miSz"
+                                  << "-30" << QString() << 30;
+        QTest::newRow("miZdtc -5") << "miZdtc"
+                                   << "-5" << QString() << 0;
+        QTest::newRow("miZdtc 2.5") << "miZdtc"
+                                    << "2.5" << QString() << 3;
     }
 
     void rowCountsFollowTheInputRule() {
@@ -134,8 +137,7 @@ private slots:
         QCOMPARE(modal.messageTexts(), named.isEmpty() ? QStringList{} : QStringList{named});
         if (!named.isEmpty()) QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
         int counted = 0;
-        for (int r = 1; r <= 150; ++r)
-            counted += tool == u"miSz" ? !v.isRowHidden(r - 1) : !s.isEmpty(r, 1);
+        for (int r = 1; r <= 150; ++r) counted += tool == u"miSz" ? !v.isRowHidden(r - 1) : !s.isEmpty(r, 1);
         QCOMPARE(counted, rows);
     }
 
