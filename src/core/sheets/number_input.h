@@ -62,7 +62,7 @@ struct NumberRange {
     // a cell shows ("1e308", a pipe of 10^11 m). Always finite.
     double largest = 1e9;
     // The smallest magnitude other than 0 computed with: below it a result would read 0
-    // ("1e-300"). 0: none, but for a range of values above 0 only, kLeastAboveZero.
+    // ("1e-300"). 0: none, save that a range of values above 0 takes kLeastAboveZero.
     double smallest = 0;
 
     // The smallest magnitude as the reader takes it.
