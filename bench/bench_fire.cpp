@@ -14,6 +14,12 @@
 // each head stands above the one before and every line starts higher for its lowest head
 // (computed again from its first head until that head works at the end pressure): the
 // same budget.
+//
+// A roof of 300 heads (K 57) at 3.5 m/s: twenty branch lines of fifteen heads, each
+// climbing 1.5 m at every head to the cross main along the ridge, which carries them to
+// the riser. Every line starts higher for its lowest head, and each but the one that sets
+// the pressures is walked again from a higher start until it reaches the main's pressure
+// where it joins: the same budget.
 
 #include "bench_util.h"
 #include "core/fire/sprinkler_calculation.h"
@@ -34,6 +40,8 @@ using Col = SprinklerCol;
 constexpr double kBudgetMs = 16.0;
 constexpr int kFullSheet = 150;
 constexpr int kLongSheet = 9999;
+constexpr int kRoofLines = 20;
+constexpr int kRoofHeads = 15;  // per line
 
 // Segment k (1-based) of the tree, in row `row`.
 void typeSegment(CalcSheet &sheet, int row, int k, bool climbing) {
@@ -85,6 +93,45 @@ double timeRuns(int segments, bool outletFirst, bool &clean, int runs = 31, bool
     return ms;
 }
 
+// The ridge roof, typed line by line, each line's main segment after it.
+SheetData typedRoof() {
+    CalcSheet typed(kSprinklerSheet);
+    setUpSheet(typed, {});
+    typed.setRows(kRoofLines * (kRoofHeads + 1) + 1);
+    int row = 1;
+    for (int l = 0; l < kRoofLines; ++l) {
+        const QString main = QStringLiteral("C%1").arg(l);
+        for (int k = 1; k <= kRoofHeads; ++k, ++row) {
+            typed.setText(row, Col::Start, QStringLiteral("%1.%2").arg(l).arg(k));
+            typed.setText(row, Col::End, k == kRoofHeads ? main : QStringLiteral("%1.%2").arg(l).arg(k + 1));
+            typed.setText(row, Col::Length, QString::number(2.8 + 0.2 * ((k + l) % 4)));
+            typed.setText(row, Col::Coefficient, QStringLiteral("57"));
+            typed.setText(row, Col::Height, QStringLiteral("-1.5"));
+        }
+        typed.setText(row, Col::Start, main);
+        typed.setText(row, Col::End, QStringLiteral("C%1").arg(l + 1));
+        typed.setText(row, Col::Length, QStringLiteral("3.2"));
+        typed.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
+        ++row;
+    }
+    return typed.data();
+}
+
+// The median time of a run on the roof; `clean` stays true when it raised no box and
+// every segment has its end pressure.
+double timeRoof(bool &clean) {
+    const SheetData typed = typedRoof();
+    SprinklerParams params;
+    params.velocityLimit = QStringLiteral("3.5(m/s)");
+    CalcSheet sheet(kSprinklerSheet);
+    const double ms = bench::medianMs([&] {
+        sheet.setData(typed);
+        clean &= runSprinklerCalculation(params, sheet).messages.empty();
+    });
+    for (int r = 1; r < sheet.rows(); ++r) clean &= !sheet.isEmpty(r, Col::EndPressure);
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -96,6 +143,7 @@ int main(int argc, char *argv[]) {
     const double fullOutletFirst = timeRuns(kFullSheet, true, clean);
     const double longOutletFirst = timeRuns(kLongSheet, true, clean, 11);
     const double climbing = timeRuns(kFullSheet, false, clean, 31, true);
+    const double roof = timeRoof(clean);
     const double linearBudget = 2.0 * fullOutletFirst * kLongSheet / kFullSheet;
 
     bool ok = bench::report("sprinkler calculation, 150 segments", full, kBudgetMs);
@@ -103,6 +151,7 @@ int main(int argc, char *argv[]) {
                         linearBudget);
     ok &= bench::report("sprinkler calculation, 150 segments, every branch line climbing at its heads", climbing,
                         kBudgetMs);
+    ok &= bench::report("sprinkler calculation, 300 heads on 20 branch lines climbing to the main", roof, kBudgetMs);
     if (!clean) QTextStream(stdout) << "  (a network did not compute cleanly)" << Qt::endl;
     return ok && clean ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // "text", "line" (empty: taken) and "same".
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <initializer_list>
 
@@ -28,6 +29,10 @@ inline void addInputColumns() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("same");
 }
+
+// The texts every input place is tried with, as addFaultRows tries them; a table that
+// checks its places its own way (the outdoor runs') takes them from here.
+inline const QStringList kFaultTexts{"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
 
 // "", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308" and "1e-300" in the place.
 inline void addFaultRows(const InputPlace &p) {

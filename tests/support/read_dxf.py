@@ -3,7 +3,9 @@
 Usage: /usr/bin/python3 read_dxf.py DRAWING.dxf
 
 The drawing is read strictly (ezdxf.readfile) and audited; texts are given as the file
-holds them ("raw") and with their \\U+XXXX escapes decoded ("text").
+holds them ("raw") and with their \\U+XXXX escapes decoded ("text"), with the width
+ezdxf measures for the decoded text ("width") by its font-less measure, whatever fonts the
+machine has: every character as wide as the text is high, times its width factor.
 """
 
 import json
@@ -11,6 +13,7 @@ import sys
 
 import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
+from ezdxf.tools.text_size import text_size
 
 
 def xy(vec):
@@ -33,9 +36,14 @@ def entity(e):
             ],
         )
     elif kind == "TEXT":
+        raw = e.dxf.text
+        e.dxf.text = decode_dxf_unicode(raw)
+        width = text_size(e).width
+        e.dxf.text = raw
         out.update(
-            raw=e.dxf.text,
-            text=decode_dxf_unicode(e.dxf.text),
+            raw=raw,
+            text=decode_dxf_unicode(raw),
+            width=width,
             insert=xy(e.dxf.insert),
             height=e.dxf.height,
             widthFactor=e.dxf.width,
@@ -48,6 +56,8 @@ def entity(e):
 
 
 def main(path):
+    # Matplotlib, where installed, would measure in whatever font stands in for SimSun.
+    ezdxf.options.use_matplotlib = False
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     styles = {

@@ -15,8 +15,12 @@ inline constexpr MessageSpec InputMissing{"请输入数据再计算!"};
 inline constexpr MessageSpec StartMissing{"请输入第%1行前节点编号!"};
 inline constexpr MessageSpec LengthMissing{"请输入第%1行管道长度!"};
 inline constexpr MessageSpec EndMissing{"请输入第%1行后节点编号!"};
-// A line of that box: the water-spray estimate's inputs, each within its range, that
-// give less than a hundredth of a nozzle, which the box would show as "0(只)".
+// The words after "第N行" in that box for an outflow cell that is neither empty (a head
+// at the start node) nor the mark of its check box.
+inline constexpr MessageSpec OutflowNotAMark{"有无出流应为“无出流”或空白（有出流）"};
+// The water-spray estimate's inputs, each within its range, that give less than a
+// hundredth of a nozzle, which the count box would show as "0(只)": a box of its own,
+// since the network reads none of them but K and is computed.
 inline constexpr MessageSpec EstimateBelowHundredth{
     "喷头计算数量(N)不足0.01只，请检查保护面积、设计强度、特性系数和工作压力"};
 
@@ -40,10 +44,6 @@ inline constexpr MessageSpec RowLine{"第%1行“%2”：%3"};
 // Why a cell could not be computed ("%1": the text, row or column the reason names).
 inline constexpr MessageSpec PressureNegative{"节点压力为负数，无法计算喷头出流量"};
 inline constexpr MessageSpec UpstreamUnknown{"上游管段的%1未算出"};
-// A side branch is balanced on its pressures less the heights along it; "%1" names the
-// branch's row that joins the node.
-inline constexpr MessageSpec SideBranchPressureNotPositive{
-    "第%1行的后压扣除其支管沿途的高差后不大于0，无法折算支管流量"};
 inline constexpr MessageSpec FlowNegative{"管段流量为负数，无法选择管径"};
 inline constexpr MessageSpec FlowBeyondLadder{"管段流量在控制流速下所需管径超过DN400，无法选择管径"};
 

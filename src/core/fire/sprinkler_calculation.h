@@ -2,10 +2,11 @@
 
 // The hydraulic calculation of sprinkler (kSprinklerModule, sheet 7) and water-spray
 // (kWaterSprayModule, sheet 13) pipe networks, one segment per row, computed by their node
-// numbers in whatever order the rows stand: every segment once, after the segments that
-// end at its start node, so that a head discharges at the pressure of its own node and
-// side branches join at the pressure of the branch they meet (see SprinklerNetwork for
-// the shape of network this computes).
+// numbers in whatever order the rows stand: every segment after the segments that end at
+// its start node, so that a head discharges at the pressure of its own node and side
+// lines join at the pressure of the branch they meet (see SprinklerNetwork for the shape
+// of network this computes, and computeSprinklerLines for how its lines are started and
+// balanced).
 
 #include "core/fire/spray_estimate_defaults.h"
 #include "core/fire/sprinkler_sheet.h"
@@ -33,29 +34,26 @@ struct SprinklerParams {
 };
 
 // The nozzle-count estimate of the water-spray face, qn = K·√(10Pw) and N = S·W/qn: the
-// text "66.81(只)", or no text when one of its four inputs cannot be taken or the count
-// would be below 0.01; `check` names why.
-QString sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check);
-// The same where nothing is named (a document just opened).
+// text "66.81(只)", or no text when one of its four inputs cannot be taken (`check` names
+// it) or the count would be below 0.01.
+struct SprayEstimate {
+    QString text;
+    bool belowHundredth = false;
+};
+SprayEstimate sprayNozzleEstimate(const SprinklerParams &params, InputCheck &check);
+// The text where nothing is named (a document just opened).
 QString sprayNozzleEstimate(const SprinklerParams &params);
 
 // "计算" of the fire panel on the module's sheet. Its boxes, in order: the refusal of an
 // empty first row, or the row check's (one per kind, naming its rows); then the one box
-// naming every number that the run cannot take (the panel's boxes, a row's length, K and
-// height: InputCheck), and a panel box among them computes nothing; then the segments
-// that the network keeps from being computed (one per kind); then one box naming every
-// cell that could not be computed and was left empty (FireMessage::CellsLeftEmpty), by
-// column and reason, and last the warning of a second outlet. For water spray the panel's
+// naming every input that the run cannot take (the panel's boxes, a row's length,
+// outflow, K and height: InputCheck), and a panel box among them computes nothing; then
+// the segments that the network keeps from being computed (one per kind); then one box
+// naming every cell that could not be computed and was left empty
+// (FireMessage::CellsLeftEmpty), by column and reason; the warning of a second outlet;
+// and last, for water spray, a nozzle count below 0.01. For water spray the panel's
 // result text is the nozzle-count box Textzp(6), empty when the estimate could not be
 // made; sprinklers leave the box alone.
-//
-// The least favourable head governs: every line of heads (the segments from a head on
-// along the branch each junction continues) starts at 末端压力 at its first head, and
-// where a head further down it would work below 末端压力 (it stands higher), the line's
-// starting pressure is raised, in steps of 0.00001 MPa, to the least at which its lowest
-// head works at 末端压力; a side line is raised before the junction compares it with the
-// line it joins. A network whose heads all stand at or below their line's first head
-// starts every line at 末端压力.
 RunResult runSprinklerCalculation(const SprinklerParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

@@ -4,7 +4,9 @@
 #include "core/sheets/number_text.h"
 
 #include <QString>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace quorvel {
 
@@ -18,6 +20,18 @@ const EquivalentLengthRow *equivalentRow(QStringView size) {
     for (const EquivalentLengthRow &row : kEquivalentLengthTable)
         if (size == QLatin1String(row.size)) return &row;
     return nullptr;
+}
+
+// dj^1.3 (dj in m) of the ladder's bores, worked out once: a line is walked many times.
+double boreTerm(double bore) {
+    static const auto terms = [] {
+        std::array<double, std::size(kSprinklerPipeTable)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::pow(kSprinklerPipeTable[i].bore / 1000, 1.3);
+        return out;
+    }();
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        if (kSprinklerPipeTable[i].bore == bore) return terms[i];
+    return std::pow(bore / 1000, 1.3);
 }
 
 }  // namespace
@@ -60,11 +74,12 @@ const SprinklerPipeSize *sprinklerPipeFor(float diameter) {
 }
 
 double sprinklerVelocity(double flow, double bore) {
-    return roundHalfEven(flow * 0.004 / kPi / std::pow(bore / 1000, 2), 3);
+    const double d = bore / 1000;
+    return roundHalfEven(flow * 0.004 / kPi / (d * d), 3);
 }
 
 double sprinklerUnitLoss(double velocity, double bore) {
-    return roundHalfEven(kShevelev * std::pow(velocity, 2) / std::pow(bore / 1000, 1.3), 6);
+    return roundHalfEven(kShevelev * (velocity * velocity) / boreTerm(bore), 6);
 }
 
 const char *equivalentLength(QStringView size, QStringView before) {
@@ -80,5 +95,43 @@ bool equivalentLengthDependsOnBefore(QStringView size) {
     const EquivalentLengthRow *row = equivalentRow(size);
     return row && !row->afterAnything;
 }
+
+namespace {
+
+constexpr std::size_t kSizes = std::size(kSprinklerPipeTable);
+
+std::size_t indexOf(const SprinklerPipeSize &size) { return static_cast<std::size_t>(&size - kSprinklerPipeTable); }
+
+// The table's entries by ladder index, after the heading and after each size, as the
+// numbers their cells read (the column shows the number, not the table's "0.60").
+struct FittingsTable {
+    std::array<std::array<std::optional<double>, kSizes + 1>, kSizes> entry;
+    std::array<bool, kSizes> dependsOnBefore{};
+    FittingsTable() {
+        for (std::size_t s = 0; s < kSizes; ++s) {
+            const QString size = QString::fromLatin1(kSprinklerPipeTable[s].label);
+            dependsOnBefore[s] = equivalentLengthDependsOnBefore(size);
+            for (std::size_t b = 0; b <= kSizes; ++b) {
+                const QString before =
+                    QString::fromUtf8(b == 0 ? kEquivalentLengthBefore[0] : kSprinklerPipeTable[b - 1].label);
+                if (const char *text = equivalentLength(size, before))
+                    entry[s][b] = leadingNumber(QString::fromLatin1(text));
+            }
+        }
+    }
+};
+
+const FittingsTable &fittingsTable() {
+    static const FittingsTable table;
+    return table;
+}
+
+}  // namespace
+
+std::optional<double> fittingsLength(const SprinklerPipeSize &size, const SprinklerPipeSize *before) {
+    return fittingsTable().entry[indexOf(size)][before ? indexOf(*before) + 1 : 0];
+}
+
+bool fittingsDependOnBefore(const SprinklerPipeSize &size) { return fittingsTable().dependsOnBefore[indexOf(size)]; }
 
 }  // namespace quorvel

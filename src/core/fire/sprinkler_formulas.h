@@ -45,4 +45,9 @@ const char *equivalentLength(QStringView size, QStringView before);
 // Whether the entry for `size` depends on the size before it.
 bool equivalentLengthDependsOnBefore(QStringView size);
 
+// The same entry as the number its cell reads, for a size of the ladder after the size of
+// the segment it continues (nullptr: the first segment from a head, the heading's column).
+std::optional<double> fittingsLength(const SprinklerPipeSize &size, const SprinklerPipeSize *before);
+bool fittingsDependOnBefore(const SprinklerPipeSize &size);
+
 }  // namespace quorvel

@@ -86,6 +86,20 @@ SprinklerNetwork::SprinklerNetwork(const CalcSheet &sheet, std::span<const RowRo
         if (end >= 0) counted[at(end)] = true;
     }
     if (outletCount > 1) m_outletRows = std::move(outlets);
+
+    std::vector<int> sharedIndex(m_nodes.size(), -1);
+    for (int r : m_order) {
+        const int end = m_end[at(r)];
+        if (end < 0) continue;
+        const Node &node = m_nodes[at(end)];
+        if (!node.leaving.empty() || node.incompleteLeaves || node.ending.size() < 2) continue;
+        if (sharedIndex[at(end)] < 0) {
+            sharedIndex[at(end)] = static_cast<int>(m_sharedOutlets.size());
+            m_sharedOutlets.emplace_back();
+        }
+        m_sharedOutlets[at(sharedIndex[at(end)])].push_back(r);
+    }
+    std::erase_if(m_sharedOutlets, [](const std::vector<int> &rows) { return rows.size() < 2; });
 }
 
 std::span<const int> SprinklerNetwork::feeders(int row) const {

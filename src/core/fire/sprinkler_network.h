@@ -49,6 +49,9 @@ public:
     // The segments ending at an outlet (an end node that no segment leaves, nor a row
     // the check named) when the network has more than one outlet; empty otherwise.
     const std::vector<int> &outletRows() const { return m_outletRows; }
+    // The segments that can be computed ending at one outlet, for each outlet that more
+    // than one of them reach: lines that meet there without a riser row below them.
+    const std::vector<std::vector<int>> &sharedOutlets() const { return m_sharedOutlets; }
 
 private:
     struct Node {
@@ -72,6 +75,7 @@ private:
     NetworkProblem m_splitNodes;
     NetworkProblem m_rings;
     std::vector<int> m_outletRows;
+    std::vector<std::vector<int>> m_sharedOutlets;
 };
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ struct SprinklerCol {
         End,               // 后节点编号
         Length,            // 管道长度(m); 0 or empty: the row is no segment
         Coefficient,       // 喷头流量系数 K; filled from the panel when empty
-        NoOutflow,         // 有无出流; any text: no discharge at the start node
+        NoOutflow,         // 有无出流: kNoOutflowMark, no head at the start node; empty, a head
         Height,            // 高差(m); "0" when empty, read strictly
         EquivalentLength,  // 当量长度(m) of the fittings
         Discharge,         // 喷头出流量(L/s)
@@ -30,6 +30,9 @@ struct SprinklerCol {
         EndPressure,       // 后压(MPa)
     };
 };
+
+// The text of the outflow column's check box: the start node has no head.
+inline constexpr char kNoOutflowMark[] = "无出流";
 
 // clang-format off
 inline constexpr int kSprinklerSheet = 7;

@@ -99,7 +99,7 @@ inline constexpr SummaryLines kNoSummaryLines{};
 // their panel's box; the storm modules their panel's start ground level.
 inline constexpr PipeStateColumn kDrainEquivalentState{DrainEquivalentCol::PipeState, "Check4", "横管"};
 inline constexpr PipeStateColumn kPercentDrainState{PercentDrainCol::PipeState, "Check10", "横管"};
-inline constexpr PipeStateColumn kSprinklerState{SprinklerCol::NoOutflow, "Checkzp", "无出流"};
+inline constexpr PipeStateColumn kSprinklerState{SprinklerCol::NoOutflow, "Checkzp", kNoOutflowMark};
 inline constexpr ProfileSpec kStormProfile{ProfileSheet::Storm, "ys_22"};
 inline constexpr ProfileSpec kSewageProfile{ProfileSheet::Sewage, "ys_13"};
 inline constexpr SummaryRows kRoofSummaryRows{RoofCol::UnitLoss, kRoofSummaryCaptions};

@@ -18,6 +18,8 @@ constexpr NumberRange atLeast(double lower, double largest) {
 // The panel. The Hazen-Williams C is taken as a whole number (100 to 150 for the roof's
 // pipes), so one below 1 would be 0.
 inline constexpr InputSpec HazenWilliams{"海曾系数", atLeast(1, 1e4)};
+// The runoff coefficient of the design intensity, as the storm sheets' (0 < ψ ≤ 1).
+inline constexpr InputSpec Runoff{"径流系数ψ", aboveZeroAtMost(1, 0.001)};
 // The flow of one roof drain, asked only where a row takes it.
 inline constexpr InputSpec DrainFlow{"雨水斗流量(L/s)", aboveZero(1000, 0.01)};
 

@@ -27,12 +27,11 @@ inline constexpr MessageSpec SummaryNoRoom{
     "最后一个计算行以下不足三行，悬吊管总水头损失、出口流速水头和余压无法写入，请添加行后再计算！"};
 
 // Steps of a row that could not be computed.
-// The totals that count the row would be too small: they stay empty.
-inline constexpr MessageSpec NoSize{
-    "第%1行没有可用的管径，流速和水损未计算；"
-    "计入该行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。"
-    "请检查管径DN(De)或管道状态。",
-    "错误"};
-inline constexpr MessageSpec FlowNegative{"第%1行累计流量小于0，流速和水损未计算，请检查雨水斗流量。", "错误"};
+inline constexpr MessageSpec NoSize{"第%1行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"};
+inline constexpr MessageSpec FlowNegative{"第%1行累计流量小于0，流速和水损未计算，请检查雨水斗流量。"};
+
+// After the rows above ("%1"), the totals that would count them and stand empty on the
+// sheet ("%2": "累计水损和H-Hz-Hv余压"), since any figure there would be too small.
+inline constexpr MessageSpec TotalsLeftEmpty{"计入第%1行的%2不全，因此留空。"};
 
 }  // namespace quorvel::RoofMessage

@@ -1,14 +1,15 @@
 // The roof run: one pass over the rows of the system, then the summary under the last
 // row with a length. Every step reads the texts the steps before it wrote. A row whose
 // loss could not be computed leaves the cumulative loss of the rows after it empty, since
-// any figure there would be too small. The system is one path, each row's segment leaving
-// the node where the row above ends; one typed otherwise (two risers ending at one node)
-// would be summed as one line, and is not calculated. Rows with a length below the
-// system belong to another one, whose head and losses the summary of this one would mix
-// in: they are named and not calculated. The summary's captions name the system's rows.
-// Every input of the system is checked first: one that cannot be taken is named with
-// the others in one box, and nothing of the system is computed, since every flow below
-// it and every figure of the summary would count it.
+// any figure there would be too small, and the box names the totals so left empty as the
+// sheet shows them. The system is one path, each row's segment leaving the node where the
+// row above ends; one typed otherwise (two risers ending at one node) would be summed as
+// one line, and is not calculated. Rows with a length below the system belong to another
+// one, whose head and losses the summary of this one would mix in: they are named and not
+// calculated. The summary's captions name the system's rows. Every input of the system
+// and of the panel is checked first: one that cannot be taken is named with the others in
+// one box, and nothing of the system is computed, since every flow below it and every
+// figure of the summary would count it.
 
 #include "core/outdoor/roof_rainwater.h"
 
@@ -16,6 +17,7 @@
 #include "core/outdoor/roof_inputs.h"
 #include "core/outdoor/roof_messages.h"
 #include "core/outdoor/roof_sheet.h"
+#include "core/outdoor/storm_inputs.h"
 #include "core/outdoor/storm_messages.h"
 #include "core/sheets/node_text.h"
 #include "core/sheets/number_input.h"
@@ -25,7 +27,9 @@
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
 
+#include <QStringList>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -86,7 +90,8 @@ public:
                                             QString::number(m_systemLast + 1)));
         result.messages = std::move(boxes);
         if (refused) return;
-        summary(result);
+        const int first = summary(result);
+        nameTotalsLeftEmpty(first);
         result.rowsComputed = m_count;
         result.failures = std::move(m_failures);
     }
@@ -211,8 +216,25 @@ private:
 
     void lossUnknown(const MessageSpec &spec, int r, double state) {
         m_failures.add(spec, r);
+        m_lossUnknownRows.push_back(r);
         m_lossUnknown = true;
         if (state == 1) m_suspendedUnknown = true;
+    }
+
+    // After the rows whose loss is unknown: the totals that count them and stand empty, as
+    // the sheet shows them (the summary from `first`; 0: none written).
+    void nameTotalsLeftEmpty(int first) {
+        if (m_lossUnknownRows.empty()) return;
+        QStringList totals{QStringLiteral("累计水损")};
+        if (first) {
+            const std::pair<int, const char *> summaryTotals[] = {
+                {first, "悬吊管总水头损失"}, {first + 1, "出口流速水头"}, {first + 2, "H-Hz-Hv余压"}};
+            for (const auto &[row, name] : summaryTotals)
+                if (s.isEmpty(row, Col::TotalLoss)) totals << QString::fromUtf8(name);
+        }
+        const QString last = totals.takeLast();
+        const QString named = totals.isEmpty() ? last : totals.join(u'、') + u'和' + last;
+        for (int r : m_lossUnknownRows) m_failures.add(RoofMessage::TotalsLeftEmpty, r, named);
     }
 
     // The caption of a summary row, after the system's rows it belongs to, so that a
@@ -229,12 +251,13 @@ private:
     // head at its outlet (a discharge pipe as its last row) and what is left of its head.
     // The loss is kept to the kilopascal's thousandth as the losses above it, and the
     // residual pressure to the ten-thousandth its terms give it, so neither shows the
-    // noise of a binary sum ("9.929999").
-    void summary(RunResult &result) {
+    // noise of a binary sum ("9.929999"). Returns the first summary row; 0 where no room
+    // was left for them.
+    int summary(RunResult &result) {
         const int first = m_last + 1;
         if (first + 2 > s.lastRow()) {
             result.messages.push_back(CalcMessage::of(RoofMessage::SummaryNoRoom));
-            return;
+            return 0;
         }
         for (std::size_t k = 0; k < kRoofSummaryCaptions.size(); ++k)
             s.setText(first + int(k), Col::UnitLoss, caption(k));
@@ -257,12 +280,13 @@ private:
             writeResult(s, first + 1, Col::TotalLoss, std::pow(s.number(end, Col::Velocity), 2) * 0.5, 3);
 
         const bool lossKnown = !m_totalsIncomplete && (end == 0 || !s.isEmpty(end, Col::TotalLoss));
-        if (!lossKnown || s.isEmpty(first + 1, Col::TotalLoss)) return;
+        if (!lossKnown || s.isEmpty(first + 1, Col::TotalLoss)) return first;
         const double residual =
             0.1 * m_height - 1.6 * s.number(end, Col::TotalLoss) - s.number(first + 1, Col::TotalLoss);
         writeResult(s, first + 2, Col::TotalLoss, residual, 4, NumberForm::Plain);
         if (s.number(first + 2, Col::TotalLoss) < kResidualPressureLimit)
             s.setBackground(first + 2, Col::TotalLoss, first + 2, Col::TotalLoss, kRoofAlarmColor);
+        return first;
     }
 
     CalcSheet &s;
@@ -283,6 +307,7 @@ private:
     PathBreaks m_offThePath;
     bool m_totalsIncomplete = false;
     RowFailures m_failures;
+    std::vector<int> m_lossUnknownRows;  // in the order met
     int m_count = 0;
     int m_last = 0;       // the last row with a length, where the summary follows
     double m_height = 0;  // cm
@@ -296,6 +321,10 @@ private:
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet) {
     RunResult result;
     InputCheck check;
+    // The design intensity and ψ stand beside the results on the panel and in every report:
+    // a box of theirs the storm sheets' rule does not take refuses the press as any other.
+    readStormFormula(params.formula, check);
+    check.box(params.runoff, RoofInput::Runoff);
     const std::optional<double> c = check.box(params.hazenWilliams, RoofInput::HazenWilliams);
     RoofRun(params, sheet, check, roundHalfEven(c.value_or(0), 0)).run(result);
     return result;

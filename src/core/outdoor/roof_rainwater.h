@@ -6,6 +6,7 @@
 // the last calculated row: the total loss of the suspended pipes, the velocity head at
 // the outlet and the residual pressure.
 
+#include "core/outdoor/storm_formula.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/run_result.h"
 
@@ -14,8 +15,12 @@
 namespace quorvel {
 
 // The roof face of Frameys(0) as it shows it; its numbers are read by the input rule,
-// within the ranges of roof_inputs.h.
+// within the ranges of roof_inputs.h, the storm formula's within those of storm_inputs.h.
 struct RoofParams {
+    // The storm formula of the design intensity: A, C, P ys(24), t ys(25), b, n.
+    StormFormulaTexts formula{QStringLiteral("1386"),   QStringLiteral("0.69"), QStringLiteral("5"),
+                              QStringLiteral("5(min)"), QStringLiteral("1.4"),  QStringLiteral("0.64")};
+    QString runoff = QStringLiteral("0.90");                    // ys(26) ψ
     QString hazenWilliams = QStringLiteral("140");              // ys(23) C
     QString drainFlow = QStringLiteral("12");                   // ys(27) flow of one roof drain, L/s
     QString material = QStringLiteral("高密度聚乙烯(HDPE)管");  // Comboys(3)
@@ -38,11 +43,14 @@ inline constexpr Rgb kRoofAlarmColor{255, 0, 0};
 // would count. An empty drain-flow cell of a riser or suspended pipe gets the panel's
 // flow as the run's default, which follows the panel at every run; a typed flow stays.
 // The computed columns (in "系统校核" the typed sizes stay) and the summary's colours
-// are reset first. The system's inputs and the panel's are read first (roof_inputs.h):
-// every one that cannot be taken is named in one box and nothing of the system is
-// computed. The summary rows follow the last row with a length, never over a row's cells,
-// their captions after the rows of the system ("第1至5行 悬吊管总水头损失："); when fewer
-// than three rows are left below it, a box says so and none is written.
+// are reset first. The system's inputs and the panel's are read first (roof_inputs.h),
+// the storm formula's boxes and ψ too, whose design intensity the panel and the reports
+// show beside the results: every one that cannot be taken is named in one box and
+// nothing of the system is computed. The summary rows follow the last row with a length,
+// never over a row's cells, their captions after the rows of the system ("第1至5行
+// 悬吊管总水头损失："); when fewer than three rows are left below it, a box says so and
+// none is written. A row without a size is named with the totals counting it that the
+// sheet leaves empty.
 RunResult runRoofRainwater(const RoofParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

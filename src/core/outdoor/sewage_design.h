@@ -10,6 +10,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 namespace quorvel {
@@ -73,6 +76,12 @@ double sewageAverageFlow(float quota, double population);
 // population gives, is below 5 and gets 2.3 too.
 double sewagePeakFactor(double averageFlow);
 
+// The domestic design flow of a population, L/s to 3 decimals: its average flow times
+// its total peak factor, each as the sheet writes it. It falls where the peak factor
+// steps down (at 5 L/s of average flow, and at its last decimal) faster than the people
+// grow; a segment takes the larger flow arriving from upstream (sewage_sewer.h).
+double sewageDomesticFlow(float quota, double population);
+
 // A ladder bound for the roughness (single precision, as the design always held it).
 float sewageLadderBound(double base, int thousandths);
 // The first row whose bound is at least q; beyond the ladder, and for a negative q,
@@ -82,9 +91,9 @@ SewagePipe sewageLadderPipe(float q, int thousandths);
 // The standard slope of a diameter: 0.004 for 200, 0.003 up to 300, 0.002 up to 500,
 // 0.0015 from 600, and 0.004 for any other diameter.
 double sewageStandardSlope(double diameter);
-// The filling ratio of a diameter, as its text: "0.60" for 200 to 300, "0.70" for 400,
-// "0.75" for 500 to 900, "0.80" above 900, "0.5" for any other diameter.
-QString sewageFillingText(double diameter);
+// The standard filling of a diameter, the largest it is laid to run at: 0.6 for 200 to
+// 300, 0.7 for 400, 0.75 for 500 to 900, 0.8 above 900, 0.5 for any other diameter.
+double sewageStandardFilling(double diameter);
 
 // A pipe of diameter D (mm) and slope s running at the filling ratio: the velocity to
 // 3 decimals and the flow it carries at that velocity, L/s to 3 decimals, both in
@@ -98,11 +107,14 @@ std::optional<SewageCheck> sewageFlowCheck(double diameter, double filling, doub
 
 // The design ("坡度计算") of one segment on the ground it is laid under. The diameters
 // are the ladder's and the bound of each is what it carries at its standard filling
-// (sewageFillingText) on the ladder's slope for it, the least it is laid at; on a steeper
+// (sewageStandardFilling) on the ladder's slope for it, the least it is laid at; on a steeper
 // slope s it carries bound·√(s/least) (Manning). The steepest slope of a diameter is the
 // one at which it runs at its standard filling no faster than the material's greatest
 // velocity, so no flow it carries runs faster. Slopes go in ten-thousandths, as the
 // storm sheets keep them.
+
+// GB 50014: sewage runs at no less than 0.6 m/s, or it settles in the pipe.
+inline constexpr double kSewageMinVelocity = 0.6;
 
 // What arrives at the upper manhole of a segment that is no head.
 struct SewageArrival {
@@ -114,9 +126,7 @@ struct SewageArrival {
 };
 
 struct SewageSegment {
-    float flow = 0;        // the cumulative design flow, L/s, as the ladder compares it
-    int thousandths = 13;  // Manning's n
-    double maxVelocity = kNonMetalPipeMaxVelocity;
+    double flow = 0;                       // the cumulative design flow, L/s, as its cell reads
     double length = 0;                     // m, above 0
     double headGround = 0;                 // the head's ground level, for a head, m
     double groundBelow = 0;                // the ground at the lower manhole, m
@@ -131,17 +141,46 @@ struct SewageLaidPipe {
     bool withinLadder = true;  // false: no diameter carries the flow within its limits
 };
 
-// The pipe of a segment. Each diameter, from two sizes below the largest arriving pipe
-// upwards (GB 50014 lets a pipe on steeper ground be at most two sizes smaller), leaves
-// its upper manhole crown to crown with the arriving pipe whose crown lies lowest, never
-// above an arriving invert and never with less than `cover` over its crown (a head: the
-// head's ground less the cover and the diameter); its slope is the one that brings its
-// crown to `cover` under the ground at the lower end, within its least and steepest
-// slopes. The first diameter that carries the flow at its slope is laid; where none
-// does, the first that carries it on a steeper slope within its steepest; where none
-// does either, D2500 on its slope. Where even the steepest slope leaves less cover at the
-// lower end, the pipe drops at its upper manhole as far as that cover asks, so that the
-// levels the sheet writes (to the millimetre) show at least the cover.
-SewageLaidPipe layoutSewagePipe(const SewageSegment &segment);
+// The ladder's diameters and D2500 beyond them.
+inline constexpr std::size_t kSewageSizes = std::size(kSewageSizeLadder) + 1;
+
+// What a diameter allows on a material: the steepest slope at which it runs at its
+// standard filling no faster than the material's greatest velocity (ten-thousandths,
+// never below its least slope), what it carries at that filling on its least slope
+// (L/s: the ladder's bound; for D2500 the same by Manning), and the velocity there on a
+// slope of 1 (m/s; on a slope s, times √s).
+struct SewageSizeLimits {
+    int steepestK = 0;
+    float leastCapacity = 0;
+    double standardVelocity = 0;
+};
+
+// The design of the segments of one run, on one material (Manning's n in thousandths,
+// the greatest velocity of its pipes): what each diameter allows is worked out once.
+class SewageDesign {
+public:
+    SewageDesign(int thousandths, double maxVelocity);
+
+    // The pipe of a segment. Each diameter, from two sizes below the largest arriving
+    // pipe upwards (GB 50014 lets a pipe on steeper ground be at most two sizes smaller),
+    // leaves its upper manhole crown to crown with the arriving pipe whose crown lies
+    // lowest, never above an arriving invert and never with less than `cover` over its
+    // crown (a head: the head's ground less the cover and the diameter); its slope is the
+    // one that brings its crown to `cover` under the ground at the lower end, within its
+    // least and steepest slopes, or the least steeper one on which it carries the flow,
+    // and then the least from there on which the flow runs at kSewageMinVelocity (as the
+    // sheet shows the velocity of its filling), where one within the steepest does. Of
+    // the diameters that carry the flow so, the one whose lower invert lies highest is
+    // laid (ShallowestCandidate), of those that run at kSewageMinVelocity where any does;
+    // where none carries it, D2500 on its slope. Where even the steepest slope leaves less
+    // cover at the lower end, the pipe drops at its upper manhole as far as that cover
+    // asks, so that the levels the sheet writes (to the millimetre) show at least the
+    // cover.
+    SewageLaidPipe lay(const SewageSegment &segment) const;
+
+private:
+    int m_thousandths;
+    std::array<SewageSizeLimits, kSewageSizes> m_limits;
+};
 
 }  // namespace quorvel

@@ -25,18 +25,19 @@ inline constexpr MessageSpec StandardSlopeQuestion{"第%1行是否按标准坡�
 // A line of the inputs' box: segments whose own inputs are sound, downstream of one whose
 // inputs are not, whose people and flows would count it.
 inline constexpr MessageSpec AwaitsFailedInputs{"的上游管段输入数据有误，未计算"};
-// After "流量计算": the user's pipes that fail, one line each kind in one box.
+// After the run, one line each kind in one box: in "流量计算" the user's pipes that fail;
+// in "坡度计算" the rows whose flow not even D2500 carries (and the drops higher than
+// GB 50014 allows, ManholeMessage::DropTooHigh).
 inline constexpr MessageSpec CapacityBelowFlow{
     "第%1行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。"};
 inline constexpr MessageSpec CoverBelowZero{
     "第%1行管道埋深小于0：下端覆土为负，管顶高出地面，请加大埋深或检查地面标高。"};
-// Once per run, when a row's ground level lies more than 10 m from the head's.
+inline constexpr MessageSpec FlowBeyondPipe{"第%1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。"};
+// When the first row's ground level lies more than 10 m from the head's.
 inline constexpr MessageSpec CheckHeadGround{"请检查起点标高输入是否正确！"};
 
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec AverageFlowNegative{"第%1行平均流量小于0，总变化系数按2.3计，请检查人口数！", "错误"};
-inline constexpr MessageSpec FlowBeyondPipe{"第%1行设计流量超出了所选管道的过流范围，充满度和流速无法求得。", "错误"};
-inline constexpr MessageSpec FlowNegative{"第%1行设计流量小于0，充满度和流速无法求得。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 // The rows downstream of those, whose levels would come from them.
 inline constexpr MessageSpec LevelsAwaitOutOfRange{"第%1行的标高取决于超出计算范围的行，未计算。", "错误"};

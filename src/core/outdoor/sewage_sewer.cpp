@@ -60,7 +60,7 @@ public:
           m_ask(ask),
           m_roughness(roughness),
           m_n(roughness * 0.001),
-          m_maxVelocity(sewageMaxVelocity(params.material)),
+          m_pipeDesign(roughness, sewageMaxVelocity(params.material)),
           m_design(design),
           m_quota(panel.quota),
           m_headGroundLevel(panel.headGround),
@@ -100,6 +100,7 @@ public:
         }
         refuseRowsBelowFailedInputs();
         m_check.addMessageTo(m_messages);
+        m_domestic = domesticFlowsDownTheLines();
         m_hasPipe.assign(static_cast<std::size_t>(s.lastRow() + 1), 0);
         m_noLevels.assign(static_cast<std::size_t>(s.lastRow() + 1), NoLevels::NotReached);
 
@@ -118,7 +119,7 @@ public:
             return failure;
         });
         levelsDownTheLines(result);
-        if (!m_design) nameFailingPipes();
+        nameFailingPipes();
 
         result.messages = std::move(m_messages);
         const bool far = m_headGround && m_headGround->far;
@@ -178,6 +179,23 @@ private:
         return groundAndFall(r, *diameter);
     }
 
+    // The domestic design flow of every segment, by row: its own people's, and never less
+    // than the largest arriving at its start node, where a peak factor that steps down as
+    // the people grow would make it fall. Upstream first, so what arrives is raised too.
+    std::vector<double> domesticFlowsDownTheLines() const {
+        std::vector<double> flow(m_rows.size(), 0.0);
+        std::vector<double> arriving(static_cast<std::size_t>(m_net.nodeCount + 1), 0.0);
+        for (int r : m_net.order) {
+            const auto at = static_cast<std::size_t>(r);
+            flow[at] = sewageDomesticFlow(m_quota, m_net.population[at]);
+            if (const int from = m_net.startNode[at])
+                flow[at] = std::max(flow[at], arriving[static_cast<std::size_t>(from)]);
+            double &to = arriving[static_cast<std::size_t>(m_net.endNode[at])];
+            to = std::max(to, flow[at]);
+        }
+        return flow;
+    }
+
     // The people and the concentrated flows of the segment and of everything upstream
     // of it; the domestic design flow already serves everyone upstream, so design flows
     // are never summed.
@@ -192,8 +210,7 @@ private:
         const double average = s.number(r, Col::AverageFlow);
         if (average < 0) m_failures.add(SewageMessage::AverageFlowNegative, r);
         writeResult(s, r, Col::PeakFactor, sewagePeakFactor(average), kUnrounded, NumberForm::Plain);
-        if (!writeResult(s, r, Col::DomesticFlow, average * s.number(r, Col::PeakFactor), 3))
-            return outOfRange(r, Col::DomesticFlow);
+        if (!writeResult(s, r, Col::DomesticFlow, m_domestic[at], 3)) return outOfRange(r, Col::DomesticFlow);
 
         const double domestic = s.number(r, Col::DomesticFlow);
         if (!writeResult(s, r, Col::SegmentFlow, domestic + in(r).concentrated, kUnrounded, NumberForm::Plain))
@@ -230,21 +247,34 @@ private:
             }
             writeResult(s, r, Col::Slope, sewageStandardSlope(d), kUnrounded);
         }
-        // The filling as the table writes it ("0.60"), not as the number's own text.
-        s.setText(r, Col::Filling, sewageFillingText(d));
-        const std::optional<SewageCheck> check = sewageFlowCheck(d, s.number(r, Col::Filling), slopeOf(r), m_n);
+        // The capacity at the standard filling, the largest the size may run at, beside
+        // the filling and the velocity at which it carries its flow.
+        const std::optional<SewageCheck> check = sewageFlowCheck(d, sewageStandardFilling(d), slopeOf(r), m_n);
         if (!check) {
-            m_stopped = outOfRange(r, Col::Velocity);
+            m_stopped = outOfRange(r, Col::Filling);
             return std::nullopt;
         }
-        writeResult(s, r, Col::Velocity, check->velocity, kUnrounded);
         writeResult(s, r, Col::Capacity, check->capacity, kUnrounded);
         // Compared as shown, so that a capacity that reads the same as the flow suffices.
         if (s.number(r, Col::Capacity) < s.number(r, Col::TotalFlow)) {
+            // Beyond the standard filling: no filling of the size's to show.
             s.setText(r, Col::Capacity, s.text(r, Col::Capacity) + QStringLiteral("不够"));
             m_shortPipes.push_back(r);
+        } else {
+            writeSection(r, d, slopeOf(r));
         }
         return d;
+    }
+
+    // The filling and the velocity at which the row's pipe carries its cumulative design
+    // flow; false, and neither written, where the pipe does not carry it.
+    bool writeSection(int r, double diameter, double slope) {
+        const std::optional<PartFullSection> section =
+            partFullSearch(diameter / 1000, m_n, slope, s.number(r, Col::TotalFlow));
+        if (!section) return false;
+        writeResult(s, r, Col::Filling, section->filling, 3);
+        writeResult(s, r, Col::Velocity, section->velocity, 3);
+        return true;
     }
 
     // "流量计算": the slope of the row's pipe, the user's or the standard one that the
@@ -265,11 +295,11 @@ private:
     }
 
     // The ground at the lower manhole, the head's where none is typed, and the head's
-    // ground check.
+    // ground check: the first row's ground lies one segment from the head's, while a line
+    // down a hillside may well end more than 10 m below it.
     void groundAndHead(int r) {
         s.fillTakenRunDefault(r, Col::Ground, numberText(m_headGroundLevel));
-        // The first row that lies far is the one the panel names.
-        if (!m_headGround || !m_headGround->far) m_headGround = headGroundCheck(m_headGroundLevel, groundOf(r), r);
+        if (r == 1) m_headGround = headGroundCheck(m_headGroundLevel, groundOf(r), r);
     }
     double groundOf(int r) const { return in(r).ground.value_or(m_headGroundLevel); }
 
@@ -299,6 +329,9 @@ private:
         double largestDiameter = 0;
         // The row without levels that the levels here would come from; 0: none.
         int missing = 0;
+        // "坡度计算": the highest drop the arriving pipes allow (the least of their
+        // dropLimit); none: no limit.
+        std::optional<double> dropLimit;
     };
 
     // "坡度计算": the pipe the design lays for row r under its ground, leaving the
@@ -306,10 +339,7 @@ private:
     // are written, and the invert at which it leaves is handed back.
     std::optional<double> layPipe(int r, const NodeLevels *from) {
         SewageSegment seg;
-        const double q = s.number(r, Col::TotalFlow);
-        seg.flow = static_cast<float>(q);
-        seg.thousandths = m_roughness;
-        seg.maxVelocity = m_maxVelocity;
+        seg.flow = s.number(r, Col::TotalFlow);
         seg.length = in(r).length;
         seg.headGround = m_headGroundLevel;
         seg.groundBelow = groundOf(r);
@@ -319,17 +349,10 @@ private:
             seg.arrival = SewageArrival{s.number(crown, Col::LowerInvert), diameterOf(crown), from->lowestInvert,
                                         from->ground, from->largestDiameter};
         }
-        const SewageLaidPipe pipe = layoutSewagePipe(seg);
+        const SewageLaidPipe pipe = m_pipeDesign.lay(seg);
         writeResult(s, r, Col::Slope, pipe.slope, kUnrounded);
         writeResult(s, r, Col::Diameter, static_cast<double>(pipe.diameter), kUnrounded, NumberForm::Plain);
-        const std::optional<PartFullSection> section =
-            partFullSearch(pipe.diameter / 1000.0, m_n, s.number(r, Col::Slope), q);
-        if (section) {
-            writeResult(s, r, Col::Filling, section->filling, 3);
-            writeResult(s, r, Col::Velocity, section->velocity, 3);
-        } else {
-            m_designFailures.push_back({r, q < 0 ? &SewageMessage::FlowNegative : &SewageMessage::FlowBeyondPipe});
-        }
+        if (!writeSection(r, pipe.diameter, s.number(r, Col::Slope))) m_beyondPipe.push_back(r);
         if (!writeResult(s, r, Col::Fall, s.number(r, Col::Slope) * in(r).length, kUnrounded)) return std::nullopt;
         return pipe.upperInvert;
     }
@@ -366,11 +389,11 @@ private:
                 if (m_design) {
                     to.ground = std::min(to.ground, groundOf(r));
                     to.largestDiameter = std::max(to.largestDiameter, diameterOf(r));
+                    if (const std::optional<double> limit = quorvel::dropLimit(diameterOf(r)))
+                        to.dropLimit = std::min(to.dropLimit.value_or(*limit), *limit);
                 }
             }
         }
-        std::sort(m_designFailures.begin(), m_designFailures.end());
-        for (const auto &[r, spec] : m_designFailures) m_failures.add(*spec, r);
 
         // The rows left without levels are named with the rows they wait for: in the box
         // of the rows without a diameter, and among the failures below the rows out of range.
@@ -417,16 +440,18 @@ private:
             const std::optional<double> laid = layPipe(r, from);
             if (!laid) return failed(Col::Fall);
             upper = *laid;
-        } else {
-            const double d = diameterOf(r);
-            upper = m_headGroundLevel - d / 1000 - m_headCover;
-            if (from) {
-                const int crown = from->lowestCrown;
-                upper = std::min(leavingInvert(s.number(crown, Col::LowerInvert), diameterOf(crown), d),
-                                 from->lowestInvert);
-            }
         }
         const double d = diameterOf(r);
+        // Where the pipe leaves by the manhole's rule: the design may let it leave lower.
+        const double connected = from ? std::min(leavingInvert(s.number(from->lowestCrown, Col::LowerInvert),
+                                                               diameterOf(from->lowestCrown), d),
+                                                 from->lowestInvert)
+                                      : m_headGroundLevel - d / 1000 - m_headCover;
+        if (!m_design) upper = connected;
+        if (m_design && from && from->dropLimit) {
+            const double drop = roundHalfEven(connected - upper, 3);
+            if (drop > *from->dropLimit) m_drops.push_back({r, drop});
+        }
         if (!writeResult(s, r, Col::UpperInvert, upper, kUnrounded, NumberForm::Plain)) return failed(Col::UpperInvert);
         const double fall = s.number(r, Col::Fall);
         const auto rounded = [this, r](int c, double v) { return writeResult(s, r, c, v, 3, NumberForm::Plain); };
@@ -443,15 +468,22 @@ private:
         return true;
     }
 
-    // "流量计算" keeps the user's pipes and names, in one box, those that do not carry
-    // their flow and those that stand above the ground.
+    // After the run, in one box, one line each kind: "流量计算" keeps the user's pipes and
+    // names those that do not carry their flow and those that stand above the ground;
+    // "坡度计算" names the rows whose flow no pipe carries and the drops higher than the
+    // arriving pipes allow, whose levels stand as laid.
     void nameFailingPipes() {
         CalcMessages lines;
-        if (!m_shortPipes.empty())
-            lines.push_back(CalcMessage::of(SewageMessage::CapacityBelowFlow, rowListText(m_shortPipes)));
-        std::sort(m_pipesAboveGround.begin(), m_pipesAboveGround.end());
-        if (!m_pipesAboveGround.empty())
-            lines.push_back(CalcMessage::of(SewageMessage::CoverBelowZero, rowListText(m_pipesAboveGround)));
+        const auto line = [&lines](const MessageSpec &spec, std::vector<int> &rows) {
+            std::sort(rows.begin(), rows.end());
+            if (!rows.empty()) lines.push_back(CalcMessage::of(spec, rowListText(rows)));
+        };
+        line(SewageMessage::CapacityBelowFlow, m_shortPipes);
+        line(SewageMessage::CoverBelowZero, m_pipesAboveGround);
+        line(SewageMessage::FlowBeyondPipe, m_beyondPipe);
+        std::sort(m_drops.begin(), m_drops.end());
+        for (const auto &[r, drop] : m_drops)
+            lines.push_back(CalcMessage::of(ManholeMessage::DropTooHigh, r, numberText(drop)));
         if (!lines.empty()) m_messages.push_back(joinedBox(lines));
     }
 
@@ -459,7 +491,8 @@ private:
     const SewageQuestion &m_ask;
     int m_roughness;
     double m_n;
-    double m_maxVelocity;
+    // "坡度计算": the ladder on the run's material.
+    SewageDesign m_pipeDesign;
     bool m_design;
     float m_quota;
     double m_headGroundLevel;
@@ -467,6 +500,8 @@ private:
     InputCheck &m_check;
     std::vector<SewageRowInputs> m_rows;
     std::vector<int> m_computed;
+    // By row: the domestic design flow (domesticFlowsDownTheLines).
+    std::vector<double> m_domestic;
     SewageNetwork m_net;
     // By row: not computed, for its inputs or those of a segment upstream of it.
     std::vector<char> m_refused;
@@ -478,8 +513,10 @@ private:
     // The rows without a diameter and the index of the one box that names them.
     std::vector<int> m_diameterMissing;
     std::size_t m_diameterMissingBox = 0;
-    // The rows whose filling the design could not find, in the order the lines are laid.
-    std::vector<std::pair<int, const MessageSpec *>> m_designFailures;
+    // "坡度计算": the rows whose flow the design's pipe does not carry, and the drops higher
+    // than the arriving pipes allow (row, height), in the order the lines are laid.
+    std::vector<int> m_beyondPipe;
+    std::vector<std::pair<int, double>> m_drops;
     // "流量计算": the rows whose pipe does not carry its flow, in sheet order, and those
     // whose pipe stands above the ground (a cover below 0), in the order the lines are laid.
     std::vector<int> m_shortPipes;

@@ -2,10 +2,10 @@
 
 // The outdoor sewage sewer on sheet 10 (kSewageModule): the cumulative population, average
 // flow, total peak factor and design flows of every segment; in "坡度计算" the pipe laid
-// under the ground (layoutSewagePipe: diameter and slope) and the filling and velocity at
-// which it carries the segment's flow; in "流量计算" the standard filling of the typed
-// diameter and the velocity and capacity there; then the fall, the invert and water
-// levels at both ends and the depth and cover at the downstream end.
+// under the ground (SewageDesign: diameter and slope); in "流量计算" the user's pipe
+// and its capacity at the standard filling of its diameter; in both the filling and
+// velocity at which the pipe carries the segment's flow; then the fall, the invert and
+// water levels at both ends and the depth and cover at the downstream end.
 
 #include "core/sheets/calc_message.h"
 #include "core/sheets/run_result.h"
@@ -38,26 +38,31 @@ using SewageQuestion = std::function<bool(const CalcMessage &question)>;
 // those too). A segment carries the people and the concentrated flows of every segment
 // upstream of it by the node numbers (sewage_network.h), wherever those stand on the
 // sheet; the concentrated-flow column keeps what the user typed, and the pipe is sized on
-// the cumulative design flow. Node numbers that run in a circle, and rows between the
-// same two nodes as another, are named and nothing is computed. Levels follow the pipes,
-// upstream first: a head starts at the head's ground and cover; any other segment leaves
-// its start node crown to crown with the lowest pipe arriving there, never above the
-// invert of one of them; so the same network in any row order gets the same levels. In
-// "坡度计算" each pipe is laid there under the ground: at least the head's cover over its
-// crown at both ends, on the slope that follows the ground within the least slope of its
-// diameter and the steepest its material's greatest velocity allows, dropping at its
-// upper manhole where the ground falls faster (layoutSewagePipe). The computed columns of
-// every row are emptied first (in "流量计算" the typed diameters and slopes stay). In
-// "流量计算" the rows without a diameter are named in one box and have no levels, nor have
-// the segments downstream of them, which the box names too; the rows without a slope are
-// asked about once, whether to take the standard slope, and Cancel ends the run at the
-// first of them; after the run one box names, one line each kind, the pipes whose
-// capacity is below their flow and those whose crown stands above the ground. A value
-// beyond what a double holds leaves its row without its later values; it is named among
-// the failures, with the rows whose levels would come from it, and the run goes on. A
-// filling that cannot be found leaves the water levels empty. The panel's head ground
-// check is far when a row's ground level lies more than 10 m from the head's (the first
-// such row; its message is among the boxes), else names the last row checked.
+// the cumulative design flow. A segment's domestic design flow is never below the
+// largest arriving at its start node (the peak factor steps down as the people grow), so
+// no design flow falls along a line. Node numbers that run in a circle, and rows between
+// the same two nodes as another, are named and nothing is computed. Levels follow the
+// pipes, upstream first: a head starts at the head's ground and cover; any other segment
+// leaves its start node crown to crown with the lowest pipe arriving there, never above
+// the invert of one of them; so the same network in any row order gets the same levels.
+// In "坡度计算" each pipe is laid there under the ground: at least the head's cover over
+// its crown at both ends, on the slope that follows the ground within the least slope of
+// its diameter and the steepest its material's greatest velocity allows, steeper where
+// that carries the flow or runs it at the self-cleansing velocity, the candidate that
+// ends highest, dropping at its upper manhole where the ground falls faster
+// (SewageDesign); after the run one box names the rows whose flow not even D2500
+// carries and each drop higher than the arriving pipes allow (dropLimit), with its
+// height. The computed columns of every row are emptied first (in "流量计算" the typed
+// diameters and slopes stay). In "流量计算" the rows without a diameter are named in one
+// box and have no levels, nor have the segments downstream of them, which the box names
+// too; the rows without a slope are asked about once, whether to take the standard slope,
+// and Cancel ends the run at the first of them; a pipe whose flow exceeds its capacity
+// at the standard filling shows that capacity marked "不够" and no filling or velocity;
+// after the run one box names, one line each kind, those pipes and the pipes whose crown
+// stands above the ground. A value beyond what a double holds leaves its row without its
+// later values; it is named among the failures, with the rows whose levels would come
+// from it, and the run goes on. The panel's head ground check compares the head's ground
+// with the first row's: more than 10 m apart, its message is among the boxes.
 RunResult runSewage(const SewageParams &params, CalcSheet &sheet, const SewageQuestion &ask);
 
 }  // namespace quorvel

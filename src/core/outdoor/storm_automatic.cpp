@@ -34,6 +34,14 @@ std::optional<StormSegment> segmentOf(StormPass &pass, int r, float roughness, d
     seg.flow = *flow;
     seg.roughness = roughness;
     seg.maxVelocity = maxVelocity;
+    seg.length = pass.value(r, Col::Length).value_or(0);
+    seg.groundBelow = pass.value(r, Col::Ground).value_or(0);
+    if (pass.manholeOf(r, seg.manhole))
+        seg.minCover = minimumCover(pass.inputs().cover);
+    else if (r > 1)
+        // No level of the pipe above: the candidates compare by where they leave it and
+        // by their falls alone.
+        seg.manhole.above = StormUpperManhole::PipeAbove{0, pass.value(r - 1, Col::Diameter).value_or(0)};
     if (r == 1) {
         seg.firstSlope = static_cast<float>(pass.inputs().firstSlope);
         return seg;
@@ -41,10 +49,8 @@ std::optional<StormSegment> segmentOf(StormPass &pass, int r, float roughness, d
     const auto diameterAbove = pass.value(r - 1, Col::Diameter);
     if (!diameterAbove) return std::nullopt;
     seg.diameterAbove = *diameterAbove;
-    const double length = pass.value(r, Col::Length).value_or(0);
     // The ground column holds each segment's downstream ground: positive where the ground falls.
-    seg.groundSlope = roundHalfEven(
-        (pass.value(r - 1, Col::Ground).value_or(0) - pass.value(r, Col::Ground).value_or(0)) / length, 4);
+    seg.groundSlope = roundHalfEven((pass.value(r - 1, Col::Ground).value_or(0) - seg.groundBelow) / seg.length, 4);
     if (!std::isfinite(seg.groundSlope)) {
         pass.fail(StormMessage::OutOfRange, r);
         return std::nullopt;
@@ -106,7 +112,7 @@ RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet) {
         pass.velocity(r, roughness);
         pass.capacityAndFall(r);
         nameFlowBeyondPipe(pass, r);
-        pass.pipeTime(r, true);
+        pass.pipeTime(r);
         pass.invertsAndCover(r, minimumCover(in.cover));
     };
     return runStormPass(sheet, kAutomaticStormColumns, {inAutomaticPass, StormMessage::BelowAutomaticPass, true},

@@ -1,6 +1,7 @@
 #include "core/outdoor/storm_city_table.h"
 
 #include "core/outdoor/storm_city_data.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
 namespace quorvel {
@@ -85,6 +86,20 @@ StormCityChoice stormCityChoice(QStringView city) {
     if (isListedCity(city)) return {StormBoxesAction::Clear, {}};
     return {};
 }
+
+QString stormFormulaPlace(QStringView province, QStringView city, const StormParameters &boxes) {
+    const std::optional<StormParameters> own = stormParameters(province, city);
+    if (!own) return stormCustomFormulaText();
+    const auto same = [](const QString &box, const QString &published) {
+        const ShapedNumber typed = shapeOfNumber(box);
+        return typed.shape == NumberShape::Number && typed.value == shapeOfNumber(published).value;
+    };
+    if (same(boxes.a, own->a) && same(boxes.b, own->b) && same(boxes.c, own->c) && same(boxes.n, own->n))
+        return city.toString();
+    return stormCustomFormulaText();
+}
+
+QString stormCustomFormulaText() { return QStringLiteral("自定义参数"); }
 
 QString stormParametersMissingNote() {
     return QStringLiteral("未收录该城市的暴雨强度公式参数，请输入当地公式的参数A、b、C、n");

@@ -76,6 +76,13 @@ struct StormCityChoice {
 };
 StormCityChoice stormCityChoice(QStringView city);
 
+// What a report states as the place of the storm formula: the city while the boxes A, b,
+// C and n hold its published parameters (as numbers, so "0.8" is the table's "0.80"),
+// else stormCustomFormulaText(): a city's name never stands over a formula typed for
+// another place, nor over one whose parameters the table does not have.
+QString stormFormulaPlace(QStringView province, QStringView city, const StormParameters &boxes);
+QString stormCustomFormulaText();
+
 // The status-bar note for a place without parameters.
 QString stormParametersMissingNote();
 // Whether the user has given the local formula: the boxes A, b, C and n all hold a

@@ -1,5 +1,6 @@
 #include "core/outdoor/storm_design_rules.h"
 
+#include "core/outdoor/pipe_candidates.h"
 #include "core/outdoor/storm_hydraulics.h"
 #include "core/sheets/number_text.h"
 
@@ -118,6 +119,23 @@ std::optional<float> steepenedSlope(const StormSegment &seg, int diameterMm, con
     return static_cast<float>(k / 10000);
 }
 
+// The candidate of one diameter: on the slope it takes by the ground (or the panel), or
+// the least steeper one that carries the flow; none where even its steepest does not.
+// Its levels are those the sheet will write: the slope to four decimals, the fall and
+// the inverts to the millimetre.
+std::optional<PipeCandidate> candidateOf(const StormSegment &seg, int diameterMm, const SlopeLimits &velocity) {
+    const auto groundChoice = static_cast<float>(slopeFor(seg, diameterMm, velocity));
+    std::optional<float> slope;
+    if (ladderCapacity(diameterMm, groundChoice, seg.roughness) >= seg.flow)
+        slope = groundChoice;
+    else
+        slope = steepenedSlope(seg, diameterMm, velocity, groundChoice);
+    if (!slope) return std::nullopt;
+    const double fall = roundHalfEven(roundHalfEven(static_cast<double>(*slope), 4) * seg.length, 3);
+    const double upper = roundHalfEven(seg.manhole.upperInvert(diameterMm, fall, seg.groundBelow, seg.minCover), 3);
+    return PipeCandidate{diameterMm, static_cast<double>(*slope), upper, roundHalfEven(upper - fall, 3)};
+}
+
 }  // namespace
 
 std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
@@ -126,32 +144,23 @@ std::optional<StormPipe> designStormPipe(const StormSegment &seg) {
     if (!seg.firstSlope)
         while (first < kStormLadderLast && first < seg.diameterAbove - kStormMaxSizesDown * kStormLadderStep)
             first += kStormLadderStep;
-    // The slope the ground (or the panel, for the first segment) gives each diameter.
-    for (int d = first; d <= kStormLadderLast; d += kStormLadderStep) {
-        const std::optional<SlopeLimits> velocity = velocitySlopeLimits(d, seg.roughness, seg.maxVelocity);
-        if (!velocity) return std::nullopt;
-        const auto slope = static_cast<float>(slopeFor(seg, d, *velocity));
-        const std::optional<double> capacity = ladderCapacity(d, slope, seg.roughness);
-        if (!capacity) return std::nullopt;
-        if (seg.flow >= 0 && *capacity >= seg.flow) return StormPipe{d, slope};
-    }
-    // None carries the flow there: each diameter on the least steeper slope that carries
-    // it, within its own limits; the line below is laid deeper by the cover rule.
     if (seg.flow >= 0) {
+        ShallowestCandidate shallowest;
         for (int d = first; d <= kStormLadderLast; d += kStormLadderStep) {
+            if (!shallowest.mayEndHigher(seg.manhole.leavingInvert(d))) break;
             const std::optional<SlopeLimits> velocity = velocitySlopeLimits(d, seg.roughness, seg.maxVelocity);
             if (!velocity) return std::nullopt;
-            const double groundChoice = slopeFor(seg, d, *velocity);
-            if (const std::optional<float> steeper = steepenedSlope(seg, d, *velocity, groundChoice))
-                return StormPipe{d, *steeper};
+            if (const std::optional<PipeCandidate> candidate = candidateOf(seg, d, *velocity))
+                shallowest.offer(*candidate);
         }
+        if (const std::optional<PipeCandidate> &best = shallowest.best())
+            return StormPipe{best->diameterMm, static_cast<float>(best->slope)};
     }
+    // None carries the flow within its limits.
     const std::optional<SlopeLimits> velocity =
         velocitySlopeLimits(kStormFallbackDiameter, seg.roughness, seg.maxVelocity);
     if (!velocity) return std::nullopt;
-    const auto slope = static_cast<float>(slopeFor(seg, kStormFallbackDiameter, *velocity));
-    if (!ladderCapacity(kStormFallbackDiameter, slope, seg.roughness)) return std::nullopt;
-    return StormPipe{kStormFallbackDiameter, slope};
+    return StormPipe{kStormFallbackDiameter, static_cast<float>(slopeFor(seg, kStormFallbackDiameter, *velocity))};
 }
 
 }  // namespace quorvel

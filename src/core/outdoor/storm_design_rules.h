@@ -3,8 +3,11 @@
 // How the automatic storm-sewer design chooses a segment's slope and diameter: the
 // smallest slope by the diameter of the pipe above and the segment's own flow, the
 // steepest by the pipe chosen, the slope that follows the ground within them and within
-// GB 50014's full-bore velocities, and the smallest ladder diameter, no more than two
-// sizes below the pipe above, whose full-bore capacity carries the flow at its slope.
+// GB 50014's full-bore velocities, and of the ladder diameters, no more than two sizes
+// below the pipe above, whose full-bore capacity carries the flow at such a slope, the
+// one that ends highest (pipe_candidates.h).
+
+#include "core/outdoor/storm_hydraulics.h"
 
 #include <limits>
 #include <optional>
@@ -96,6 +99,14 @@ struct StormSegment {
     std::optional<float> firstSlope;
     double diameterAbove = 0;  // mm
     double groundSlope = 0;    // positive where the ground falls, four decimals
+    // Where the pipe is laid, so that the candidates compare by the levels the sheet will
+    // write: where it leaves its upper manhole, its length, the ground at its lower
+    // manhole and the cover kept there (none: levels are not computed, and the pipes
+    // compare by where they leave and fall alone).
+    StormUpperManhole manhole;
+    double length = 0;  // m
+    double groundBelow = 0;
+    std::optional<double> minCover;
 };
 
 struct StormPipe {
@@ -103,12 +114,12 @@ struct StormPipe {
     float slope;  // held in single precision, as the capacity check sees it
 };
 
-// The smallest ladder diameter, from two sizes below the pipe above, whose capacity
-// carries the flow at its own slope. A diameter's slope is the first segment's or the
-// ground's, within the smallest slope below the pipe above, the steepest of the diameter
-// itself (kStormSlopeTable) and its velocity limits. Where no diameter carries the flow
-// there, the first that carries it on a steeper slope within those steepest, on the least
-// such slope (ten-thousandths); 3000 on its own slope where none does (also for a
+// A diameter's slope is the first segment's or the ground's, within the smallest slope
+// below the pipe above, the steepest of the diameter itself (kStormSlopeTable) and its
+// velocity limits; where it does not carry the flow there, the least steeper slope
+// (ten-thousandths) within those steepest on which it does. Of the ladder diameters,
+// from two sizes below the pipe above, that carry the flow so, the one whose lower invert
+// lies highest (ShallowestCandidate); 3000 on its own slope where none does (also for a
 // negative flow). None when no capacity can be computed (a negative first slope, a
 // roughness n <= 0).
 std::optional<StormPipe> designStormPipe(const StormSegment &segment);

@@ -1,12 +1,11 @@
 #include "core/outdoor/storm_formula.h"
 
+#include "core/outdoor/storm_inputs.h"
 #include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace quorvel {
 
@@ -19,34 +18,6 @@ std::optional<double> stormIntensity(const StormFormulaInputs &in) {
     return q;
 }
 
-namespace {
-
-// A box's number; none for a box that holds no number or more than one.
-std::optional<double> boxNumber(const QString &text) {
-    const ShapedNumber n = shapeOfNumber(text);
-    if (n.shape != NumberShape::Number) return std::nullopt;
-    return n.value;
-}
-
-// The formula's six boxes, each with where its number goes.
-std::array<std::pair<const QString *, double *>, 6> formulaBoxes(const StormFormulaTexts &texts,
-                                                                 StormFormulaInputs &in) {
-    return {{{&texts.a, &in.a},
-             {&texts.c, &in.c},
-             {&texts.p, &in.p},
-             {&texts.t, &in.t},
-             {&texts.b, &in.b},
-             {&texts.n, &in.n}}};
-}
-
-}  // namespace
-
-StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts) {
-    StormFormulaInputs in;
-    for (const auto &[text, into] : formulaBoxes(texts, in)) *into = boxNumber(*text).value_or(0.0);
-    return in;
-}
-
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
     const std::optional<double> q = stormIntensity(in);
     if (!q) return std::nullopt;
@@ -55,18 +26,10 @@ std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
 }
 
 QString roofDesignIntensityText(const StormFormulaTexts &texts) {
-    // A place without known parameters leaves its boxes empty, and a box may hold a text
-    // that is no number ("abc", "1,5"): reading such a box as its leading number would
-    // show an intensity beside it that nobody asked for.
-    StormFormulaInputs in;
-    for (const auto &[text, into] : formulaBoxes(texts, in)) {
-        const std::optional<double> v = boxNumber(*text);
-        if (!v) return intensityNoValueText();
-        *into = *v;
-    }
-    return stormIntensityText(in).value_or(intensityNoValueText());
+    // The box names nothing: "计算" does that. It only shows no figure then.
+    InputCheck unused;
+    const std::optional<StormFormulaInputs> in = readStormFormula(texts, unused);
+    return in ? stormIntensityText(*in).value_or(QString()) : QString();
 }
-
-QString intensityNoValueText() { return QStringLiteral("无法计算"); }
 
 }  // namespace quorvel

@@ -22,27 +22,25 @@ struct StormFormulaInputs {
 // number, so that no "inf" or "nan" ever reaches a box or a cell.
 std::optional<double> stormIntensity(const StormFormulaInputs &in);
 
-// The texts of the boxes the intensity is read from.
+// The texts of the boxes the intensity is read from: the storm sheets' return period and
+// surface concentration time, or the roof's.
 struct StormFormulaTexts {
     QString a;  // ys(0)
     QString c;  // ys(1)
-    QString p;  // ys(24)
-    QString t;  // ys(25)
+    QString p;  // ys(2); the roof's ys(24)
+    QString t;  // ys(4); the roof's ys(25)
     QString b;  // ys(3)
     QString n;  // ys(9)
 };
-// The numbers the boxes hold by the input rule, 0 for a box that holds none.
-StormFormulaInputs stormFormulaInputs(const StormFormulaTexts &texts);
 
 // q rounded to three decimals (half to even) followed by its unit: "626.24(L/s/ha)".
 // None where the formula has no value.
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in);
 
-// What the design-intensity box ys(28) and its tooltip show: the intensity text, or
-// intensityNoValueText() where the formula has no value or a box holds no number by the
-// input rule (number_input.h: empty, no leading number, digits running on after a
-// separator, beyond every double).
+// What the design-intensity box ys(28) and its tooltip show: the intensity text, written
+// only from boxes that pass the storm formula's input rule (readStormFormula,
+// storm_inputs.h), and empty while one does not: no figure beside a box the roof's
+// "计算" would name.
 QString roofDesignIntensityText(const StormFormulaTexts &texts);
-QString intensityNoValueText();
 
 }  // namespace quorvel

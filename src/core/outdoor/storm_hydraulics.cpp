@@ -1,5 +1,7 @@
 #include "core/outdoor/storm_hydraulics.h"
 
+#include "core/outdoor/manhole_levels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,9 @@ std::optional<double> finite(double x) { return std::isfinite(x) ? std::optional
 
 }  // namespace
 
-double stormDesignFlow(double area, double runoff, double intensity) { return area * runoff * intensity; }
+double runoffArea(double area, double runoff) { return area * runoff; }
+
+double stormDesignFlow(double runoffAreas, double intensity) { return runoffAreas * intensity; }
 
 std::optional<double> fullBoreVelocity(double diameterMm, double slope, double roughness) {
     if (diameterMm < 0 || slope < 0 || !(roughness > 0)) return std::nullopt;
@@ -34,6 +38,18 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 }
 
 double headInvert(double ground, double diameterMm, double cover) { return ground - diameterMm * 0.001 - cover; }
+
+double StormUpperManhole::leavingInvert(double diameterMm) const {
+    if (!above) return headInvert(headGround, diameterMm, headCover);
+    return quorvel::leavingInvert(above->lowerInvert, above->diameterMm, diameterMm);
+}
+
+double StormUpperManhole::upperInvert(double diameterMm, double fall, double groundBelow,
+                                      std::optional<double> minCover) const {
+    const double leaving = leavingInvert(diameterMm);
+    if (!minCover) return leaving;
+    return std::min(leaving, coveredUpperInvert(groundBelow, *minCover, diameterMm, fall));
+}
 
 double minimumCover(double headCover) { return std::min(headCover, kRoadCover); }
 

@@ -9,8 +9,13 @@
 
 namespace quorvel {
 
-// Design flow Q = ψ·q·F.
-double stormDesignFlow(double area, double runoff, double intensity);
+// The runoff area ψ·F of one surface, ha: the share of its rain that reaches the sewer.
+double runoffArea(double area, double runoff);
+
+// Design flow Q = q·Σψ·F over the surfaces the segment drains, each with its own
+// coefficient (GB 50014: the catchment's coefficient is the area-weighted mean of its
+// surfaces').
+double stormDesignFlow(double runoffAreas, double intensity);
 
 // Full-bore velocity by Manning: v = R^(2/3)·√s / n with the hydraulic radius R = D/4
 // (D/4000 in m). None for a negative diameter or slope, or a roughness n <= 0.
@@ -27,6 +32,25 @@ double nextConcentrationTime(double concentration, double reduction, double pipe
 
 // Invert level at the head of the line: the ground less the cover and the pipe.
 double headInvert(double ground, double diameterMm, double cover);
+
+// Where a segment's pipe leaves its upper manhole: below the pipe above (its lower invert,
+// m, and diameter, mm), crown to crown with it and never above its invert
+// (leavingInvert); at the head of the line (none above), `headCover` under the head's
+// ground (headInvert).
+struct StormUpperManhole {
+    struct PipeAbove {
+        double lowerInvert = 0;
+        double diameterMm = 0;
+    };
+    std::optional<PipeAbove> above;
+    double headGround = 0;
+    double headCover = 0;
+    double leavingInvert(double diameterMm) const;
+    // The same for a pipe falling `fall` m with `minCover` kept over its crown at its lower
+    // end, whose ground is `groundBelow`: no higher than coveredUpperInvert, a drop where
+    // the ground falls faster than the pipe. Without `minCover`, where it leaves.
+    double upperInvert(double diameterMm, double fall, double groundBelow, std::optional<double> minCover) const;
+};
 
 // The cover an automatic design keeps over every pipe's crown, m: the line's start
 // cover, but no more than the 0.7 m that GB 50014 asks under a road.

@@ -15,63 +15,65 @@ using Col = StormCol;
 
 bool isEmptyText(const QString &text) { return shapeOfNumber(text).shape == NumberShape::Empty; }
 
-// The storm formula's boxes. A city without published parameters empties A, C, b and n
-// together: one line asks for them, as the panel's note does.
-bool readFormula(const StormParams &params, StormPassInputs &in, InputCheck &check) {
+}  // namespace
+
+std::optional<StormFormulaInputs> readStormFormula(const StormFormulaTexts &texts, InputCheck &check) {
+    // A city without published parameters empties A, C, b and n together: one line asks
+    // for them, as the panel's note does.
     bool ok = true;
-    if (isEmptyText(params.a) || isEmptyText(params.c) || isEmptyText(params.b) || isEmptyText(params.n)) {
+    if (isEmptyText(texts.a) || isEmptyText(texts.c) || isEmptyText(texts.b) || isEmptyText(texts.n)) {
         check.failBox(QString::fromUtf8(StormMessage::FormulaParametersMissing.text));
         ok = false;
     }
-    const auto read = [&](const QString &text, const InputSpec &spec, double &into) {
-        if (isEmptyText(text)) return;  // asked for above
+    StormFormulaInputs in;
+    const auto read = [&](const QString &text, const InputSpec &spec, double &into, bool askedAbove) {
+        if (askedAbove && isEmptyText(text)) return;
         if (const auto v = check.box(text, spec))
             into = *v;
         else
             ok = false;
     };
-    read(params.a, StormInput::A, in.a);
-    read(params.c, StormInput::C, in.c);
-    if (const auto p = check.box(params.p, StormInput::ReturnPeriod))
-        in.p = *p;
-    else
-        ok = false;
-    read(params.b, StormInput::B, in.b);
-    read(params.n, StormInput::N, in.n);
-    if (const auto t1 = check.box(params.t1, StormInput::SurfaceTime))
-        in.t1 = *t1;
-    else
-        ok = false;
-    if (const auto m = check.box(params.m, StormInput::Reduction))
-        in.reduction = *m;
-    else
-        ok = false;
-    if (!ok) return false;
+    read(texts.a, StormInput::A, in.a, true);
+    read(texts.c, StormInput::C, in.c, true);
+    read(texts.p, StormInput::ReturnPeriod, in.p, false);
+    read(texts.b, StormInput::B, in.b, true);
+    read(texts.n, StormInput::N, in.n, true);
+    read(texts.t, StormInput::SurfaceTime, in.t, false);
+    if (!ok) return std::nullopt;
     // Boxes that hold their numbers and still give the formula no value together: a
     // return period so short that 1 + C·lgP is not above 0.
     if (!(1 + in.c * std::log10(in.p) > 0)) {
         check.failBox(QString::fromUtf8(StormMessage::ReturnPeriodTooShort.text));
-        return false;
+        return std::nullopt;
     }
-    if (!stormIntensity({in.a, in.b, in.c, in.n, in.p, in.t1})) {
+    if (!stormIntensity(in)) {
         check.failBox(QString::fromUtf8(StormMessage::FormulaNoValue.text));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return in;
 }
-
-}  // namespace
 
 StormReading readStormInputs(const StormParams &params, const CalcSheet &sheet, int passRows, bool automatic,
                              InputCheck &check) {
     StormReading reading;
     StormPassInputs &in = reading.panel;
-    in.intensities = readFormula(params, in, check);
     const auto box = [&check](const QString &text, const InputSpec &spec, double &into) {
         const auto v = check.box(text, spec);
         if (v) into = *v;
         return v.has_value();
     };
+    const auto formula = readStormFormula({params.a, params.c, params.p, params.t1, params.b, params.n}, check);
+    if (formula) {
+        in.a = formula->a;
+        in.b = formula->b;
+        in.c = formula->c;
+        in.n = formula->n;
+        in.p = formula->p;
+        in.t1 = formula->t;
+    }
+    // The pipe times stretch the times of concentration, and so the intensities.
+    const bool reduction = box(params.m, StormInput::Reduction, in.reduction);
+    in.intensities = formula.has_value() && reduction;
     in.velocities = box(params.roughness, StormInput::Roughness, in.roughness);
     const bool cover = box(params.cover, StormInput::HeadCover, in.cover);
     const bool ground = box(params.headGround, StormInput::HeadGround, in.headGround);
@@ -90,8 +92,8 @@ StormReading readStormInputs(const StormParams &params, const CalcSheet &sheet, 
         else
             row.runoff = check.cell(sheet, r, Col::Runoff, StormInput::Runoff);
         if (!automatic) {
-            row.diameter = check.cell(sheet, r, Col::Diameter, StormInput::Diameter, 0).value_or(0);
-            row.slope = check.cell(sheet, r, Col::Slope, StormInput::Slope, 0).value_or(0);
+            row.diameter = check.cell(sheet, r, Col::Diameter, StormInput::Diameter).value_or(0);
+            row.slope = check.cell(sheet, r, Col::Slope, StormInput::Slope).value_or(0);
         }
         row.ground = check.cell(sheet, r, Col::Ground, StormInput::Ground).value_or(0);
         if (!reading.firstFailedRow && check.rowFailed(r)) reading.firstFailedRow = r;

@@ -7,6 +7,7 @@
 // reads 0 from an area of 10^-300 ha), is named before the run, and nothing is computed
 // from it.
 
+#include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/number_input.h"
 
@@ -41,13 +42,13 @@ inline constexpr InputSpec HeadGround{"始端地面标高(m)", anyNumber(1e4)};
 
 // The columns. Every row of a pass is a pipe, so its length is above 0; an empty area is
 // a segment that only carries what comes from upstream; an empty coefficient takes the
-// default. A manual pipe not given yet (an empty or 0 diameter or slope) is the run's
-// to name once a row below needs its time.
+// default. Every manual row is a pipe the check needs: without its diameter or slope it
+// would carry nothing, and the rows below would have no time of concentration.
 inline constexpr InputSpec Length{"长度(m)", aboveZero(1e4, 0.01)};
 inline constexpr InputSpec Area{"本段汇水面积(ha)", atLeastZero(1e5, 1e-4)};
 inline constexpr InputSpec Runoff{"径流系数", aboveZeroAtMost(1, 0.001)};
-inline constexpr InputSpec Diameter{"管径(mm)", atLeastZero(1e4, 1)};
-inline constexpr InputSpec Slope{"坡度i", atLeastZero(1, 1e-5)};
+inline constexpr InputSpec Diameter{"管径(mm)", aboveZero(1e4, 1)};
+inline constexpr InputSpec Slope{"坡度i", aboveZero(1, 1e-5)};
 inline constexpr InputSpec Ground{"地面标高(m)", anyNumber(1e4)};
 
 }  // namespace StormInput
@@ -79,7 +80,7 @@ struct StormRowInputs {
     double length = 0;
     double area = 0;
     std::optional<double> runoff;  // none: the default's (an empty cell, or the run's own)
-    double diameter = 0;           // the manual pipe; 0 where not given
+    double diameter = 0;           // the manual pipe, above 0 where it was taken
     double slope = 0;
     double ground = 0;
 };
@@ -89,6 +90,13 @@ struct StormReading {
     std::vector<StormRowInputs> rows;  // by row, 1 to the pass's last
     int firstFailedRow = 0;            // 0: none
 };
+
+// The storm formula's boxes as every run and the roof's design intensity read them: A, C,
+// P, b, n and the duration t (t1), each within its range above, one line asking for A, C, b
+// and n where a city without published parameters emptied them, and P not so short that
+// 1 + C·lgP is not above 0. What cannot be taken goes to `check`; the numbers only where
+// every box passes and the formula gives a value.
+std::optional<StormFormulaInputs> readStormFormula(const StormFormulaTexts &texts, InputCheck &check);
 
 // Reads the panel and the rows 1 to passRows through `check`, which gathers what it
 // cannot take. The manual sheet's diameters and slopes are inputs; the automatic design's

@@ -1,7 +1,7 @@
 // The manual storm-sewer pass on sheet 8: diameters and slopes are the user's; the pass
-// checks them and fills the rest of each row. A row whose pipe is not given yet has no
-// pipe time; it is named once a row below needs that time. After "计算" the pipes that
-// do not carry their flow, and those whose crown stands above the ground, are named.
+// checks them and fills the rest of each row. A row whose pipe is not given is named
+// with the run's inputs. After "计算" the pipes that do not carry their flow, and those
+// whose crown stands above the ground, are named.
 
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_pass.h"
@@ -18,10 +18,9 @@ namespace {
 bool inManualPass(const CalcSheet &sheet, int row) { return sheet.number(row, StormCol::End) != 0; }
 
 // A pipe the user gave that does not carry the row's flow, or whose crown stands above
-// the ground at its lower end, is named; a pipe not given yet is named as such elsewhere.
+// the ground at its lower end, is named.
 void noteFailingPipe(StormPass &pass, int r) {
     using Col = StormCol;
-    if (!(pass.value(r, Col::Diameter) > 0.0 && pass.value(r, Col::Slope) > 0.0)) return;
     const auto capacity = pass.value(r, Col::Capacity);
     const auto flow = pass.value(r, Col::Flow);
     if (capacity && flow && *capacity < *flow) pass.note(StormMessage::CapacityBelowFlow, r);
@@ -43,16 +42,13 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
             if (in.intensities) writeResult(s, r, Col::Concentration, in.t1, kUnrounded, NumberForm::Plain);
             pass.intensity(r, in.t1, in.a);
         } else {
-            // A pipe the user has not given yet carries no water: the rows below have no
-            // time of concentration, and that pipe's row is named.
-            if (pass.value(r - 1, Col::Velocity) == 0.0) pass.fail(StormMessage::ZeroVelocity, r - 1);
             pass.concentrationTime(r, in.reduction);
             pass.intensity(r, pass.value(r, Col::Concentration), in.a);
         }
         pass.designFlow(r);
         pass.velocity(r, in.roughness);
         pass.capacityAndFall(r);
-        pass.pipeTime(r, false);
+        pass.pipeTime(r);
         pass.invertsAndCover(r);
         noteFailingPipe(pass, r);
     };

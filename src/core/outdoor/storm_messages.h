@@ -29,8 +29,6 @@ inline constexpr MessageSpec BelowAutomaticPass{"第%1行未计算：第%2行的
 // Steps of a row that could not be computed.
 inline constexpr MessageSpec IntensityNoValue{"第%1行暴雨强度无法计算：汇流时间与参数b之和应大于0。", "错误"};
 inline constexpr MessageSpec VelocityNoValue{"第%1行设计流速无法计算：管径和坡度不应为负，粗糙系数应大于0。", "错误"};
-inline constexpr MessageSpec ZeroVelocity{
-    "第%1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。", "错误"};
 inline constexpr MessageSpec DiameterNoCapacity{"第%1行管径无法选择：坡度不应为负，粗糙系数应大于0。", "错误"};
 inline constexpr MessageSpec OutOfRange{"第%1行有数值超出计算范围，无法计算。", "错误"};
 

@@ -35,7 +35,8 @@ StormPass::StormPass(CalcSheet &sheet, std::span<const int> computed, const Stor
     : m_sheet(sheet),
       m_in(in.panel),
       m_rows(in.rows),
-      m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false) {
+      m_computed(static_cast<std::size_t>(std::max(sheet.cols(), 1)), false),
+      m_runoffAreas(static_cast<std::size_t>(sheet.lastRow() + 1)) {
     for (int c : computed)
         if (c >= 0 && c < sheet.cols()) m_computed[static_cast<std::size_t>(c)] = true;
 }
@@ -86,7 +87,20 @@ bool StormPass::write(int row, int col, std::optional<double> v, int decimals) {
 
 void StormPass::fail(const MessageSpec &spec, int row) { m_failures.add(spec, row); }
 
-void StormPass::note(const MessageSpec &spec, int row) { m_notes.add(spec, row); }
+void StormPass::note(const MessageSpec &spec, int row, const QString &detail) { m_notes.add(spec, row, detail); }
+
+bool StormPass::manholeOf(int row, StormUpperManhole &manhole) const {
+    if (row == 1) {
+        if (!m_in.levels) return false;
+        manhole = StormUpperManhole{std::nullopt, m_in.headGround, m_in.cover};
+        return true;
+    }
+    const auto lower = value(row - 1, Col::LowerInvert);
+    const auto diameter = value(row - 1, Col::Diameter);
+    if (!lower || !diameter) return false;
+    manhole.above = StormUpperManhole::PipeAbove{*lower, *diameter};
+    return true;
+}
 
 void StormPass::cumulativeArea(int row) {
     const double own = value(row, Col::Area).value_or(0);
@@ -115,11 +129,20 @@ void StormPass::intensity(int row, std::optional<double> t, double a) {
 }
 
 void StormPass::designFlow(int row) {
-    const auto area = value(row, Col::TotalArea);
-    const auto q = value(row, Col::Intensity);
+    // A coefficient belongs to its own area: a lawn below a paved yard lowers the mean
+    // coefficient of the catchment, not the yard's runoff.
+    const auto area = value(row, Col::Area);
     const auto runoff = value(row, Col::Runoff);
-    if (!area || !q || !runoff) return;
-    const double own = stormDesignFlow(*area, *runoff, *q);
+    std::optional<double> &areas = m_runoffAreas[static_cast<std::size_t>(row)];
+    if (area && runoff) {
+        if (row == 1)
+            areas = runoffArea(*area, *runoff);
+        else if (const auto above = m_runoffAreas[static_cast<std::size_t>(row - 1)])
+            areas = *above + runoffArea(*area, *runoff);
+    }
+    const auto q = value(row, Col::Intensity);
+    if (!areas || !q) return;
+    const double own = stormDesignFlow(*areas, *q);
     if (row == 1) {
         write(row, Col::Flow, own, 3);
         return;
@@ -151,12 +174,12 @@ void StormPass::capacityAndFall(int row) {
     if (s && length) write(row, Col::Fall, *s * *length, 3);
 }
 
-void StormPass::pipeTime(int row, bool nameStillWater) {
+void StormPass::pipeTime(int row) {
     const auto v = value(row, Col::Velocity);
     if (!v) return;
     const std::optional<double> t2 = pipeFlowTime(value(row, Col::Length).value_or(0), *v);
     if (!t2) {
-        if (nameStillWater) fail(StormMessage::ZeroVelocity, row);
+        fail(StormMessage::OutOfRange, row);
         return;
     }
     write(row, Col::PipeTime, t2, 2);
@@ -168,18 +191,15 @@ void StormPass::invertsAndCover(int row, std::optional<double> minCover) {
     // A row without a pipe (a diameter and a slope above 0) has no levels, nor have the
     // rows below it, whose pipes leave the manhole it would reach.
     const bool pipe = d > 0.0 && value(row, Col::Slope) > 0.0;
-    if (pipe) {
-        std::optional<double> upper;
-        if (row == 1) {
-            if (m_in.levels) upper = headInvert(m_in.headGround, *d, m_in.cover);
-        } else {
-            const auto below = value(row - 1, Col::LowerInvert);
-            const auto dAbove = value(row - 1, Col::Diameter);
-            if (below && dAbove) upper = leavingInvert(*below, *dAbove, *d);
-        }
+    StormUpperManhole manhole;
+    if (pipe && manholeOf(row, manhole)) {
         const auto fall = value(row, Col::Fall);
-        if (upper && minCover && fall) upper = std::min(*upper, coveredUpperInvert(ground, *minCover, *d, *fall));
-        if (upper) write(row, Col::UpperInvert, *upper, 3);
+        const double upper = fall ? manhole.upperInvert(*d, *fall, ground, minCover) : manhole.leavingInvert(*d);
+        if (write(row, Col::UpperInvert, upper, 3) && manhole.above) {
+            const double drop = roundHalfEven(manhole.leavingInvert(*d) - *value(row, Col::UpperInvert), 3);
+            if (const std::optional<double> limit = dropLimit(manhole.above->diameterMm); limit && drop > *limit)
+                note(ManholeMessage::DropTooHigh, row, numberText(drop));
+        }
     }
     if (m_in.levels) m_headGround = headGroundCheck(m_in.headGround, ground, row);
 

@@ -6,6 +6,7 @@
 // in this run (every run starts by emptying them), so a step that needs it is left
 // empty too; a step whose formula has no value is left empty and its row is named.
 
+#include "core/outdoor/storm_hydraulics.h"
 #include "core/outdoor/storm_inputs.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/sheets/calc_message.h"
@@ -42,8 +43,12 @@ public:
     bool write(int row, int col, std::optional<double> v, int decimals);
     // Names the row under the message of a step that failed.
     void fail(const MessageSpec &spec, int row);
-    // Names the row, after "计算", in the box of pipes that fail (their cells stand).
-    void note(const MessageSpec &spec, int row);
+    // Names the row, after "计算", in the box of pipes that fail (their cells stand);
+    // `detail` fills "%2".
+    void note(const MessageSpec &spec, int row, const QString &detail = {});
+    // Where the row's pipe leaves its upper manhole: the head of the line, or the pipe
+    // above by its lower invert and diameter. False where those levels are not known.
+    bool manholeOf(int row, StormUpperManhole &manhole) const;
 
     void cumulativeArea(int row);
     // t = t(row above) + m·t2(row above), for rows after the first.
@@ -51,18 +56,19 @@ public:
     // q at the duration t, with the coefficient A given (the automatic pass holds it in
     // single precision).
     void intensity(int row, std::optional<double> t, double a);
-    // Q = ψ·q·F, and never less than the flow of the row above.
+    // Q = q·Σψ·F, the runoff areas of the row and every row above, each area with its
+    // own coefficient; never less than the flow of the row above.
     void designFlow(int row);
     void velocity(int row, double roughness);
     void capacityAndFall(int row);
-    // t2 = L / (60·v). A velocity of 0 leaves it empty; the automatic design, which
-    // chose that pipe itself, names the row, while the manual check meets it on every
-    // row whose diameter or slope the user has not given yet.
-    void pipeTime(int row, bool nameStillWater);
+    // t2 = L / (60·v). Every pipe of a pass runs (the manual check takes only pipes of a
+    // diameter and slope above 0, the design keeps its least velocity).
+    void pipeTime(int row);
     // The inverts, the depth and the cover, of a row whose diameter and slope are above 0.
     // With `minCover` (the automatic design) the pipe keeps at least that cover over its
     // crown at its lower end: where the ground falls faster than its slope, it leaves its
-    // upper manhole lower, a drop.
+    // upper manhole lower, a drop, and a drop higher than GB 50014 allows behind the pipe
+    // above (dropLimit) is noted.
     void invertsAndCover(int row, std::optional<double> minCover = std::nullopt);
 
     // The failed steps, one message per kind naming their rows, and the notes.
@@ -78,6 +84,9 @@ private:
     StormPassInputs m_in;
     std::vector<StormRowInputs> m_rows;
     std::vector<bool> m_computed;  // by column
+    // By row: Σψ·F down to the row, none where a coefficient above is not known. Kept
+    // unrounded, as the cumulative area is.
+    std::vector<std::optional<double>> m_runoffAreas;
     RowFailures m_failures;
     RowFailures m_notes;
     std::optional<HeadGroundCheck> m_headGround;

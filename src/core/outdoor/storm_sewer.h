@@ -60,11 +60,11 @@ enum class StormStart { Calculate, Click };
 
 // The manual pass ("计算" of kManualStormModule and every click in its sheet): rows from 1 down
 // to the first whose end node reads no number. Every run starts by emptying the
-// computed columns; the sheet never grows. A row without diameter or slope has no pipe
-// time: the rows below it have no time of concentration, intensity or flow, it and the
-// rows below have no levels, and "计算" names the row among the failures. "计算" names
-// in one box, one line each kind, the rows whose full-bore capacity is below their flow
-// and those whose crown stands above the ground (a cover below 0).
+// computed columns; the sheet never grows. A row without a diameter or a slope above 0
+// is an input the run cannot take: "计算" names it with the others and computes nothing,
+// a click computes the rows above it. "计算" names in one box, one line each kind, the
+// rows whose full-bore capacity is below their flow and those whose crown stands above
+// the ground (a cover below 0). Every flow is q·Σψ·F, each area with its own coefficient.
 RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart start = StormStart::Calculate);
 
 // The automatic design ("计算" of kAutomaticStormModule): rows from 1 down to the first that
@@ -73,10 +73,13 @@ RunResult runManualStorm(const StormParams &params, CalcSheet &sheet, StormStart
 // pipe runs full between 0.75 m/s and its material's greatest velocity and is at most two
 // sizes below the pipe above; every pipe keeps at least the minimum cover (minimumCover)
 // over its crown at both ends: where the ground falls faster than the steepest slope
-// allowed, the pipe leaves its upper manhole lower. Where no diameter carries the flow
-// at the slope the ground gives, each is tried on steeper slopes up to its own limits. A
-// flow that none carries within them gets 3000, and its row is named in a box "提示"
-// where D3000 does not carry it either.
+// allowed, the pipe leaves its upper manhole lower. A diameter that does not carry the
+// flow at the slope the ground gives is tried on steeper slopes up to its own limits; of
+// those that carry it, the one whose lower invert lies highest is laid. A flow that none
+// carries within them gets 3000. Every flow is q·Σψ·F, each area with its own
+// coefficient. After the run one box "提示" names the rows where D3000 does not carry the
+// flow either, and each drop higher than GB 50014 allows behind the pipe above
+// (dropLimit), with its height; their figures stand.
 RunResult runAutomaticStorm(const StormParams &params, CalcSheet &sheet);
 
 }  // namespace quorvel

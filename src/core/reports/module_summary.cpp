@@ -1,10 +1,31 @@
 #include "core/reports/module_summary.h"
 
 #include "core/modules/module_catalog.h"
+#include "core/outdoor/storm_city_table.h"
 
 namespace quorvel {
 
 namespace {
+
+// A piece that states more than its control's text, from the other texts of the panel:
+// the storm formula's city is named only while A, b, C and n are its published
+// parameters, else the line says the parameters are the user's own.
+struct StatedPiece {
+    const char *control;
+    QString (*text)(const PanelTexts &panel);
+};
+QString stormCityStated(const PanelTexts &panel) {
+    const auto text = [&panel](const char *name) { return panel.texts.value(QLatin1String(name)); };
+    return stormFormulaPlace(text("Comboys1_0"), text("Comboys2_0"),
+                             {text("ys_0"), text("ys_3"), text("ys_1"), text("ys_9")});
+}
+constexpr StatedPiece kStatedPieces[] = {{"Comboys2_0", stormCityStated}};
+
+QString pieceText(const QString &name, const PanelTexts &panel) {
+    for (const StatedPiece &piece : kStatedPieces)
+        if (name == QLatin1String(piece.control)) return piece.text(panel);
+    return panel.texts.value(name);
+}
 
 // The lines of a module; nullptr for a key without lines.
 const SummaryLines *summaryByKey(QStringView key) {
@@ -52,7 +73,7 @@ ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &p
                      if (unticked && !panel.ticked.contains(name))
                          line += *unticked;
                      else
-                         line += panel.texts.value(name);
+                         line += pieceText(name, panel);
                  });
     }
     return out;

@@ -36,6 +36,35 @@ QString slopePercent(const CalcSheet &sheet, int row, int col) {
     return zf(sheet.number(row, col) * 100);
 }
 
+// How wide a text may be drawn: each character as wide as the text is high, a Chinese or
+// full-width one half as wide again, times the width factor. SimSun's Latin characters
+// take half an em and its Chinese ones an em, and no CAD program makes the em more than
+// about 1.45 times the text's height, so a text kept within its span by this stays within
+// it in every program.
+double drawnWidth(const DrawText &t) {
+    double ems = 0;
+    for (const QChar c : t.text) ems += c.unicode() < 0x2E80 ? 1 : 1.5;
+    return ems * t.height * t.widthFactor;
+}
+
+// Puts a text into the room from `left` to `right` on its base line: at its own place
+// where it lies within, moved in where it would stand outside, and narrowed to the room
+// where that is narrower than the text, so it never reaches over another span.
+DrawText keptWithin(DrawText t, double left, double right) {
+    if (!(right > left)) return t;
+    double width = drawnWidth(t);
+    if (width > right - left) {
+        t.widthFactor *= (right - left) / width;
+        width = right - left;
+    }
+    t.at.x = std::clamp(t.at.x, left, right - width);
+    return t;
+}
+
+// What keeps a span's texts off the node lines and the diagonal that bound them, at most
+// an eighth of the span.
+constexpr double kTextMargin = 0.5;
+
 // A depth the drawing computes from two levels, at the 3 decimals the sheets give their
 // levels and depths: in binary, 64.02 - 58.09 is 5.92999999999999.
 QString depthText(double metres) { return numberText(roundHalfEven(metres, 3)); }
@@ -142,10 +171,18 @@ LevelSpan drawLine(std::vector<DrawEntity> &out, const ProfileLine &line, const 
             out.emplace_back(text(arrivingDepth, {xs - 1, kDepthY}, 4, 0.65, kVertical));
         }
 
-        out.emplace_back(text(sheet.text(i, col.end) + u'-' + sheet.text(i, col.diameter),
-                              {xs - 9 - len / 2, kNumberDiameterY}, 4, 0.7));
-        out.emplace_back(text(slopePercent(sheet, i, col.slope), {xs - 17, kSlopeY}, 4, 0.7));
-        out.emplace_back(text(sheet.text(i, col.length), {xs + 4 - len, kLengthY}, 4, 0.7));
+        // The span's own texts stand over the span, between the node lines at its ends: the
+        // end node and diameter in their row, the slope above the span's diagonal and the
+        // length below it (the diagonal crosses the level y of the top row at diagonalX).
+        const double margin = std::min(kTextMargin, len / 8);
+        const auto diagonalX = [&](double y) { return upstreamX + len * y / kSlopeRowFoot; };
+        const DrawText size = text(sheet.text(i, col.end) + u'-' + sheet.text(i, col.diameter),
+                                   {xs - 9 - len / 2, kNumberDiameterY}, 4, 0.7);
+        out.emplace_back(keptWithin(size, upstreamX + margin, x - margin));
+        const DrawText slope = text(slopePercent(sheet, i, col.slope), {xs - 17, kSlopeY}, 4, 0.7);
+        out.emplace_back(keptWithin(slope, diagonalX(kSlopeY) + margin, x - margin));
+        const DrawText length = text(sheet.text(i, col.length), {xs + 4 - len, kLengthY}, 4, 0.7);
+        out.emplace_back(keptWithin(length, upstreamX + margin, diagonalX(kLengthY + length.height) - margin));
     }
     return span;
 }

@@ -5,7 +5,8 @@
 // calculations point out a head ground level that is far from the sheet's without
 // taking the focus from the sheet. The sewage calculation asks its question through the
 // modal interface and hands the focus to its head ground box when a row's ground lies
-// far from it; the roof calculation asks nothing.
+// far from it; the roof calculation asks nothing, and its rows without a size are named
+// under "提示".
 
 #include "core/hydraulics/velocity_band.h"
 #include "core/modules/module_keys.h"
@@ -94,6 +95,8 @@ SewageParams sewageParams(const OutdoorControls &c) {
 
 RoofParams roofParams(const OutdoorControls &c) {
     RoofParams p;
+    p.formula = roofFormulaTexts(c);
+    p.runoff = boxText(c, ys::RoofRunoff);
     p.hazenWilliams = boxText(c, ys::RoofHazenWilliams);
     p.drainFlow = boxText(c, ys::RoofDrainFlow);
     p.material = c.Comboys[Comboys::Roof]->currentText();
@@ -132,9 +135,12 @@ void sewageCalculate(OutdoorContext &context) {
     }
 }
 
+// What the roof run cannot compute comes of what was typed (a size the bore table does
+// not know): its box is a hint, as the run's other boxes.
 void roofCalculate(OutdoorContext &context) {
     const RoofParams params = roofParams(context.controls());
-    runCalculation(context, [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); });
+    runCalculation(
+        context, [&] { return runRoofRainwater(params, context.sheet(kRoofSheet)); }, QStringLiteral("提示"));
 }
 
 }  // namespace

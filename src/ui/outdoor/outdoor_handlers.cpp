@@ -71,15 +71,22 @@ void clearStormParameters(OutdoorContext &context) {
     showStormNote(context, true);
 }
 
-// The roof module's design intensity follows every box it is computed from.
+}  // namespace
+
+StormFormulaTexts roofFormulaTexts(const OutdoorControls &c) {
+    return {
+        c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(), c.ys[ys::RoofDuration]->text(),
+        c.ys[ys::B]->text(), c.ys[ys::N]->text()};
+}
+
 void recomputeIntensity(OutdoorContext &context) {
     auto &c = context.controls();
-    const QString text =
-        roofDesignIntensityText({c.ys[ys::A]->text(), c.ys[ys::C]->text(), c.ys[ys::RoofReturnPeriod]->text(),
-                                 c.ys[ys::RoofDuration]->text(), c.ys[ys::B]->text(), c.ys[ys::N]->text()});
+    const QString text = roofDesignIntensityText(roofFormulaTexts(c));
     c.ys[ys::RoofDesignIntensity]->setText(text);
     c.ys[ys::RoofDesignIntensity]->setToolTip(text);
 }
+
+namespace {
 
 void checkAverageFlowBox(OutdoorContext &context) {
     auto &c = context.controls();

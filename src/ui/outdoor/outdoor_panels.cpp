@@ -102,7 +102,8 @@ void buildOutdoorPanels(OutdoorContext &context) {
     ysBox(c, p, ys::DefaultRunoff, "0.85", 0, 700);
     ysBox(c, p, ys::RoofDrainFlow, "12", 0, 700);
     ysBox(c, p, ys::HeadCover, "1.00", 0, 800);
-    ysBox(c, p, ys::RoofDesignIntensity, "626.24(L/s/ha)", 15, 1500);
+    // A display the panel writes from the storm formula; no run reads it.
+    ysBox(c, p, ys::RoofDesignIntensity, "626.24(L/s/ha)", 15, 1500)->setReadOnly(true);
     ysBox(c, p, ys::HeadGround, "0.00m", 0, 800);
     ysBox(c, p, ys::FirstSlope, "0.003", 0, 800);
     c.Label4[Label4::Roughness] = makeLabel(p, QStringLiteral("粗糙系数"), arrayName("Label4", Label4::Roughness));
@@ -185,7 +186,8 @@ void buildOutdoorPanels(OutdoorContext &context) {
     list(c.Comboys2, "Comboys2", p, Comboys2::SewageMode, sewageModeItems());
     list(c.Comboys, "Comboys", p, Comboys::Sewage, sewageMaterialItems());
     ysBox(c, p, ys::AverageFlow, "", 10, 1300);
-    ysBox(c, p, ys::PeakFactor, "0.69", 6, 700);
+    // A display of the peak factor that follows the average flow; no run reads it.
+    ysBox(c, p, ys::PeakFactor, "0.69", 6, 700)->setReadOnly(true);
     ysBox(c, p, ys::SewageHeadGround, "0.00(m)", 0, 900);
     ysBox(c, p, ys::SewageHeadCover, "1.0(m)", 0, 900);
     ysButton(c, p, Commandys::SewageCalculate, "计算");

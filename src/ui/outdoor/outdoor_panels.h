@@ -4,6 +4,7 @@
 // rainwater), Frameys(1) (outdoor sewage) and Frameys(2) (the looped network, which no
 // tree node shows).
 
+#include "core/outdoor/storm_formula.h"
 #include "core/sheets/run_result.h"
 #include "ui/outdoor/outdoor_controls.h"
 
@@ -24,6 +25,12 @@ void ysChange(OutdoorContext &context, int index);
 // Leaving a box or pressing Enter in it.
 void ysLeave(OutdoorContext &context, int index);
 void ylClick(OutdoorContext &context);
+// The texts of the storm formula of the roof's design intensity: A, C, b and n with the
+// roof's own return period and duration.
+StormFormulaTexts roofFormulaTexts(const OutdoorControls &c);
+// The roof module's design intensity follows every box it is computed from, and shows
+// nothing while one of them fails (roofDesignIntensityText).
+void recomputeIntensity(OutdoorContext &context);
 
 // The buttons Commandys(0..9) (outdoor_buttons.cpp): one handler runs the pressed
 // button's branch, a calculation or a clear, and reports its failures once.

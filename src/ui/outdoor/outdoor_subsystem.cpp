@@ -26,13 +26,21 @@ void OutdoorSubsystem::build(PanelSite &site) {
 
 void OutdoorSubsystem::moduleShown(const QString &key) {
     auto &c = m_context.controls();
+    m_shown = key;
     if (key == kManualStormModule || key == kAutomaticStormModule || key == kRoofModule)
         setStormRoofLayout(m_context, key);
+    // The roof's own boxes stand in the panel now: its design intensity is theirs, also
+    // where a document kept one written from boxes that hold no such values.
+    if (key == kRoofModule) recomputeIntensity(m_context);
     // The looped network's panel has no calculate or clear buttons of its own.
     if (key == kLoopModule)
         for (int i : {Commandys::ManualCalculate, Commandys::ManualClear, Commandys::AutomaticCalculate,
                       Commandys::AutomaticClear})
             c.Commandys[static_cast<std::size_t>(i)]->setVisible(false);
+}
+
+void OutdoorSubsystem::documentOpened() {
+    if (m_shown == kRoofModule) recomputeIntensity(m_context);
 }
 
 void OutdoorSubsystem::readSheetSetup(SheetSetupInputs &inputs) const {

@@ -16,10 +16,12 @@ public:
 
     void build(PanelSite &site) override;
     void moduleShown(const QString &key) override;
+    void documentOpened() override;
     void readSheetSetup(SheetSetupInputs &inputs) const override;
 
 private:
     OutdoorContext m_context;
+    QString m_shown;  // the module on screen
 };
 
 }  // namespace quorvel

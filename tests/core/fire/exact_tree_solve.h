@@ -4,8 +4,9 @@
 // check it: every head discharges K·√(10P)/60 L/s at the pressure P (MPa) of its own
 // node, every pipe loses 0.0000107·v²/dj^1.3 MPa per metre of its length with fittings
 // (v = 4Q/(π·dj²), dj in m) and gains its height difference (1 m = 0.01 MPa toward its
-// end node), and one head, the most remote of the path that sets the pressures, stands at
-// the end pressure. Newton's method over the flows of the heads, no rounding anywhere.
+// end node), and one node is held at a pressure: the least favourable head at the end
+// pressure (governingSolve), or the outlet at the riser's pressure a sheet shows. Newton's
+// method over the flows of the heads, no rounding anywhere.
 
 #include <QHash>
 #include <QString>
@@ -23,6 +24,7 @@ struct TreePipe {
     double bore = 0;    // mm
     double length = 0;  // m, fittings included
     double height = 0;  // m; the end node lies this much lower than the start node
+    double guess = 0;   // L/s, the head's discharge to start from; 0: as at the pressure held
 };
 
 struct TreeSolution {
@@ -62,7 +64,8 @@ inline std::vector<double> solveLinear(std::vector<std::vector<double>> a, std::
 
 }  // namespace detail
 
-inline TreeSolution solveTree(const std::vector<TreePipe> &pipes, const QString &fixedHead, double endPressure) {
+// The network with `fixedNode` (a head, or the outlet) at `pressure` MPa.
+inline TreeSolution solveTree(const std::vector<TreePipe> &pipes, const QString &fixedNode, double pressure) {
     const std::size_t n = pipes.size();
     QHash<QString, std::size_t> leaving;
     QHash<QString, std::vector<std::size_t>> feeding;
@@ -91,8 +94,8 @@ inline TreeSolution solveTree(const std::vector<TreePipe> &pipes, const QString 
     };
     auto pressures = [&](const std::vector<double> &flow) {
         QHash<QString, double> p;
-        p.insert(fixedHead, endPressure);
-        for (QString node = fixedHead; leaving.contains(node);) {
+        p.insert(fixedNode, pressure);
+        for (QString node = fixedNode; leaving.contains(node);) {
             const std::size_t i = leaving.value(node);
             p.insert(pipes[i].end, p.value(node) + r[i] * flow[i] * flow[i] + pipes[i].height / 100);
             node = pipes[i].end;
@@ -118,7 +121,10 @@ inline TreeSolution solveTree(const std::vector<TreePipe> &pipes, const QString 
     };
 
     std::vector<double> q(heads.size());
-    for (std::size_t k = 0; k < heads.size(); ++k) q[k] = pipes[heads[k]].k * std::sqrt(10 * endPressure) / 60;
+    for (std::size_t k = 0; k < heads.size(); ++k) {
+        const TreePipe &h = pipes[heads[k]];
+        q[k] = h.guess > 0 ? h.guess : h.k * std::sqrt(10 * pressure) / 60;
+    }
     TreeSolution out;
     for (int iteration = 0; iteration < 100 && !out.converged; ++iteration) {
         const std::vector<double> f = residual(q);
@@ -138,11 +144,35 @@ inline TreeSolution solveTree(const std::vector<TreePipe> &pipes, const QString 
             q[k] += dq[k];
             largest = std::max(largest, std::fabs(dq[k]));
         }
-        out.converged = largest < 1e-12;
+        out.converged = largest < 1e-10;
     }
     out.flow = flows(q);
     out.pressure = pressures(out.flow);
     return out;
+}
+
+// The head working at the least pressure in a solution; empty when there is no head.
+inline QString leastHead(const std::vector<TreePipe> &pipes, const TreeSolution &s) {
+    QString least;
+    for (const TreePipe &p : pipes)
+        if (p.k > 0 && (least.isEmpty() || s.pressure.value(p.start) < s.pressure.value(least))) least = p.start;
+    return least;
+}
+
+// The network as the least favourable head needs it: that head at the end pressure and
+// no head below it. Held at `head` first (any head when empty), then at the head that
+// works least, until that is the head held; `head` names it.
+inline TreeSolution governingSolve(const std::vector<TreePipe> &pipes, double endPressure, QString &head) {
+    for (const TreePipe &p : pipes)
+        if (p.k > 0 && head.isEmpty()) head = p.start;
+    for (int round = 0; round < 20 && !head.isEmpty(); ++round) {
+        TreeSolution s = solveTree(pipes, head, endPressure);
+        if (!s.converged) return {};
+        const QString least = leastHead(pipes, s);
+        if (s.pressure.value(least) >= endPressure - 1e-12) return s;
+        head = least;
+    }
+    return {};
 }
 
 }  // namespace quorvel::test

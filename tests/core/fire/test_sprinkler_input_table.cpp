@@ -232,17 +232,76 @@ private slots:
     }
 
     // Within their ranges the estimate's inputs may still give less than a hundredth of a
-    // nozzle: 0.01 m² at 0.01 L/(min·m²) with 59.867 L/min a nozzle is named, not "0(只)".
+    // nozzle, which the count box would show as "0(只)": the least protected area, 0.01 m²,
+    // at 20 L/(min·m²) with 59.867 L/min a nozzle (0.0033), and 0.01 m² at 0.01. The box
+    // says so after the network's, and the network, which reads none of them but K, is
+    // computed.
+    void estimateBelowAHundredthNamed_data() {
+        QTest::addColumn<QString>("intensity");
+        QTest::newRow("least protected area") << QStringLiteral("20(L/min*m2)");
+        QTest::newRow("least area and intensity") << QStringLiteral("0.01");
+    }
+
     void estimateBelowAHundredthNamed() {
+        QFETCH(QString, intensity);
         SprinklerParams params = waterSpray();
         params.protectedArea = QStringLiteral("0.01");
-        params.designIntensity = QStringLiteral("0.01");
+        params.designIntensity = intensity;
         auto sheet = sprinklerSheet(13);
         typeSegments(*sheet, kLine);
         const RunResult run = runSprinklerCalculation(params, *sheet);
         QCOMPARE(boxTexts(run), QStringList{QString::fromUtf8(FireMessage::EstimateBelowHundredth.text)});
         QCOMPARE(run.panel.resultText, std::optional<QString>(QString()));
-        QCOMPARE(results(*sheet, 1), kNoResults);
+        auto plain = sprinklerSheet(13);
+        typeSegments(*plain, kLine);
+        runSprinklerCalculation(waterSpray(), *plain);
+        for (int r = 1; r <= 3; ++r) QCOMPARE(results(*sheet, r), results(*plain, r));
+        QVERIFY(!sheet->isEmpty(3, Col::EndPressure));
+    }
+
+    // 有无出流: an empty cell (or blanks) is a head at the start node, the check box's mark
+    // "无出流" (blanks around it aside) none; any other text is named with its row, as
+    // the drainage sheets' 管道状态 is, and the row and the rows it feeds stay empty.
+    void outflowCell_data() {
+        QTest::addColumn<bool>("waterSpray");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("head");  // invalid: named
+        for (const bool spray : {false, true}) {
+            const char *face = spray ? "water spray" : "sprinklers";
+            for (const char *t : {"有", "否", "0", "1", "x", "有出流", "无出流x", "无 出流"})
+                QTest::addRow("%s, \"%s\"", face, t) << spray << QString::fromUtf8(t) << QVariant();
+            QTest::addRow("%s, empty", face) << spray << QString() << QVariant(true);
+            QTest::addRow("%s, blanks", face) << spray << QStringLiteral(" \u3000") << QVariant(true);
+            QTest::addRow("%s, the mark", face) << spray << QString::fromUtf8(kNoOutflowMark) << QVariant(false);
+            QTest::addRow("%s, the mark in blanks", face) << spray << QStringLiteral(" 无出流 ") << QVariant(false);
+        }
+    }
+
+    void outflowCell() {
+        QFETCH(bool, waterSpray);
+        QFETCH(QString, text);
+        QFETCH(QVariant, head);
+        auto sheet = sprinklerSheet(waterSpray ? 13 : 7);
+        typeSegments(*sheet, kLine);
+        sheet->setText(2, Col::NoOutflow, text);
+        const RunResult run = runSprinklerCalculation(faceOf(waterSpray), *sheet);
+        QCOMPARE(sheet->text(2, Col::NoOutflow), text);
+        if (!head.isValid()) {
+            QCOMPARE(boxTexts(run),
+                     (QStringList{QStringLiteral("第2行") + QString::fromUtf8(FireMessage::OutflowNotAMark.text),
+                                  QStringLiteral("第3行接在未输入完整的管段之后，未计算。")}));
+            QVERIFY(!sheet->isEmpty(1, Col::EndPressure));
+            QCOMPARE(results(*sheet, 2), kNoResults);
+            QCOMPARE(results(*sheet, 3), kNoResults);
+            return;
+        }
+        QCOMPARE(boxTexts(run), QStringList());
+        auto typed = sprinklerSheet(waterSpray ? 13 : 7);
+        typeSegments(*typed, kLine);
+        if (!head.toBool()) typed->setText(2, Col::NoOutflow, QStringLiteral("无出流"));
+        runSprinklerCalculation(faceOf(waterSpray), *typed);
+        for (int r = 1; r <= 3; ++r) QCOMPARE(results(*sheet, r), results(*typed, r));
+        QCOMPARE(sheet->number(2, Col::Discharge) > 0, head.toBool());
     }
 };
 

@@ -68,7 +68,7 @@ private slots:
         const SprinklerParams middle = hazardClass("0.10(MPa)", "80");    // 中危险级Ⅱ级
         const SprinklerParams foaming = hazardClass("0.68(MPa)", "200");  // 仓库危险级Ⅲ级-发泡类
         QTest::newRow("hazard class changed")
-            << middle << foaming << kFloor << QStringList{"14.579", "DN65", "72.126", "DN150"};
+            << middle << foaming << kFloor << QStringList{"15.005", "DN65", "73.008", "DN150"};
         // K 115 typed for the head at b1 stays through the change of class.
         QStringList typed = kFloor;
         typed[3] = QStringLiteral("b1,b2,3,115");
@@ -76,7 +76,7 @@ private slots:
         // A panel K of 0 typed by mistake is named and written nowhere; corrected, it is
         // every head's K.
         QTest::newRow("panel K 0 corrected")
-            << hazardClass("0.10(MPa)", "0") << middle << kFloor << QStringList{"", "", "14.579", "DN65"};
+            << hazardClass("0.10(MPa)", "0") << middle << kFloor << QStringList{"", "", "15.005", "DN65"};
         SprinklerParams spray43 = waterSpray();
         spray43.coefficient = QStringLiteral("43");
         QTest::newRow("water spray K 32 to 43") << waterSpray() << spray43 << kFloor << QStringList{};

@@ -1,10 +1,11 @@
 // Every number the outdoor runs read, through the one input rule: at each input place of
 // the storm sheets (manual and automatic), the sewage sheet (both modes) and the roof
-// sheet (both modes), and of their panels, a text that holds no number, one whose digits
-// run on after a separator, and a value outside what the input can mean or too large or
-// too small to compute with are named in the run's one box, and nothing is computed from
-// them; the forms a person types a sound number in (full-width digits, blanks around it,
-// a unit after it) compute as the plain number does. A typed value is never changed.
+// sheet (both modes), and of their panels (the roof's storm formula and ψ among them), a
+// text that holds no number, one whose digits run on after a separator, and a value
+// outside what the input can mean or too large or too small to compute with are named in
+// the run's one box, and nothing is computed from them; the forms a person types a sound
+// number in (full-width digits, blanks around it, a unit after it) compute as the plain
+// number does. A typed value is never changed.
 
 #include "core/modules/module_catalog.h"
 #include "core/modules/sheet_setup.h"
@@ -16,6 +17,7 @@
 #include "core/outdoor/storm_sheet.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_input.h"
+#include "support/input_fault_rows.h"
 
 #include <QSet>
 #include <QTest>
@@ -28,7 +30,7 @@ using namespace quorvel;
 namespace {
 
 // The texts that no place takes where the value lies outside what it can mean.
-const QStringList kUntakeable{"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
+const QStringList &kUntakeable = test::kFaultTexts;
 
 // A panel of any of the three modules, as its texts.
 struct Panel {
@@ -72,16 +74,32 @@ Panel basePanel() {
     return p;
 }
 
+// The storm formula's boxes, which both storm modules and the roof read by one rule:
+// each box's text in the storm and the roof panel, and its sound text in each.
+struct FormulaBox {
+    const char *name;
+    QString StormParams::*storm;
+    QString StormFormulaTexts::*roof;
+    const char *stormBase;
+    const char *roofBase;
+    QSet<QString> takes;
+};
+const FormulaBox kFormulaBoxes[] = {
+    {"参数A", &StormParams::a, &StormFormulaTexts::a, "1386", "1386", {}},
+    {"参数C", &StormParams::c, &StormFormulaTexts::c, "0.69", "0.69", {"0", "1e-300"}},
+    {"重现期P", &StormParams::p, &StormFormulaTexts::p, "1", "5", {}},
+    {"参数b", &StormParams::b, &StormFormulaTexts::b, "1.4", "1.4", {"0", "1e-300"}},
+    {"参数n", &StormParams::n, &StormFormulaTexts::n, "0.64", "0.64", {}},
+    {"集流时间t1", &StormParams::t1, &StormFormulaTexts::t, "10", "5", {}},
+};
+
 // Panel places shared by both storm modules.
 std::vector<Place> stormPanelPlaces() {
-    const QSet<QString> zeroMeans{"0", "1e-300"};
-    return {
-        {"参数A", [](Panel &p, const QString &t) { p.storm.a = t; }, 0, 0, "1386", {}},
-        {"参数C", [](Panel &p, const QString &t) { p.storm.c = t; }, 0, 0, "0.69", zeroMeans},
-        {"重现期P", [](Panel &p, const QString &t) { p.storm.p = t; }, 0, 0, "1", {}},
-        {"参数b", [](Panel &p, const QString &t) { p.storm.b = t; }, 0, 0, "1.4", zeroMeans},
-        {"参数n", [](Panel &p, const QString &t) { p.storm.n = t; }, 0, 0, "0.64", {}},
-        {"集流时间t1", [](Panel &p, const QString &t) { p.storm.t1 = t; }, 0, 0, "10", {}},
+    std::vector<Place> places;
+    for (const FormulaBox &f : kFormulaBoxes)
+        places.push_back({f.name, [field = f.storm](Panel &p, const QString &t) { p.storm.*field = t; }, 0, 0,
+                          f.stormBase, f.takes});
+    const std::vector<Place> others{
         {"折减系数", [](Panel &p, const QString &t) { p.storm.m = t; }, 0, 0, "2", {}},
         {"粗糙系数", [](Panel &p, const QString &t) { p.storm.roughness = t; }, 0, 0, "0.013", {}},
         {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {}},
@@ -93,6 +111,8 @@ std::vector<Place> stormPanelPlaces() {
          "50",
          {"-5", "0", "1e-300"}},
     };
+    places.insert(places.end(), others.begin(), others.end());
+    return places;
 }
 
 Case manualStorm() {
@@ -101,12 +121,12 @@ Case manualStorm() {
            {"1=1;2=2;3=40;4=0.2;11=400;12=0.003;18=49.9", "1=2;2=3;3=40;4=0.2;6=0.7;11=400;12=0.003;18=49.8"},
            [](const Panel &p, CalcSheet &s) { return runManualStorm(p.storm, s); },
            stormPanelPlaces()};
-    const QSet<QString> notGivenYet{"", "0"};
     c.places.push_back({"长度(m)", {}, 2, Col::Length, "40", {}});
     c.places.push_back({"本段汇水面积(ha)", {}, 2, Col::Area, "0.2", {"", "0"}});
     c.places.push_back({"径流系数", {}, 2, Col::Runoff, "0.7", {""}});
-    c.places.push_back({"管径(mm)", {}, 2, Col::Diameter, "400", notGivenYet});
-    c.places.push_back({"坡度i", {}, 2, Col::Slope, "0.003", notGivenYet});
+    // Every row is a pipe the check needs: an empty or 0 diameter or slope is named.
+    c.places.push_back({"管径(mm)", {}, 2, Col::Diameter, "400", {}});
+    c.places.push_back({"坡度i", {}, 2, Col::Slope, "0.003", {}});
     c.places.push_back({"地面标高(m)", {}, 2, Col::Ground, "49.8", {"-5", "0", "1e-300"}});
     return c;
 }
@@ -173,7 +193,14 @@ Case sewageCheck() {
 
 std::vector<Place> roofPlaces() {
     using Col = RoofCol;
-    return {
+    // The design intensity beside the results comes of the storm formula's boxes and ψ,
+    // which a press takes as the storm sheets do.
+    std::vector<Place> places;
+    for (const FormulaBox &f : kFormulaBoxes)
+        places.push_back({f.name, [field = f.roof](Panel &p, const QString &t) { p.roof.formula.*field = t; }, 0, 0,
+                          f.roofBase, f.takes});
+    const std::vector<Place> others{
+        {"径流系数ψ", [](Panel &p, const QString &t) { p.roof.runoff = t; }, 0, 0, "0.90", {}},
         {"海曾系数", [](Panel &p, const QString &t) { p.roof.hazenWilliams = t; }, 0, 0, "140", {}},
         {"雨水斗流量(L/s)", [](Panel &p, const QString &t) { p.roof.drainFlow = t; }, 0, 0, "12", {}},
         // A row without a length is no pipe: its own boxes name it.
@@ -181,6 +208,8 @@ std::vector<Place> roofPlaces() {
         {"管道状态", {}, 2, Col::State, "1", {"", "0"}},
         {"雨水斗流量(L/s)", {}, 3, Col::DrainFlow, "12", {"", "0"}},
     };
+    places.insert(places.end(), others.begin(), others.end());
+    return places;
 }
 
 Case roofDesign() {

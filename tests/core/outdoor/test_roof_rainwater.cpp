@@ -71,6 +71,13 @@ QStringList boxTexts(const RunResult &result) {
     return out;
 }
 
+// The texts of the run's failures, in order.
+QStringList failureTexts(const RunResult &result) {
+    QStringList out;
+    for (const CalcMessage &m : result.failures.messages()) out << m.text;
+    return out;
+}
+
 QString belowSystemBox(const QString &rows, const QString &gap) {
     return QStringLiteral(
                "第%1行未计算：第%2行的管道长度为空，计算在该行之前结束；一张计算表只计算一个屋面虹吸雨水系统。")
@@ -299,11 +306,10 @@ private slots:
         QVERIFY(s->isEmpty(5, Col::TotalLoss));
         QCOMPARE(cells(*s, 7), (QStringList{"", "", "80", "", "", ""}));
         QCOMPARE(boxTexts(result), QStringList{belowSystemBox(QStringLiteral("7"), QStringLiteral("6"))});
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
+        QCOMPARE(failureTexts(result),
+                 (QStringList{QStringLiteral("第4行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"),
+                              QStringLiteral("计入第4行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。")}));
         QCOMPARE(result.failures.messages()[0].id, &RoofMessage::NoSize);
-        QCOMPARE(result.failures.messages()[0].text,
-                 QStringLiteral("第4行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
-                                "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
         // The suspended pipes' loss and the residual pressure are not known without row 4's.
         QCOMPARE(firstSummaryRow(*s), 8);
         QCOMPARE(s->text(8, Col::TotalLoss), QString());
@@ -322,10 +328,45 @@ private slots:
         QCOMPARE(firstSummaryRow(*s), 3);
         QCOMPARE(s->text(3, Col::TotalLoss), QString());
         QCOMPARE(s->text(5, Col::TotalLoss), QString());
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(result.failures.messages()[0].text,
-                 QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损失和H-Hz-"
-                                "Hv余压不全，因此留空。请检查管径DN(De)或管道状态。"));
+        QCOMPARE(failureTexts(result),
+                 (QStringList{QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。"),
+                              QStringLiteral("计入第2行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。")}));
+    }
+
+    // A row without a size names the totals that count it as the sheet shows them empty: a
+    // riser's or a downpipe's leaves the suspended pipes' loss written, the discharge
+    // pipe's also empties the outlet's velocity head, and without room for the summary
+    // only the running loss is empty.
+    void totalsLeftEmptyAsShown_data() {
+        QTest::addColumn<int>("row");      // the row typed "DN65"
+        QTest::addColumn<int>("lastRow");  // of the sheet
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QStringList>("summary");  // the totals' cells, rows 5 to 7
+        QTest::newRow("riser") << 1 << 150 << "累计水损和H-Hz-Hv余压" << QStringList{"6.08", "3.842", ""};
+        QTest::newRow("suspended pipe") << 2 << 150 << "累计水损、悬吊管总水头损失和H-Hz-Hv余压"
+                                        << QStringList{"", "3.842", ""};
+        QTest::newRow("downpipe") << 3 << 150 << "累计水损和H-Hz-Hv余压" << QStringList{"6.08", "3.842", ""};
+        QTest::newRow("discharge pipe") << 4 << 150 << "累计水损、出口流速水头和H-Hz-Hv余压"
+                                        << QStringList{"6.08", "", ""};
+        QTest::newRow("no room for the summary") << 2 << 6 << "累计水损" << QStringList{"", "", ""};
+    }
+    void totalsLeftEmptyAsShown() {
+        QFETCH(int, row);
+        QFETCH(int, lastRow);
+        QFETCH(QString, totals);
+        QFETCH(QStringList, summary);
+        auto s = roofSheet();
+        s->setRows(lastRow + 1);
+        QStringList rows{"1,2,3.5,0,,80", "2,3,8,1,,100", "3,4,6,2,,100", "4,5,5,3,,100"};
+        rows[row - 1] = rows[row - 1].section(u',', 0, 4) + QStringLiteral(",DN65");
+        typeSegments(*s, rows);
+        const RunResult result = runRoofRainwater(params(QStringLiteral("不锈钢(SS)管"), "130", true), *s);
+        QCOMPARE(failureTexts(result),
+                 (QStringList{
+                     QStringLiteral("第%1行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。").arg(row),
+                     QStringLiteral("计入第%1行的%2不全，因此留空。").arg(row).arg(totals)}));
+        for (int r = row; r <= 4; ++r) QVERIFY(s->isEmpty(r, Col::TotalLoss));
+        for (int k = 0; k < 3 && 5 + k <= lastRow; ++k) QCOMPARE(s->text(5 + k, Col::TotalLoss), summary[k]);
     }
 
     // A suspended-pipe loss above 80 kPa and a residual pressure below 10 kPa are red;

@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, diameter);
         QFETCH(double, slope);
         QFETCH(QString, capacity);
-        const auto check = sewageFlowCheck(diameter, leadingNumber(sewageFillingText(diameter)), slope, 0.013);
+        const auto check = sewageFlowCheck(diameter, sewageStandardFilling(diameter), slope, 0.013);
         QVERIFY(check);
         QCOMPARE(zf(check->capacity), capacity);
     }
@@ -112,17 +112,17 @@ private slots:
         QTest::newRow("150") << 150.0 << "0.004"
                              << "0.5";
         QTest::newRow("200") << 200.0 << "0.004"
-                             << "0.60";
+                             << "0.6";
         QTest::newRow("200.5") << 200.5 << "0.004"
-                               << "0.60";
+                               << "0.6";
         QTest::newRow("250") << 250.0 << "0.003"
-                             << "0.60";
+                             << "0.6";
         QTest::newRow("300") << 300.0 << "0.003"
-                             << "0.60";
+                             << "0.6";
         QTest::newRow("350") << 350.0 << "0.002"
                              << "0.5";
         QTest::newRow("400") << 400.0 << "0.002"
-                             << "0.70";
+                             << "0.7";
         QTest::newRow("500") << 500.0 << "0.002"
                              << "0.75";
         QTest::newRow("550") << 550.0 << "0.004"
@@ -132,14 +132,14 @@ private slots:
         QTest::newRow("900") << 900.0 << "0.0015"
                              << "0.75";
         QTest::newRow("1000") << 1000.0 << "0.0015"
-                              << "0.80";
+                              << "0.8";
     }
     void standardSlopeAndFilling() {
         QFETCH(double, diameter);
         QFETCH(QString, slope);
         QFETCH(QString, filling);
         QCOMPARE(zf(sewageStandardSlope(diameter)), slope);
-        QCOMPARE(sewageFillingText(diameter), filling);
+        QCOMPARE(zf(sewageStandardFilling(diameter)), filling);
     }
 
     void flowCheck_data() {
@@ -159,7 +159,7 @@ private slots:
         QFETCH(double, slope);
         QFETCH(QString, velocity);
         QFETCH(QString, capacity);
-        const auto check = sewageFlowCheck(diameter, leadingNumber(sewageFillingText(diameter)), slope, 0.013);
+        const auto check = sewageFlowCheck(diameter, sewageStandardFilling(diameter), slope, 0.013);
         QVERIFY(check);
         QCOMPARE(zf(check->velocity), velocity);
         QCOMPARE(zf(check->capacity), capacity);

@@ -7,7 +7,6 @@
 // old ladder laid above the ground: 150 L/person/d, 1000 people a row, twelve rows.
 
 #include "core/outdoor/sewage_design.h"
-#include "core/outdoor/sewage_messages.h"
 #include "core/outdoor/sewage_sewer.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/sewage_test_util.h"
@@ -108,8 +107,8 @@ private slots:
         typeSegments(*s, segments(line));
         const SewageParams p = panel(line);
         const RunResult result = runSewage(p, *s, Answers().ask());
-        // Only the head's ground check speaks, where the line falls more than 10 m.
-        for (const CalcMessage &m : result.messages) QCOMPARE(m.id, &SewageMessage::CheckHeadGround);
+        // No box: the head's ground lies near the first row's, however far the line falls.
+        QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 12);
         const auto pipe = [&](int r) {
@@ -157,31 +156,119 @@ private slots:
     }
 
     // Ground that rises or lies level: the least slope of the size, the pipe going deeper,
-    // as the ladder always laid it; the first segment leaves the head at its cover.
+    // as the ladder always laid it, where the flow runs there at the self-cleansing 0.6 m/s
+    // (GB 50014): row 2's 7.986 L/s in D200 on 0.004 at 0.617 m/s (filled to 0.431).
+    // Row 1's 3.993 L/s runs there at 0.51 m/s; on 0.0063 it fills the pipe to 0.265 and
+    // runs at 0.59984, which the sheet shows as 0.6 (on 0.0062 0.596). The first segment
+    // leaves the head at its cover.
     void levelOrRisingGroundTakesTheLeastSlope() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,50,1000,,,,30", "2,3,50,1000,,,,30.3"});
         SewageParams p = panel(Line{30, 50, 0, QStringLiteral("钢筋混凝土管")});
         QVERIFY(runSewage(p, *s, Answers().ask()).messages.empty());
-        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Slope), (QStringList{"200", "0.004"}));
-        QCOMPARE(cells(*s, 2, Col::Diameter, Col::Slope), (QStringList{"200", "0.004"}));
-        QCOMPARE(cells(*s, 1, Col::UpperInvert, Col::LowerInvert), (QStringList{"28.6", "28.4"}));
-        QCOMPARE(cells(*s, 2, Col::Depth, Col::Cover), (QStringList{"2.1", "1.9"}));
+        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"200", "0.0063", "0.265", "0.6"}));
+        QCOMPARE(cells(*s, 2, Col::Diameter, Col::Velocity), (QStringList{"200", "0.004", "0.431", "0.617"}));
+        QCOMPARE(cells(*s, 1, Col::UpperInvert, Col::LowerInvert), (QStringList{"28.6", "28.285"}));
+        QCOMPARE(cells(*s, 2, Col::Depth, Col::Cover), (QStringList{"2.215", "2.015"}));
+    }
+
+    // GB 50014 asks 0.6 m/s of sewage at its filling, or it settles: one flat 50 m row
+    // of 1500 people (150 L/(person·d): 2.604 L/s, Kz 2.3, 5.989 L/s) in concrete runs in
+    // D200 at 0.004 at 0.571 m/s (filled to 0.368; by bisection on Manning's part-full
+    // flow), at 0.0045 at 0.596 and at 0.0046 at 0.601: the design lays 0.0046. A segment
+    // that carries nothing reaches it on no slope and keeps the least, as before.
+    void selfCleansingVelocity_data() {
+        QTest::addColumn<QString>("people");
+        QTest::addColumn<QStringList>("pipe");  // diameter, slope, filling, velocity
+        QTest::newRow("1500 people") << "1500" << QStringList{"200", "0.0046", "0.354", "0.601"};
+        QTest::newRow("no flow") << "0" << QStringList{"200", "0.004", "0", "0"};
+    }
+    void selfCleansingVelocity() {
+        QFETCH(QString, people);
+        QFETCH(QStringList, pipe);
+        auto s = sewageSheet();
+        typeSegments(*s, {QStringLiteral("1,2,50,%1,,,,30").arg(people)});
+        SewageParams p = panel(Line{30, 50, 0, QStringLiteral("钢筋混凝土管")});
+        QVERIFY(runSewage(p, *s, Answers().ask()).messages.empty());
+        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), pipe);
+    }
+
+    // Of the pipes that carry a flow, the one whose lower invert lies highest is laid. On
+    // level ground at 30 m, three 400 m segments with concentrated flows of 6000, 8000 and
+    // 8400 L/s (concrete, cover 1.2): D2500 carries 7,631 L/s at its filling 0.8 on 0.0008,
+    // 8,094 on 0.0009 and 8,532 on 0.001 (Manning). Row 1: D2000 on 0.0017 ends at
+    // 30 − 1.2 − 2 − 0.68 = 26.12, above D2500 on 0.0008 (30 − 1.2 − 2.5 − 0.32 = 25.98).
+    // Rows 2 and 3 take D2500 on 0.0009 and 0.001, crown to crown 0.5 m lower, and end at
+    // 25.26 and 24.86. Steepening the smallest pipe that carries the flow laid D2500 on
+    // 0.0008 first, then D1800 on 0.0051 and D1600 on 0.0105, near 5 m/s, ending at 19.62,
+    // 5.24 m deeper.
+    void shallowestCandidateIsLaid() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,400,0,6000,,,30", "2,3,400,0,2000,,,30", "3,4,400,0,400,,,30"});
+        const SewageParams p = panel(Line{30, 400, 0, QStringLiteral("钢筋混凝土管")});
+        QVERIFY(runSewage(p, *s, Answers().ask()).messages.empty());
+        QCOMPARE(cells(*s, 1, Col::Diameter, Col::Slope), (QStringList{"2000", "0.0017"}));
+        QCOMPARE(cells(*s, 2, Col::Diameter, Col::Slope), (QStringList{"2500", "0.0009"}));
+        QCOMPARE(cells(*s, 3, Col::Diameter, Col::Slope), (QStringList{"2500", "0.001"}));
+        QCOMPARE(cells(*s, 1, Col::UpperInvert, Col::LowerInvert), (QStringList{"26.8", "26.12"}));
+        QCOMPARE(cells(*s, 3, Col::UpperInvert, Col::LowerInvert), (QStringList{"25.26", "24.86"}));
+    }
+
+    // GB 50014 lets one drop in a drop manhole be at most 6 m behind an inflow pipe up to
+    // 200 mm and 4 m behind one of 300 to 600 mm; a larger inflow pipe's drop is worked
+    // out hydraulically. The design names each drop beyond that, with its height, after
+    // the run in its box "提示"; the levels stand as laid. Plastic pipes (steepest: D200
+    // 0.0955, D300 0.0556, D700 0.0161 at 5 m/s full to their standard filling), a head at
+    // 150 m, cover 1.2:
+    // - D200 behind D200, 1000 people a row, ground 145 then 133.73: the second pipe falls
+    //   4.775 m where the ground falls 11.27, and drops 6.495 m at its upper manhole;
+    // - 120 L/s in D300, ground 145 then 137.72 or 138.32: drops of 4.5 and 3.9 m;
+    // - 1500 L/s in D700, ground falling 11.05 m: a drop of 10.245 m, not limited.
+    void dropsBeyondTheCode_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("named");
+        const QString drop = QStringLiteral(
+            "第2行管道起点跌水%1m，超过一次跌水高度的限值（进水管管径不大于200mm时为6m，300～600mm时为4m），"
+            "请增设跌水井。");
+        QTest::newRow("6.495 m behind D200")
+            << QStringList{"1,2,50,1000,,,,145", "2,3,50,1000,,,,133.73"} << drop.arg(QStringLiteral("6.495"));
+        QTest::newRow("4.5 m behind D300")
+            << QStringList{"1,2,50,0,120,,,145", "2,3,50,0,,,,137.72"} << drop.arg(QStringLiteral("4.5"));
+        QTest::newRow("3.9 m behind D300") << QStringList{"1,2,50,0,120,,,145", "2,3,50,0,,,,138.32"} << QString();
+        QTest::newRow("10.245 m behind D700") << QStringList{"1,2,50,0,1500,,,145", "2,3,50,0,,,,133.95"} << QString();
+    }
+    void dropsBeyondTheCode() {
+        QFETCH(QStringList, segments);
+        QFETCH(QString, named);
+        auto s = sewageSheet();
+        typeSegments(*s, segments);
+        SewageParams p = panel(Line{150, 50, 5, QStringLiteral("各种塑料管、玻璃钢管")});
+        const RunResult result = runSewage(p, *s, Answers().ask());
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.rowsComputed, 2);
+        QVERIFY(!s->isEmpty(2, Col::Cover));
+        if (named.isEmpty()) {
+            QVERIFY(result.messages.empty());
+            return;
+        }
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, named);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
     }
 
     // The design of one segment, pure: a flow no diameter carries on the ground's slope
     // is carried on a steeper one, within the diameter's steepest; one beyond every
     // diameter's steepest keeps D2500 and says so.
     void layoutOfOneSegment() {
+        const SewageDesign concrete(13, kNonMetalPipeMaxVelocity);
         SewageSegment seg;
-        seg.thousandths = 13;
         seg.length = 50;
         seg.headGround = 30;
         seg.groundBelow = 30;
         seg.cover = 1.0;
         // Level ground: the ladder's choice on its least slope.
         seg.flow = 13.934f;
-        SewageLaidPipe pipe = layoutSewagePipe(seg);
+        SewageLaidPipe pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 200);
         QCOMPARE(pipe.slope, 0.004);
         QCOMPARE(pipe.upperInvert, 30 - 0.2 - 1.0);
@@ -191,13 +278,13 @@ private slots:
         // D1800 first carries it, on 0.0065: 3552.916·√(65/10) = 9,058 L/s (at 0.0064,
         // 8,988).
         seg.flow = 9000;
-        pipe = layoutSewagePipe(seg);
+        pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 1800);
         QCOMPARE(pipe.slope, 0.0065);
         QVERIFY(pipe.withinLadder);
         // 30,000 L/s: none within its steepest (D2500 on its 0.006 carries 20,902).
         seg.flow = 30000;
-        pipe = layoutSewagePipe(seg);
+        pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 2500);
         QCOMPARE(pipe.slope, 0.0008);
         QVERIFY(!pipe.withinLadder);
@@ -208,14 +295,14 @@ private slots:
     // 5 L/s. A smaller pipe leaves invert to invert with the larger one (22.3, not the
     // 22.5 of crowns level), and falls to 1.0 m under the ground 50 m on: 0.072.
     void atMostTwoSizesSmaller() {
+        const SewageDesign concrete(13, kNonMetalPipeMaxVelocity);
         SewageSegment seg;
-        seg.thousandths = 13;
         seg.length = 50;
         seg.groundBelow = 20;
         seg.cover = 1.0;
         seg.flow = 5;
         seg.arrival = SewageArrival{22.3, 500, 22.3, 24, 500};
-        const SewageLaidPipe pipe = layoutSewagePipe(seg);
+        const SewageLaidPipe pipe = concrete.lay(seg);
         QCOMPARE(pipe.diameter, 300);
         QCOMPARE(pipe.upperInvert, 22.3);
         QCOMPARE(pipe.slope, 0.072);

@@ -224,8 +224,9 @@ private slots:
     }
 
     // "2 ", " 2", a full-width "２" and a 2 with invisible characters are node 2: the
-    // segments below it carry its 1000 people and their levels follow it (1→2 falls with
-    // the ground's 0.005 to 18.6); "02" is another node, a head of its own.
+    // segments below it carry its 1000 people and their levels follow it (1→2, steeper
+    // than the ground's 0.005 so that its 3.461 L/s run at 0.6 m/s, falls on 0.0071 to
+    // 18.516); "02" is another node, a head of its own.
     void nodeTextsAsAPersonReadsThem_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("same");
@@ -246,7 +247,7 @@ private slots:
         typeSegments(*s, {QStringLiteral("1,%1,40,1000,,,,19.8").arg(written), "2,3,40,1000,,,,19.7"});
         runSewage(panel(), *s, Answers().ask());
         QCOMPARE(s->text(2, Col::TotalPopulation), same ? QStringLiteral("2000") : QStringLiteral("1000"));
-        QCOMPARE(s->text(2, Col::UpperInvert), same ? QStringLiteral("18.6") : QStringLiteral("18.8"));
+        QCOMPARE(s->text(2, Col::UpperInvert), same ? QStringLiteral("18.516") : QStringLiteral("18.8"));
     }
 };
 

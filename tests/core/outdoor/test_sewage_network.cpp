@@ -84,21 +84,63 @@ private slots:
         QCOMPARE(cells(*s, 2, Col::TotalPopulation, Col::DomesticFlow), (QStringList{"4320", "5", "2.3", "11.5"}));
     }
 
+    // A segment's domestic design flow is never below the largest arriving at its start
+    // node: the peak factor steps down faster than the people grow at 5 L/s of average
+    // flow and at its third decimal (150 L/(person·d)). Worked apart from the program:
+    // 2880 people give 5 L/s, Kz 2.3, 11.5 L/s; 2900 give 5.035 L/s, Kz 2.7/5.035^0.11 =
+    // 2.26, 11.379; 76,681 give 133.127 L/s, Kz 1.57650 → 1.577, 209.941; 76,684 give
+    // 133.132, Kz 1.57649 → 1.576, 209.816. Column 7 keeps the segment's own Kz.
+    void domesticFlowNeverFalls_data() {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QStringList>("peakFactors");
+        QTest::addColumn<QStringList>("flows");
+        QTest::newRow("at 5 L/s") << QStringList{"1,2,40,2880", "2,3,40,20"} << QStringList{"2.3", "2.26"}
+                                  << QStringList{"11.5", "11.5"};
+        QTest::newRow("at the last decimal") << QStringList{"1,2,40,76681", "2,3,40,3"} << QStringList{"1.577", "1.576"}
+                                             << QStringList{"209.941", "209.941"};
+        // The larger of two branches sets the flow below the junction, and on down the
+        // line; the branch is listed after the segment it joins.
+        QTest::newRow("a branch joining")
+            << QStringList{"1,2,40,10", "2,3,40,10", "3,4,40,0", "5,2,40,2880"}
+            << QStringList{"2.3", "2.26", "2.26", "2.3"} << QStringList{"0.039", "11.5", "11.5", "11.5"};
+        // Where the people grow enough, the segment's own flow stands.
+        QTest::newRow("growing") << QStringList{"1,2,40,2880", "2,3,40,2880"} << QStringList{"2.3", "2.096"}
+                                 << QStringList{"11.5", "20.96"};
+    }
+    void domesticFlowNeverFalls() {
+        QFETCH(QStringList, segments);
+        QFETCH(QStringList, peakFactors);
+        QFETCH(QStringList, flows);
+        auto s = sewageSheet();
+        typeSegments(*s, segments);
+        SewageParams p = params();
+        p.quota = QStringLiteral("150(L/人.d)");
+        QVERIFY(runSewage(p, *s, Answers().ask()).messages.empty());
+        const int rows = static_cast<int>(segments.size());
+        QCOMPARE(column(*s, Col::PeakFactor, rows), peakFactors);
+        QCOMPARE(column(*s, Col::DomesticFlow, rows), flows);
+        QCOMPARE(column(*s, Col::TotalFlow, rows), flows);
+        for (int r = 1; r <= rows; ++r) QVERIFY(!s->isEmpty(r, Col::Cover));
+    }
+
     // A concentrated flow of 50 L/s at the head: every row below carries it, so each is
     // sized on 53.461, 56.921 and 60.382 L/s, not on its own 6.9 or 10.4 L/s (a full D200
-    // at 0.004 carries 20.7 L/s). Laid under the ground (head 50 m, cover 1.0 m): row 1
-    // falls with the ground's 0.005, where D300 carries 35.603·√(50/30) = 45.96 L/s and
-    // D400 77.984·√(50/20) = 123.3; rows 2 and 3 take the 0.0025 that keeps a D400 1.0 m
-    // under ground falling 0.1 m in 40 m (77.984·√(25/20) = 87.19 L/s).
+    // at 0.004 carries 20.7 L/s). Laid under the ground (head 50 m, cover 1.0 m): on row
+    // 1's ground falling 0.005 D300 carries 35.603·√(50/30) = 45.96 L/s and D400
+    // 77.984·√(50/20) = 123.3, ending at 48.6 − 0.2 = 48.4; D300 carries it on 0.0068
+    // (35.603·√(68/30) = 53.6 L/s, filled to 0.599) and ends higher, at 48.7 − 0.272 =
+    // 48.428. Rows 2 and 3 take a D400 on its least slope 0.002, crown to crown 0.1 m
+    // lower, which keeps it 1.0 m under ground falling 0.1 m in 40 m; a D300 would need
+    // 0.0077 and end 0.13 m lower.
     void headConcentratedFlowSizesEveryRow() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,1000,50,,,49.8", "2,3,40,1000,,,,49.7", "3,4,40,1000,,,,49.6"});
         const RunResult result = runSewage(params(), *s, Answers().ask());
         QVERIFY(result.messages.empty());
         QVERIFY(result.failures.empty());
-        const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "400", "0.005", "0.417", "1.079"},
-                                        {"6.921", "", "6.921", "56.921", "400", "0.0025", "0.527", "0.847"},
-                                        {"10.382", "", "10.382", "60.382", "400", "0.0025", "0.547", "0.859"}};
+        const QStringList expected[] = {{"3.461", "50", "53.461", "53.461", "300", "0.0068", "0.599", "1.209"},
+                                        {"6.921", "", "6.921", "56.921", "400", "0.002", "0.565", "0.778"},
+                                        {"10.382", "", "10.382", "60.382", "400", "0.002", "0.586", "0.789"}};
         for (int r = 1; r <= 3; ++r) QCOMPARE(cells(*s, r, Col::DomesticFlow, Col::Velocity), expected[r - 1]);
     }
 

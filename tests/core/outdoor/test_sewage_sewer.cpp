@@ -10,6 +10,7 @@
 #include "core/outdoor/sewage_test_util.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_input.h"
+#include "core/sheets/number_text.h"
 
 #include <QTest>
 
@@ -60,7 +61,10 @@ private slots:
     }
 
     // The same line checked with typed pipes: row 2 has no slope and takes the standard
-    // one after OK; the capacities at the standard fillings are the ladder's bounds.
+    // one after OK. Each row shows the filling and the velocity at which its pipe carries
+    // its flow (Manning part full: 10.382 L/s fill a D300 at 0.003 to 0.3 at 0.582 m/s),
+    // its capacity at the standard filling beside them (the ladder's bounds), and its water
+    // levels at that filling.
     void flowLine() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,,49.6", "3,4,60,0,20,400,0.002,49.5"});
@@ -69,15 +73,17 @@ private slots:
         QVERIFY(result.messages.empty());
         QCOMPARE(answers.asked,
                  QStringList{QStringLiteral("第2行是否按标准坡度设计(200i0.004,300i0.003,>400i0.002)?")});
-        QCOMPARE(cells(*s, 1, Col::Diameter), (QStringList{"300", "0.003", "0.60", "0.804", "35.603", "0.12", "49.8",
-                                                           "48.7", "48.58", "48.88", "48.76", "1.22", ".92"}));
-        QCOMPARE(cells(*s, 2, Col::Diameter), (QStringList{"300", "0.003", "0.60", "0.804", "35.603", "0.15", "49.6",
-                                                           "48.58", "48.43", "48.76", "48.61", "1.17", ".87"}));
-        QCOMPARE(cells(*s, 3, Col::Diameter), (QStringList{"400", "0.002", "0.70", "0.83", "77.984", "0.12", "49.5",
-                                                           "48.33", "48.21", "48.61", "48.49", "1.29", ".89"}));
+        QCOMPARE(cells(*s, 1, Col::Diameter), (QStringList{"300", "0.003", "0.3", "0.582", "35.603", "0.12", "49.8",
+                                                           "48.7", "48.58", "48.79", "48.67", "1.22", ".92"}));
+        QCOMPARE(cells(*s, 2, Col::Diameter), (QStringList{"300", "0.003", "0.441", "0.708", "35.603", "0.15", "49.6",
+                                                           "48.58", "48.43", "48.712", "48.562", "1.17", ".87"}));
+        QCOMPARE(cells(*s, 3, Col::Diameter), (QStringList{"400", "0.002", "0.466", "0.719", "77.984", "0.12", "49.5",
+                                                           "48.33", "48.21", "48.516", "48.396", "1.29", ".89"}));
     }
 
-    // The capacity is set against the cumulative design flow, as the user reads both.
+    // The capacity is set against the cumulative design flow, as the user reads both. A
+    // pipe whose flow exceeds it would run above its standard filling: it shows no filling
+    // or velocity, and no water level.
     void capacityBelowTheFlow() {
         auto s = sewageSheet();
         typeSegments(*s, {"1,2,40,3000,,300,0.003,49.8", "2,3,50,2000,5,300,0.003,49.6", "3,4,60,0,20,300,0.003,49.5"});
@@ -85,6 +91,21 @@ private slots:
         QCOMPARE(cells(*s, 3, Col::TotalFlow, Col::TotalFlow), QStringList{"41.272"});
         QCOMPARE(s->text(2, Col::Capacity), QStringLiteral("35.603"));
         QCOMPARE(s->text(3, Col::Capacity), QStringLiteral("35.603不够"));
+        QCOMPARE(cells(*s, 3, Col::Filling, Col::Velocity), (QStringList{"", ""}));
+        QCOMPARE(cells(*s, 3, Col::UpperWater, Col::LowerWater), (QStringList{"", ""}));
+        QCOMPARE(s->text(3, Col::LowerInvert), QStringLiteral("48.25"));
+    }
+
+    // A D300 at 0.003 carrying 3.834 L/s (1108 people: 1.667 L/s at Kz 2.3) runs at its
+    // standard filling 0.6 at 0.804 m/s and would carry 35.603 L/s there; the flow it
+    // carries fills it to 0.182 at 0.436 m/s (Manning part full, found apart from the
+    // program by bisection on the angle), which is what the row shows, the capacity beside.
+    void checkShowsTheFlowItCarries() {
+        auto s = sewageSheet();
+        typeSegments(*s, {"1,2,40,1108,,300,0.003,49.8"});
+        QVERIFY(runSewage(params(kFlowMode), *s, Answers().ask()).messages.empty());
+        QCOMPARE(cells(*s, 1, Col::TotalFlow, Col::Capacity),
+                 (QStringList{"3.834", "300", "0.003", "0.182", "0.436", "35.603"}));
     }
 
     // "流量计算" keeps the user's pipes and names, after the run, in one box, one line each
@@ -125,22 +146,24 @@ private slots:
         QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
     }
 
+    // The standard slope of the typed diameter after OK, and the filling of the row's
+    // 0.345 L/s there (100 people).
     void standardSlopeAfterOk_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("slope");
         QTest::addColumn<QString>("filling");
         QTest::newRow("550") << "550"
                              << "0.004"
-                             << "0.75";
+                             << "0.025";
         QTest::newRow("350") << "350"
                              << "0.002"
-                             << "0.5";
+                             << "0.052";
         QTest::newRow("200") << "200"
                              << "0.004"
-                             << "0.60";
+                             << "0.09";
         QTest::newRow("1000") << "1000"
                               << "0.0015"
-                              << "0.80";
+                              << "0.015";
     }
     void standardSlopeAfterOk() {
         QFETCH(QString, diameter);
@@ -302,15 +325,16 @@ private slots:
         QCOMPARE(runSewage(params(), *first, Answers().ask()).messages[0].id, &SewageMessage::FirstRowMissing);
     }
 
-    // The head ground far from a row's ground: said once, however many rows.
-    // The panel's check names the first row that lies far, else the last row checked.
+    // The head ground is checked against the first row's ground, one segment away, and
+    // said once: more than 10 m between them is most likely the box's default.
     void headGroundCheckedOnce_data() {
         QTest::addColumn<QString>("headGround");
         QTest::addColumn<bool>("far");
         QTest::addColumn<int>("row");
         QTest::newRow("default 0.00(m)") << "0.00(m)" << true << 1;
-        QTest::newRow("given") << "50" << false << 3;
-        QTest::newRow("10 m off") << "39.8" << false << 3;
+        QTest::newRow("given") << "50" << false << 1;
+        QTest::newRow("10 m off") << "39.8" << false << 1;
+        QTest::newRow("just beyond") << "39.79" << true << 1;
     }
     void headGroundCheckedOnce() {
         QFETCH(QString, headGround);
@@ -325,6 +349,22 @@ private slots:
         QCOMPARE(result.messages.size(), std::size_t{far ? 1u : 0u});
         if (far) QCOMPARE(result.messages[0].text, QStringLiteral("请检查起点标高输入是否正确！"));
         QVERIFY(!s->isEmpty(3, Col::Cover));
+    }
+
+    // A line typed correctly down a 1 % hillside, 12 segments of 100 m, ends 12 m below its
+    // head: no box, and the head ground box keeps the focus where the user works.
+    void hillsideRaisesNoBox() {
+        auto s = sewageSheet();
+        QStringList rows;
+        for (int r = 1; r <= 12; ++r)
+            rows << QStringLiteral("%1,%2,100,500,,,,%3").arg(r).arg(r + 1).arg(numberText(50.0 - r));
+        typeSegments(*s, rows);
+        const RunResult result =
+            runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("50")), *s, Answers().ask());
+        QVERIFY(result.messages.empty());
+        QVERIFY(result.panel.headGround);
+        QVERIFY(!result.panel.headGround->far);
+        QVERIFY(!s->isEmpty(12, Col::Cover));
     }
 
     // An empty ground cell, or one of blanks alone, gets the head's ground level. That
@@ -345,14 +385,17 @@ private slots:
         QCOMPARE(s->text(1, Col::UpperInvert), QStringLiteral("11.3"));
     }
 
-    // The filling search finds the filling of every flow the pipe carries: 1204.8 L/s
-    // in D1400 at 0.001, which the angle scan stepped over, and a flow too small for
-    // the scan's smallest angle.
+    // The filling search finds the filling of every flow the pipe carries (1204.8 L/s in
+    // D1400 at 0.001, which an angle scan steps over: test_sewage_design), here on level
+    // ground: 1204.8 L/s in the D1000 that carries it on 0.0027 and ends highest (0.27 m
+    // lower at its end, where a D1400 on 0.001 leaves 0.4 m lower and falls 0.1), and a
+    // flow too small for a scan's smallest angle, 1 L/s, in D200 on the 0.0202 on which it
+    // runs at 0.6 m/s (filled to 0.101; on the least slope 0.004 0.34 m/s).
     void fillingFound_data() {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QStringList>("pipe");
-        QTest::newRow("D1400, 1204.8 L/s") << "1204.8" << QStringList{"1400", "0.001", "0.586", "1.285"};
-        QTest::newRow("D200, 1 L/s") << "1" << QStringList{"200", "0.004", "0.149", "0.34"};
+        QTest::newRow("1204.8 L/s") << "1204.8" << QStringList{"1000", "0.0027", "0.791", "1.807"};
+        QTest::newRow("D200, 1 L/s") << "1" << QStringList{"200", "0.0202", "0.101", "0.6"};
         QTest::newRow("no flow") << "0" << QStringList{"200", "0.004", "0", "0"};
     }
     void fillingFound() {
@@ -367,9 +410,10 @@ private slots:
     }
 
     // A flow beyond what the last pipe carries, even on its steepest slope (D2500 at
-    // 0.006: some 21 m3/s), says so; its filling and velocity stay empty and so do its
-    // water levels, while the levels of the chosen pipe still follow. Row 2 carries row
-    // 1's flow too. 9000 L/s is no longer beyond: D1800 carries it on 0.0065.
+    // 0.006: some 21 m3/s), says so after the run, in a box "提示" with the pipes that
+    // fail; its filling and velocity stay empty and so do its water levels, while the
+    // levels of the chosen pipe still follow. Row 2 carries row 1's flow too. 9000 L/s is
+    // no longer beyond: D1800 carries it on 0.0065.
     void flowOutsideThePipe_data() {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QString>("message");
@@ -383,9 +427,10 @@ private slots:
         typeSegments(*s, {QStringLiteral("1,2,40,0,%1").arg(flow), "2,3,40,100"});
         const RunResult result =
             runSewage(params(QStringLiteral("坡度计算"), QStringLiteral("0")), *s, Answers().ask());
-        QCOMPARE(result.failures.messages().size(), std::size_t{1});
-        QCOMPARE(result.failures.messages()[0].text, message);
-        QCOMPARE(result.failures.messages()[0].title, QStringLiteral("错误"));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text, message);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
         QCOMPARE(cells(*s, 1, Col::Diameter, Col::Velocity), (QStringList{"2500", "0.0008", "", ""}));
         QCOMPARE(cells(*s, 1, Col::UpperInvert, Col::Cover), (QStringList{"-3.5", "-3.532", "", "", "3.532", "1.032"}));
         QVERIFY(!s->isEmpty(2, Col::Cover));
@@ -471,7 +516,8 @@ private slots:
         QVERIFY(result.failures.empty());
         QCOMPARE(result.rowsComputed, 1);
         for (int r : {1, 2, 3}) QVERIFY(computedEmpty(*s, r));
-        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.64"}));
+        // 100 people, 0.345 L/s, run at 0.6 m/s on 0.0509.
+        QCOMPARE(cells(*s, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "46.764"}));
 
         auto levels = sewageSheet();
         typeSegments(*levels,
@@ -484,8 +530,8 @@ private slots:
                                 "\n第2、3行的上游管段输入数据有误，未计算"));
         QCOMPARE(result.rowsComputed, 1);
         for (int r : {1, 2, 3}) QVERIFY(computedEmpty(*levels, r));
-        // Its ground falls 0.2 m in 40 m: D200 on 0.005.
-        QCOMPARE(cells(*levels, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "48.6"}));
+        // Its ground falls 0.2 m in 40 m; its 0.345 L/s run at 0.6 m/s on 0.0509.
+        QCOMPARE(cells(*levels, 4, Col::UpperInvert, Col::LowerInvert), (QStringList{"48.8", "46.764"}));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_test_util.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/number_text.h"
 
 #include <QTest>
 #include <algorithm>
@@ -57,12 +58,15 @@ class TestStormAutomatic : public QObject {
 private slots:
     // A segment that only carries the flow from upstream: row 2 has no area of its own.
     // With the panel's defaults and a head at 50 m:
-    //   1: q 291.974, Q 248.178 at 0.003: D600 (D500 carries 206.8), v 1.189, t2 0.56.
-    //   2: t 11.12, q 274.977, 0.85·274.977·1 = 233.73 falls below the 248.178 arriving,
-    //      which stays its design flow; below a D600 the smallest slope is 0.0008 and the
-    //      ground falls 0.1 m over 40 m (0.0025): D600, v 1.086; crowns matched at 48.28.
-    //   3: t 12.34, q 259.091, Q 440.455 at 0.0025: D700 (D600 carries 307.0), from
-    //      48.28 − 0.1 = 48.18 down to 48.08.
+    //   1: q 291.974, Q 248.178: at 0.003 D500 carries 206.8, D600 336.2; a D500 carries it
+    //      from 0.0044 (250.542 L/s) and ends at 48.5 − 0.176 = 48.324, above the D600's
+    //      48.4 − 0.12 = 48.28: D500, v 1.276, t2 0.52.
+    //   2: t 11.04, q 276.107, 0.85·1·276.107 = 234.69 falls below the 248.178 arriving,
+    //      which stays its design flow; the ground falls 0.1 m over 40 m (0.0025), where a
+    //      D600 carries it from 48.224 to 48.124; the D500 on 0.0044 ends higher, at 48.148.
+    //   3: t 12.08, q 262.278, Q 1.7·262.278 = 445.873: a D600 would need 0.0053 and end at
+    //      47.836; a D700 carries it on the ground's 0.0025 (462.969 L/s) from
+    //      48.148 − 0.2 = 47.948 down to 47.848.
     void segmentWithoutItsOwnArea_data() {
         QTest::addColumn<QString>("area");
         QTest::newRow("empty") << "";
@@ -78,14 +82,14 @@ private slots:
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(result.rowsComputed, 3);
         QCOMPARE(results(*sheet, 1),
-                 (QStringList{"1", "0.85", "10", "0.56", "291.974", "248.178", "600", "0.003", "1.189", "336.182",
-                              "0.12", "48.4", "48.28", "49.8", "1.52", "0.92"}));
+                 (QStringList{"1", "0.85", "10", "0.52", "291.974", "248.178", "500", "0.0044", "1.276", "250.542",
+                              "0.176", "48.5", "48.324", "49.8", "1.476", "0.976"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"1", "0.85", "11.12", "0.61", "274.977", "248.178", "600", "0.0025", "1.086", "307.059",
-                              "0.1", "48.28", "48.18", "49.7", "1.52", "0.92"}));
+                 (QStringList{"1", "0.85", "11.04", "0.52", "276.107", "248.178", "500", "0.0044", "1.276", "250.542",
+                              "0.176", "48.324", "48.148", "49.7", "1.552", "1.052"}));
         QCOMPARE(results(*sheet, 3),
-                 (QStringList{"2", "0.85", "12.34", "0.55", "259.091", "440.455", "700", "0.0025", "1.203", "462.969",
-                              "0.1", "48.08", "47.98", "49.6", "1.62", "0.92"}));
+                 (QStringList{"2", "0.85", "12.08", "0.55", "262.278", "445.873", "700", "0.0025", "1.203", "462.969",
+                              "0.1", "47.948", "47.848", "49.6", "1.752", "1.052"}));
     }
 
     // The pass ends at the first row with neither a length nor an area; a row with an
@@ -144,6 +148,29 @@ private slots:
                                                   "2.172", "614.119", "0.8", "14.4", "13.6", "14.9", "1.3", "0.7"}));
     }
 
+    // GB 50014 lets one drop in a drop manhole be at most 4 m behind an inflow pipe of 300
+    // to 600 mm. With the panel's defaults and a head at 50 m, a D300 (24.818 L/s on 0.0031,
+    // from 48.7 to 48.545) is followed on ground falling 8 m over 50 m by a D300 at its
+    // steepest 0.05 (3.059 m/s), falling 2.5 m; to keep 0.7 m over its crown at 41.8 it
+    // leaves its upper manhole at 41.8 − 0.7 − 0.3 + 2.5 = 43.3, 5.245 m below the pipe
+    // arriving. The levels stand as laid, and the drop is named after the run.
+    void dropBeyondTheCodeNamed() {
+        auto sheet = stormSheet(9);
+        typeStormSegments(*sheet, {"1,2,50,0.1,,,,49.8", "2,3,50,0.05,,,,41.8"});
+        const RunResult result = runAutomaticStorm(headAt(QStringLiteral("50")), *sheet);
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(
+            (QStringList{sheet->text(2, Col::Diameter), sheet->text(2, Col::Slope), sheet->text(2, Col::UpperInvert),
+                         sheet->text(2, Col::LowerInvert), sheet->text(2, Col::Cover)}),
+            (QStringList{"300", "0.05", "43.3", "40.8", "0.7"}));
+        QCOMPARE(sheet->text(1, Col::LowerInvert), QStringLiteral("48.545"));
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].text,
+                 QStringLiteral("第2行管道起点跌水5.245m，超过一次跌水高度的限值（进水管管径不大于200mm时为6m，"
+                                "300～600mm时为4m），请增设跌水井。"));
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+    }
+
     // What the design guarantees on every ground: flat lines (ground falling 0.01 to 0.05 m
     // a row), saw-tooth, steep and rising grounds, mixed ones, with a head cover below and
     // above 0.7 m and every pipe material. Checked from the sheet's own cells with the
@@ -156,7 +183,9 @@ private slots:
     //   below the flow above;
     // - every crown lies at least the minimum cover (the lesser of ys(8) and 0.7 m) below
     //   the ground at both ends, and a pipe leaves its upper manhole neither above the
-    //   arriving crown nor above the arriving invert.
+    //   arriving crown nor above the arriving invert;
+    // - the run's one box names exactly the drops higher than GB 50014 allows behind the
+    //   pipe above (6 m behind up to D200, 4 m behind D300 to D600), each with its height.
     void designGuarantees_data() {
         QTest::addColumn<StormParams>("params");
         QTest::addColumn<QStringList>("segments");
@@ -272,9 +301,9 @@ private slots:
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, segments);
         const RunResult result = runAutomaticStorm(params, *sheet);
-        QVERIFY(result.messages.empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(result.rowsComputed, static_cast<int>(segments.size()));
+        QStringList drops;
         const double minCover = std::min(params.cover.toDouble(), 0.7);
         const double n = params.roughness.toDouble();
         constexpr double kMaxVelocity = 5;
@@ -300,22 +329,35 @@ private slots:
             const double arriving = sheet->number(r - 1, Col::LowerInvert);
             QVERIFY2(upper <= arriving + kMm, qPrintable(where));
             QVERIFY2(upper + d <= arriving + dAbove + kMm, qPrintable(where));
+            const double drop = std::round((std::min(arriving, arriving + dAbove - d) - upper) * 1000) / 1000;
+            if (drop > (dAbove <= 0.2 ? 6 : dAbove <= 0.6 ? 4 : 1e9))
+                drops << QStringLiteral("第%1行管道起点跌水%2m，").arg(r).arg(numberText(drop));
         }
+        if (drops.isEmpty()) {
+            QVERIFY(result.messages.empty());
+            return;
+        }
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        const QStringList lines = result.messages[0].text.split(u'\n');
+        QCOMPARE(lines.size(), drops.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) QVERIFY2(lines[i].startsWith(drops[i]), qPrintable(lines[i]));
     }
 
     // 42 ha at ψ 0.9 need 12,677.855 L/s below a D1600, where the smallest slope is
     // 0.0005 and the ground falls 0.0002: no diameter from D1400 up carries the flow on
-    // the slope the ground gives (D2900 carries 9,169 L/s at 0.0005). On steeper slopes,
-    // up to each diameter's own limit in the table and 5 m/s full: D1400 at 0.015, D1500
-    // at 0.012, D1600 at 0.012, D1700 at 0.011 and D1800 at 0.011 carry 7,2xx to 12,05x
-    // L/s; D1900 at its 0.0095 carries 12,9xx, and already at 0.0092: 0.475^(2/3)·√0.0092/
-    // 0.013 = 4.492 m/s, 1900²·4.492·π/4000 = 12,736.111 L/s (at 0.0091 it carries
-    // 12,667). It leaves manhole 2 crown to crown with the D1600, at 6.8 − 0.3 = 6.5.
+    // the slope the ground gives (D2900 carries 9,169 L/s at 0.0005). Each carries it on a
+    // steeper slope within its own limit in the table and 5 m/s full, and ends the 250 m
+    // lower the steeper it is: D1900 on 0.0092 (4.492 m/s) at 4.2, D2000 on 0.007 at 4.65,
+    // D2200 on 0.0042 at 5.15, D2400 on 0.0027 at 5.325; D2500 on 0.0022 (0.625^(2/3)·
+    // √0.0022/0.013 = 2.637 m/s, 2500²·2.637·π/4000 = 12,944.343 L/s) leaves crown to
+    // crown at 6.8 + 1.6 − 2.5 = 5.9 and ends highest, at 5.35, as D2600 and D2700 on
+    // flatter slopes do: the smallest of them is laid, 1.15 m above the D1900.
     //   1: 12 ha at P 3: q 1386·(1 + 0.69·lg3)/11.4^0.64 = 388.096, Q 4191.437: D1600 at
-    //      0.003 (D1500 carries 3871.8).
+    //      0.003 (D1500 would need 0.0036 and end at 6.78, 2 cm below).
     //   2: t 10 + 2·1.46 = 12.92, q 335.393, Q 0.9·42·335.393 = 12677.855; fall
-    //      250·0.0092 = 2.3, down to 4.2: depth 5.7, cover 3.8.
-    void steeperSlopeBeforeTheLargestPipe() {
+    //      250·0.0022 = 0.55: depth 4.55, cover 2.05.
+    void shallowestOfThePipesThatCarry() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet, {"1,2,200,12,0.9,,,9.95", "2,3,250,30,0.9,,,9.9"});
         StormParams params = headAt(QStringLiteral("10"));
@@ -326,20 +368,21 @@ private slots:
         QCOMPARE(results(*sheet, 1), (QStringList{"12", "0.9", "10", "1.46", "388.096", "4191.437", "1600", "0.003",
                                                   "2.287", "4598.286", "0.6", "7.4", "6.8", "9.95", "3.15", "1.55"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"42", "0.9", "12.92", "0.93", "335.393", "12677.855", "1900", "0.0092", "4.492",
-                              "12736.111", "2.3", "6.5", "4.2", "9.9", "5.7", "3.8"}));
+                 (QStringList{"42", "0.9", "12.92", "1.58", "335.393", "12677.855", "2500", "0.0022", "2.637",
+                              "12944.343", "0.55", "5.9", "5.35", "9.9", "4.55", "2.05"}));
     }
 
     // The flat line of the issue: P 3, ψ0 0.9, the head at 20 m, 200 m segments of 40, 30,
-    // 5 and 0 ha on ground falling 0.1 m each (0.0005). Row 1 takes D2500 at the panel's
-    // 0.003 (q 388.096, Q 13,971.456; v 3.08, 15,118.914 L/s). Row 2 (t 12.16, q 347.306)
-    // needs 0.9·70·347.306 = 21,880.278 L/s, which no diameter carries at the ground's
-    // 0.0005 (D3000 10,037.388); D2300 and D2400 at their 0.0075 carry 19,1xx and 21,4xx,
-    // D2500 at 0.0063 (its table allows 0.0065): 0.625^(2/3)·√0.0063/0.013 = 4.463 m/s,
-    // 2500²·4.463·π/4000 = 21,907.7 L/s (0.0062 carries 21,7xx). Rows 3 and 4 (t 13.66,
-    // then 15.14) carry the 21,920.692 of 75 ha at t 13.66: D2500 at 0.0064, 4.498 m/s,
-    // 22,079.505 L/s. No D3000, no box, and every crown at least 0.7 m under the ground.
-    void flatLineSteepensBeforeD3000() {
+    // 5 and 0 ha on ground falling 0.1 m each (0.0005). Row 1 (q 388.096, Q 13,971.456)
+    // takes D2400 on 0.0032 (14,005.974 L/s), which ends at 16.6 − 0.64 = 15.96, above a
+    // D2500 on the panel's 0.003 (16.5 − 0.6 = 15.9). Row 2 (t 12.16, q 347.306) needs
+    // 0.9·70·347.306 = 21,880.278 L/s, which no diameter carries at the ground's 0.0005
+    // (D3000 10,037.388); D2500 carries it from 0.0063 (15.86 − 1.26 = 14.6), D2900 from
+    // 0.0029 (0.725^(2/3)·√0.0029/0.013 = 3.343 m/s, 2900²·3.343·π/4000 = 22,081.178 L/s),
+    // leaving 0.5 m lower crown to crown, at 15.46, and ending highest, at 14.88. Rows 3
+    // and 4 carry the same flow (the larger areas give less at their longer times) on the
+    // same pipe. No D3000, no box, and every crown at least 0.7 m under the ground.
+    void flatLineNeedsNoD3000() {
         auto sheet = stormSheet(9);
         typeStormSegments(*sheet,
                           {"1,2,200,40,,,,19.9", "2,3,200,30,,,,19.8", "3,4,200,5,,,,19.7", "4,5,200,0,,,,19.6"});
@@ -349,13 +392,14 @@ private slots:
         const RunResult result = runAutomaticStorm(params, *sheet);
         QVERIFY(result.messages.empty());
         QCOMPARE(result.failures.messages(), CalcMessages{});
-        const QList<QStringList> rows{{"13971.456", "2500", "0.003", "3.08", "15118.914"},
-                                      {"21880.278", "2500", "0.0063", "4.463", "21907.7"},
-                                      {"21920.692", "2500", "0.0064", "4.498", "22079.505"},
-                                      {"21920.692", "2500", "0.0064", "4.498", "22079.505"}};
+        const QList<QStringList> rows{{"13971.456", "2400", "0.0032", "3.096", "14005.974", "15.96"},
+                                      {"21880.278", "2900", "0.0029", "3.343", "22081.178", "14.88"},
+                                      {"21880.278", "2900", "0.0029", "3.343", "22081.178", "14.3"},
+                                      {"21880.278", "2900", "0.0029", "3.343", "22081.178", "13.72"}};
         for (int r = 1; r <= 4; ++r) {
             QCOMPARE((QStringList{sheet->text(r, Col::Flow), sheet->text(r, Col::Diameter), sheet->text(r, Col::Slope),
-                                  sheet->text(r, Col::Velocity), sheet->text(r, Col::Capacity)}),
+                                  sheet->text(r, Col::Velocity), sheet->text(r, Col::Capacity),
+                                  sheet->text(r, Col::LowerInvert)}),
                      rows[r - 1]);
             QVERIFY(sheet->number(r, Col::Cover) >= 0.7);
         }

@@ -157,15 +157,20 @@ private slots:
         QVERIFY(v(greatest.toDouble()) <= maxVelocity && v(greatest.toDouble() + 0.0001) > maxVelocity);
     }
 
-    // One segment's pipe. The first takes the panel's slope (0.003) within its velocities;
-    // a later one the ground's within the least slope below the pipe above, the steepest of
-    // its own diameter and its velocities, no more than two sizes below the pipe above.
-    // Capacities 3.1415926·D²·(D/4000)^(2/3)·√s/n/4000 with s and n held as singles.
+    // One segment's pipe, 100 m long. The first takes the panel's slope (0.003) within its
+    // velocities, from a head at 50 m with 1 m of cover; a later one the ground's within
+    // the least slope below the pipe above, the steepest of its own diameter and its
+    // velocities, no more than two sizes below the pipe above, whose lower invert lies at
+    // 48 m; every pipe keeps 0.7 m over its crown at its lower end. A diameter that does
+    // not carry the flow there is tried on steeper slopes; of those that carry it, the one
+    // that ends highest. Capacities 3.1415926·D²·(D/4000)^(2/3)·√s/n/4000 with s and n
+    // held as singles.
     void pipeDesign_data() {
         QTest::addColumn<double>("flow");
         QTest::addColumn<std::optional<float>>("firstSlope");
         QTest::addColumn<double>("diameterAbove");
         QTest::addColumn<double>("groundSlope");
+        QTest::addColumn<double>("groundBelow");
         QTest::addColumn<float>("roughness");
         QTest::addColumn<std::optional<int>>("diameter");
         QTest::addColumn<QString>("slope");
@@ -174,49 +179,61 @@ private slots:
         const float n = 0.013f;
         const float plastic = 0.009f;
         // D300 runs 0.749 m/s at 0.003: it is laid at 0.0031 and carries 53.841 L/s.
-        QTest::newRow("first, D300 raised") << 52.965 << s << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
+        QTest::newRow("first, D300 raised")
+            << 52.965 << s << 0.0 << 0.0 << 49.7 << n << std::optional<int>(300) << "0.0031";
+        // D300 on 0.0032 carries 54.7 L/s and ends at 48.7 − 0.32 = 48.38, above a D400 on
+        // 0.003 (48.6 − 0.3).
         QTest::newRow("first, beyond D300 at 0.0031")
-            << 53.842 << s << 0.0 << 0.0 << n << std::optional<int>(400) << "0.003";
-        QTest::newRow("first, 114.067") << 114.067 << s << 0.0 << 0.0 << n << std::optional<int>(400) << "0.003";
-        QTest::newRow("first, 114.068") << 114.068 << s << 0.0 << 0.0 << n << std::optional<int>(500) << "0.003";
-        QTest::newRow("first, 0") << 0.0 << s << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
+            << 53.842 << s << 0.0 << 0.0 << 49.7 << n << std::optional<int>(300) << "0.0032";
+        QTest::newRow("first, 114.067") << 114.067 << s << 0.0 << 0.0 << 49.7 << n << std::optional<int>(400)
+                                        << "0.003";
+        // D400 on 0.0031 (115.95 L/s) ends at 48.29, above a D500 on 0.003 (48.2).
+        QTest::newRow("first, 114.068") << 114.068 << s << 0.0 << 0.0 << 49.7 << n << std::optional<int>(400)
+                                        << "0.0031";
+        QTest::newRow("first, 0") << 0.0 << s << 0.0 << 0.0 << 49.7 << n << std::optional<int>(300) << "0.0031";
         QTest::newRow("first slope 0: raised")
-            << 10.0 << std::optional<float>(0.0f) << 0.0 << 0.0 << n << std::optional<int>(300) << "0.0031";
-        // Plastic D300 at 0.05 runs 4.419 m/s, within 5.
-        QTest::newRow("first, steep plastic")
-            << 300.0 << std::optional<float>(0.05f) << 0.0 << 0.0 << plastic << std::optional<int>(300) << "0.05";
-        // Flat ground below a D800: D600 at 0.0012 carries 212.6, D700 at 0.0010 292.9,
-        // D800 at 0.0009 396.8, D900 at 0.0007 479.0 L/s.
+            << 10.0 << std::optional<float>(0.0f) << 0.0 << 0.0 << 49.7 << n << std::optional<int>(300) << "0.0031";
+        // Plastic D300 at 0.05 runs 4.419 m/s, within 5, under ground falling 6 m.
+        QTest::newRow("first, steep plastic") << 300.0 << std::optional<float>(0.05f) << 0.0 << 0.0 << 44.0 << plastic
+                                              << std::optional<int>(300) << "0.05";
+        // Flat ground below a D800: D600 carries 400 L/s from 0.0043 (ending at 47.57), D700
+        // from 0.0019 (47.81), D800 from 0.001 (47.9, crown to crown at 48), D900 on its
+        // 0.0007 from 47.9 (47.83): D800.
         QTest::newRow("flat, below D800")
-            << 400.0 << later << 800.0 << 0.0001 << n << std::optional<int>(900) << "0.0007";
+            << 400.0 << later << 800.0 << 0.0001 << 49.49 << n << std::optional<int>(800) << "0.001";
+        // Below a D1100, 1100 L/s: D900 on 0.0037 ends at 47.63, D1000 on 0.0022 at 47.78,
+        // D1100 on 0.0013 at 47.7, D1400 on 0.0005 at 47.4: D1000.
         QTest::newRow("flat, below D1100")
-            << 1100.0 << later << 1100.0 << 0.0 << n << std::optional<int>(1400) << "0.0005";
+            << 1100.0 << later << 1100.0 << 0.0 << 49.5 << n << std::optional<int>(1000) << "0.0022";
         // A small flow on steep ground below a D1200: D1000, two sizes down, at 0.02.
         QTest::newRow("two sizes below D1200")
-            << 100.0 << later << 1200.0 << 0.02 << n << std::optional<int>(1000) << "0.02";
+            << 100.0 << later << 1200.0 << 0.02 << 47.5 << n << std::optional<int>(1000) << "0.02";
         QTest::newRow("two sizes below D3000")
-            << 10.0 << later << 3000.0 << 0.01 << n << std::optional<int>(2800) << "0.003";
+            << 10.0 << later << 3000.0 << 0.01 << 48.5 << n << std::optional<int>(2800) << "0.003";
         // Plastic D400 below a D600 on ground falling 0.06: 5 m/s at 0.0436.
         QTest::newRow("plastic, steepest by velocity")
-            << 300.0 << later << 600.0 << 0.06 << plastic << std::optional<int>(400) << "0.0436";
+            << 300.0 << later << 600.0 << 0.06 << 43.5 << plastic << std::optional<int>(400) << "0.0436";
         // Below a D800 (steepest 0.025) a jump to D1400 takes D1400's steepest, 0.015
         // (4.68 m/s), not 0.025 (6.04 m/s).
         QTest::newRow("jump in size, steepest of the pipe laid")
-            << 6000.0 << later << 800.0 << 0.03 << n << std::optional<int>(1400) << "0.015";
+            << 6000.0 << later << 800.0 << 0.03 << 46.5 << n << std::optional<int>(1400) << "0.015";
         QTest::newRow("beyond the ladder")
-            << 30000.0 << later << 2900.0 << 0.0 << n << std::optional<int>(3000) << "0.0005";
-        QTest::newRow("negative flow") << -5.0 << later << 400.0 << 0.003 << n << std::optional<int>(3000) << "0.003";
+            << 30000.0 << later << 2900.0 << 0.0 << 49.5 << n << std::optional<int>(3000) << "0.0005";
+        QTest::newRow("negative flow") << -5.0 << later << 400.0 << 0.003 << 49.2 << n << std::optional<int>(3000)
+                                       << "0.003";
         // No capacity can be computed: no pipe, rather than 300 whatever the flow.
         QTest::newRow("negative first slope")
-            << 500.0 << std::optional<float>(-0.003f) << 0.0 << 0.0 << n << std::optional<int>() << "";
-        QTest::newRow("roughness 0") << 500.0 << s << 0.0 << 0.0 << 0.0f << std::optional<int>() << "";
-        QTest::newRow("negative roughness") << 10.0 << later << 400.0 << 0.003 << -0.013f << std::optional<int>() << "";
+            << 500.0 << std::optional<float>(-0.003f) << 0.0 << 0.0 << 49.7 << n << std::optional<int>() << "";
+        QTest::newRow("roughness 0") << 500.0 << s << 0.0 << 0.0 << 49.7 << 0.0f << std::optional<int>() << "";
+        QTest::newRow("negative roughness")
+            << 10.0 << later << 400.0 << 0.003 << 49.2 << -0.013f << std::optional<int>() << "";
     }
     void pipeDesign() {
         QFETCH(double, flow);
         QFETCH(std::optional<float>, firstSlope);
         QFETCH(double, diameterAbove);
         QFETCH(double, groundSlope);
+        QFETCH(double, groundBelow);
         QFETCH(float, roughness);
         QFETCH(std::optional<int>, diameter);
         QFETCH(QString, slope);
@@ -227,6 +244,13 @@ private slots:
         seg.firstSlope = firstSlope;
         seg.diameterAbove = diameterAbove;
         seg.groundSlope = groundSlope;
+        seg.length = 100;
+        seg.groundBelow = groundBelow;
+        seg.minCover = 0.7;
+        if (firstSlope)
+            seg.manhole = StormUpperManhole{std::nullopt, 50, 1};
+        else
+            seg.manhole.above = StormUpperManhole::PipeAbove{48, diameterAbove};
         const std::optional<StormPipe> pipe = designStormPipe(seg);
         QCOMPARE(pipe.has_value(), diameter.has_value());
         if (!pipe) return;
@@ -237,7 +261,7 @@ private slots:
     // The segment formulas, with the numbers of a D600 at 0.002 (n 0.013) carrying
     // 239.782 L/s over 150 m below a head ground of 50 m with 1 m cover.
     void segmentFormulas() {
-        QCOMPARE(fixed(stormDesignFlow(0.8, 0.85, 352.62), 3), QStringLiteral("239.782"));
+        QCOMPARE(fixed(stormDesignFlow(runoffArea(0.8, 0.85), 352.62), 3), QStringLiteral("239.782"));
         const auto v = fullBoreVelocity(600, 0.002, 0.013);
         QVERIFY(v);
         QCOMPARE(fixed(*v, 5), QStringLiteral("0.97118"));  // 0.15^(2/3)·√0.002/0.013

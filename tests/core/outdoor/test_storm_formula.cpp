@@ -1,7 +1,11 @@
 // The storm-intensity formula q = A(1 + C·lgP)/(t + b)^n and the text of the roof
-// module's design intensity, including where the formula has no value.
+// module's design intensity, written only from boxes the storm formula's input rule
+// takes and empty while one of them fails (figures worked by hand from the formula).
 
 #include "core/outdoor/storm_formula.h"
+
+#include "core/outdoor/storm_inputs.h"
+#include "core/sheets/number_input.h"
 
 #include <QTest>
 
@@ -77,28 +81,22 @@ private slots:
                                       << "5"
                                       << "5"
                                       << "733.424(L/s/ha)";
-        QTest::newRow("fraction keeps its zero") << "195"
-                                                 << "7.8"
-                                                 << "0.82"
-                                                 << "0.63"
+        // 1 · 1 / 1000^1
+        QTest::newRow("fraction keeps its zero") << "1"
+                                                 << "0"
+                                                 << "0"
                                                  << "1"
-                                                 << "99999"
-                                                 << "0.138(L/s/ha)";
-        QTest::newRow("P below 1 gives a negative sum") << "1386"
-                                                        << "1.4"
-                                                        << "0.69"
-                                                        << "0.64"
-                                                        << "0.01"
-                                                        << "5"
-                                                        << "-160.543(L/s/ha)";
-        // (t + b)^n overflows: the intensity vanishes, it does not become a number error.
-        QTest::newRow("vanishing intensity") << "1386"
-                                             << "0"
-                                             << "0.69"
-                                             << "9999"
-                                             << "5"
-                                             << "10"
-                                             << "0(L/s/ha)";
+                                                 << "1"
+                                                 << "1000"
+                                                 << "0.001(L/s/ha)";
+        // 1 + 0.69·lg 0.04 = 0.0354 (14.965): a return period below 1 year that still gives a value.
+        QTest::newRow("P 0.04") << "1386"
+                                << "1.4"
+                                << "0.69"
+                                << "0.64"
+                                << "0.04"
+                                << "5"
+                                << "14.965(L/s/ha)";
     }
     void intensityText() {
         QFETCH(QString, a);
@@ -110,112 +108,69 @@ private slots:
         QFETCH(QString, expected);
         StormFormulaTexts texts{a, c, p, t, b, n};
         QCOMPARE(roofDesignIntensityText(texts), expected);
-        QCOMPARE(stormIntensityText(stormFormulaInputs(texts)), expected);
     }
 
     void boxesAreReadByRole() {
-        StormFormulaTexts texts = startTexts();
-        const StormFormulaInputs in = stormFormulaInputs(texts);
-        QCOMPARE(in.a, 1386.0);
-        QCOMPARE(in.b, 1.4);
-        QCOMPARE(in.c, 0.69);
-        QCOMPARE(in.n, 0.64);
-        QCOMPARE(in.p, 5.0);
-        QCOMPARE(in.t, 5.0);
-        const std::optional<double> q = stormIntensity(in);
+        InputCheck check;
+        const std::optional<StormFormulaInputs> in = readStormFormula(startTexts(), check);
+        QVERIFY(in);
+        QVERIFY(!check.failed());
+        QCOMPARE(in->a, 1386.0);
+        QCOMPARE(in->b, 1.4);
+        QCOMPARE(in->c, 0.69);
+        QCOMPARE(in->n, 0.64);
+        QCOMPARE(in->p, 5.0);
+        QCOMPARE(in->t, 5.0);
+        const std::optional<double> q = stormIntensity(*in);
         QVERIFY(q);
         QVERIFY(qAbs(*q - 626.2403) < 1e-3);
     }
 
-    void noValue_data() {
-        QTest::addColumn<QString>("p");
-        QTest::addColumn<QString>("t");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("n");
-        QTest::newRow("P 0") << "0"
-                             << "5"
-                             << "1.4"
-                             << "0.64";
-        QTest::newRow("P negative") << "-5"
-                                    << "5"
-                                    << "1.4"
-                                    << "0.64";
-        QTest::newRow("P empty") << ""
-                                 << "5"
-                                 << "1.4"
-                                 << "0.64";
-        QTest::newRow("P no number") << "x"
-                                     << "5"
-                                     << "1.4"
-                                     << "0.64";
-        QTest::newRow("t + b = 0") << "5"
-                                   << "0"
-                                   << "0"
-                                   << "0.64";
-        QTest::newRow("t + b < 0") << "5"
-                                   << "-5(min)"
-                                   << "1.4"
-                                   << "0.64";
-        QTest::newRow("t + b < 0, whole n") << "5"
-                                            << "-5"
-                                            << "1.4"
-                                            << "1";
-        // (t + b)^n underflows to 0: the quotient would be infinite.
-        QTest::newRow("infinite quotient") << "5"
-                                           << "0.5"
-                                           << "0"
-                                           << "9999";
-    }
-    void noValue() {
-        QFETCH(QString, p);
-        QFETCH(QString, t);
-        QFETCH(QString, b);
-        QFETCH(QString, n);
-        StormFormulaTexts texts = startTexts();
-        texts.p = p;
-        texts.t = t;
-        texts.b = b;
-        texts.n = n;
-        QVERIFY(!stormIntensity(stormFormulaInputs(texts)));
-        QVERIFY(!stormIntensityText(stormFormulaInputs(texts)));
-        QCOMPARE(roofDesignIntensityText(texts), intensityNoValueText());
-        QVERIFY(!intensityNoValueText().contains(QLatin1String("inf")));
-    }
-
-    // A place without parameters empties A, b, C and n: no intensity of 0 beside it.
-    void emptyBoxHasNoValue_data() {
+    // A box the storm formula's rule does not take leaves the box empty: no figure beside
+    // it, where its leading number, or the formula beyond its ranges, would show one
+    // ("1e308" once showed 4.5183283807718E+307, P 0.03 -21.456). The run that reads the
+    // same boxes names them (test_roof_rainwater, test_outdoor_inputs).
+    void noValueWhileABoxFails_data() {
         QTest::addColumn<int>("box");
-        for (int i = 0; i < 6; ++i) QTest::addRow("box %d", i) << i;
+        QTest::addColumn<QString>("text");
+        const char *const names[] = {"A", "C", "P", "t", "b", "n"};
+        const auto add = [&names](int box, const char *text) {
+            QTest::addRow("%s %s", names[box], text) << box << QString::fromUtf8(text);
+        };
+        for (int box = 0; box < 6; ++box)
+            for (const char *text : {"", " ", "abc", "1,5", "12。5", "-5", "1e308"}) add(box, text);
+        add(0, "0");     // A > 0
+        add(2, "0");     // P > 0
+        add(2, "0.03");  // 1 + 0.69·lg 0.03 = -0.051
+        add(3, "0");     // t > 0
+        add(5, "0");     // 0 < n
+        add(5, "2.5");   // n ≤ 2
+        add(5, "9999");  // (t + b)^n would overflow
     }
-    void emptyBoxHasNoValue() {
+    void noValueWhileABoxFails() {
         QFETCH(int, box);
+        QFETCH(QString, text);
         StormFormulaTexts texts = startTexts();
         QString *boxes[] = {&texts.a, &texts.c, &texts.p, &texts.t, &texts.b, &texts.n};
-        *boxes[box] = QStringLiteral(" ");
-        QCOMPARE(roofDesignIntensityText(texts), intensityNoValueText());
-        StormFormulaTexts cleared = startTexts();
-        cleared.a = cleared.b = cleared.c = cleared.n = QString();
-        QCOMPARE(roofDesignIntensityText(cleared), intensityNoValueText());
+        *boxes[box] = text;
+        QCOMPARE(roofDesignIntensityText(texts), QString());
+        InputCheck check;
+        QVERIFY(!readStormFormula(texts, check));
+        QVERIFY(check.failed());
     }
 
-    // A box that holds no number by the input rule shows no intensity either, where its
-    // leading number would have shown one: P "1,5" read 1, "abc" read 0; "５" and
-    // "5(年)" are the 5 they show.
-    void boxWithoutANumberHasNoValue_data() {
+    // The forms a person types a sound number in give the intensity the number gives.
+    void soundFormsShowTheIntensity_data() {
         QTest::addColumn<QString>("p");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("1,5") << "1,5" << false;
-        QTest::newRow("abc") << "abc" << false;
-        QTest::newRow("12。5") << "12。5" << false;
-        QTest::newRow("full width") << "５" << true;
-        QTest::newRow("a unit") << "5(年)" << true;
+        QTest::newRow("full width") << "５";
+        QTest::newRow("a unit") << "5(年)";
+        QTest::newRow("blanks") << " 5 ";
     }
-    void boxWithoutANumberHasNoValue() {
+    void soundFormsShowTheIntensity() {
         QFETCH(QString, p);
-        QFETCH(bool, shown);
         StormFormulaTexts texts = startTexts();
         texts.p = p;
-        QCOMPARE(roofDesignIntensityText(texts), shown ? QStringLiteral("626.24(L/s/ha)") : intensityNoValueText());
+        QCOMPARE(roofDesignIntensityText(texts), QStringLiteral("626.24(L/s/ha)"));
     }
 
     void zeroNumeratorOverZeroDivisorHasNoValue() {

@@ -10,6 +10,7 @@
 #include "core/sheets/calc_sheet.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -131,7 +132,8 @@ private slots:
     //      segment only carries what arrives, and keeps 2237.256 L/s.
     // The automatic design, the first slope 0.002, lays a pipe that carries it: below the
     // D1400 on ground falling 0.1 m over 200 m the least slope is 0.0005, at which D1700
-    // carries 2207 L/s and D1800 2570.
+    // carries 2207 L/s and D1800 2570, from 5.149 down to 5.049; the D1400 carries it from
+    // 0.0015 (2,278 L/s at 1.48 m/s) and ends 0.2 m higher, at 5.249.
     void publishedExam_data() {
         QTest::addColumn<int>("sheet");
         QTest::newRow("manual") << kManualStormSheet;
@@ -171,7 +173,74 @@ private slots:
         QVERIFY(v * std::numbers::pi * d * d / 4 * 1000 >= 2237.256);
         QVERIFY(s->number(2, Col::Capacity) >= 2237.256);
         if (sheet == kAutomaticStormSheet)
-            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}), (QStringList{"1800", "0.0005"}));
+            QCOMPARE((QStringList{s->text(2, Col::Diameter), s->text(2, Col::Slope)}), (QStringList{"1400", "0.0015"}));
+    }
+
+    // A row's runoff coefficient belongs to its own area: a segment carries q·Σψ·F, the
+    // catchment's coefficient being the area-weighted mean of its surfaces (GB 50014). A
+    // school yard (北京: A 2001, C 0.811, b 8, n 0.711; P 3, ψ0 0.6): 1.0 ha of paving at
+    // 0.9, then 0.2 ha of lawn at 0.15, then 0.5 ha at the default; 57.1 m segments, D600
+    // at 0.003 running 1.189 m/s (t2 0.8, so t 10, 11.6, 13.2 on the manual sheet, where
+    // row 3 is a D700). q(13.2) = 2001·(1 + 0.811·lg3)/21.2^0.711 = 316.433, and row 3
+    // carries (0.9·1.0 + 0.15·0.2 + 0.6·0.5)·316.433 = 389.213 L/s, not 0.6·1.7·316.433 =
+    // 322.762; rows 1 and 2 carry 0.9·355.474 = 319.927, which the lawn does not lower.
+    // The automatic design lays pipes that carry the weighted flows (row 3 at t 13.26:
+    // 1.23·315.798 = 388.432 in D600 on 0.0041, 393.296 L/s full). Column 6 keeps each
+    // row's own coefficient.
+    void eachAreaItsOwnRunoff_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QStringList>("flows");
+        QTest::newRow("manual") << kManualStormSheet << QStringList{"319.927", "319.927", "389.213"};
+        QTest::newRow("automatic") << kAutomaticStormSheet << QStringList{"319.927", "319.927", "388.432"};
+    }
+    void eachAreaItsOwnRunoff() {
+        QFETCH(int, sheet);
+        QFETCH(QStringList, flows);
+        StormParams params;
+        params.a = QStringLiteral("2001");
+        params.c = QStringLiteral("0.811");
+        params.b = QStringLiteral("8");
+        params.n = QStringLiteral("0.711");
+        params.p = QStringLiteral("3");
+        params.runoff = QStringLiteral("0.6");
+        params.headGround = QStringLiteral("50");
+        auto s = stormSheet(sheet);
+        typeStormSegments(*s, {"1,2,57.1,1.0,0.9,600,0.003,49.85", "2,3,57.1,0.2,0.15,600,0.003,49.7",
+                               "3,4,57.1,0.5,,700,0.003,49.55"});
+        const RunResult result = run(sheet, params, *s);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        for (int r = 1; r <= 3; ++r) {
+            QCOMPARE(s->text(r, Col::Flow), flows[r - 1]);
+            QVERIFY(s->number(r, Col::Capacity) >= s->number(r, Col::Flow));
+        }
+        QCOMPARE((QStringList{s->text(1, Col::Runoff), s->text(2, Col::Runoff), s->text(3, Col::Runoff)}),
+                 (QStringList{"0.9", "0.15", "0.6"}));
+        if (sheet == kManualStormSheet) QCOMPARE(s->text(3, Col::Intensity), QStringLiteral("316.433"));
+    }
+
+    // A line of one coefficient computes as ψ·F·q with F the summed area, as it always did:
+    // each row's flow is ψ·F·q of its own cells, or the flow of the row above where that
+    // is larger.
+    void lineOfOneRunoff_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("manual") << kManualStormSheet;
+        QTest::newRow("automatic") << kAutomaticStormSheet;
+    }
+    void lineOfOneRunoff() {
+        QFETCH(int, sheet);
+        StormParams params;
+        params.headGround = QStringLiteral("50");
+        auto s = stormSheet(sheet);
+        typeStormSegments(*s, {"1,2,60,0.7,0.7,600,0.003,49.8", "2,3,45,0.35,0.7,700,0.003,49.7",
+                               "3,4,80,0.05,0.7,700,0.003,49.5", "4,5,70,1.3,0.7,1000,0.003,49.3"});
+        run(sheet, params, *s);
+        double above = 0;
+        for (int r = 1; r <= 4; ++r) {
+            const double own = std::round(0.7 * s->number(r, Col::TotalArea) * s->number(r, Col::Intensity) * 1000);
+            QCOMPARE(s->number(r, Col::Flow), std::max(own / 1000, above));
+            above = s->number(r, Col::Flow);
+        }
     }
 
     // The coefficient the run wrote into an empty cell follows the panel at every run; a

@@ -1,7 +1,7 @@
 // Storm rows that cannot be computed are named, never silently blank: a manual row
-// whose pipe is not given has no pipe time, which every row below needs; both passes
-// take their depths from the ground levels (the automatic design its slopes too), and
-// a row without one would be computed on a ground of 0 m.
+// whose pipe is not given would carry nothing, and every row below needs its pipe time;
+// both passes take their depths from the ground levels (the automatic design its slopes
+// too), and a row without one would be computed on a ground of 0 m.
 
 #include "core/outdoor/storm_messages.h"
 #include "core/outdoor/storm_sewer.h"
@@ -17,72 +17,61 @@ using Col = StormCol;
 
 Q_DECLARE_METATYPE(quorvel::StormParams)
 
-namespace {
-
-const QString kStillWater = QStringLiteral(
-    "第%1行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。");
-
-}  // namespace
-
 class TestStormMissingInputs : public QObject {
     Q_OBJECT
 
 private slots:
-    // "计算" names the row once; its own time, intensity and flow stand, the rows below
-    // have none (D300 at 0.003 runs at 0.749 m/s). The row has no levels, nor have the
-    // rows below, whose pipes would leave the manhole it reaches. A click while the user
-    // types computes the same and raises no box.
+    // A manual row without its diameter or slope (empty or 0) would show a velocity and a
+    // capacity of 0 beside its flow, and leave the rows below without a time of
+    // concentration. "计算" names it with the run's inputs, its place in the line, and
+    // computes nothing, not even the rows above; a click while the user types computes
+    // the rows above it and raises no box.
     void manualRowWithoutItsPipe_data() {
         QTest::addColumn<QStringList>("segments");
         QTest::addColumn<QString>("named");
-        QTest::addColumn<int>("firstWithoutTime");
+        QTest::addColumn<int>("clickComputes");
         QTest::newRow("no diameter") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,,0.003,0",
                                                     "3,4,40,1,,300,0.003,0"}
-                                     << "2" << 3;
+                                     << "第2行未输入管径(mm)" << 1;
         QTest::newRow("no slope") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,,0", "3,4,40,1,,300,0.003,0"}
-                                  << "2" << 3;
+                                  << "第2行未输入坡度i" << 1;
         QTest::newRow("rows 1 and 2") << QStringList{"1,2,40,1,,,,0", "2,3,40,1,,,0.003,0", "3,4,40,1,,300,0.003,0"}
-                                      << "1、2" << 2;
+                                      << "以下输入数据有误，未计算：\n第1、2行未输入管径(mm)\n第1行未输入坡度i" << 0;
         QTest::newRow("slope 0") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0,0", "3,4,40,1,,300,0.003,0"}
-                                 << "2" << 3;
-        // Nothing below needs the pipe time of the last row.
+                                 << "第2行坡度i应为大于0的数字" << 1;
+        QTest::newRow("diameter 0") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,0,0.003,0",
+                                                   "3,4,40,1,,300,0.003,0"}
+                                    << "第2行管径(mm)应为大于0的数字" << 1;
+        // Nothing below needs the pipe time of the last row; it is named all the same.
         QTest::newRow("last row") << QStringList{"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,,,0"}
-                                  << "" << 4;
+                                  << "以下输入数据有误，未计算：\n第3行未输入管径(mm)\n第3行未输入坡度i" << 2;
     }
     void manualRowWithoutItsPipe() {
         QFETCH(QStringList, segments);
         QFETCH(QString, named);
-        QFETCH(int, firstWithoutTime);
+        QFETCH(int, clickComputes);
         auto sheet = stormSheet(8);
+        fillOldResults(*sheet, kManualComputed, 3);
         typeStormSegments(*sheet, segments);
         const RunResult click = runManualStorm(StormParams{}, *sheet, StormStart::Click);
         QVERIFY(click.messages.empty());
         QCOMPARE(click.failures.messages(), CalcMessages{});
-        const SheetData clicked = sheet->data();
-        const RunResult result = runManualStorm(StormParams{}, *sheet);
-        QVERIFY(sheet->data() == clicked);
-        QVERIFY(withoutPipeNotes(result.messages).empty());
-        if (named.isEmpty()) {
-            QCOMPARE(result.failures.messages(), CalcMessages{});
-        } else {
-            QCOMPARE(result.failures.messages().size(), std::size_t{1});
-            QCOMPARE(result.failures.messages()[0].id, &StormMessage::ZeroVelocity);
-            QCOMPARE(result.failures.messages()[0].text, kStillWater.arg(named));
-            QCOMPARE(result.failures.messages()[0].title, QStringLiteral("错误"));
-        }
-        QCOMPARE(result.rowsComputed, 3);
-        int firstWithoutPipe = 4;
-        for (int r = 3; r >= 1; --r)
-            if (!segments[r - 1].contains(QStringLiteral("300,0.003"))) firstWithoutPipe = r;
+        QCOMPARE(click.rowsComputed, clickComputes);
         for (int r = 1; r <= 3; ++r) {
-            for (int c : {Col::Concentration, Col::Intensity, Col::Flow})
-                QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutTime);
-            QCOMPARE(sheet->text(r, Col::Velocity), segments[r - 1].contains(QStringLiteral("300,0.003"))
-                                                        ? QStringLiteral("0.749")
-                                                        : QStringLiteral("0"));
-            for (int c : {Col::UpperInvert, Col::LowerInvert, Col::Depth, Col::Cover})
-                QCOMPARE(sheet->isEmpty(r, c), r >= firstWithoutPipe);
+            QCOMPARE(computedEmpty(*sheet, kManualComputed, r), r > clickComputes);
+            // No row shows a velocity or a capacity of 0.
+            QVERIFY(sheet->text(r, Col::Velocity) != QStringLiteral("0"));
+            QVERIFY(sheet->text(r, Col::Capacity) != QStringLiteral("0"));
         }
+
+        const RunResult result = runManualStorm(StormParams{}, *sheet);
+        QCOMPARE(result.messages.size(), std::size_t{1});
+        QCOMPARE(result.messages[0].id, &InputMessage::InputsNotTaken);
+        QCOMPARE(result.messages[0].text, named);
+        QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
+        QCOMPARE(result.failures.messages(), CalcMessages{});
+        QCOMPARE(result.rowsComputed, 0);
+        for (int r = 1; r <= 3; ++r) QVERIFY(computedEmpty(*sheet, kManualComputed, r));
     }
 
     // Rows of the pass without a ground level are named in one message before the run,

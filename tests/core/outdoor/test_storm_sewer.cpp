@@ -35,11 +35,6 @@ StormParams withHead(const QString &ground, const QString &p = QStringLiteral("1
     return params;
 }
 
-const MessageSpec *firstFailure(const RunResult &result) {
-    const CalcMessages failures = result.failures.messages();
-    return failures.empty() ? nullptr : failures.front().id;
-}
-
 // A school's yard line on the manual sheet (A 1800, C 0.75, b 10, n 0.7, P 3, ψ0 0.6,
 // head ground 35.20, cover 1.20): rows 2 to 5 carry less than their flow.
 StormParams schoolParams() {
@@ -65,7 +60,8 @@ class TestStormSewer : public QObject {
     Q_OBJECT
 
 private slots:
-    // GB50014: q = A(1 + C·lgP)/(t + b)^n; Q = ψ·q·F; full-bore velocity by Manning
+    // GB50014: q = A(1 + C·lgP)/(t + b)^n; Q = q·Σψ·F, each area with its own coefficient
+    // (the catchment's coefficient is their area-weighted mean); full-bore velocity by Manning
     // v = R^(2/3)·i^(1/2)/n with R = D/4; capacity v·πD²/4; pipe flow time t2 = L/(60v);
     // the next segment's t = t + m·t2; crowns matched at the manholes. Panel: A 1386,
     // C 0.69, P 2, b 1.4, n 0.64, t1 10 min, m 2, n 0.013, head ground 50.00, cover 1.00,
@@ -76,17 +72,18 @@ private slots:
     //      = 274.544; fall 0.3; t2 = 150/(60·0.971) = 2.575 -> 2.57; inverts 50 − 0.6 − 1
     //      = 48.4 and 48.1; depth 49.6 − 48.1 = 1.5; cover 1.5 − 0.6 = 0.9.
     //   2: F 1.5; t = 10 + 2·2.57 = 15.14; q = 1673.88/16.54^0.64 = 277.884;
-    //      Q = 0.6·277.884·1.5 = 250.096; D600 i 0.002 as above: v 0.971, 274.544; fall
+    //      Σψ·F = 0.85·0.8 + 0.3·0.7 = 0.89, Q = 0.89·277.884 = 247.317 (0.3 on the whole
+    //      1.5 ha would give 125.05); D600 i 0.002 as above: v 0.971, 274.544; fall
     //      0.24; t2 = 120/58.26 = 2.06; upper invert 48.1 − 0.6 + 0.6 = 48.1, lower 47.86;
     //      depth 1.44; cover 0.84.
     //   3: F 2.4; t = 15.14 + 2·2.06 = 19.26; q = 1673.88/20.66^0.64 = 241.014;
-    //      Q = 0.85·241.014·2.4 = 491.669; D800 i 0.0015: v = 0.2^(2/3)·0.0387298/0.013
+    //      Σψ·F = 0.89 + 0.85·0.9 = 1.655, Q = 398.878; D800 i 0.0015: v = 0.2^(2/3)·0.0387298/0.013
     //      = 0.341995·0.0387298/0.013 = 1.01888 -> 1.019; capacity 800²·1.019·π/4000 =
     //      512.205; fall 0.15; t2 = 100/61.14 = 1.64; upper invert 47.86 − 0.8 + 0.6 =
     //      47.66, lower 47.51; depth 1.59; cover 0.79.
     void manualLineByHand() {
         auto sheet = stormSheet(8);
-        typeStormSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+        typeStormSegments(*sheet, {"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.30,600,0.002,49.30",
                                    "3,4,100,0.9,,800,0.0015,49.10"});
         const RunResult result = runManualStorm(withHead("50.00", "2"), *sheet);
         QVERIFY(result.messages.empty());
@@ -95,41 +92,46 @@ private slots:
         QCOMPARE(results(*sheet, 1), (QStringList{"0.8", "0.85", "10", "2.57", "352.62", "239.782", "600", "0.002",
                                                   "0.971", "274.544", "0.3", "48.4", "48.1", "49.60", "1.5", "0.9"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"1.5", "0.60", "15.14", "2.06", "277.884", "250.096", "600", "0.002", "0.971", "274.544",
+                 (QStringList{"1.5", "0.30", "15.14", "2.06", "277.884", "247.317", "600", "0.002", "0.971", "274.544",
                               "0.24", "48.1", "47.86", "49.30", "1.44", "0.84"}));
         QCOMPARE(results(*sheet, 3),
-                 (QStringList{"2.4", "0.85", "19.26", "1.64", "241.014", "491.669", "800", "0.0015", "1.019", "512.205",
+                 (QStringList{"2.4", "0.85", "19.26", "1.64", "241.014", "398.878", "800", "0.0015", "1.019", "512.205",
                               "0.15", "47.66", "47.51", "49.10", "1.59", "0.79"}));
         QVERIFY(computedEmpty(*sheet, kManualComputed, 4));
         QVERIFY(result.panel.headGround && !result.panel.headGround->far);
     }
 
-    // The same line designed automatically, the first slope 0.003 from the panel:
+    // The same line designed automatically, the first slope 0.003 from the panel. Of the
+    // diameters that carry a flow (within their slopes), the one whose lower invert lies
+    // highest is laid:
     //   1: Q 239.782 as above; at 0.003 (held as a single) D500 carries
-    //      3.1415926·500²·0.125^(2/3)·√0.003/0.013/4000 = 206.817, D600 336.308: D600;
+    //      3.1415926·500²·0.125^(2/3)·√0.003/0.013/4000 = 206.817, D600 336.308: D600,
+    //      from 48.4 down to 47.95 (a D500 would need 0.0041 and end at 47.885);
     //      v = 0.282311·0.0547723/0.013 = 1.189; t2 = 150/71.34 = 2.1.
-    //   2: t = 10 + 2·2.1 = 14.2; q = 1673.88/15.6^0.64 = 288.487; Q = 259.638 below a
-    //      D600 (at most 262.08: smallest slope 0.0008, largest 0.025); the ground falls
-    //      0.3 m over 120 m: 0.0025, within the limits. D500 carries 188.798, D600 307.006:
-    //      D600; v = 0.282311·0.05/0.013 = 1.0858 -> 1.086; t2 = 120/65.16 = 1.84.
-    //   3: t = 14.2 + 2·1.84 = 17.88; q = 251.917; Q = 513.911 below a D600 (above
-    //      323.71: smallest 0.001); ground 0.2 m over 100 m: 0.002. D700 carries 414.206,
-    //      D800 591.373: D800; v = 0.341995·0.0447214/0.013 = 1.1765 -> 1.176; t2 1.42;
-    //      upper invert 47.65 − 0.8 + 0.6 = 47.45.
+    //   2: t = 10 + 2·2.1 = 14.2; q = 1673.88/15.6^0.64 = 288.487; Q = 0.89·288.487 =
+    //      256.753 below a D600 (at most 262.08: smallest slope 0.0008, largest 0.025); the
+    //      ground falls 0.3 m over 120 m: 0.0025, within the limits. D500 carries 188.798,
+    //      D600 307.006: D600 (a D500 would need 0.0047 and end 0.26 m lower);
+    //      v = 0.282311·0.05/0.013 = 1.0858 -> 1.086; t2 = 120/65.16 = 1.84.
+    //   3: t = 14.2 + 2·1.84 = 17.88; q = 251.917; Q = 1.655·251.917 = 416.923 below a
+    //      D600 (above 323.71: smallest 0.001); ground 0.2 m over 100 m: 0.002. D700
+    //      carries 414.206 there, on 0.0021 424.3, ending at 47.55 − 0.21 = 47.34; D800
+    //      carries it on 0.002 from 47.45 to 47.25: D700 at 0.0021;
+    //      v = 0.312815·0.0458258/0.013 = 1.1027 -> 1.103; t2 = 100/66.18 = 1.51.
     void automaticLineByHand() {
         auto sheet = stormSheet(9);
-        typeStormSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
+        typeStormSegments(*sheet, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.30,,,49.30", "3,4,100,0.9,,,,49.10"});
         const RunResult result = runAutomaticStorm(withHead("50.00", "2"), *sheet);
         QCOMPARE(result.failures.messages(), CalcMessages{});
         QCOMPARE(results(*sheet, 1),
                  (QStringList{"0.8", "0.85", "10", "2.1", "352.62", "239.782", "600", "0.003", "1.189", "336.182",
                               "0.45", "48.4", "47.95", "49.60", "1.65", "1.05"}));
         QCOMPARE(results(*sheet, 2),
-                 (QStringList{"1.5", "0.60", "14.2", "1.84", "288.487", "259.638", "600", "0.0025", "1.086", "307.059",
+                 (QStringList{"1.5", "0.30", "14.2", "1.84", "288.487", "256.753", "600", "0.0025", "1.086", "307.059",
                               "0.3", "47.95", "47.65", "49.30", "1.65", "1.05"}));
         QCOMPARE(results(*sheet, 3),
-                 (QStringList{"2.4", "0.85", "17.88", "1.42", "251.917", "513.911", "800", "0.002", "1.176", "591.122",
-                              "0.2", "47.45", "47.25", "49.10", "1.85", "1.05"}));
+                 (QStringList{"2.4", "0.85", "17.88", "1.51", "251.917", "416.923", "700", "0.0021", "1.103", "424.484",
+                              "0.21", "47.55", "47.34", "49.10", "1.76", "1.06"}));
         QVERIFY(computedEmpty(*sheet, kAutomaticComputed, 4));
     }
 
@@ -159,9 +161,10 @@ private slots:
         // Cover and depth: 50 − 0.3 − 1 = 48.7; 48.7 − 0.12 = 48.58; 49.8 − 48.58; − 0.3.
         QTest::newRow("cover and depth") << withHead("50") << QStringList{"1,2,40,1,,300,0.003,49.8"} << 1
                                          << QList<int>{16, 17, 19, 20} << QStringList{"48.7", "48.58", "1.22", "0.92"};
-        // No diameter or slope: velocity, capacity and fall 0, and no pipe time.
+        // No diameter or slope: named before the run (test_storm_missing_inputs), never a
+        // velocity, capacity and fall of 0.
         QTest::newRow("no diameter or slope") << StormParams{} << QStringList{"1,2,40,1,,,,0"} << 1
-                                              << QList<int>{13, 14, 15, 8} << QStringList{"0", "0", "0", ""};
+                                              << QList<int>{13, 14, 15, 8} << QStringList{"", "", "", ""};
         // Row 1's time is the box's number as it stands.
         StormParams t1;
         t1.t1 = QStringLiteral("12.345(min)");
@@ -191,7 +194,7 @@ private slots:
     //   below 80); a D400 at 78.5 down to 78; a D300 at 0.025 at 78.5, not 78.6, down to
     //   76.0, 2.5 m below 78.5 (the published answer: 78.5, 76.0, 2.5).
     //   automatic, the line worked above (head 50, P 2): D600 to D600 at 47.95; D600 to
-    //   D800 at 47.65 − 0.2 = 47.45. With the panel's defaults (q 291.974 at t 10), 1.6 ha
+    //   D700 at 47.65 − 0.1 = 47.55. With the panel's defaults (q 291.974 at t 10), 1.6 ha
     //   give 397.083 L/s, D700 at 0.003 (D600 carries 336.3, D700 507.2) from 50 − 0.7 −
     //   1 = 48.3 down to 48.0; 0.1 ha more below it at t 10 + 2·100/(60·1.318) = 11.26
     //   give 0.85·1.7·q = 371 L/s on ground falling 2.5 m over 100 m: the largest slope
@@ -212,11 +215,11 @@ private slots:
                                              << QStringList{"400", "78.5", "400", "78.5", "78", "2"};
         QTest::newRow("manual, smaller below") << 8 << repro << QStringList{first, "2,3,100,1,,300,0.025,78.5"} << 2
                                                << QStringList{"400", "78.5", "300", "78.5", "76", "2.5"};
-        const QStringList line{"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"};
+        const QStringList line{"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.30,,,49.30", "3,4,100,0.9,,,,49.10"};
         QTest::newRow("automatic, equal below")
             << 9 << withHead("50.00", "2") << line << 2 << QStringList{"600", "47.95", "600", "47.95", "47.65", "1.65"};
         QTest::newRow("automatic, larger below")
-            << 9 << withHead("50.00", "2") << line << 3 << QStringList{"600", "47.65", "800", "47.45", "47.25", "1.85"};
+            << 9 << withHead("50.00", "2") << line << 3 << QStringList{"600", "47.65", "700", "47.55", "47.34", "1.76"};
         QTest::newRow("automatic, smaller below")
             << 9 << withHead("50") << QStringList{"1,2,100,1.6,,,,49.7", "2,3,100,0.1,,,,47.2"} << 2
             << QStringList{"700", "48", "500", "48", "45.5", "1.7"};
@@ -320,34 +323,47 @@ private slots:
         QTest::newRow("first slope 0") << flatFirst << QStringList{"1,2,40,0.1,,,,30"} << 1 << QList<int>{11, 12, 13}
                                        << QStringList{"300", "0.0031", "0.762"};
         // Row 2 below that D300 (t2 40/(60·0.762) = 0.87) with Q = 0.25·0.85·266.601 =
-        // 56.653 at t 11.74: smallest slope 0.002, and D300 at its least slope 0.0031
-        // carries only 53.8 L/s: D400, whose least slope is 0.0021 (0.759 m/s), steepest
-        // 0.05; the ground falls 0.1 m over 40 m.
-        QTest::newRow("ground slope within") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,49.9"}
-                                             << 2 << QList<int>{10, 11, 12} << QStringList{"56.653", "400", "0.0025"};
-        // D300 at 0.05 carries 216 L/s at 3.059 m/s.
-        QTest::newRow("steep ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,47"} << 2
-                                      << QList<int>{11, 12, 13} << QStringList{"300", "0.05", "3.059"};
-        QTest::newRow("rising ground") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,50.5"} << 2
-                                       << QList<int>{11, 12, 13} << QStringList{"400", "0.0021", "0.759"};
+        // 56.653 at t 11.74, under a head at 50 m: smallest slope 0.002, and D300 at its
+        // least slope 0.0031 carries only 53.8 L/s. On ground falling 0.16 m over 40 m it
+        // follows the ground: 53.863·√(40/31) = 61.2 L/s on 0.004.
+        const StormParams head = withHead("50");
+        QTest::newRow("ground slope within") << head << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,49.84"} << 2
+                                             << QList<int>{10, 11, 12} << QStringList{"56.653", "300", "0.004"};
+        // On ground falling 3 m it runs at its steepest, 0.05 (216 L/s at 3.059 m/s), and
+        // leaves its upper manhole 0.576 m lower so that its crown is 0.7 m under the
+        // ground at its lower end: 47 − 0.7 − 0.3 + 2 = 48.
+        QTest::newRow("steep ground") << head << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,47"} << 2
+                                      << QList<int>{11, 12, 13, 16} << QStringList{"300", "0.05", "3.059", "48"};
+        // On rising ground no pipe follows it: D300 carries the flow from 0.0035 (57.185 L/s)
+        // and ends at 48.576 − 0.14 = 48.436, above a D400 on its least slope 0.0021, which
+        // leaves 0.1 m lower and ends at 48.392.
+        QTest::newRow("rising ground") << head << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.15,,,,50.5"} << 2
+                                       << QList<int>{11, 12, 13} << QStringList{"300", "0.0035", "0.809"};
         // A flow above 146.28 L/s below a D300: smallest slope 0.0022.
-        QTest::newRow("larger flow below D300") << StormParams{} << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.6,,,,50"}
-                                                << 2 << QList<int>{10, 12} << QStringList{"158.628", "0.0022"};
-        // A row whose own flow is smaller (ψ 0.1) carries the 124.089 L/s of the D500 above;
-        // on the same level ground D300 (0.0031) and D400 (0.0021) do not carry it, and a
-        // D500 at its least slope 0.0016 (0.769 m/s) does.
+        QTest::newRow("larger flow below D300") << head << QStringList{"1,2,40,0.1,,,,50", "2,3,40,0.6,,,,50"} << 2
+                                                << QList<int>{10, 12} << QStringList{"158.628", "0.0022"};
+        // A row whose own flow is smaller (ψ 0.1) carries the 179.929 L/s of the D500 above
+        // (0.725·0.85·291.974); on the same level ground a D500 on its least slope 0.0016
+        // (0.769 m/s) carries 151 L/s, on 0.0023 181.0 and ends at 48.288; a D400 would
+        // need 0.0075.
         QTest::newRow("flow of the row above kept")
-            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{10, 11, 12}
-            << QStringList{"124.089", "500", "0.0016"};
-        // On ground falling 0.05 a smaller pipe carries it: D300 at 0.05 below the D500.
+            << head << QStringList{"1,2,40,0.725,,,,50", "2,3,40,0.01,0.1,,,50"} << 2 << QList<int>{10, 11, 12}
+            << QStringList{"179.929", "500", "0.0023"};
+        // On ground falling 0.02 a smaller pipe carries it: D400 at 0.02 (294.6 L/s) below
+        // the D500, leaving invert to invert as a D500 would, and the smaller of the two.
         QTest::newRow("smaller pipe below a larger on steeper ground")
-            << StormParams{} << QStringList{"1,2,40,0.5,,,,50", "2,3,40,0.01,,,,48"} << 2 << QList<int>{11, 12}
-            << QStringList{"300", "0.05"};
-        // Below a D600 (210.951 L/s) D300 at 0.05 would carry 216 L/s, but a pipe is at most
-        // two sizes smaller than the pipe above: D400.
-        QTest::newRow("at most two sizes smaller")
-            << StormParams{} << QStringList{"1,2,40,0.85,,,,50", "2,3,40,0.001,,,,48"} << 2 << QList<int>{10, 11, 12}
-            << QStringList{"210.951", "400", "0.05"};
+            << head << QStringList{"1,2,40,0.725,,,,50", "2,3,40,0.01,,,,49.2"} << 2 << QList<int>{11, 12, 16}
+            << QStringList{"400", "0.02", "48.38"};
+        // Below a D600 (210.951 L/s on the panel's first slope 0.0012 over 100 m, ending at
+        // 48.28, where a D500 would need 0.0032 and end at 48.18) on ground falling 2 m over
+        // 40 m: a D400 (two sizes smaller, D300 is not tried) at its steepest 0.05 would end
+        // at 46.28; a D500 at its steepest 0.03 leaves 0.28 m lower (its crown 0.7 m under
+        // the ground at 48: 48 − 0.7 − 0.5 + 1.2 = 48) and ends highest, at 46.8.
+        StormParams shallowFirst = head;
+        shallowFirst.firstSlope = QStringLiteral("0.0012");
+        QTest::newRow("steep ground below a larger pipe: the pipe that ends highest")
+            << shallowFirst << QStringList{"1,2,100,0.85,,,,50", "2,3,40,0.001,,,,48"} << 2
+            << QList<int>{10, 11, 12, 16, 17} << QStringList{"210.951", "500", "0.03", "48", "46.8"};
     }
 
     void automaticWorkedRows() {
@@ -370,19 +386,12 @@ private slots:
             auto sheet = stormSheet(index);
             const QList<int> &computed = index == 8 ? kManualComputed : kAutomaticComputed;
             fillOldResults(*sheet, computed, 150);
-            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,,,0", "3,4,40,1,,300,0.003,0"});
+            typeStormSegments(*sheet, {"1,2,40,1,,300,0.003,0", "2,3,40,1,,300,0.003,0", "3,4,40,1,,300,0.003,0"});
             const RunResult result =
                 index == 8 ? runManualStorm(StormParams{}, *sheet) : runAutomaticStorm(StormParams{}, *sheet);
+            QCOMPARE(result.failures.messages(), CalcMessages{});
             QVERIFY(!computedEmpty(*sheet, computed, 3));
             for (int r = 4; r <= 150; ++r) QVERIFY(computedEmpty(*sheet, computed, r));
-            if (index == 8) {
-                // Row 2 has no pipe yet: no pipe time, so row 3 has no time of
-                // concentration, intensity or flow, and no old one either.
-                QCOMPARE(firstFailure(result), &StormMessage::ZeroVelocity);
-                QCOMPARE(sheet->text(2, Col::PipeTime), QString());
-                for (int c : {Col::Concentration, Col::Intensity, Col::Flow}) QCOMPARE(sheet->text(3, c), QString());
-                QCOMPARE(sheet->text(3, Col::Velocity), QStringLiteral("0.749"));
-            }
         }
     }
 
@@ -391,10 +400,11 @@ private slots:
     // crown stands above the ground (a cover below 0); the rows keep their figures. A
     // click computes the same and names nothing.
     // - The school line (A 1800, C 0.75, b 10, n 0.7, P 3, ψ0 0.6, head 35.20, cover
-    //   1.20): row 2 (ψ 0.7) needs 1.4·0.7·283.897 = 278.219 L/s where D500 at 0.0025
-    //   carries 0.125^(2/3)·√0.0025/0.013·500²·π/4000 = 188.888; row 3's D600 at 0.002
-    //   carries 274.544 of the 278.219 kept from above; rows 4 and 5 need 2.8·0.6·258.375 =
-    //   434.07, D700 at 0.0018 carries 392.927. Every crown stays under the ground.
+    //   1.20): row 2 (0.8 ha at ψ 0.7 below 0.6 ha at 0.6) needs (0.36 + 0.56)·283.897 =
+    //   261.185 L/s where D500 at 0.0025 carries 0.125^(2/3)·√0.0025/0.013·500²·π/4000 =
+    //   188.888; row 3's D600 at 0.002 carries 274.544 of 1.1·268.949 = 295.844; rows 4 and
+    //   5 need 1.76·258.375 = 454.74, D700 at 0.0018 carries 392.927. Every crown stays
+    //   under the ground.
     // - Ground falling 1.2 m in 40 m under D300s at 0.003 from 50 − 0.3 − 1.0 = 48.7: the
     //   crown comes out at 48.88 under a ground of 48.8 (cover −0.08), then −1.16.
     // - Both in row 1: 3 ha need 3·0.85·291.974 = 744.5 L/s of a D300.
@@ -415,7 +425,7 @@ private slots:
                                          << capacity.arg(1) + u'\n' + cover.arg(1);
         QTest::newRow("every pipe carries, under the ground")
             << withHead("50.00", "2")
-            << QStringList{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+            << QStringList{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.30,600,0.002,49.30",
                            "3,4,100,0.9,,800,0.0015,49.10"}
             << QString();
     }
@@ -440,13 +450,13 @@ private slots:
         QCOMPARE(result.messages[0].title, QStringLiteral("提示"));
     }
 
-    // The school line's figures, as the issue gave them.
+    // The school line's figures: each area with its own coefficient.
     void schoolLineFigures() {
         const StormParams school = schoolParams();
         auto sheet = stormSheet(8);
         typeStormSegments(*sheet, kSchoolLine);
         runManualStorm(school, *sheet);
-        const QStringList flows{"108.069", "278.219", "278.219", "434.07", "434.07"};
+        const QStringList flows{"108.069", "261.185", "295.844", "454.74", "454.74"};
         const QStringList capacities{"114.103", "188.888", "274.544", "392.927", "392.927"};
         const QStringList covers{"1.185", "1.16", "1.19", "1.039", "0.993"};
         for (int r = 1; r <= 5; ++r) {
@@ -477,7 +487,7 @@ private slots:
         QTest::newRow("manual, roughness 0") << 8 << noRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("manual, negative slope")
             << 8 << StormParams{} << QStringList{"1,2,40,1,,300,-0.003,0", "2,3,40,1,,300,0.003,0"}
-            << "第1行坡度i应为不小于0的数字";
+            << "第1行坡度i应为大于0的数字";
         QTest::newRow("automatic, roughness 0") << 9 << noRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("automatic, negative roughness") << 9 << negativeRoughness << line << "粗糙系数应为大于0的数字";
         QTest::newRow("automatic, negative first slope")

@@ -186,9 +186,10 @@ private slots:
                    "城市省份:江西  城市名称:南昌  重现期 P=1年  集流时间t1=10(min)  默认径流系数ψ=0.85  "
                    "起段水力坡度i=0.003",
                    stormLine2, QString(stormLine3).replace(QStringLiteral("粗糙系数"), QStringLiteral("粗糟系数"))};
+        // An empty A is no longer 南昌's formula.
         QTest::newRow("child51 storm, empty A keeps its separators")
             << "child51" << kStormPanel + QStringList{"ys_0="} << QStringList{} << 8
-            << QStringList{"城市省份:江西  城市名称:南昌  重现期 P=1年  集流时间t1=10(min)  默认径流系数ψ=0.85",
+            << QStringList{"城市省份:江西  城市名称:自定义参数  重现期 P=1年  集流时间t1=10(min)  默认径流系数ψ=0.85",
                            "参 数 A=; 参 数  C=0.69  参 数  b=1.4  折减系数=2  管道起点覆土(m):1.00m", stormLine3};
         // "m" follows the cover box whatever it holds.
         QTest::newRow("child51 storm, a cover already in metres")
@@ -244,6 +245,41 @@ private slots:
         const ModuleSummaryLines built = buildModuleSummary(key, panel(texts, ticked));
         QCOMPARE(built.sheet, sheet);
         QCOMPARE((QStringList{built.lines[0], built.lines[1], built.lines[2]}), lines);
+    }
+
+    // The storm and roof lines name the city only while A, b, C and n are its published
+    // parameters, compared as numbers; a formula typed for another place, or for a city
+    // the table has no parameters of, is the user's own.
+    void cityOnlyWithItsOwnParameters_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("city");
+        for (const char *key : {"child51", "child52", "child81"}) {
+            const auto row = [key](const char *name, const QStringList &texts, const char *city) {
+                QTest::addRow("%s %s", key, name)
+                    << QString::fromLatin1(key) << kStormPanel + texts << QString::fromUtf8(city);
+            };
+            row("南昌's own", {}, "南昌");
+            row("the same numbers written otherwise", {"ys_0=1386.0", "ys_1=.69", "ys_3=1.40", "ys_9=０.64"}, "南昌");
+            row("A typed for another formula", {"ys_0=1400"}, "自定义参数");
+            row("b", {"ys_3=1.5"}, "自定义参数");
+            row("C", {"ys_1=0.7"}, "自定义参数");
+            row("n", {"ys_9=0.65"}, "自定义参数");
+            row("a box without a number", {"ys_9=abc"}, "自定义参数");
+            row("北京's own", {"Comboys1_0=北京", "Comboys2_0=北京", "ys_0=2001", "ys_3=8", "ys_1=0.811", "ys_9=0.711"},
+                "北京");
+            row("北京 beside 南昌's numbers", {"Comboys1_0=北京", "Comboys2_0=北京"}, "自定义参数");
+            // 庐山 is listed without published parameters: whatever is typed is the user's.
+            row("a city without parameters", {"Comboys2_0=庐山"}, "自定义参数");
+            row("重庆 lists no city", {"Comboys1_0=重庆", "Comboys2_0="}, "自定义参数");
+        }
+    }
+    void cityOnlyWithItsOwnParameters() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, city);
+        const QString line = buildModuleSummary(key, panel(texts)).lines[0];
+        QVERIFY2(line.contains(QStringLiteral("  城市名称:%1  重现期 P=").arg(city)), qPrintable(line));
     }
 
     // A control the panel lacks gives an empty piece; the text around it stays.

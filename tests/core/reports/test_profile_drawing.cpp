@@ -719,11 +719,14 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("text 0+12.5 @15,-100 h4 w0.6 r90")));
         QVERIFY(all.contains(QStringLiteral("text 5.5 @15,-67 h4 w0.65 r90")));
         QVERIFY(all.contains(QStringLiteral("text .95 @18.2,-35.5 h4 w0.65 r90")));
-        QVERIFY(all.contains(QStringLiteral("text 12.50 @6.5,-10 h4 w0.7 r0")));
+        // Under the diagonal of its 12.5 m span, narrowed to the room left of the diagonal.
+        QCOMPARE(all.filter(QRegularExpression(QStringLiteral("^text 12\\.50 @0\\.5,-10 h4 w0\\.26"))).size(), 1);
     }
 
     // The slope row is titled "坡度(%)": the sheet's ratio is written in per cent, its
-    // digits as the ratio gives them (0.007 * 100 is 0.7000000000000001 in binary).
+    // digits as the ratio gives them (0.007 * 100 is 0.7000000000000001 in binary), over
+    // its span right of the diagonal (the program's place, 17 left of the last node, lay
+    // outside a 12.5 m span).
     void slopesInPerCent_data() {
         QTest::addColumn<QString>("slope");
         QTest::addColumn<QString>("drawn");
@@ -749,7 +752,8 @@ private slots:
             auto sheet = sheetOf(key);
             typeLine(*sheet, key, {QStringLiteral("1,2,12.50,300,%1,0.05,4.70,4.65,5.50,0.85").arg(slope)});
             const QStringList all = describe(drawProfile(*sheet, key, u"5.20m"));
-            QVERIFY2(all.contains(QStringLiteral("text %1 @-4.5,-6 h4 w0.7 r0").arg(drawn)),
+            const QString slopeText = QStringLiteral("text %1 @6.75,-6 h4 w").arg(drawn);
+            QVERIFY2(std::any_of(all.begin(), all.end(), [&](const QString &t) { return t.startsWith(slopeText); }),
                      qPrintable(all.join(u'\n')));
             // The title stays as it was.
             QVERIFY(all.contains(QStringLiteral("text 坡度(%) @-20,-6 h4 w0.7 r0")));

@@ -211,8 +211,8 @@ private slots:
 
     // The K that "计算" put into the sheet follows the panel at the next press, also in a
     // document saved and opened in between; a typed K stays. A light-hazard floor under
-    // 中危险级Ⅱ级 (K 80) has its riser at 14.579 L/s in DN65; under 仓库危险级Ⅲ级-发泡类 (K 200,
-    // 0.68 MPa) at 72.126 L/s in DN150.
+    // 中危险级Ⅱ级 (K 80) has its riser at 15.005 L/s in DN65; under 仓库危险级Ⅲ级-发泡类 (K 200,
+    // 0.68 MPa) at 73.008 L/s in DN150.
     void coefficientFollowsTheHazardClass() {
         ScriptedModal modal;
         QTemporaryDir dir;
@@ -228,7 +228,7 @@ private slots:
         for (int r = 9; r <= 11; ++r) first.setText(r, 5, QStringLiteral("无出流"));
         first.setText(11, 6, QStringLiteral("3"));
         control<QPushButton>(*a, QStringLiteral("Commandzp_0"))->click();
-        QCOMPARE((QStringList{first.text(11, 9), first.text(11, 11)}), (QStringList{"14.579", "DN65"}));
+        QCOMPARE((QStringList{first.text(11, 9), first.text(11, 11)}), (QStringList{"15.005", "DN65"}));
         QVERIFY(a->saveProject(path));
 
         const auto b = makeMainWindow();
@@ -240,7 +240,7 @@ private slots:
             setListText(control<QComboBox>(*b, QStringLiteral("Combo3_5")), QStringLiteral("仓库危险级Ⅲ级-发泡类")));
         control<QPushButton>(*b, QStringLiteral("Commandzp_0"))->click();
         QCOMPARE(s.text(1, 4), QStringLiteral("200"));
-        QCOMPARE((QStringList{s.text(11, 9), s.text(11, 11)}), (QStringList{"72.126", "DN150"}));
+        QCOMPARE((QStringList{s.text(11, 9), s.text(11, 11)}), (QStringList{"73.008", "DN150"}));
 
         s.setText(1, 4, QStringLiteral("115"));
         QVERIFY(setListText(control<QComboBox>(*b, QStringLiteral("Combo3_5")), QStringLiteral("中危险级Ⅱ级")));

@@ -1,5 +1,6 @@
 // The outdoor bars through their controls: province and city fill the storm parameters,
-// the roof intensity follows them, the sewage standard and average flow give the peak
+// the roof intensity follows them (and shows nothing while one fails), the two displays
+// take no typing, the sewage standard and average flow give the peak
 // factor, the materials their coefficients, and the sewage mode asks before it clears.
 
 #include "core/modules/module_keys.h"
@@ -8,6 +9,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_modal.h"
 #include "ui/base/list_control.h"
+#include "ui/sheets/sheet_test_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -83,7 +86,7 @@ private slots:
         setListText(cities, QStringLiteral("庐山"));  // listed, but no parameters in the table
         QCOMPARE(stormBoxes(*window), QStringList(4, QString()));
         QVERIFY(window->statusPanelText(2).contains(QStringLiteral("参数")));
-        QVERIFY(box(*window, 28) != QStringLiteral("626.24(L/s/ha)"));
+        QCOMPARE(box(*window, 28), QString());
         setListText(cities, QStringLiteral("南昌"));
         QCOMPARE(stormBoxes(*window), (QStringList{"1386", "1.4", "0.69", "0.64"}));
         QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));
@@ -138,7 +141,81 @@ private slots:
         setListText(control<QComboBox>(*window, QStringLiteral("Comboys1_0")), QStringLiteral("北京"));
         QCOMPARE(box(*window, 28), QStringLiteral("506.133(L/s/ha)"));
         typeAndLeave(*window, 24, QStringLiteral("0"));
-        QVERIFY(!box(*window, 28).contains(QStringLiteral("inf")) && !box(*window, 28).contains(u'('));
+        QCOMPARE(box(*window, 28), QString());
+    }
+
+    // The design intensity is written only from boxes the storm formula's rule takes and
+    // stays empty while one fails, whichever it is; corrected, the figure comes back.
+    void roofIntensityEmptyWhileABoxFails_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("A 1e308") << 0 << "1e308";
+        QTest::newRow("A abc") << 0 << "abc";
+        QTest::newRow("C -1") << 1 << "-1";
+        QTest::newRow("b 1,5") << 3 << "1,5";
+        QTest::newRow("n 3") << 9 << "3";
+        QTest::newRow("P 0.03") << 24 << "0.03";  // 1 + 0.69·lg 0.03 < 0
+        QTest::newRow("P empty") << 24 << "";
+        QTest::newRow("t 0") << 25 << "0";
+    }
+    void roofIntensityEmptyWhileABoxFails() {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        const auto window = makeMainWindow();
+        window->selectModule(kRoofModule);
+        QLineEdit *edit = control<QLineEdit>(*window, QStringLiteral("ys_%1").arg(index));
+        const QString sound = edit->text();
+        edit->setText(text);
+        QCOMPARE(box(*window, 28), QString());
+        QCOMPARE(control<QLineEdit>(*window, QStringLiteral("ys_28"))->toolTip(), QString());
+        edit->setText(sound);
+        QCOMPARE(box(*window, 28), QStringLiteral("626.24(L/s/ha)"));
+    }
+
+    // The two displays no run reads, the sewage peak factor and the roof's design
+    // intensity, take no typing; the panel still writes them.
+    void displaysTakeNoTyping() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        for (const auto &[module, index] : {std::pair{kSewageModule, 12}, std::pair{kRoofModule, 28}}) {
+            window->selectModule(module);
+            QLineEdit *display = control<QLineEdit>(*window, QStringLiteral("ys_%1").arg(index));
+            const QString shown = display->text();
+            QVERIFY(!shown.isEmpty());
+            QVERIFY(display->isReadOnly());
+            display->setFocus();
+            QTest::keyClick(display, Qt::Key_End);
+            QTest::keyClicks(display, QStringLiteral("99"));
+            QTest::keyClick(display, Qt::Key_Backspace);
+            QCOMPARE(display->text(), shown);
+        }
+        typeAndLeave(*window, 24, QStringLiteral("1"));
+        QCOMPARE(box(*window, 28), QStringLiteral("422.482(L/s/ha)"));
+    }
+
+    // A document that kept an intensity beside boxes that give none (as an earlier program
+    // wrote "4.5183283807718E+307(L/s/ha)" beside A 1e308) opens with the box empty, on
+    // the roof module and once the roof is shown after another module.
+    void openedIntensityFollowsItsBoxes() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roof.tvr"));
+        {
+            const auto window = makeMainWindow();
+            window->selectModule(kRoofModule);
+            control<QLineEdit>(*window, QStringLiteral("ys_0"))->setText(QStringLiteral("1e308"));
+            control<QLineEdit>(*window, QStringLiteral("ys_28"))
+                ->setText(QStringLiteral("4.5183283807718E+307(L/s/ha)"));
+            QVERIFY(window->saveProject(path));
+        }
+        for (const QString &shownFirst : {QString(kRoofModule), QString(kManualStormModule)}) {
+            ScriptedModal modal;
+            const auto window = makeMainWindow();
+            window->selectModule(shownFirst);
+            QVERIFY(window->openProject(path));
+            window->selectModule(kRoofModule);
+            QCOMPARE(box(*window, 0), QStringLiteral("1e308"));
+            QCOMPARE(box(*window, 28), QString());
+        }
     }
 
     void averageFlowAndPeakFactor_data() {

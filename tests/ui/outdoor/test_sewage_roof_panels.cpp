@@ -141,15 +141,17 @@ private slots:
         QVERIFY(s.isEmpty(2, 16));
         QVERIFY(s.isEmpty(3, 11));
 
-        // After the run, the pipe that does not carry its flow is named.
+        // After the run, the pipe that does not carry its flow is named. Each row shows the
+        // filling and velocity of its flow (21.272 L/s fill the D550 at 0.004 to 0.178),
+        // the capacity at the standard filling beside them; row 3's flow is beyond it.
         modal.answers << MessageAnswer::Ok;
         button(*window, 4)->click();
         QCOMPARE(
             modal.messageTexts().mid(1),
             (QStringList{kSlopeQuestion.arg(QStringLiteral("2、3")),
                          QStringLiteral("第3行管道的设计管道流量小于累计设计流量（标为“不够”），请加大管径或坡度。")}));
-        QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.75", "1.469", "280.778"}));
-        QCOMPARE(cells(s, 3, 12, 16), (QStringList{"300", "0.003", "0.60", "0.804", "35.603不够"}));
+        QCOMPARE(cells(s, 2, 12, 16), (QStringList{"550", "0.004", "0.178", "0.743", "280.778"}));
+        QCOMPARE(cells(s, 3, 12, 16), (QStringList{"300", "0.003", "", "", "35.603不够"}));
     }
 
     // A sheet of 9,999 rows in which every other row lacks what a row needs: one box per
@@ -222,7 +224,7 @@ private slots:
         QVERIFY(!window->sheet(10).isEmpty(3, 24));
     }
 
-    // Steps that could not be computed: one box per press, under the program's title.
+    // A flow no pipe carries: one box per press, titled "提示" as the sheet's other boxes.
     // Rows 2 and 3 carry row 1's 30,000 L/s too, more than D2500 carries on its steepest.
     void sewageFailuresOncePerPress() {
         ScriptedModal modal;
@@ -233,7 +235,9 @@ private slots:
         button(*window, 4)->click();
         QCOMPARE(modal.messageTexts(),
                  QStringList{QStringLiteral("第1至3行设计流量超出了所选管道的过流范围，充满度和流速无法求得。")});
-        QCOMPARE(modal.shown[0].title, QStringLiteral("Quorvel"));
+        QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
+        button(*window, 4)->click();
+        QCOMPARE(modal.messageTexts().size(), 2);
     }
 
     void sewageFirstRowMissing() {
@@ -271,7 +275,7 @@ private slots:
     }
 
     // "系统校核": the typed sizes are checked; a size the table does not know is named in
-    // one box under the program's title, after the rows' own messages.
+    // one box titled "提示", with the totals it leaves empty, after the rows' own messages.
     void roofCheckMode() {
         ScriptedModal modal;
         const auto window = makeMainWindow();
@@ -283,10 +287,10 @@ private slots:
         button(*window, 9)->click();
         QCOMPARE(modal.messageTexts(),
                  (QStringList{QStringLiteral("请输入第3、4行的管道长度!"),
-                              QStringLiteral("第2行没有可用的管径，流速和水损未计算；计入该行的累计水损、悬吊管总水头损"
-                                             "失和H-Hz-Hv余压不全，因此留空。请检查管径DN(De)或管道状态。")}));
+                              QStringLiteral("第2行没有可用的管径，流速和水损未计算，请检查管径DN(De)或管道状态。\n"
+                                             "计入第2行的累计水损、悬吊管总水头损失和H-Hz-Hv余压不全，因此留空。")}));
         QCOMPARE(modal.shown[0].title, QStringLiteral("提示"));
-        QCOMPARE(modal.shown[1].title, QStringLiteral("Quorvel"));
+        QCOMPARE(modal.shown[1].title, QStringLiteral("提示"));
         QCOMPARE(s.text(1, 7), QStringLiteral("DN80"));
         QCOMPARE(s.text(2, 7), QStringLiteral("DN65"));
         QVERIFY(s.isEmpty(2, 8));

@@ -30,7 +30,7 @@ void typeLine(CalcSheet &sheet, const QStringList &rows) {
     }
 }
 
-const QStringList kLine{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.60,600,0.002,49.30",
+const QStringList kLine{"1,2,150,0.8,,600,0.002,49.60", "2,3,120,0.7,0.30,600,0.002,49.30",
                         "3,4,100,0.9,,800,0.0015,49.10"};
 
 QLineEdit *box(const MainWindow &w, int i) { return control<QLineEdit>(w, QStringLiteral("ys_%1").arg(i)); }
@@ -69,7 +69,7 @@ private slots:
         button(*window, 0)->click();
         QVERIFY(modal.shown.isEmpty());
         QCOMPARE(s.text(1, 10), QStringLiteral("239.782"));
-        QCOMPARE(s.text(3, 10), QStringLiteral("491.669"));
+        QCOMPARE(s.text(3, 10), QStringLiteral("398.878"));  // (0.85·0.8 + 0.3·0.7 + 0.85·0.9)·241.014
         QCOMPARE(s.text(3, 20), QStringLiteral("0.79"));
         QCOMPARE(headGroundColour(*window), QColor(Qt::white));
         // Nothing on the automatic sheet.
@@ -115,20 +115,18 @@ private slots:
         QCOMPARE(window->sheetBehaviour().defaultButton(), button(*window, 2));
     }
 
-    // What a press names after the run comes in one box each press: the manual module's
-    // failed steps in the sheet handler's "错误" box (row 2's pipe not given yet, whose
-    // time row 3 needs), the automatic module's row whose flow no pipe carries, D3000, in
-    // a box titled "提示" as the sheet's other boxes.
+    // What a press names comes in one box each press: the manual module's row 2 whose
+    // pipe is not given yet, among the inputs it cannot take, the automatic module's row
+    // whose flow no pipe carries, D3000, each in a box titled "提示".
     void failuresReportedOncePerPress_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("calculate");
         QTest::addColumn<QStringList>("line");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("manual")
-            << "child51" << 0 << QStringList{kLine[0], "2,3,120,0.7,0.60,,0.002,49.30", kLine[2]}
-            << "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。"
-            << "错误";
+        QTest::newRow("manual") << "child51" << 0 << QStringList{kLine[0], "2,3,120,0.7,0.30,,0.002,49.30", kLine[2]}
+                                << "第2行未输入管径(mm)"
+                                << "提示";
         QTest::newRow("automatic")
             << "child52" << 2 << QStringList{"1,2,100,101,,,,49.7"}
             << "第1行设计流量超出了所选管道的过流范围：在坡度和流速的限值内没有管径能排除该流量，"
@@ -293,23 +291,24 @@ private slots:
     }
 
     // A middle row whose diameter or slope is empty or negative: clicks in the sheet
-    // compute what they can and raise no box, the row and those below without levels;
-    // "计算" names the row once: a pipe not given yet among the failed steps, a negative
-    // slope among the inputs it cannot take.
+    // compute the rows above it and raise no box; "计算" names the row once among the
+    // inputs it cannot take, and computes nothing.
     void manualRowWithoutAPipe_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("slope");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        const QString stillWater = QStringLiteral(
-            "第2行管径或坡度为空或为0，设计流速为0，管内时间无法计算，以下各行的汇流时间、强度和流量随之空缺。");
         QTest::newRow("no diameter") << ""
-                                     << "0.002" << stillWater << "错误";
+                                     << "0.002"
+                                     << "第2行未输入管径(mm)"
+                                     << "提示";
         QTest::newRow("no slope") << "600"
-                                  << "" << stillWater << "错误";
+                                  << ""
+                                  << "第2行未输入坡度i"
+                                  << "提示";
         QTest::newRow("negative slope") << "600"
                                         << "-0.002"
-                                        << "第2行坡度i应为不小于0的数字"
+                                        << "第2行坡度i应为大于0的数字"
                                         << "提示";
     }
     void manualRowWithoutAPipe() {
@@ -343,12 +342,13 @@ private slots:
         box(*window, 2)->setText(QStringLiteral("2"));
         box(*window, 22)->setText(QStringLiteral("50.00"));
         CalcSheet &s = window->sheet(9);
-        typeLine(s, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.60,,,49.30", "3,4,100,0.9,,,,49.10"});
+        typeLine(s, {"1,2,150,0.8,,,,49.60", "2,3,120,0.7,0.30,,,49.30", "3,4,100,0.9,,,,49.10"});
         button(*window, 2)->click();
         QVERIFY(modal.shown.isEmpty());
-        QCOMPARE((QStringList{s.text(1, 11), s.text(2, 11), s.text(3, 11)}), (QStringList{"600", "600", "800"}));
-        QCOMPARE((QStringList{s.text(1, 12), s.text(2, 12), s.text(3, 12)}), (QStringList{"0.003", "0.0025", "0.002"}));
-        QCOMPARE(s.text(3, 20), QStringLiteral("1.05"));
+        QCOMPARE((QStringList{s.text(1, 11), s.text(2, 11), s.text(3, 11)}), (QStringList{"600", "600", "700"}));
+        QCOMPARE((QStringList{s.text(1, 12), s.text(2, 12), s.text(3, 12)}),
+                 (QStringList{"0.003", "0.0025", "0.0021"}));
+        QCOMPARE(s.text(3, 20), QStringLiteral("1.06"));
         for (int c = 5; c <= 20; ++c) QVERIFY(window->sheet(8).isEmpty(1, c));
 
         // The first slope and the roughness come from their boxes.

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -42,17 +43,22 @@ namespace {
 
 const QString kSaveTitle = QStringLiteral("保存纵断面图");
 
-// The worked line of a module's sheet: a 300 pipe followed by a 400 pipe, then an empty row.
-void typeWorkedLine(CalcSheet &sheet, const QString &key) {
+// Rows as a module's calculation leaves them, one per text: "start,end,length,diameter,
+// slope,fall,upper invert,lower invert,ground,depth" into the module's columns.
+void typeProfileRows(CalcSheet &sheet, const QString &key, const QStringList &rows) {
     const ProfileColumns c = profileColumns(key);
     const int cols[] = {c.start, c.end,         c.length,      c.diameter, c.slope,
                         c.fall,  c.upperInvert, c.lowerInvert, c.ground,   c.depth};
-    const QStringList rows{"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19",
-                           "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"};
-    for (int r = 0; r < 2; ++r) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(u',');
-        for (int i = 0; i < 10; ++i) sheet.setText(r + 1, cols[i], cells[i]);
+        for (int i = 0; i < 10; ++i) sheet.setText(static_cast<int>(r) + 1, cols[i], cells[i]);
     }
+}
+
+// The worked line of a module's sheet: a 300 pipe followed by a 400 pipe, then an empty row.
+void typeWorkedLine(CalcSheet &sheet, const QString &key) {
+    typeProfileRows(sheet, key,
+                    {"Y1,Y2,30,300,0.003,0.09,19.2,19.11,20.3,1.19", "Y2,Y3,40,400,0.002,0.08,19.01,18.93,20,1.07"});
 }
 
 QAction *profileTool(MainWindow &window) {
@@ -190,6 +196,81 @@ private slots:
         QCOMPARE(control<QLineEdit>(*window, box)->text(), startGround);
     }
 
+    // Every text of a span stands over its own span, between the node lines at its ends,
+    // however short the span and however long its texts: the end node and diameter in
+    // their row, the slope above the span's diagonal, the length below it, each as wide
+    // as ezdxf measures it (a text wider than its room is narrowed). Long spans keep the
+    // texts where they always stood. Storm and sewage sheets alike.
+    void spanTextsStandOverTheirSpans_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("span");
+        for (const char *key : {"child51", "child61"})
+            for (double span : {2.0, 5.0, 8.0, 10.0, 11.5, 12.0, 13.0, 14.0, 20.0, 29.0, 30.0, 60.0})
+                QTest::addRow("%s %g m", key, span) << QString::fromLatin1(key) << span;
+    }
+    void spanTextsStandOverTheirSpans() {
+        QFETCH(QString, key);
+        QFETCH(double, span);
+        ScriptedModal modal;
+        UrlCatcher catcher;
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        window->selectModule(key);
+        // Node numbers of several widths, a Chinese one among them, and a diameter of four digits.
+        const QString l = QString::number(span);
+        typeProfileRows(window->sheet(moduleByKey(key)->sheet.index), key,
+                        {QStringLiteral("Y1,Y12,%1,300,0.003,0.03,19.2,19.17,20.3,1.13").arg(l),
+                         QStringLiteral("Y12,雨水井12,%1,1000,0.0125,0.15,18.47,18.32,20,1.68").arg(l),
+                         QStringLiteral("雨水井12,Y1234,%1,1000,0.001,0.01,18.32,18.31,19.9,1.59").arg(l)});
+        const QString path = dir.filePath(QStringLiteral("spans.dxf"));
+        modal.fileNames << path;
+        profileTool(*window)->trigger();
+        const DxfReadBack read = readBackDxf(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+
+        // The texts right of the title column in the rows of diameters, slopes and lengths.
+        struct Placed {
+            double left;
+            double right;
+            double widthFactor;
+        };
+        QMap<double, QList<Placed>> byRow;
+        for (const QJsonValue v : read.drawing[QLatin1String("entities")].toArray()) {
+            const QJsonObject e = v.toObject();
+            if (e[QLatin1String("type")].toString() != QLatin1String("TEXT")) continue;
+            const double x = e[QLatin1String("insert")][0].toDouble();
+            const double y = e[QLatin1String("insert")][1].toDouble();
+            if (x < 0 || (y != -20.5 && y != -6 && y != -10)) continue;
+            byRow[y].push_back(
+                {x, x + e[QLatin1String("width")].toDouble(), e[QLatin1String("widthFactor")].toDouble()});
+        }
+        constexpr double kEps = 1e-9;
+        for (const double y : {-20.5, -6.0, -10.0}) {
+            QList<Placed> texts = byRow.value(y);
+            QCOMPARE(texts.size(), 3);
+            std::sort(texts.begin(), texts.end(), [](const Placed &a, const Placed &b) { return a.left < b.left; });
+            for (int k = 0; k < 3; ++k) {
+                const double upstream = k * span;
+                const double downstream = (k + 1) * span;
+                const double middle = upstream + span / 2;  // where the diagonal crosses y -6
+                // The slope stands above the diagonal, right of its crossing at its base
+                // line; the length below it, left of its crossing at its top.
+                const double from = y == -6 ? middle : upstream;
+                const double to = y == -10 ? middle : downstream;
+                const QString where = QStringLiteral("y %1, span %2: %3 to %4 in %5 to %6")
+                                          .arg(y)
+                                          .arg(k + 1)
+                                          .arg(texts[k].left)
+                                          .arg(texts[k].right)
+                                          .arg(from)
+                                          .arg(to);
+                QVERIFY2(texts[k].left >= from - kEps && texts[k].right <= to + kEps, qPrintable(where));
+                QVERIFY(texts[k].widthFactor > 0 && texts[k].widthFactor <= 0.7 + kEps);
+                if (span >= 60) QCOMPARE(texts[k].widthFactor, 0.7);
+            }
+        }
+    }
+
     // A computed sewage sheet draws one profile per line, each with its stations from 0,
     // the later ones below the first.
     void sewageLinesReadBack_data() {
@@ -241,11 +322,13 @@ private slots:
             QCOMPARE(textsAtY(found, -80 + dy).join(u'|'), manholes.value(p));
             QCOMPARE(textsAtY(found, -100 + dy).join(u'|'), stations.value(p));
         }
-        // Node 2 shows the pipe 2→3 that leaves it, not the invert and depth of the row left out.
+        // The manholes show the pipes drawn, nothing of the row left out (6→3): 2→3 leaves
+        // node 2 where 1→2 arrives (a D200, steep enough for 0.6 m/s), one invert, and
+        // reaches node 3 at 18.298, 1.302 deep.
         if (!leftOut.isEmpty()) {
-            QCOMPARE(found.filter(QLatin1String("@49.3,-51.5 ")), QStringList{"text 18.6 @49.3,-51.5 h4 w0.65 r90"});
-            QCOMPARE(found.filter(QLatin1String("@55.7,-51.5 ")), QStringList{"text 18.5 @55.7,-51.5 h4 w0.65 r90"});
-            QCOMPARE(found.filter(QLatin1String("@55.7,-35.5 ")), QStringList{"text 1.3 @55.7,-35.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@52.5,-51.5 ")), QStringList{"text 18.6 @52.5,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@94,-51.5 ")), QStringList{"text 18.298 @94,-51.5 h4 w0.65 r90"});
+            QCOMPARE(found.filter(QLatin1String("@94,-35.5 ")), QStringList{"text 1.302 @94,-35.5 h4 w0.65 r90"});
         }
         // After the drawing, one box names what it left out.
         QCOMPARE(modal.messageTexts(), leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
@@ -318,7 +401,7 @@ private slots:
         QTest::newRow("automatic, a segment without its own area")
             << "child52" << QStringList{"1,2,40,1,,,,49.8", "2,3,40,,,,,49.7", "3,4,40,1,,,,49.6"} << "50" << false
             << QStringList{"1|2|3|4"} << QString() << QStringList{}
-            << QStringList{"48.4", "48.28", "48.18", "48.08", "47.98"} << QString();
+            << QStringList{"48.5", "48.324", "48.148", "47.948", "47.848"} << QString();
         QTest::newRow("manual, a row without ground, 计算")
             << "child51" << withoutGround << "30" << false << QStringList{"1"}
             << QStringLiteral("第1至4行没有计算出标高，未画入纵断面图。") << QStringList{} << QStringList{}
