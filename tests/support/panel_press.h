@@ -76,7 +76,7 @@ inline const QStringList kSprinklerRows{"1,1,1",   "1,2,2", "1,3,3.5", "2,1,2", 
 
 // Every module pressed without a box, and a box to change after the press: the module's
 // key, "control=value" set before the press, the rows, the box changed ("control=value")
-// and the labels the note then names.
+// and the captions beside it on the panel, which the note then names.
 struct ModulePress {
     const char *key;
     QStringList panel;
@@ -107,7 +107,7 @@ inline QList<ModulePress> modulePresses() {
          {},
          {"1,1,1", "1,2,2", "1,3,4.5", "1,4,1.5", "1,12,3", "2,1,2", "2,2,3", "2,3,6", "2,5,横管", "2,12,5"},
          "Textps_0=2.0",
-         "α值"},
+         "α 值"},
         {"child22",
          {"Check1=1"},
          {"1,1,1", "1,2,2", "1,3,洗脸盆", "1,4,50", "1,5,4", "1,6,0.25", "1,14,3", "2,1,2", "2,2,3", "2,3,大便器",
@@ -130,15 +130,15 @@ inline QList<ModulePress> modulePresses() {
          "Combo3_5=仓库危险级Ⅲ级-发泡类",
          "危险等级、特性系数、喷水强度、作用面积、末端压力"},
         {"child42", {"Combo3_3=5.0(m/s)"}, kSprinklerRows, "Combo3_3=4.0(m/s)", "控制流速"},
-        {"child51", {"ys_2=1", "ys_22=5.50"}, kManualLine, "ys_2=5", "重现期P"},
-        {"child52", {"ys_8=1.6", "ys_22=86.00"}, kAutomaticLine, "ys_8=2.5", "管道起点覆土"},
+        {"child51", {"ys_2=1", "ys_22=5.50"}, kManualLine, "ys_2=5", "重现期 P"},
+        {"child52", {"ys_8=1.6", "ys_22=86.00"}, kAutomaticLine, "ys_8=2.5", "管道起点覆土(m)"},
         {"child61", {"ys_13=10.20(m)"}, kSewageLine, "ys_14=2.0(m)", "起点管顶覆土"},
         {"child81",
          {},
          {"1,1,1", "1,2,2", "1,3,5", "1,4,0", "2,1,2", "2,2,3", "2,3,10", "2,4,1", "3,1,3", "3,2,4", "3,3,8", "3,4,2",
           "4,1,4", "4,2,5", "4,3,3", "4,4,3"},
          "ys_27=15",
-         "雨水斗流量"},
+         "雨水斗流量(L/s)"},
     };
 }
 

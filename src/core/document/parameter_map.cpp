@@ -171,19 +171,26 @@ std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey) {
     return cells;
 }
 
-QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order) {
+QStringList changedControls(const ControlValues &pressed, const ControlValues &now, const QStringList &order) {
     ControlValues ordered;
     for (const QString &control : order)
         if (const QString *text = valueOf(pressed, control); text && !valueOf(ordered, control))
             ordered.push_back({control, *text});
     for (const ControlValue &v : pressed)
         if (!valueOf(ordered, v.control)) ordered.push_back(v);
-    QStringList labels;
+    QStringList controls;
     for (const ControlValue &was : ordered) {
         const QString *is = valueOf(now, was.control);
-        if (!is || *is == was.text) continue;
-        const ParameterCell *cell = parameterCellOf(was.control);
-        const QString label = cell ? QString::fromUtf8(cell->label) : was.control;
+        if (is && *is != was.text) controls << was.control;
+    }
+    return controls;
+}
+
+QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order) {
+    QStringList labels;
+    for (const QString &control : changedControls(pressed, now, order)) {
+        const ParameterCell *cell = parameterCellOf(control);
+        const QString label = cell ? QString::fromUtf8(cell->label) : control;
         if (!labels.contains(label)) labels << label;
     }
     return labels;

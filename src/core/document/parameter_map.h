@@ -67,10 +67,12 @@ const ParameterCell *parameterCellOf(QStringView control);
 // order of putting back; none for a key that is no module or a module without a panel.
 std::vector<const ParameterCell *> moduleParameterCells(QStringView moduleKey);
 
-// The labels of the controls whose value in `now` differs from the one in `pressed` (a
-// control that `now` lacks is passed over): the boxes changed since a press, as the
-// outputs name them. Those named in `order` come first, in its order (the order in which a
-// report's lines state them), the others after them in the order of `pressed`.
+// The controls whose value in `now` differs from the one in `pressed` (a control that
+// `now` lacks is passed over): the boxes changed since a press. Those named in `order`
+// come first, in its order (the order in which a report's lines state them), the others
+// after them in the order of `pressed`.
+QStringList changedControls(const ControlValues &pressed, const ControlValues &now, const QStringList &order = {});
+// The same controls by their parameter-sheet labels, each label once.
 QStringList changedParameters(const ControlValues &pressed, const ControlValues &now, const QStringList &order = {});
 
 // The text of a parameter sheet's cell; empty when the cell lies outside the sheet: a

@@ -106,15 +106,15 @@ public:
         if (!namesNode(s.text(r, Col::Start))) failures.add(DrainMessage::StartNodeMissing, r);
         // The first row of a path has nothing above it to carry; a later one without units
         // of its own carries the sum of the row above.
-        if (newPath && in.units == 0)
-            return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
+        if (newPath && in.units == 0) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r), Col::Ng);
         // The panel's largest discharge where the row has none of its own: written as the
         // run's, so the next run writes the panel's value of then; a typed one stays.
         s.fillRunDefault(r, Col::LargestDischarge, m_panel.defaultDischargeText);
 
         // The running units: a later row adds its own to the sum of the row above, whatever
         // that cell holds, so a row left empty above starts the sum again.
-        if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, in.units, kUnrounded, NumberForm::Plain)) return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
+        if (!writeRunningSumOf(s, r, Col::Ng, in.units, kUnrounded))
+            return fail(CalcMessage::of(SizingMessage::FlowOutOfRange, r), Col::Ng);
         const double ng = s.number(r, Col::Ng);
 
         const double qmax = pathLargestDischarge(in.discharge);

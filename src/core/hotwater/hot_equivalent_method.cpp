@@ -36,7 +36,7 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInput
     if (row.units == 0 && startsPath(s, r, Col::End)) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
     // A running sum down the rows; the row above counts with whatever it holds, and an
     // empty fixture-unit cell adds nothing.
-    if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, row.units, kUnrounded, NumberForm::Plain))
+    if (!writeRunningSumOf(s, r, Col::Ng, row.units, kUnrounded))
         return fail(hotNotFinite(kCols, r, Col::Ng));
     const double ng = s.number(r, Col::Ng);
     // No load, or a negative one that has no square root: nothing to size.

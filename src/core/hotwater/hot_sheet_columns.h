@@ -19,7 +19,7 @@ struct HotSheetColumns {
     int end;
     int units;
     int households;  // -1: the sheet has none
-    int flow;  // the design flow, which sizes the pipe
+    int flow;        // the design flow, which sizes the pipe
     // The sized pipe: size, velocity, unit loss, the typed length, segment and running loss.
     int size;
     int velocity;
@@ -75,7 +75,7 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .circumference = HotProbabilityCol::Circumference,
     .surface = HotProbabilityCol::Surface,
     .circumferenceDecimals = kUnrounded,
-    .leadingZero = false,
+    .leadingZero = true,
     .temperaturesNeedOwnLength = true,
     .cleanUpLast = HotProbabilityCol::Surface,
     .inputs = kHotProbabilityInputs.rows,

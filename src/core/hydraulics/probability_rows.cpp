@@ -20,12 +20,12 @@ std::optional<ProbabilityInputs> readProbabilityPanel(InputCheck &check, const P
     return ProbabilityInputs{*q0, *kh, *t, *m};
 }
 
-std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityColumns &cols,
-                                        double personsPerHousehold, const SupplyRowInputs &in) {
+std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityColumns &cols, double personsPerHousehold,
+                                        const SupplyRowInputs &in) {
     const double above = r == 1 ? 0 : s.number(r - 1, cols.persons);
     const double persons = above + personsPerHousehold * in.households;
     if (!writeResult(s, r, cols.persons, persons, kUnrounded, NumberForm::Plain)) return cols.persons;
-    if (!writeRunningSumOf(s, r, cols.ng, cols.units, in.units, kUnrounded, NumberForm::Plain)) return cols.ng;
+    if (!writeRunningSumOf(s, r, cols.ng, in.units, kUnrounded)) return cols.ng;
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include "core/modules/module_catalog.h"
 #include "core/outdoor/storm_city_table.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -102,6 +104,52 @@ QString changedPanelNote(const QStringList &changed, QStringView output) {
     if (changed.isEmpty()) return {};
     return QStringLiteral("面板已在上次计算后改动（%1），%2按上次计算的参数输出，请重新计算")
         .arg(changed.join(u'、'), output);
+}
+
+namespace {
+
+// A label of the panel, named for it ("Label2_6", "labelzgsw2"), as against a box or list.
+bool isLabel(const QString &control) { return control.startsWith(u"label", Qt::CaseInsensitive); }
+
+// A caption without the colon or equals sign that joins it to its value, and with one
+// blank where the panel spaces its letters apart ("α    值").
+QString bareCaption(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1].isSpace() || QStringView(u":：=").contains(text[end - 1]))) --end;
+    return text.left(end).toString().simplified();
+}
+
+}  // namespace
+
+QHash<QString, QString> shownCaptions(QStringView moduleKey, const PanelTexts &panel) {
+    QHash<QString, QString> captions;
+    const SummaryLines *spec = summaryByKey(moduleKey);
+    if (!spec) return captions;
+    for (const char *line : *spec) {
+        QString label;    // the label just before, if only signs stand between
+        QString between;  // the words since the last control
+        walkLine(
+            line, [&between](QStringView literal) { between += literal; },
+            [&](const QString &name, std::optional<QStringView>) {
+                if (isLabel(name)) {
+                    label = name;
+                    between.clear();
+                    return;
+                }
+                // Two blanks or a semicolon part one pair of a line from the next.
+                const bool joined = !between.contains(QStringLiteral("  ")) && !between.contains(u';');
+                QString caption = !label.isEmpty() && joined ? bareCaption(panel.texts.value(label)) : QString();
+                if (caption.isEmpty()) {
+                    const qsizetype cut =
+                        std::max(between.lastIndexOf(QStringLiteral("  ")), between.lastIndexOf(u';'));
+                    caption = bareCaption(QStringView(between).mid(cut < 0 ? 0 : cut + 1));
+                }
+                if (!caption.isEmpty() && !captions.contains(name)) captions.insert(name, caption);
+                label.clear();
+                between.clear();
+            });
+    }
+    return captions;
 }
 
 QStringList summaryControls(QStringView moduleKey) {

@@ -45,8 +45,14 @@ QStringList summaryControls(QStringView moduleKey);
 // panel shows them.
 PanelTexts withPressedValues(QStringView moduleKey, PanelTexts panel, const ControlValues &pressed);
 
+// The captions the panel shows beside the controls a module's lines state, by control:
+// the label that stands before the control in its line, joined to it by a sign alone
+// ("{Label2_6}:{Textzp_3}": the label's text as the panel shows it), else the line's own
+// words before it ("用水定额：{de_0}": "用水定额"), without the colon or sign that joins them.
+QHash<QString, QString> shownCaptions(QStringView moduleKey, const PanelTexts &panel);
+
 // What an output says when the panel changed since the last "计算": the changed boxes by
-// their labels, and what the output holds, "本计算书" for a report. Empty when none changed.
+// the captions the panel shows, and what the output holds, "本计算书" for a report. Empty when none changed.
 // "面板已在上次计算后改动（重现期P），本计算书按上次计算的参数输出，请重新计算"
 QString changedPanelNote(const QStringList &changed, QStringView output);
 

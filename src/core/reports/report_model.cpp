@@ -66,7 +66,9 @@ ReportModel buildReport(const QString &header, const QString &productName, const
     ReportTable &t = model.table;
     t.rows = reportRowCount(sheet, moduleKey);
     t.cols = sheet.cols();
-    for (int c = 0; c < t.cols; ++c) t.colWidths.push_back(sheet.colWidth(c));
+    // A column the sheet hides (a working column, such as the insulated circumference of
+    // the hot-water sheets) prints as it shows: not at all.
+    for (int c = 0; c < t.cols; ++c) t.colWidths.push_back(sheet.colShown(c) ? sheet.colWidth(c) : 0);
     for (int r = 0; r < t.rows; ++r) t.rowHeights.push_back(sheet.rowHeight(r));
     t.texts.reserve(static_cast<std::size_t>(t.rows * t.cols));
     for (int r = 0; r < t.rows; ++r)

@@ -118,7 +118,8 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
 
     book.colWidths.reserve(static_cast<std::size_t>(book.cols));
     for (int c = 0; c < book.cols; ++c) {
-        int twips = sheet.colWidth(c);
+        // A column the sheet hides is none of the workbook's either.
+        int twips = sheet.colShown(c) ? sheet.colWidth(c) : 0;
         if (twips > 0)
             for (int r = 1; r < book.tableRows; ++r) twips = std::max(twips, workbookTextTwips(sheet.text(r, c)));
         book.colWidths.push_back(twips);
@@ -137,7 +138,7 @@ WorkbookContent buildWorkbook(const QString &nodeText, const std::array<QString,
 
     for (int r = 0; r < book.tableRows; ++r)
         for (int c = 0; c < book.cols; ++c) {
-            const QString text = sheet.text(r, c);
+            const QString text = sheet.colShown(c) ? sheet.text(r, c) : QString();
             WorkbookValue value;
             if (const auto number = workbookNumber(text))
                 value = *number;

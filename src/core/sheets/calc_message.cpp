@@ -11,10 +11,7 @@ namespace {
 
 // The marks, embeddings, overrides and isolates that set the direction of the text after
 // them: in a quote they would turn the rest of the box's line around.
-bool isDirectionControl(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x061C || u == 0x200E || u == 0x200F || isDirectionEmbedding(u);
-}
+bool setsDirection(QChar c) { return isDirectionControl(c.unicode()); }
 
 // What starts a new line where a text is shown: LF, CR, the vertical tab, the form feed,
 // NEL and the line and paragraph separators.
@@ -23,7 +20,7 @@ bool isLineBreak(QChar c) {
     return (u >= 0x000A && u <= 0x000D) || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
-bool isQuotedOtherwise(QChar c) { return isDirectionControl(c) || isLineBreak(c); }
+bool isQuotedOtherwise(QChar c) { return setsDirection(c) || isLineBreak(c); }
 
 constexpr char16_t kLineBreakMark = u'\u21B5';  // ↵
 
@@ -33,7 +30,7 @@ qsizetype quote(QStringView text, QString &out, qsizetype most) {
     qsizetype i = 0;
     for (; i < text.size() && out.size() < most; ++i) {
         const QChar c = text[i];
-        if (isDirectionControl(c)) continue;
+        if (setsDirection(c)) continue;
         if (!isLineBreak(c)) {
             out += c;
             continue;
@@ -69,7 +66,7 @@ QString quotedCellText(const QString &text) {
     if (text.size() <= kQuotedLength && std::none_of(text.cbegin(), end, isQuotedOtherwise)) return text;
     QString quoted;
     const qsizetype used = quote(text, quoted, kQuotedLength);
-    if (std::all_of(text.cbegin() + used, text.cend(), isDirectionControl)) return quoted;
+    if (std::all_of(text.cbegin() + used, text.cend(), setsDirection)) return quoted;
     if (quoted.back().isHighSurrogate()) quoted.chop(1);  // never half a character
     return quoted + QStringLiteral("…");
 }

@@ -40,12 +40,12 @@ constexpr CodeRange kDefaultIgnorable[] = {
 // character U+FFFC, which rich-text pastes leave where a picture stood.
 constexpr char32_t kDrawnAsNothing[] = {0x0000, 0x2800, 0xFFFC};
 
-// U+200B, U+200F, U+2060, U+FEFF and their kin: nothing a reader sees. Every format
-// character (Cf) counts, every default-ignorable code point, and what is drawn as nothing,
-// but for the direction controls: they show nothing themselves but change what is seen.
+// U+200B, U+2060, U+FEFF and their kin: nothing a reader sees. Every format character
+// (Cf) counts, every default-ignorable code point, and what is drawn as nothing, but for
+// the direction controls and marks: they show nothing themselves but change what is seen.
 bool isInvisible(char32_t c) {
     if (c < kDefaultIgnorable[0].first) return c == kDrawnAsNothing[0];
-    if (isDirectionEmbedding(c)) return false;
+    if (isDirectionControl(c)) return false;
     if (QChar::category(c) == QChar::Other_Format) return true;
     if (std::find(std::begin(kDrawnAsNothing), std::end(kDrawnAsNothing), c) != std::end(kDrawnAsNothing)) return true;
     return std::any_of(std::begin(kDefaultIgnorable), std::end(kDefaultIgnorable),
@@ -110,8 +110,19 @@ bool namesNode(const QString &text) {
 bool sameNode(const QString &a, const QString &b) { return a == b || nodeKey(a) == nodeKey(b); }
 
 bool holdsDirectionControl(const QString &text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.unicode() >= 0x202A && isDirectionEmbedding(c.unicode()); });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isDirectionControl(c.unicode()); });
+}
+
+bool holdsTextSeparator(const QString &text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isTextSeparator(c.unicode()); });
+}
+
+bool drawnOtherwise(const QString &text) {
+    // One pass: every node number of a sheet is asked, most of them plain ASCII.
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x061C && (isDirectionControl(u) || isTextSeparator(u));
+    });
 }
 
 }  // namespace quorvel

@@ -10,20 +10,34 @@
 
 namespace quorvel {
 
-namespace {
-
-bool rowHoldsDirectionControl(const CalcSheet &sheet, int row, int startCol, int endCol) {
-    return holdsDirectionControl(sheet.text(row, startCol)) || holdsDirectionControl(sheet.text(row, endCol));
+bool UnreadNodeRows::add(int row, const QString &start, const QString &end) {
+    const bool turned = holdsDirectionControl(start) || holdsDirectionControl(end);
+    const bool separated = holdsTextSeparator(start) || holdsTextSeparator(end);
+    if (turned) direction.push_back(row);
+    if (separated) separator.push_back(row);
+    return turned || separated;
 }
 
-}  // namespace
+int UnreadNodeRows::front() const {
+    if (direction.empty()) return separator.front();
+    if (separator.empty()) return direction.front();
+    return std::min(direction.front(), separator.front());
+}
+
+std::optional<CalcMessage> UnreadNodeRows::message() const {
+    CalcMessages lines;
+    if (!direction.empty()) lines.push_back(CalcMessage::of(SheetMessage::NodeDirection, rowListText(direction)));
+    if (!separator.empty()) lines.push_back(CalcMessage::of(SheetMessage::NodeSeparator, rowListText(separator)));
+    if (lines.empty()) return std::nullopt;
+    return joinedBox(lines);
+}
 
 bool PathBreaks::contains(int row) const { return std::binary_search(rows.begin(), rows.end(), row); }
 
 int PathBreaks::firstStop() const {
-    if (breaks.empty()) return directionRows.front();
-    if (directionRows.empty()) return breaks.front();
-    return std::min(breaks.front(), directionRows.front());
+    if (breaks.empty()) return unread.front();
+    if (unread.empty()) return breaks.front();
+    return std::min(breaks.front(), unread.front());
 }
 
 PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int row)> &inBlock, int startCol,
@@ -31,8 +45,8 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
     PathBreaks found;
     int first = 0;
     bool broken = false;
-    // Whether the end node of the row above holds a direction control (nodeKey keeps them).
-    bool endAboveTurned = false;
+    // Whether the end node of the row above is drawn otherwise than it reads.
+    bool endAboveUnread = false;
     for (int r = 1; r <= sheet.lastRow() + 1; ++r) {
         if (r > sheet.lastRow() || !inBlock(r)) {
             if (broken)
@@ -41,21 +55,23 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
             broken = false;
             continue;
         }
-        const bool startTurned = holdsDirectionControl(sheet.text(r, startCol));
-        const bool endTurned = holdsDirectionControl(sheet.text(r, endCol));
-        const bool aboveTurned = std::exchange(endAboveTurned, endTurned);
-        if (startTurned || endTurned) {
-            found.directionRows.push_back(r);
+        const QString &startText = sheet.text(r, startCol);
+        const QString &endText = sheet.text(r, endCol);
+        const bool startUnread = drawnOtherwise(startText);
+        const bool endUnread = drawnOtherwise(endText);
+        const bool aboveUnread = std::exchange(endAboveUnread, endUnread);
+        if (startUnread || endUnread) {
+            found.unread.add(r, startText, endText);
             broken = true;
         }
         if (!first) {
             first = r;
             continue;
         }
-        const QString start = nodeKey(sheet.text(r, startCol));
+        const QString start = nodeKey(startText);
         if (start.isEmpty()) continue;
-        // A node number drawn in another order than it reads is named as such, not as a break.
-        if (startTurned || aboveTurned) continue;
+        // A node number drawn otherwise than it reads is named as such, not as a break.
+        if (aboveUnread || startUnread) continue;
         const QString endAbove = nodeKey(sheet.text(r - 1, endCol));
         if (!endAbove.isEmpty() && start != endAbove) {
             found.breaks.push_back(r);
@@ -67,9 +83,8 @@ PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int r
 
 std::optional<CalcMessage> pathBreaksMessage(const PathBreaks &found, const MessageSpec &notOnePath) {
     if (found.empty()) return std::nullopt;
-    if (found.directionRows.empty())
-        return CalcMessage::of(notOnePath, rowListText(found.breaks), rowListText(found.rows));
-    CalcMessage box = CalcMessage::of(SheetMessage::NodeDirection, rowListText(found.directionRows));
+    if (found.unread.empty()) return CalcMessage::of(notOnePath, rowListText(found.breaks), rowListText(found.rows));
+    CalcMessage box = *found.unread.message();
     const CalcMessage rest = found.breaks.empty()
                                  ? CalcMessage::of(SheetMessage::RowsNotComputed, rowListText(found.rows))
                                  : CalcMessage::of(notOnePath, rowListText(found.breaks), rowListText(found.rows));
@@ -77,17 +92,14 @@ std::optional<CalcMessage> pathBreaksMessage(const PathBreaks &found, const Mess
     return box;
 }
 
-std::vector<int> directionControlRows(const CalcSheet &sheet, int startCol, int endCol) {
-    std::vector<int> rows;
-    for (int r = 1; r <= sheet.lastRow(); ++r)
-        if (rowHoldsDirectionControl(sheet, r, startCol, endCol)) rows.push_back(r);
+UnreadNodeRows unreadNodeRows(const CalcSheet &sheet, int startCol, int endCol) {
+    UnreadNodeRows rows;
+    for (int r = 1; r <= sheet.lastRow(); ++r) rows.add(r, sheet.text(r, startCol), sheet.text(r, endCol));
     return rows;
 }
 
 std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int startCol, int endCol) {
-    const std::vector<int> rows = directionControlRows(sheet, startCol, endCol);
-    if (rows.empty()) return std::nullopt;
-    return CalcMessage::of(SheetMessage::NodeDirection, rowListText(rows));
+    return unreadNodeRows(sheet, startCol, endCol).message();
 }
 
 bool startsPath(const CalcSheet &sheet, int row, int endCol) {

@@ -6,12 +6,14 @@
 // numbers show it, such a block is found here, to be named and left uncomputed. Rows typed
 // without node numbers are taken as one path.
 //
-// A node number that holds a control setting the direction of text is drawn in another
-// order than it reads (node_text.h): no node number a person can check. Every sheet that
-// matches node numbers names its rows here, in one message (SheetMessage::NodeDirection).
+// A node number that holds a control setting the direction of text, or a line or paragraph
+// separator, is drawn otherwise than it reads (node_text.h): no node number a person can
+// check. Every sheet that matches node numbers names its rows here, in one box
+// (SheetMessage::NodeDirection, SheetMessage::NodeSeparator).
 
 #include "core/sheets/calc_message.h"
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,42 +22,57 @@ namespace quorvel {
 
 class CalcSheet;
 
+// The rows whose start or end node is drawn otherwise than it reads, by kind.
+struct UnreadNodeRows {
+    std::vector<int> direction;  // holding a direction control or mark
+    std::vector<int> separator;  // holding a line or paragraph separator
+
+    // Takes the row when one of its node numbers is drawn otherwise; returns whether it did.
+    bool add(int row, const QString &start, const QString &end);
+    bool empty() const { return direction.empty() && separator.empty(); }
+    // The first row taken. Only when not empty.
+    int front() const;
+    // The box naming the rows, one line per kind; nothing when there are none.
+    std::optional<CalcMessage> message() const;
+};
+
 struct PathBreaks {
     // The rows whose start node is not the end node of the row above, both given.
     std::vector<int> breaks;
-    // The rows whose start or end node holds a direction control.
-    std::vector<int> directionRows;
+    // The rows whose start or end node is drawn otherwise than it reads.
+    UnreadNodeRows unread;
     // Every row of the blocks those rows lie in, in order: none of them is computed.
     std::vector<int> rows;
 
-    bool empty() const { return breaks.empty() && directionRows.empty(); }
+    bool empty() const { return breaks.empty() && unread.empty(); }
     // Whether the row lies in a block that is not one path.
     bool contains(int row) const;
     // The first row at which the rows stop being one path that can be read: the first
-    // break or the first row with a direction control. Only for a result that is not empty.
+    // break or the first row with an unread node number. Only for a result that is not empty.
     int firstStop() const;
 };
 
 // The blocks of the sheet's data rows that are not one path. A block is a run of rows that
 // `inBlock` takes; a row it does not take (a blank row) ends the block above it. Nodes are
-// compared by `nodeKey`; a block with a node number that holds a direction control is not
+// compared by `nodeKey`; a block with a node number drawn otherwise than it reads is not
 // one path either.
 PathBreaks findPathBreaks(const CalcSheet &sheet, const std::function<bool(int row)> &inBlock, int startCol,
                           int endCol);
 
 // The box that names what findPathBreaks found, or nothing when it found nothing: the
-// rows with a direction control (SheetMessage::NodeDirection), and the breaks of the
-// path in the words of the sheet (`notOnePath`: "%1" the breaks, "%2" the rows not
-// computed), in one box. Where only direction controls were found, the box ends with the
-// rows not computed (SheetMessage::RowsNotComputed).
+// rows with unread node numbers (UnreadNodeRows::message), and the breaks of the path in
+// the words of the sheet (`notOnePath`: "%1" the breaks, "%2" the rows not computed), in
+// one box. Where only unread node numbers were found, the box ends with the rows not
+// computed (SheetMessage::RowsNotComputed).
 std::optional<CalcMessage> pathBreaksMessage(const PathBreaks &found, const MessageSpec &notOnePath);
 
-// The rows of the whole sheet whose start or end node holds a direction control, in order.
-std::vector<int> directionControlRows(const CalcSheet &sheet, int startCol, int endCol);
+// The rows of the whole sheet whose start or end node is drawn otherwise than it reads.
+UnreadNodeRows unreadNodeRows(const CalcSheet &sheet, int startCol, int endCol);
 
 // For a sheet computed by its node numbers (the sewage and sprinkler networks): the box
-// naming the rows whose node numbers hold a direction control, which the press names
-// before it computes anything; nothing when there are none.
+// naming the rows whose node numbers are drawn otherwise than they read (a direction
+// control or a separator), which the press names before it computes anything; nothing
+// when there are none.
 std::optional<CalcMessage> directionControlMessage(const CalcSheet &sheet, int startCol, int endCol);
 
 // Whether the row starts its path on a sheet whose sums run down the rows and whose pass

@@ -42,17 +42,15 @@ void copyResult(CalcSheet &sheet, int row, int col, int fromRow, int fromCol) {
     sheet.setNumber(row, col, CellNumber{sheet.text(fromRow, fromCol), sheet.number(fromRow, fromCol)});
 }
 
-bool writeRunningSumOf(CalcSheet &sheet, int row, int col, int addendCol, double addend, int decimals,
-                       NumberForm form) {
-    if (row == 1) {
-        sheet.setNumber(row, col, CellNumber{sheet.text(row, addendCol), addend});
-        return true;
-    }
-    return writeResult(sheet, row, col, sheet.number(row - 1, col) + addend, decimals, form);
+bool writeRunningSumOf(CalcSheet &sheet, int row, int col, double addend, int decimals, NumberForm form) {
+    // Row 1 starts the sum with the number its cell was read as ("５．５" is 5.5), written as
+    // every sum below it is.
+    const double sum = row == 1 ? addend : sheet.number(row - 1, col) + addend;
+    return writeResult(sheet, row, col, sum, decimals, form);
 }
 
 bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals, NumberForm form) {
-    return writeRunningSumOf(sheet, row, col, addendCol, sheet.number(row, addendCol), decimals, form);
+    return writeRunningSumOf(sheet, row, col, sheet.number(row, addendCol), decimals, form);
 }
 
 }  // namespace quorvel

@@ -29,12 +29,12 @@ bool writeResult(CalcSheet &sheet, int row, int col, float value, int decimals,
 void copyResult(CalcSheet &sheet, int row, int col, int fromRow, int fromCol);
 
 // A running sum down the rows of a value read from `addendCol` (an input read through
-// the input rule): row 1 shows its own `addendCol` cell as typed ("12.50") with `addend`;
-// a later row writes the row above's sum, whatever that cell holds, plus `addend` (see
-// writeResult).
-bool writeRunningSumOf(CalcSheet &sheet, int row, int col, int addendCol, double addend, int decimals,
+// the input rule): row 1 writes `addend`, the number its input cell was read as
+// ("５．５" and "5.50" are 5.5, "3m" is 3); a later row writes the row above's sum,
+// whatever that cell holds, plus `addend` (see writeResult).
+bool writeRunningSumOf(CalcSheet &sheet, int row, int col, double addend, int decimals,
                        NumberForm form = NumberForm::LeadingZero);
-// The same with the number `addendCol` holds: row 1 copies it; a later row adds it.
+// The same with the number `addendCol` holds.
 bool writeRunningSum(CalcSheet &sheet, int row, int col, int addendCol, int decimals,
                      NumberForm form = NumberForm::LeadingZero);
 

@@ -22,6 +22,11 @@ inline constexpr MessageSpec NotOnePath{
 inline constexpr MessageSpec NodeDirection{
     "第%1行的节点编号含有改变文字方向的控制字符（常随网页或文档中的文字复制进来），"
     "显示出来的编号与实际的编号不同，不能作为节点编号，请删除后重新输入。"};
+// One line for the rows whose node numbers hold a line or paragraph separator ("%1"): the
+// cell draws the text on either side as one word, so what shows is not the node number.
+inline constexpr MessageSpec NodeSeparator{
+    "第%1行的节点编号含有分行符或分段符（常随网页或文档中的文字复制进来），"
+    "显示出来的编号与实际的编号不同，不能作为节点编号，请删除后重新输入。"};
 // The rows of the blocks such node numbers lie in, which were not computed.
 inline constexpr MessageSpec RowsNotComputed{"第%1行未计算。"};
 

@@ -70,7 +70,7 @@ void UndoStore::serve(const QString &key) {
     const CalcSheet *sheet = kept.sheet;
     const auto dropThis = [this, key] { drop(key); };
     kept.watches.push_back(connect(sheet, &CalcSheet::textAboutToChange, this, [this, key](int row, int col) {
-        if (row > 0 && col > 0) drop(key);
+        if (row > 0 && col > 0 && m_ownWrites == 0) drop(key);
     }));
     kept.watches.push_back(connect(sheet, &CalcSheet::rowsInserted, this, [this, key, sheet](int first) {
         if (first < sheet->rows() - 1) drop(key);

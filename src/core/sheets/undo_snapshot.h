@@ -62,6 +62,20 @@ public:
     // Drops every snapshot (a new or opened document).
     void clear();
 
+    // While one stands, the sheets' writes are the program's own, not the user's (the node
+    // numbers a sheet carries down as the cursor leaves a row), and end no snapshot's use:
+    // only what the user does ends it.
+    class OwnWrites {
+    public:
+        explicit OwnWrites(UndoStore &store) : m_store(store) { ++m_store.m_ownWrites; }
+        ~OwnWrites() { --m_store.m_ownWrites; }
+        OwnWrites(const OwnWrites &) = delete;
+        OwnWrites &operator=(const OwnWrites &) = delete;
+
+    private:
+        UndoStore &m_store;
+    };
+
 signals:
     // A snapshot came, went or began to serve undo: what undo offers may have changed.
     void changed();
@@ -80,6 +94,7 @@ private:
     static void unwatch(Kept &kept);
 
     QHash<QString, Kept> m_kept;
+    int m_ownWrites = 0;  // OwnWrites standing
 };
 
 }  // namespace quorvel

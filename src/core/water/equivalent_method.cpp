@@ -40,7 +40,7 @@ RowResult computeRow(CalcSheet &s, int r, double alpha, SupplyPipeMaterial mater
     if (row.units == 0 && !carriesRowAbove(s, r, Col::End, row)) return fail(SheetMessage::UnitsMissing, Col::Ng);
 
     // A running sum down the rows; the row above counts with whatever it holds.
-    if (!writeRunningSumOf(s, r, Col::Ng, Col::Units, row.units, kUnrounded, NumberForm::Plain))
+    if (!writeRunningSumOf(s, r, Col::Ng, row.units, kUnrounded))
         return notComputable(r, Col::Ng, "累计当量总数");
     const double ng = s.number(r, Col::Ng);
 

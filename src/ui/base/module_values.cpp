@@ -48,6 +48,14 @@ ControlValues readModuleValues(const QWidget &window, QStringView moduleKey) {
     return values;
 }
 
+bool holdsComputedFigure(const CalcSheet &sheet) {
+    const std::vector<int> computed = computedColumns(sheetColumns(sheet.index()));
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        for (int c : computed)
+            if (!sheet.isBlank(r, c)) return true;
+    return false;
+}
+
 PressRecorder::PressRecorder(MainContext &context) {
     const QString key = context.shownModuleKey();
     const ModuleSpec *spec = moduleByKey(key);
@@ -62,7 +70,10 @@ PressRecorder::~PressRecorder() { QObject::disconnect(m_watch); }
 
 void PressRecorder::finish(bool raised) {
     QObject::disconnect(m_watch);
-    if (m_sheet && (m_changed || !raised)) m_sheet->setPressed(std::move(m_values));
+    if (m_sheet && !holdsComputedFigure(*m_sheet))
+        m_sheet->setPressed({});
+    else if (m_sheet && (m_changed || !raised))
+        m_sheet->setPressed(std::move(m_values));
     m_sheet = nullptr;
 }
 

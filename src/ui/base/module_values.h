@@ -31,11 +31,17 @@ QWidget *modulePanel(const QWidget &window, QStringView moduleKey);
 // order of putting back; a control its panel lacks (not built yet) is left out.
 ControlValues readModuleValues(const QWidget &window, QStringView moduleKey);
 
+// Whether the sheet holds a figure of its module's calculation: text in a computed column
+// of a data row. Without one an output has nothing that any panel value was computed with.
+bool holdsComputedFigure(const CalcSheet &sheet);
+
 // A press of the module on screen (runCalculation), from before its run to after it: the
 // values its panel shows as the run starts, which the run reads, become its sheet's record
 // (CalcSheet::pressed) once the run has written into the sheet or has raised nothing. A
 // press refused before it touched the sheet (it raised a box and changed no cell) leaves
-// the record of the press whose results the sheet still holds.
+// the record of the press whose results the sheet still holds; one that left the sheet
+// without a computed figure (it refused a box and emptied the results) leaves none, since
+// nothing on the sheet was computed with any values.
 class PressRecorder {
 public:
     explicit PressRecorder(MainContext &context);

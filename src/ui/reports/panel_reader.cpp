@@ -48,22 +48,56 @@ const ControlValues &pressedValues(MainContext &shell, QStringView moduleKey) {
 }
 
 // The boxes changed since the sheet's last press (`pressed`, its record), in the order
-// its lines state them.
-QStringList changedSincePress(MainContext &shell, QStringView moduleKey, const ControlValues &pressed) {
-    return changedParameters(pressed, shell.moduleValues(moduleKey.toString()), summaryControls(moduleKey));
+// its lines state them, by the captions the panel shows beside them: a check box or option
+// by its own, a box or list by the one its lines give it (shownCaptions), else by its label
+// on the parameter sheet.
+// `shown`: the panel's texts as it stands (readPanelTexts), whose labels give the captions.
+QStringList changedSincePress(MainContext &shell, QStringView moduleKey, const ControlValues &pressed,
+                              const PanelTexts &shown) {
+    const QStringList controls =
+        changedControls(pressed, shell.moduleValues(moduleKey.toString()), summaryControls(moduleKey));
+    if (controls.isEmpty()) return {};
+    const QWidget *panel = modulePanel(*shell.window(), moduleKey);
+    const QHash<QString, QString> captions = shownCaptions(moduleKey, shown);
+    QStringList named;
+    for (const QString &control : controls) {
+        const auto *button = panel ? panel->findChild<const QAbstractButton *>(control) : nullptr;
+        QString caption = button ? QString(button->text()).remove(u'&') : captions.value(control);
+        if (caption.isEmpty()) {
+            const ParameterCell *cell = parameterCellOf(control);
+            caption = cell ? QString::fromUtf8(cell->label) : control;
+        }
+        if (!named.contains(caption)) named << caption;
+    }
+    return named;
+}
+
+// Whether the module's sheet holds no figure, so that no panel value was used on it.
+bool nothingComputed(MainContext &shell, QStringView moduleKey) {
+    const ModuleSpec *spec = moduleByKey(moduleKey);
+    return spec && spec->sheet.index >= 0 && !holdsComputedFigure(shell.sheet(spec->sheet.index));
 }
 
 }  // namespace
 
 StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView output) {
+    // An output states only values that some figure on it was computed with.
+    if (nothingComputed(shell, moduleKey)) {
+        ModuleSummaryLines none;
+        none.sheet = buildModuleSummary(moduleKey, {}).sheet;
+        return {none, QString()};
+    }
     const ControlValues &pressed = pressedValues(shell, moduleKey);
-    const PanelTexts texts = withPressedValues(moduleKey, readPanelTexts(*shell.window(), moduleKey), pressed);
-    return {buildModuleSummary(moduleKey, texts),
-            changedPanelNote(changedSincePress(shell, moduleKey, pressed), output)};
+    const PanelTexts shown = readPanelTexts(*shell.window(), moduleKey);
+    return {buildModuleSummary(moduleKey, withPressedValues(moduleKey, shown, pressed)),
+            changedPanelNote(changedSincePress(shell, moduleKey, pressed, shown), output)};
 }
 
 QString changedSinceNote(MainContext &shell, QStringView moduleKey, QStringView output) {
-    return changedPanelNote(changedSincePress(shell, moduleKey, pressedValues(shell, moduleKey)), output);
+    if (nothingComputed(shell, moduleKey)) return {};
+    return changedPanelNote(changedSincePress(shell, moduleKey, pressedValues(shell, moduleKey),
+                                              readPanelTexts(*shell.window(), moduleKey)),
+                            output);
 }
 
 QString statedValue(MainContext &shell, QStringView moduleKey, QStringView control) {

@@ -3,13 +3,38 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace quorvel {
 
 namespace {
 
-// The pictures, drawn in the button's 25 × 17 pixels.
-void drawMagnifier(QPainter &p, bool plus) {
+// The pictures, drawn in the button's 25 × 17 pixels, each saying what its button does.
+
+// Page setup: a page with a folded corner, its margins dashed inside it, as page-setup
+// commands draw it.
+void drawPage(QPainter &p) {
+    QPainterPath page;
+    page.moveTo(7.5, 1.5);
+    page.lineTo(14.5, 1.5);
+    page.lineTo(17.5, 4.5);
+    page.lineTo(17.5, 15.5);
+    page.lineTo(7.5, 15.5);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawPolygon(QPolygonF{QPointF(14.5, 1.5), QPointF(14.5, 4.5), QPointF(17.5, 4.5)});
+    p.setBrush(Qt::NoBrush);
+    QPen margin(QColor(20, 80, 200), 1);
+    margin.setDashPattern({2, 1});
+    p.setPen(margin);
+    p.drawRect(QRectF(9.5, 5.5, 6, 8));
+}
+
+// Zoom out: a magnifier with a minus sign.
+void drawZoomOut(QPainter &p) {
     const QPointF centre(10, 7.5);
     p.setPen(QPen(QColor(40, 40, 40), 1.4));
     p.setBrush(QColor(225, 238, 250));
@@ -18,9 +43,9 @@ void drawMagnifier(QPainter &p, bool plus) {
     p.drawLine(QPointF(13.8, 11.3), QPointF(17.5, 15));
     p.setPen(QPen(QColor(20, 20, 20), 1.4));
     p.drawLine(QPointF(7.5, 7.5), QPointF(12.5, 7.5));
-    if (plus) p.drawLine(QPointF(10, 5), QPointF(10, 10));
 }
 
+// Leave the preview: a door with an arrow pointing out.
 void drawDoor(QPainter &p) {
     p.setPen(QPen(QColor(60, 40, 20), 1));
     p.setBrush(QColor(190, 140, 80));
@@ -59,11 +84,11 @@ void PreviewButton::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     if (m_armed) p.translate(1, 1);
     switch (m_face) {
-        case Face::ZoomIn:
-            drawMagnifier(p, true);
+        case Face::PageSetup:
+            drawPage(p);
             break;
         case Face::ZoomOut:
-            drawMagnifier(p, false);
+            drawZoomOut(p);
             break;
         case Face::Leave:
             drawDoor(p);

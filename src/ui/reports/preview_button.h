@@ -13,7 +13,7 @@ class PreviewButton final : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Face { ZoomIn, ZoomOut, Leave };
+    enum class Face { PageSetup, ZoomOut, Leave };
     static constexpr int kWidth = 25;  // pixels
     static constexpr int kHeight = 17;
 

@@ -120,7 +120,8 @@ ReportModel ReportExporter::currentReport() const {
     // Every column as wide as the screen shows it, so a result shown whole prints whole.
     if (const SheetView *view = m_shell.sheetView(summary.sheet))
         for (int c = 0; c < report.table.cols; ++c)
-            report.table.colWidths[static_cast<std::size_t>(c)] = view->shownColWidth(c);
+            if (int &width = report.table.colWidths[static_cast<std::size_t>(c)]; width > 0)
+                width = view->shownColWidth(c);
     return report;
 }
 

@@ -14,7 +14,7 @@ ReportPreview::ReportPreview(QPrinter *printer, QWidget *parent) : QPrintPreview
     setZoomMode(FitToWidth);
     connect(this, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paint);
 
-    const PreviewButton::Face faces[] = {PreviewButton::Face::ZoomIn, PreviewButton::Face::ZoomOut,
+    const PreviewButton::Face faces[] = {PreviewButton::Face::PageSetup, PreviewButton::Face::ZoomOut,
                                          PreviewButton::Face::Leave};
     const char *tips[] = {"页面设置", "", "退出预览"};
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 #include "core/modules/node_chaining.h"
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/row_commands.h"
+#include "core/sheets/undo_snapshot.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/long_text.h"
 #include "ui/base/main_context.h"
@@ -108,6 +109,8 @@ void SheetBehaviour::leaveCell(SheetView &view, int row, int col) {
     view.setCurrentCellFrame(false);
     if (m_quiet == 0) {
         const bool entered = m_entered.sheet == view.sheet().index() && m_entered.row == row;
+        // Carrying the node down is the sheet's doing: it leaves undo what it would bring back.
+        const UndoStore::OwnWrites own(m_context.undoStore());
         chainNodes(view.sheet(), row, entered ? m_entered.endNode : QString());
     }
     view.setRowHeadingBold(row, false);

@@ -18,9 +18,30 @@ namespace quorvel {
 
 namespace {
 
-// The clipboard's format of the cells that hold a calculation's default: one line
-// "row column" per cell, both counted from 0 within the copied text.
+// The clipboard's format of the cells that hold a calculation's default: a first line
+// "sheet column", the sheet copied from and the column of the copy's left edge, then one
+// line "row column" per cell, both counted from 0 within the copied text.
 constexpr char kRunDefaultsMime[] = "application/x-quorvel-run-defaults";
+
+// Whether a cell of column `to` of sheet `toSheet` means what one of column `from` of
+// `fromSheet` does: the same column, under the same heading, as the two storm sheets'
+// 径流系数 or the sprinkler and spray sheets' 高差(m). Only there does a run default stay
+// one: elsewhere its text means something else, and is what the user pastes.
+bool sameMeaning(int fromSheet, int from, int toSheet, int to) {
+    if (from != to || fromSheet < 0 || toSheet < 0) return false;
+    const ColumnSpec *a = columnSpec(sheetColumns(fromSheet), from);
+    const ColumnSpec *b = columnSpec(sheetColumns(toSheet), to);
+    return a && b && qstrcmp(a->heading, b->heading) == 0;
+}
+
+// The lines a paste says of what it left out, in one box.
+QString leftOutText(const SheetView::LeftOut &leftOut, int lastRow) {
+    QStringList lines;
+    if (leftOut.rows > 0)
+        lines << QStringLiteral("粘贴的数据超出了%1行，最后%2行未粘贴。").arg(lastRow).arg(leftOut.rows);
+    if (leftOut.cols > 0) lines << QStringLiteral("粘贴的数据超出了表格的最后一列，最后%1列未粘贴。").arg(leftOut.cols);
+    return lines.join(u'\n');
+}
 
 }  // namespace
 
@@ -87,7 +108,8 @@ void SheetBehaviour::copyFrom(SheetView &view) {
     data->setText(view.clipText());
     const QList<QPoint> marks = view.clipRunDefaults();
     if (!marks.isEmpty()) {
-        QByteArray places;
+        QByteArray places = QByteArray::number(view.sheet().index()) + ' ' +
+                            QByteArray::number(std::max(view.selectedRange().left(), 0)) + '\n';
         for (const QPoint &p : marks) places += QByteArray::number(p.y()) + ' ' + QByteArray::number(p.x()) + '\n';
         data->setData(QString::fromLatin1(kRunDefaultsMime), places);
     }
@@ -104,21 +126,27 @@ void SheetBehaviour::pasteInto(SheetView &view) {
     const QMimeData *data = clipboard->mimeData();
     const QList<QByteArray> places =
         data ? data->data(QString::fromLatin1(kRunDefaultsMime)).split('\n') : QList<QByteArray>();
-    for (const QByteArray &place : places) {
-        const QList<QByteArray> rowCol = place.split(' ');
-        bool rowRead = false;
-        bool colRead = false;
-        if (rowCol.size() != 2) continue;
-        const int row = rowCol[0].toInt(&rowRead);
-        const int col = rowCol[1].toInt(&colRead);
-        if (rowRead && colRead) marks << QPoint(col, row);
+    const auto pair = [](const QByteArray &line) -> std::optional<QPoint> {
+        const QList<QByteArray> two = line.split(' ');
+        bool firstRead = false;
+        bool secondRead = false;
+        if (two.size() != 2) return std::nullopt;
+        const int first = two[0].toInt(&firstRead);
+        const int second = two[1].toInt(&secondRead);
+        if (!firstRead || !secondRead) return std::nullopt;
+        return QPoint(second, first);
+    };
+    // The copy's sheet and left column (x the column, y the sheet), then the marked places.
+    const std::optional<QPoint> source = places.isEmpty() ? std::nullopt : pair(places.front());
+    const int left = std::max(view.selectedRange().left(), 1);
+    for (qsizetype k = 1; source && k < places.size(); ++k) {
+        const std::optional<QPoint> place = pair(places[k]);
+        if (place && sameMeaning(source->y(), source->x() + place->x(), view.sheet().index(), left + place->x()))
+            marks << *place;
     }
-    const int leftOut = view.setClipText(text, marks);
-    if (leftOut > 0)
-        modal().message(
-            m_context.window(),
-            QStringLiteral("粘贴的数据超出了%1行，最后%2行未粘贴。").arg(view.sheet().lastRow()).arg(leftOut),
-            QStringLiteral("提示"));
+    const SheetView::LeftOut leftOut = view.setClipText(text, marks);
+    const QString said = leftOutText(leftOut, view.sheet().lastRow());
+    if (!said.isEmpty()) modal().message(m_context.window(), said, QStringLiteral("提示"));
 }
 
 void SheetBehaviour::clearFrom(SheetView &view) {
@@ -139,7 +167,9 @@ void SheetBehaviour::clearFrom(SheetView &view) {
     if (!range) return;
     CalcSheet::Batch batch(sheet);
     for (int r = range->top; r <= range->bottom; ++r)
-        for (int c = range->left; c <= range->right; ++c) sheet.setText(r, c, QString());
+        for (int c = range->left; c <= range->right; ++c)
+            // What the sheet hides is not the user's to see, nor to clear unseen.
+            if (sheet.colShown(c)) sheet.setText(r, c, QString());
 }
 
 // --- Row commands ---------------------------------------------------------------------
@@ -206,7 +236,11 @@ void SheetBehaviour::deleteRow(std::optional<int> sheet) {
 
 bool SheetBehaviour::canUndo(const QString &moduleKey) const {
     const UndoSnapshot *snapshot = m_context.undoStore().find(moduleKey);
-    return snapshot && snapshot->sheet >= 0 && snapshot->sheet < kParameterSheet;
+    if (!snapshot || snapshot->sheet < 0 || snapshot->sheet >= kParameterSheet) return false;
+    // Text typed since the clear, still in its editor, is an edit all the same: undo would
+    // write the old sheet under it.
+    const SheetView *view = m_context.sheetView(snapshot->sheet);
+    return !view || !view->holdsTypedText();
 }
 
 std::optional<UndoSnapshot> SheetBehaviour::undo(const QString &moduleKey) {

@@ -1,7 +1,6 @@
 #include "ui/sheets/sheet_view.h"
 
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/row_commands.h"
 #include "ui/base/long_text.h"
 #include "ui/base/twips.h"
 #include "ui/base/unit_sign_font.h"
@@ -12,11 +11,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -93,7 +92,12 @@ public:
                           const QModelIndex &index) const override {
         const QString list = m_view->columnComboList(index.column() + 1);
         // A text longer than the line edit holds never gets here (SheetView::edit).
-        if (list.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (list.isEmpty()) {
+            QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto *line = qobject_cast<QLineEdit *>(editor))
+                connect(line, &QLineEdit::textEdited, m_view, [view = m_view] { view->noteTyping(); });
+            return editor;
+        }
         auto *combo = new QComboBox(parent);
         for (const CodedItem &item : parseComboList(list)) combo->addItem(item.name, item.code);
         return combo;
@@ -368,56 +372,6 @@ void SheetView::setHighlight(bool on) {
     viewport()->update();
 }
 
-QString SheetView::clipText() const {
-    const QRect r = selectedRange();
-    QStringList lines;
-    for (int row = r.top(); row <= r.bottom(); ++row) {
-        QStringList cells;
-        for (int c = r.left(); c <= r.right(); ++c) cells << m_sheet.text(row, c);
-        lines << cells.join(u'\t');
-    }
-    return lines.join(u'\n');
-}
-
-QList<QPoint> SheetView::clipRunDefaults() const {
-    const QRect r = selectedRange();
-    QList<QPoint> marks;
-    for (int row = r.top(); row <= r.bottom(); ++row)
-        for (int c = r.left(); c <= r.right(); ++c)
-            if (m_sheet.holdsRunDefault(row, c)) marks << QPoint(c - r.left(), row - r.top());
-    return marks;
-}
-
-int SheetView::setClipText(const QString &text, const QList<QPoint> &runDefaults) {
-    const QRect r = selectedRange();
-    QString body = text;
-    body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    if (body.endsWith(u'\n')) body.chop(1);
-    const QStringList lines = body.split(u'\n');
-    // The sheet grows by the rows the text needs below its last one; columns do not.
-    const int top = std::max(r.top(), 1);
-    const int left = std::max(r.left(), 1);
-    growSheetTo(m_sheet, top + static_cast<int>(std::min<qsizetype>(lines.size(), kMaxDataRows)) - 1);
-    const QSet<QPoint> marked(runDefaults.cbegin(), runDefaults.cend());
-    CalcSheet::Batch batch(m_sheet);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int row = top + i;
-        if (row > m_sheet.lastRow()) return static_cast<int>(lines.size()) - i;
-        const QStringList cells = lines[i].split(u'\t');
-        for (int j = 0; j < cells.size(); ++j) {
-            const int c = left + j;
-            if (c >= m_sheet.cols()) break;
-            // What the sheet hides is not the user's to see, nor to overwrite unseen.
-            if (!m_sheet.colShown(c)) continue;
-            if (marked.contains(QPoint(j, i)))
-                m_sheet.setRunDefault(row, c, cells[j]);
-            else
-                m_sheet.setText(row, c, cells[j]);
-        }
-    }
-    return 0;
-}
-
 void SheetView::setCurrentCellFrame(bool on) {
     m_frame = on;
     viewport()->update();
@@ -644,6 +598,18 @@ bool SheetView::viewportEvent(QEvent *event) {
         return true;
     }
     return QTableView::viewportEvent(event);
+}
+
+void SheetView::noteTyping() {
+    if (m_typed) return;
+    m_typed = true;
+    emit typedTextChanged();
+}
+
+void SheetView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (!std::exchange(m_typed, false)) return;
+    emit typedTextChanged();
 }
 
 void SheetView::commitEdit() {

@@ -72,6 +72,10 @@ public:
 
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // An open cell editor holds text the user typed into it, not yet in its cell.
+    bool holdsTypedText() const { return m_typed && isEditing(); }
+    // The open editor's text was typed into (its editor tells the grid).
+    void noteTyping();
     // Writes the text of an open cell editor into its cell and closes the editor, as
     // leaving the cell would.
     void commitEdit();
@@ -109,8 +113,13 @@ public:
     // spray's head coefficient: those cells stay as they were) is written. The cells at
     // `runDefaults` (places in the text, as clipRunDefaults gives them) are written as a
     // calculation's defaults, every other one as typed. Returns how many of the text's
-    // rows found no row of the sheet.
-    int setClipText(const QString &text, const QList<QPoint> &runDefaults = {});
+    // rows found no row of the sheet, and how many of its columns (of its widest line)
+    // found no column.
+    struct LeftOut {
+        int rows = 0;
+        int cols = 0;
+    };
+    LeftOut setClipText(const QString &text, const QList<QPoint> &runDefaults = {});
 
     // The frame drawn around the current cell, in pixels (left, top, right, bottom).
     void setCurrentCellFrame(bool on);
@@ -162,6 +171,13 @@ protected:
 public:
     using QTableView::edit;
 
+signals:
+    // The user typed into the open cell editor, or it closed: holdsTypedText may have changed.
+    void typedTextChanged();
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     void applyRowGeometry(int row);
     void applyColGeometry(int col);
@@ -180,6 +196,7 @@ private:
     bool m_highlight = true;
     bool m_frame = false;
     bool m_pressed = false;
+    bool m_typed = false;          // the open editor holds typed text
     bool m_applying = false;       // sizes come from the sheet, not from the user
     bool m_geometryBatch = false;  // many columns at once: the heading row once, after them
     // Heading heights by text and column width in pixels, for the grid's font.

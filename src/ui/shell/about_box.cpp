@@ -75,8 +75,9 @@ std::optional<SystemInfoProgram> findSystemInfoProgram() {
 }
 
 QString AboutBox::description() {
+    // The home page stands once, with its address, in the box below (Text1_0).
     return QStringLiteral("建筑给水排水设计计算程序\n") + QStringLiteral("Quorvel 版本号:V1.") +
-           QString::number(kVersionRevision) + QStringLiteral("\n\n主页:");
+           QString::number(kVersionRevision);
 }
 
 // The description's four lines and the addresses need more room with this desktop's

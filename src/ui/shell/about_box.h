@@ -30,7 +30,7 @@ public:
     // Starts the system-information program, or says that none is available.
     void startSysInfo();
 
-    // The description: three paragraphs, the second ending in the version number.
+    // The description: two lines, the second ending in the version number.
     static QString description();
 };
 

@@ -194,6 +194,7 @@ SheetView *MainWindow::sheetView(int index) {
         // Every selection change in a sheet counts as a change, as the program always counted it.
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::markModified);
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::markModified);
+        connect(view, &SheetView::typedTextChanged, this, &MainWindow::enableUndo);
         m_sheetArea->relayout();
     }
     return view;
@@ -205,7 +206,9 @@ QString MainWindow::moduleKey() const {
 }
 
 void MainWindow::statusNote(const QString &text) {
-    // An empty note gives the panel its welcome text back.
+    // An empty note withdraws its writer's note and gives the panel its welcome text back;
+    // it never withdraws the word that settings were lost, which is no writer's to take.
+    if (text.isEmpty() && !m_settingsNote.isEmpty() && m_statusPanels[1]->text() == m_settingsNote) return;
     m_statusPanels[1]->setText(text.isEmpty() ? QStringLiteral("欢迎访问") + kSupportHost : text);
 }
 
@@ -333,12 +336,11 @@ void MainWindow::storePlacement() {
 }
 
 void MainWindow::settingsWritten(const QString &file, const QString &error) {
-    // Else the list of recent documents or a tool's inputs would be lost without a word;
-    // said once, so that the writes that fail after it do not cover every other note.
-    const bool told = m_settingsUnwritten;
-    m_settingsUnwritten = !error.isEmpty();
-    if (!m_settingsUnwritten || told) return;
-    statusNote(QStringLiteral("无法保存设置文件“%1”：%2").arg(QFileInfo(file).fileName(), error));
+    // Else the list of recent documents or a tool's inputs would be lost without a word:
+    // every failing write is said, once, whatever the window did before it.
+    if (error.isEmpty()) return;
+    m_settingsNote = QStringLiteral("无法保存设置文件“%1”：%2").arg(QFileInfo(file).fileName(), error);
+    m_statusPanels[1]->setText(m_settingsNote);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

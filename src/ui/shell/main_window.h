@@ -230,9 +230,10 @@ private:
     int m_savePromptCancelled = 0;
     int m_splitterTwips = 2175;
     bool m_restoring = false;
-    bool m_settingsUnwritten = false;  // the last settings write failed
-    QWidget *m_cover = nullptr;        // what covers the working area (the print preview)
-    bool m_toolBarWasShown = true;     // the toolbar's state before it was covered
+    // The note of the last settings write that failed, while the status bar shows it.
+    QString m_settingsNote;
+    QWidget *m_cover = nullptr;     // what covers the working area (the print preview)
+    bool m_toolBarWasShown = true;  // the toolbar's state before it was covered
 };
 
 }  // namespace quorvel

@@ -609,7 +609,7 @@ private slots:
         auto own = setUpSheet(3);
         typeSegments(*own, {{"6", "5", "9.75", "2.0"}, {}, {"3", "2", "0.75", "0.25"}});
         QCOMPARE(runDrainEquivalentMethod({}, *own).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*own, 3, Col::Ng, Col::Size), (QStringList{".75", "0.25", "d50"}));
+        QCOMPARE(rowTexts(*own, 3, Col::Ng, Col::Size), (QStringList{"0.75", "0.25", "d50"}));
     }
 
     // No row of a path is smaller than a row above it: a stack is at least the largest

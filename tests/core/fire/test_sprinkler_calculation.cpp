@@ -239,10 +239,10 @@ private slots:
             {"2", "1.508", "4.217", "1.376", "DN32", "4.446", "0.016676", "5", "0.08338", "0.1113", "0.2113"},
             {"0.6", "1.376", "1.376", "", "DN25", "2.592", "0.008264", "2.6", "0.02149", "0.02149", "0.12792"}};
         QTest::newRow("worked example") << QStringList{"1,2,3", "2,3,3", "5,2,2"} << worked << QStringList{};
-        // Node 2 typed with a zero-width space, a right-to-left mark, a word joiner, blanks
+        // Node 2 typed with a zero-width space, a zero-width joiner, a word joiner, blanks
         // and a full-width digit: still node 2.
         QTest::newRow("node 2 typed with invisible characters")
-            << QStringList{"1,2\u200B,3", " \u200F2,3,3", "5,２\u2060,2"} << worked << QStringList{};
+            << QStringList{"1,2\u200B,3", " \u200D2,3,3", "5,２\u2060,2"} << worked << QStringList{};
 
         // A side branch 4→5→2 with a side branch 6→5 of its own; 3→R carries everything.
         //   Node 5: 4→5 ends at 0.12792, 6→5 (2.5 m) at 0.10 + 3.1·0.007756 = 0.12404; 6→5

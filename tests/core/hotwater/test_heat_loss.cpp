@@ -118,9 +118,9 @@ private slots:
         QCOMPARE(rowTexts(*sheet, 2, P::Circumference, P::Surface), (QStringList{"0.2309071", "2.309071"}));
         QCOMPARE(runPasses(*sheet, kHotProbabilityLayout, heatLoss(), SupplyPipeMaterial::Steel), CalcMessages{});
         QCOMPARE(rowTexts(*sheet, 1, P::Insulation, P::CirculationFlow),
-                 (QStringList{"0.7", "50(℃)", "54.7", "52.35", "20", "32.35", "980.478", ".0065"}));
+                 (QStringList{"0.7", "50(℃)", "54.7", "52.35", "20", "32.35", "980.478", "0.0065"}));
         QCOMPARE(rowTexts(*sheet, 2, P::Insulation, P::CirculationFlow),
-                 (QStringList{"0.7", "54.7", "60", "57.35", "20", "37.35", "1231.579", ".0147"}));
+                 (QStringList{"0.7", "54.7", "60", "57.35", "20", "37.35", "1231.579", "0.0147"}));
         // The row below the last segment, which holds no end node, keeps nothing.
         QCOMPARE(rowTexts(*sheet, 3, P::Start, P::Surface), QStringList(P::Surface, QString()));
     }

@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("ideographic blank") << "2　" << true;
         // What pastes from web pages and word processors bring along, unseen.
         QTest::newRow("zero-width space") << QStringLiteral("2\u200B") << true;
-        QTest::newRow("right-to-left mark") << QStringLiteral("\u200F2") << true;
+        QTest::newRow("zero-width joiner") << QStringLiteral("\u200D2") << true;
         QTest::newRow("word joiner") << QStringLiteral("2\u2060") << true;
         QTest::newRow("a zero before") << "02" << false;
     }

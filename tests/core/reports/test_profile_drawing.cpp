@@ -785,10 +785,10 @@ private slots:
             << QStringList{"1,2,50", "", "2,3,45"} << QStringList{"1|2|3"} << QStringList{"0+0|0+50|0+95"} << QString();
         QTest::newRow("node texts") << QStringList{"1,2 ,50", "２,3,45", " 3,4,10"} << QStringList{"1|2 |3|4"}
                                     << QStringList{"0+0|0+50|0+95|0+105"} << QString();
-        // Pasted node numbers carry invisible characters: zero-width space, right-to-left
-        // mark, word joiner.
+        // Pasted node numbers carry invisible characters: zero-width space, zero-width
+        // joiner, word joiner.
         QTest::newRow("invisible characters")
-            << QStringList{QStringLiteral("1,2\u200B,50"), QStringLiteral("\u200F2,3,45"),
+            << QStringList{QStringLiteral("1,2\u200B,50"), QStringLiteral("\u200D2,3,45"),
                            QStringLiteral("3\u2060,4,10")}
             << QStringList{QStringLiteral("1|2\u200B|3|4")} << QStringList{"0+0|0+50|0+95|0+105"} << QString();
         QTest::newRow("one line") << QStringList{"1,2,50", "2,3,45"} << QStringList{"1|2|3"}

@@ -82,8 +82,9 @@ private slots:
         QCOMPARE(reportRowCount(sheet, key), rows);
     }
 
-    // The table copies every column at its stored width, those the sheet hides or shows
-    // with width 0 included, every row's height, and the texts unchanged.
+    // The table copies every column at its stored width, but for those the sheet hides
+    // (the working columns "vvvv" and "f"), which print at width 0, that is not at all;
+    // every row's height, and the texts unchanged.
     void tableCopiesTheSheet() {
         CalcSheet sheet(5);
         setUpSheet(sheet, SheetSetupInputs{});
@@ -101,7 +102,10 @@ private slots:
         QCOMPARE(t.cols, sheet.cols());
         QVERIFY(sheet.colHidden(25));
         QVERIFY(sheet.colWidth(25) > 0);
-        for (int c = 0; c < t.cols; ++c) QCOMPARE(t.colWidths[static_cast<std::size_t>(c)], sheet.colWidth(c));
+        QCOMPARE(t.colWidths[25], 0);
+        QCOMPARE(t.colWidths[26], 0);
+        for (int c = 0; c < t.cols; ++c)
+            QCOMPARE(t.colWidths[static_cast<std::size_t>(c)], sheet.colShown(c) ? sheet.colWidth(c) : 0);
         QCOMPARE(t.rowHeights, (std::vector<int>{kHeadingRowHeight, kDataRowHeight, 400}));
         QCOMPARE(t.text(0, 25), QStringLiteral("vvvv"));
         QCOMPARE(t.text(0, 1), sheet.text(0, 1));
@@ -110,6 +114,26 @@ private slots:
         QCOMPARE(t.text(2, 0), QStringLiteral("2"));
         QCOMPARE(t.font, kSheetFont);
         QCOMPARE(t.width(), std::accumulate(t.colWidths.begin(), t.colWidths.end(), 0));
+    }
+
+    // No module's report prints a column its sheet hides (the working columns "vvvv" and
+    // "f" of both hot-water sheets, the spray's K): each prints at width 0, and every
+    // column shown at its own width.
+    void noReportPrintsAHiddenColumn() {
+        int hidden = 0;
+        for (const ModuleSpec &m : moduleCatalog()) {
+            if (!m.group || m.sheet.index < 0) continue;
+            CalcSheet sheet(m.sheet.index);
+            setUpSheet(sheet, SheetSetupInputs{});
+            sheet.setText(1, 2, QStringLiteral("J1"));
+            const ReportModel model = buildReport(QString(), QString(), {}, sheet, QString::fromLatin1(m.key));
+            for (int c = 1; c < sheet.cols(); ++c) {
+                const int width = model.table.colWidths[static_cast<std::size_t>(c)];
+                QCOMPARE(width, sheet.colShown(c) ? sheet.colWidth(c) : 0);
+                hidden += sheet.colHidden(c) ? 1 : 0;
+            }
+        }
+        QVERIFY(hidden >= 5);  // vvvv and f on both hot-water sheets, the spray's K
     }
 
     void emptySheetGivesNoTable() {

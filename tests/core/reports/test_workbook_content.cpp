@@ -152,21 +152,23 @@ private slots:
             QCOMPARE(cellAt(book, 5, c)->style, (WorkbookStyle{QString(), 10, true, true}));
             for (int r = 6; r <= 8; ++r) QCOMPARE(cellAt(book, r, c)->style, (WorkbookStyle{QString(), 10, true}));
         }
-        // Each column as wide as the sheet's, the row numbers' too; a hidden column keeps its width.
+        // Each column as wide as the sheet's, the row numbers' too; a hidden column is none of
+        // the workbook's: width 0 and no text.
         QCOMPARE(book.colWidths.size(), std::size_t(17));
         QCOMPARE(book.colWidths[0], 500);
         QCOMPARE(book.colWidths[5], 500);  // "累计人数"
-        QCOMPARE(book.colWidths[8], 990);
+        QCOMPARE(book.colWidths[8], 0);
         QCOMPARE(book.colWidths[16], 990);
         QVERIFY(book.cutCells.empty());
-        // The table: heading row, row numbers, every column hidden or not, texts unchanged.
+        // The table: heading row, row numbers, every column shown, texts unchanged.
         QCOMPARE(textOf(cellAt(book, 5, 1)), sheet.text(0, 0));
         QCOMPARE(textOf(cellAt(book, 5, 3)), QStringLiteral("后节点编号"));
         QVERIFY(std::holds_alternative<WorkbookNumber>(cellAt(book, 6, 1)->value));  // row number 1
         QCOMPARE(std::get<WorkbookNumber>(cellAt(book, 6, 6)->value), (WorkbookNumber{0.52, QStringLiteral("0.00")}));
         QCOMPARE(textOf(cellAt(book, 7, 7)), QStringLiteral("DN25"));
         QCOMPARE(textOf(cellAt(book, 8, 8)), QStringLiteral("  "));
-        QCOMPARE(textOf(cellAt(book, 7, 9)), QStringLiteral("hidden"));
+        QCOMPARE(textOf(cellAt(book, 7, 9)), QString());
+        QCOMPARE(textOf(cellAt(book, 5, 9)), QString());
         QVERIFY(!cellAt(book, 9, 10) || textOf(cellAt(book, 9, 10)) != QStringLiteral("below the table"));
         QVERIFY(!cellAt(book, 5, 18));
 

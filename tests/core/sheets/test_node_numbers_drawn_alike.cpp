@@ -5,12 +5,20 @@
 // module computes the sheet as it computes it with E and S typed the same, with the
 // same boxes. Typed so that they draw differently ("J2" and "J 2"), they are two nodes:
 // the sewage network is cut there, as it is meant to be, and every other module names the
-// rows in a box of its own kind. A node number holding a control that turns the order in
-// which it is drawn ("J" U+202E "12" shows as "J21") is no node number: each module names
-// its row in one box (SheetMessage::NodeDirection) and computes none of those rows.
+// rows in a box of its own kind. A node number holding a control or mark that turns the
+// order in which it is drawn ("J" U+202E "12" shows as "J21", "1" U+200F "-2" as "12-")
+// or a line or paragraph separator ("J" U+2029 "2" shows as "J2") is no node number: each
+// module names its row in one box (SheetMessage::NodeDirection, SheetMessage::NodeSeparator)
+// and computes none of those rows.
 
+#include "core/drainage/drain_equivalent_method.h"
+#include "core/drainage/drain_equivalent_sheet.h"
 #include "core/fire/sprinkler_calculation.h"
 #include "core/fire/sprinkler_sheet.h"
+#include "core/hotwater/hot_equivalent_method.h"
+#include "core/hotwater/hot_equivalent_sheet.h"
+#include "core/hotwater/hot_probability_method.h"
+#include "core/hotwater/hot_probability_sheet.h"
 #include "core/modules/sheet_setup.h"
 #include "core/outdoor/roof_rainwater.h"
 #include "core/outdoor/roof_sheet.h"
@@ -18,9 +26,16 @@
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_sewer.h"
 #include "core/outdoor/storm_sheet.h"
+#include "core/percentage/drain_percentage_method.h"
+#include "core/percentage/percent_drain_sheet.h"
+#include "core/percentage/percent_water_sheet.h"
+#include "core/percentage/water_percentage_method.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/node_text.h"
 #include "core/sheets/sheet_columns.h"
 #include "core/sheets/sheet_messages.h"
+#include "core/water/equivalent_method.h"
+#include "core/water/equivalent_sheet.h"
 #include "core/water/probability_method.h"
 #include "core/water/probability_sheet.h"
 
@@ -101,6 +116,51 @@ const std::vector<Module> &modules() {
          {"1,E,10.4,2,3", "S,3,20.8,4,3", "3,4,31.2,6,3"},
          [](CalcSheet &s) { return runProbabilityMethod({}, s); },
          kProbabilityColumns,
+         true},
+        {"当量法→给水计算",
+         kEquivalentSheet,
+         {EquivalentCol::Start, EquivalentCol::End, EquivalentCol::Units, EquivalentCol::Length},
+         {"1,E,10.4,3", "S,3,20.8,3", "3,4,31.2,3"},
+         [](CalcSheet &s) { return runEquivalentMethod({}, s); },
+         kEquivalentColumns,
+         true},
+        {"概率法→热水计算",
+         kHotProbabilitySheet,
+         {HotProbabilityCol::Start, HotProbabilityCol::End, HotProbabilityCol::Units, HotProbabilityCol::Households,
+          HotProbabilityCol::Length},
+         {"1,E,10.4,2,3", "S,3,20.8,4,3", "3,4,31.2,6,3"},
+         [](CalcSheet &s) { return runHotProbabilityMethod({}, s); },
+         kHotProbabilityColumns,
+         true},
+        {"当量法→热水计算",
+         kHotEquivalentSheet,
+         {HotEquivalentCol::Start, HotEquivalentCol::End, HotEquivalentCol::Units, HotEquivalentCol::Length},
+         {"1,E,10.4,3", "S,3,20.8,3", "3,4,31.2,3"},
+         [](CalcSheet &s) { return runHotEquivalentMethod({}, s); },
+         kHotEquivalentColumns,
+         true},
+        {"当量法→排水计算",
+         kDrainEquivalentSheet,
+         {DrainEquivalentCol::Start, DrainEquivalentCol::End, DrainEquivalentCol::Units, DrainEquivalentCol::Length},
+         {"1,E,10.4,3", "S,3,20.8,3", "3,4,31.2,3"},
+         [](CalcSheet &s) { return runDrainEquivalentMethod({}, s); },
+         kDrainEquivalentColumns,
+         true},
+        {"百分比法→给水计算",
+         kPercentWaterSheet,
+         {PercentWaterCol::Start, PercentWaterCol::End, PercentWaterCol::Name, PercentWaterCol::Percent,
+          PercentWaterCol::Count, PercentWaterCol::RatedFlow, PercentWaterCol::Length},
+         {"1,E,洗脸盆,50,2,0.15,3", "S,3,洗脸盆,50,4,0.15,3", "3,4,洗脸盆,50,6,0.15,3"},
+         [](CalcSheet &s) { return runWaterPercentMethod({}, s); },
+         kPercentWaterColumns,
+         true},
+        {"百分比法→排水计算",
+         kPercentDrainSheet,
+         {PercentDrainCol::Start, PercentDrainCol::End, PercentDrainCol::Name, PercentDrainCol::Percent,
+          PercentDrainCol::Count, PercentDrainCol::Discharge, PercentDrainCol::Length},
+         {"1,E,洗手盆,50,2,0.1,3", "S,3,洗手盆,50,4,0.1,3", "3,4,洗手盆,50,6,0.1,3"},
+         [](CalcSheet &s) { return runDrainPercentMethod({}, s); },
+         kPercentDrainColumns,
          true},
         {"手动计算→雨水计算",
          kManualStormSheet,
@@ -196,6 +256,13 @@ private slots:
             // U+202E "12" is drawn "21".
             {"right-to-left override", QStringLiteral("12"), QStringLiteral("\u202E12"), Expect::NoNodeNumber},
             {"left-to-right isolate", QStringLiteral("12"), QStringLiteral("\u206612\u2069"), Expect::NoNodeNumber},
+            // U+200F "-2" after "1" is drawn "12-"; the marks show nothing yet turn the signs.
+            {"right-to-left mark", QStringLiteral("1-2"), QStringLiteral("1\u200F-2"), Expect::NoNodeNumber},
+            {"left-to-right mark", QStringLiteral("1-2"), QStringLiteral("1\u200E-2"), Expect::NoNodeNumber},
+            {"Arabic letter mark", QStringLiteral("1-2"), QStringLiteral("1\u061C-2"), Expect::NoNodeNumber},
+            // "2" U+2029 "J" is drawn "2J".
+            {"line separator", QStringLiteral("2J"), QStringLiteral("2\u2028J"), Expect::NoNodeNumber},
+            {"paragraph separator", QStringLiteral("2J"), QStringLiteral("2\u2029J"), Expect::NoNodeNumber},
         };
         for (std::size_t m = 0; m < modules().size(); ++m)
             for (const auto &pair : pairs)
@@ -232,10 +299,13 @@ private slots:
                 break;
             case Expect::NoNodeNumber: {
                 const int row = holdsAt(*sheet, m);
+                const bool separated = holdsTextSeparator(s);
                 QVERIFY(!result.messages.empty());
-                QCOMPARE(result.messages.front().id, &SheetMessage::NodeDirection);
-                QVERIFY2(result.messages.front().text.startsWith(
-                             QStringLiteral("第%1行的节点编号含有改变文字方向的控制字符").arg(row)),
+                QCOMPARE(result.messages.front().id,
+                         separated ? &SheetMessage::NodeSeparator : &SheetMessage::NodeDirection);
+                const QString words = separated ? QStringLiteral("第%1行的节点编号含有分行符或分段符")
+                                                : QStringLiteral("第%1行的节点编号含有改变文字方向的控制字符");
+                QVERIFY2(result.messages.front().text.startsWith(words.arg(row)),
                          qPrintable(result.messages.front().text));
                 for (const QString &cell : cells) QCOMPARE(cell, QString());
                 break;
@@ -244,13 +314,15 @@ private slots:
     }
 
 private:
-    // The row whose node number holds the direction control.
+    // The row whose node number holds the control, mark or separator.
     static int holdsAt(const CalcSheet &sheet, const Module &m) {
         for (int r = 1; r <= m.rows.size(); ++r)
             for (int c : {m.cols[0], m.cols[1]})
                 for (QChar ch : sheet.text(r, c))
                     if ((ch.unicode() >= 0x202A && ch.unicode() <= 0x202E) ||
-                        (ch.unicode() >= 0x2066 && ch.unicode() <= 0x2069))
+                        (ch.unicode() >= 0x2066 && ch.unicode() <= 0x2069) || ch.unicode() == 0x200E ||
+                        ch.unicode() == 0x200F || ch.unicode() == 0x061C || ch.unicode() == 0x2028 ||
+                        ch.unicode() == 0x2029)
                         return r;
         return 0;
     }

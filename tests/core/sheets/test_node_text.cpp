@@ -25,7 +25,12 @@ private slots:
         QTest::newRow("full-width letters") << QString::fromUtf8("Ｊ１") << "J1" << true;
         QTest::newRow("full-width sign") << QString::fromUtf8("Ｗ－３") << "W-3" << true;
         QTest::newRow("zero-width space after") << QString::fromUtf8("2\u200B") << "2" << true;
-        QTest::newRow("right-to-left mark after") << QString::fromUtf8("2\u200F") << "2" << true;
+        // A direction mark turns the signs around it ("1" U+200F "-2" is drawn "12-").
+        QTest::newRow("right-to-left mark after") << QString::fromUtf8("2\u200F") << "2" << false;
+        QTest::newRow("left-to-right mark inside") << QStringLiteral("1\u200E-2") << "1-2" << false;
+        // "J" U+2029 "2" is drawn "J2".
+        QTest::newRow("paragraph separator inside") << QStringLiteral("J\u20292") << "J2" << false;
+        QTest::newRow("line separator inside") << QStringLiteral("J\u20282") << "J2" << false;
         QTest::newRow("word joiner before") << QString::fromUtf8("\u20602") << "2" << true;
         QTest::newRow("byte order mark and blank") << QString::fromUtf8("\uFEFF 2 ") << "2" << true;
         QTest::newRow("format character inside") << QString::fromUtf8("J\u200D1") << "J1" << true;
@@ -85,10 +90,10 @@ private slots:
         QTest::addColumn<uint>("code");
         QTest::addColumn<bool>("ignored");
         const std::pair<uint, uint> ranges[] = {
-            {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-            {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2060, 0x2065}, {0x206A, 0x206F}, {0x3164, 0x3164},
-            {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-            {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+            {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+            {0x180B, 0x180F}, {0x200B, 0x200D},   {0x2060, 0x2065},   {0x206A, 0x206F},
+            {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+            {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
         };
         for (const auto &[first, last] : ranges)
             for (const uint code : {first, last}) QTest::addRow("U+%04X", code) << code << true;
@@ -112,13 +117,13 @@ private slots:
         QCOMPARE(quorvel::sameNode(QStringLiteral("J") + c + QStringLiteral("1"), QStringLiteral("J1")), ignored);
     }
 
-    // The controls that turn the order in which the text around them is drawn are kept:
-    // "J" U+202E "12" shows as "J21", so it is neither "J12" nor "J21", and a node number
-    // holding one says so, to be named by the sheets. The marks U+200E, U+200F and U+061C
-    // turn nothing around a node number's letters and digits and stay ignored.
+    // The controls and marks that turn the order in which the text around them is drawn
+    // are kept: "J" U+202E "12" shows as "J21", so it is neither "J12" nor "J21", and a
+    // node number holding one says so, to be named by the sheets.
     void directionControls_data() {
         QTest::addColumn<uint>("code");
-        for (const uint code : {0x202Au, 0x202Bu, 0x202Cu, 0x202Du, 0x202Eu, 0x2066u, 0x2067u, 0x2068u, 0x2069u})
+        for (const uint code : {0x200Eu, 0x200Fu, 0x061Cu, 0x202Au, 0x202Bu, 0x202Cu, 0x202Du, 0x202Eu, 0x2066u,
+                                0x2067u, 0x2068u, 0x2069u})
             QTest::addRow("U+%04X", code) << code;
     }
     void directionControls() {
@@ -132,14 +137,26 @@ private slots:
         // Alone it is no blank cell: it is named, never taken for a missing node number.
         QVERIFY(namesNode(c));
         QVERIFY(holdsDirectionControl(QStringLiteral(" ") + c));
+        QVERIFY(drawnOtherwise(node));
+        QVERIFY(!holdsTextSeparator(node));
     }
-    void directionMarksAreNoDirectionControls() {
-        for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C', u'\u2060', u'\u206A'}) {
-            const QString node = QStringLiteral("J") + QChar(mark) + QStringLiteral("12");
+    // A line or paragraph separator inside a node number is kept and said.
+    void separators() {
+        for (const QString &node :
+             {QStringLiteral("J\u20292"), QStringLiteral("J\u20282"), QStringLiteral("J2\u2029")}) {
+            QVERIFY(holdsTextSeparator(node));
+            QVERIFY(drawnOtherwise(node));
             QVERIFY(!holdsDirectionControl(node));
+        }
+        QVERIFY(!quorvel::sameNode(QStringLiteral("J\u20292"), QStringLiteral("J2")));
+    }
+    void otherFormatCharactersAreNoDirectionControls() {
+        for (const char16_t mark : {u'\u200B', u'\u2060', u'\u206A', u'\uFEFF'}) {
+            const QString node = QStringLiteral("J") + QChar(mark) + QStringLiteral("12");
+            QVERIFY(!drawnOtherwise(node));
             QVERIFY(quorvel::sameNode(node, QStringLiteral("J12")));
         }
-        QVERIFY(!holdsDirectionControl(QStringLiteral("井3")));
+        QVERIFY(!drawnOtherwise(QStringLiteral("井3")));
     }
 
     void plainTextIsShared() {

@@ -66,7 +66,7 @@ private slots:
             sheet, [&](int r) { return !sheet.isEmpty(r, 3); }, 1, 2);
         QCOMPARE(QList<int>(found.breaks.begin(), found.breaks.end()), breaks);
         QCOMPARE(QList<int>(found.rows.begin(), found.rows.end()), offPath);
-        QCOMPARE(QList<int>(found.directionRows.begin(), found.directionRows.end()), direction);
+        QCOMPARE(QList<int>(found.unread.direction.begin(), found.unread.direction.end()), direction);
         QCOMPARE(found.empty(), breaks.isEmpty() && direction.isEmpty());
         for (int r = 1; r <= rows.size(); ++r) QCOMPARE(found.contains(r), offPath.contains(r));
         if (!found.empty()) {
@@ -82,7 +82,7 @@ private slots:
         const auto box = [](std::vector<int> breaks, std::vector<int> direction, std::vector<int> rows) {
             PathBreaks found;
             found.breaks = std::move(breaks);
-            found.directionRows = std::move(direction);
+            found.unread.direction = std::move(direction);
             found.rows = std::move(rows);
             return pathBreaksMessage(found, notOnePath);
         };
@@ -96,18 +96,23 @@ private slots:
         QCOMPARE(box({2}, {5}, {1, 2, 4, 5})->text, direction + QStringLiteral("\n第2行断开，第1、2、4、5行未计算。"));
     }
 
-    // A sheet computed by its node numbers names every row holding a direction control.
+    // A sheet computed by its node numbers names every row holding a direction control,
+    // a direction mark or a separator, one line per kind.
     void directionControlRowsOfASheet() {
         CalcSheet sheet(0);
-        sheet.setData(SheetData::blank(8, 4));
+        sheet.setData(SheetData::blank(10, 4));
         sheet.setText(2, 1, QStringLiteral("\u202DA"));
         sheet.setText(5, 2, QStringLiteral("B\u2067"));
         sheet.setText(6, 3, QStringLiteral("\u202E"));  // not a node column
-        QCOMPARE(directionControlRows(sheet, 1, 2), (std::vector<int>{2, 5}));
+        sheet.setText(7, 1, QStringLiteral("1\u200F-2"));
+        sheet.setText(8, 2, QStringLiteral("J\u20292"));
+        const UnreadNodeRows rows = unreadNodeRows(sheet, 1, 2);
+        QCOMPARE(rows.direction, (std::vector<int>{2, 5, 7}));
+        QCOMPARE(rows.separator, (std::vector<int>{8}));
         QCOMPARE(directionControlMessage(sheet, 1, 2)->text,
-                 QString::fromUtf8(SheetMessage::NodeDirection.text).arg(QStringLiteral("2、5")));
-        sheet.setText(2, 1, QStringLiteral("A"));
-        sheet.setText(5, 2, QStringLiteral("B"));
+                 QString::fromUtf8(SheetMessage::NodeDirection.text).arg(QStringLiteral("2、5、7")) + u'\n' +
+                     QString::fromUtf8(SheetMessage::NodeSeparator.text).arg(QStringLiteral("8")));
+        for (const auto &[row, col] : {std::pair{2, 1}, {5, 2}, {7, 1}, {8, 2}}) sheet.setText(row, col, "A");
         QVERIFY(!directionControlMessage(sheet, 1, 2));
     }
 };

@@ -53,8 +53,8 @@ private slots:
         // An empty cell adds nothing.
         sheet.setText(4, 1, QStringLiteral("0.1"));
         for (int r = 1; r <= 4; ++r) QVERIFY(writeRunningSum(sheet, r, 2, 1, 1));
-        // Row 1 copies its own text, unrounded; the later rows are sums to the decimals.
-        QCOMPARE(sheet.text(1, 2), QStringLiteral("2.50"));
+        // Row 1 writes the number its cell reads as, the later rows sums, all to the decimals.
+        QCOMPARE(sheet.text(1, 2), QStringLiteral("2.5"));
         QCOMPARE(sheet.text(2, 2), QStringLiteral("3.8"));
         QCOMPARE(sheet.text(3, 2), QStringLiteral("3.8"));
         QCOMPARE(sheet.text(4, 2), QStringLiteral("3.9"));
@@ -67,6 +67,39 @@ private slots:
         sheet.setText(3, 1, QStringLiteral("1E308"));
         QVERIFY(!writeRunningSum(sheet, 3, 2, 1, kUnrounded));
         QVERIFY(sheet.isEmpty(3, 2));
+    }
+
+    // Row 1 of a running sum of fixture units shows the number the input rule read, never
+    // the text as typed: full-width digits, a unit, trailing zeros.
+    void runningSumStartsWithTheNumberRead_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("read");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("leadingZero");
+        QTest::newRow("full width") << QStringLiteral("５．５") << 5.5 << "5.5"
+                                    << "5.5";
+        QTest::newRow("a unit") << "3m" << 3.0 << "3"
+                                << "3";
+        QTest::newRow("trailing zeros") << "12.50" << 12.5 << "12.5"
+                                        << "12.5";
+        QTest::newRow("below one") << "0.50" << 0.5 << ".5"
+                                   << "0.5";
+    }
+    void runningSumStartsWithTheNumberRead() {
+        QFETCH(QString, typed);
+        QFETCH(double, read);
+        QFETCH(QString, plain);
+        QFETCH(QString, leadingZero);
+        CalcSheet sheet(0);
+        sheet.setData(SheetData::blank(4, 4));
+        sheet.setText(1, 1, typed);
+        QVERIFY(writeRunningSumOf(sheet, 1, 2, read, kUnrounded, NumberForm::Plain));
+        QVERIFY(writeRunningSumOf(sheet, 1, 3, read, kUnrounded, NumberForm::LeadingZero));
+        QCOMPARE(sheet.text(1, 2), plain);
+        QCOMPARE(sheet.text(1, 3), leadingZero);
+        QCOMPARE(sheet.number(1, 2), read);
+        QVERIFY(writeRunningSumOf(sheet, 2, 2, 1, kUnrounded, NumberForm::Plain));
+        QCOMPARE(sheet.number(2, 2), read + 1);
     }
 };
 

@@ -341,8 +341,8 @@ private slots:
         typeSegments(*sheet, {"1,2,0.50,3", "2,3,0.25,3", "3,,4,3", "4,5,1,3", "5,,4,3", "6,7,2,3"});
         typeRow(*sheet, 3, {{Col::Ng, "20"}, {Col::Size, "DN40"}});
         QCOMPARE(runEquivalentMethod({}, *sheet).messages, CalcMessages{});
-        QCOMPARE(sheet->text(1, Col::Ng), QStringLiteral("0.50"));
-        QCOMPARE(rowTexts(*sheet, 2, Col::Ng, Col::Flow), (QStringList{".75", "0.15"}));
+        QCOMPARE(sheet->text(1, Col::Ng), QStringLiteral("0.5"));
+        QCOMPARE(rowTexts(*sheet, 2, Col::Ng, Col::Flow), (QStringList{"0.75", "0.15"}));
         QCOMPARE(rowTexts(*sheet, 3, 1, Col::Size), (QStringList{"3", "", "4", "", "", ""}));
         QCOMPARE(rowTexts(*sheet, 4, Col::Ng, Col::Flow), (QStringList{"1", "0.2"}));
         QCOMPARE(rowTexts(*sheet, 5, 1, Col::Flow), (QStringList{"5", "", "4", "", ""}));

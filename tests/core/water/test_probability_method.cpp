@@ -303,8 +303,8 @@ private slots:
         typeSegments(*sheet, {"1,2,12.50,2,3", "2,,4,1,3", "3,4,4,1,3", "4,,4,1,3", "5,6,4,1,3"});
         typeRow(*sheet, 2, {{Col::Persons, "100"}, {Col::Ng, "40"}, {Col::Size, "DN80"}});
         QCOMPARE(runProbabilityMethod({}, *sheet).messages, CalcMessages{});
-        // Row 1's Ng is the typed text as it stands.
-        QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{"7", "12.50"}));
+        // Row 1's Ng is the number its units were read as.
+        QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{"7", "12.5"}));
         QCOMPARE(rowTexts(*sheet, 2, 1, Col::Size), (QStringList{"2", "", "4", "1", "", "", "", "", "", "", ""}));
         QCOMPARE(rowTexts(*sheet, 3, Col::Persons, Col::Ng), (QStringList{"3.5", "4"}));
         QCOMPARE(rowTexts(*sheet, 4, 1, Col::Ng), (QStringList{"4", "", "4", "1", "", ""}));
@@ -355,7 +355,7 @@ private slots:
         auto sheet = setUpSheet(0);
         typeSegments(*sheet, {"1,2,4个,1户,5m", "2,3,-1,1,3"});
         QCOMPARE(runProbabilityMethod(params("250L", "2.8", "24h", "0.7", kSteel), *sheet).messages, CalcMessages{});
-        QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{".7", "4个"}));
+        QCOMPARE(rowTexts(*sheet, 1, Col::Persons, Col::Ng), (QStringList{".7", "4"}));
         QCOMPARE(sheet->text(1, Col::SegmentLoss).isEmpty(), false);
         // Negative units pass while the cumulative Ng stays at least 1.
         QCOMPARE(rowTexts(*sheet, 2, Col::Persons, Col::Ng), (QStringList{"1.4", "3"}));

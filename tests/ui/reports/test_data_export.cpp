@@ -156,7 +156,8 @@ private slots:
                          qPrintable(where));
                 QVERIFY2(cell[QLatin1String("size")].toDouble() == 10.0, qPrintable(where));
                 const QString type = str(cell, "type");
-                if (text.isEmpty()) {
+                // A column the sheet hides is none of the workbook's.
+                if (text.isEmpty() || !sheet.colShown(c)) {
                     QVERIFY2(type == QLatin1String("blank"), qPrintable(where));
                 } else if (workbookNumber(text)) {
                     QVERIFY2(type == QLatin1String("n"), qPrintable(where));

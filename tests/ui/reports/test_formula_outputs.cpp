@@ -98,7 +98,8 @@ private slots:
     // A roof press with a box of the storm formula, or ψ, that the rule does not take:
     // the box is named, the panel's design intensity is empty, nothing of the system is
     // computed, and neither the report nor the workbook states an intensity worked from
-    // it (once "4.5183283807718E+307(L/s/ha)" for A 1e308, "-21.456(L/s/ha)" for P 0.03).
+    // it (once "4.5183283807718E+307(L/s/ha)" for A 1e308, "-21.456(L/s/ha)" for P 0.03),
+    // nor any panel value: no figure on the sheet was computed with one.
     void refusedRoofPressStatesNoSuchIntensity_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("line");
@@ -129,13 +130,13 @@ private slots:
         for (int r = 1; r <= 4; ++r)
             for (int c = 6; c <= 10; ++c) QVERIFY(sheet.isEmpty(r, c) || c == 7);
 
-        // The intensity an output states is none, or that of the press that computed.
+        // The refused press left no figure of the system, so the outputs state no panel
+        // values at all: no intensity, neither the refused box's nor the earlier press's.
         const QString page = reportPage(*window, dir.filePath(QStringLiteral("report.pdf")));
         const QStringList lines = workbookLines(*window, dir.filePath(QStringLiteral("book.xlsx")));
         QVERIFY(!page.isEmpty());
-        QVERIFY2(lines.value(1).contains(QStringLiteral("设计降雨强度qj:")), qPrintable(lines.value(1)));
-        const QString stated = lines.value(1).section(QStringLiteral("设计降雨强度qj:"), 1);
-        QVERIFY2(stated.isEmpty() || stated == QLatin1String("626.24(L/s/ha)"), qPrintable(stated));
+        QVERIFY2(lines.join(QString()).isEmpty(), qPrintable(lines.join(u'\n')));
+        QVERIFY(!page.contains(QStringLiteral("设计降雨强度qj")));
         for (const QString &figure : {QStringLiteral("E+"), QStringLiteral("4.518"), QStringLiteral("-21.456")}) {
             QVERIFY2(!page.contains(figure), qPrintable(figure));
             QVERIFY2(!lines.join(u'\n').contains(figure), qPrintable(figure));

@@ -17,6 +17,7 @@
 #include "support/url_catcher.h"
 #include "support/xlsx_read_back.h"
 #include "ui/base/list_control.h"
+#include "ui/base/module_values.h"
 #include "ui/reports/panel_reader.h"
 #include "ui/shell/command_bars.h"
 
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,7 +98,7 @@ private slots:
         QTest::addColumn<QStringList>("panel");  // "control=value" before the press
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("change");   // "control=value" after it
-        QTest::addColumn<QString>("changed");  // the labels the note names
+        QTest::addColumn<QString>("changed");  // the captions the note names
         for (const ModulePress &p : modulePresses())
             QTest::newRow(p.key) << QString::fromLatin1(p.key) << p.panel << p.cells << p.change << p.changed;
     }
@@ -157,11 +159,11 @@ private slots:
         QTest::newRow("child51") << "child51"
                                  << "ys_22"
                                  << "5.50"
-                                 << "35" << kManualLine << "始端地面标高";
+                                 << "35" << kManualLine << "始端地面标高(m)";
         QTest::newRow("child52") << "child52"
                                  << "ys_22"
                                  << "86.00"
-                                 << "35" << kAutomaticLine << "始端地面标高";
+                                 << "35" << kAutomaticLine << "始端地面标高(m)";
         QTest::newRow("child61") << "child61"
                                  << "ys_13"
                                  << "10.20(m)"
@@ -215,9 +217,9 @@ private slots:
                                             "上次计算的参数输出，请重新计算")});
     }
 
-    // A clear-all takes the press with the results: the outputs state the panel as it is.
-    // A press refused before it touched the sheet keeps the record of the results the sheet
-    // still holds.
+    // A clear-all takes the press with the results: the sheet holds no figure, and the
+    // outputs state no panel values. A press refused before it touched the sheet keeps the
+    // record of the results the sheet still holds.
     void clearAllAndRefusedPress() {
         const auto window = makeMainWindow();
         QVERIFY(press(*window, QStringLiteral("child51"), {"ys_2=1", "ys_22=5.50"}, kManualLine).isEmpty());
@@ -230,6 +232,7 @@ private slots:
         }
         QVERIFY(sheet.pressed().empty());
         QVERIFY(statedSummary(*window, u"child51").note.isEmpty());
+        QCOMPARE(lines(statedSummary(*window, u"child51").summary), (QStringList{"", "", ""}));
 
         // The water module refuses a sheet whose first row names no end node, before it
         // empties anything: rows below keep the first press's results and record.
@@ -244,6 +247,69 @@ private slots:
         control<QPushButton>(*window, QStringLiteral("Command1_0"))->click();
         QCOMPARE(modal.messageTexts().size(), 1);
         QCOMPARE(water.pressed(), first);
+    }
+
+    // A press refused for a box it cannot take empties the results: no figure on the sheet
+    // was computed with its values, nor with the press before it. The report, the PDF and
+    // the workbook state none of them; the next press that computes states its own.
+    void refusedPressStatesNoPanel() {
+        QTemporaryDir dir;
+        const auto window = makeMainWindow();
+        const QString key = QStringLiteral("child42");
+        QVERIFY(press(*window, key, {"Textzp_3=80", "Textzp_2=0.35"}, kSprinklerRows).isEmpty());
+        const QStringList computed = lines(statedSummary(*window, key).summary);
+        QVERIFY(computed.join(QString()).contains(QStringLiteral("80")));
+
+        const QStringList refused = press(*window, key, {"Textzp_3=100", "Textzp_2=abc"}, {});
+        QCOMPARE(refused.size(), 1);
+        const CalcSheet &sheet = window->sheet(moduleByKey(key)->sheet.index);
+        QVERIFY(sheet.pressed().empty());
+        const StatedPanel stated = statedSummary(*window, key);
+        QCOMPARE(lines(stated.summary), (QStringList{"", "", ""}));
+        QVERIFY(stated.note.isEmpty());
+        const QString page = squeezed(pdfPages(printPdf(*window, dir.filePath(QStringLiteral("r.pdf")))).value(0));
+        QVERIFY2(!page.contains(QStringLiteral("abc")), qPrintable(page));
+        QVERIFY2(!page.contains(squeezed(computed[0])), qPrintable(page));
+        const XlsxReadBack book = exportWorkbook(*window, dir.filePath(QStringLiteral("r.xlsx")));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        for (int k = 0; k < 3; ++k) QCOMPARE(book.cell(2 + k, 1)[QLatin1String("value")].toString(), QString());
+
+        QVERIFY(press(*window, key, {"Textzp_2=0.4"}, {}).isEmpty());
+        QVERIFY(lines(statedSummary(*window, key).summary).join(QString()).contains(QStringLiteral("100")));
+        QVERIFY(statedSummary(*window, key).note.isEmpty());
+    }
+
+    // The note names a changed box by the caption the panel shows beside it: the spray
+    // face's "特性系数" (its parameter-sheet label reads "水喷雾特性系数"), the roof's option
+    // "系统校核" (the parameter sheet's "设计方式").
+    void noteUsesThePanelsCaptions_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("panel");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("control");  // changed after the press
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("spray") << "child42" << QStringList{"Textzp_3=80"} << kSprinklerRows << "Textzp_3"
+                               << "特性系数";
+        QTest::newRow("roof") << "child81" << QStringList{} << modulePresses().last().cells << "yl_0"
+                              << "系统校核";
+    }
+    void noteUsesThePanelsCaptions() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, panel);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        const auto window = makeMainWindow();
+        const QStringList messages = press(*window, key, panel, cells);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+        if (auto *box = quorvel::test::control<QLineEdit>(*window, control))
+            box->setText(QStringLiteral("100"));
+        else
+            quorvel::test::control<QRadioButton>(*window, control)->click();
+        // The caption as it stands on the panel.
+        const auto *shown = modulePanel(*window, key)->findChild<QWidget *>(control);
+        QVERIFY(shown);
+        QCOMPARE(statedSummary(*window, key).note, note(caption));
     }
 };
 

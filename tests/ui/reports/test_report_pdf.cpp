@@ -182,7 +182,7 @@ private slots:
         for (int r = 1; r < rows; ++r)
             for (int c = 1; c < sheet.cols(); ++c) {
                 const QString text = sheet.text(r, c);
-                if (sheet.colWidth(c) == 0 || !number.match(text).hasMatch()) continue;
+                if (!sheet.colShown(c) || !number.match(text).hasMatch()) continue;
                 QVERIFY2(pages.first().contains(text),
                          qPrintable(QStringLiteral("(%1, %2) %3 broken:\n%4").arg(r).arg(c).arg(text, pages.first())));
                 // Short ones could be the page's number, in the footer's size.
@@ -234,6 +234,8 @@ private slots:
             sheet.setText(r, 1, QStringLiteral("A%1").arg(r, 3, 10, QLatin1Char('0')));
             sheet.setText(r, 2, QStringLiteral("B%1").arg(r, 3, 10, QLatin1Char('0')));
         }
+        // A figure of a calculation, so that the report states the panel.
+        sheet.setText(1, computedColumns(sheetColumns(0)).front(), QStringLiteral("7"));
         const QStringList pages = pdfPages(printReport(*window, dir.filePath(QStringLiteral("long.pdf"))));
         QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
 
@@ -267,8 +269,8 @@ private slots:
         }
     }
 
-    // The hot-water probability sheet is wider than the page: all of it is printed, its
-    // last column and the hidden working columns with their texts included.
+    // The hot-water probability sheet is wider than the page: all it shows is printed, its
+    // last column included; the hidden working columns "vvvv" and "f" are not.
     void wideSheetIsScaledOntoThePage() {
         QTemporaryDir dir;
         const auto window = makeMainWindow();
@@ -284,10 +286,9 @@ private slots:
         // Columns the sheet shows with width 0 (the heat-loss columns while the mode is
         // hydraulics) are printed with width 0.
         for (int c = 1; c < sheet.cols(); ++c)
-            if (sheet.colWidth(c) > 0)
-                QVERIFY2(page.contains(squeezed(sheet.text(0, c))), qPrintable(sheet.text(0, c)));
-        QVERIFY(page.contains(QStringLiteral("vvvv")));
-        QVERIFY(page.contains(QStringLiteral("0.75")));
+            if (sheet.colShown(c)) QVERIFY2(page.contains(squeezed(sheet.text(0, c))), qPrintable(sheet.text(0, c)));
+        QVERIFY(!page.contains(QStringLiteral("vvvv")));
+        QVERIFY(!page.contains(QStringLiteral("0.75")));
         QVERIFY(page.contains(QStringLiteral("R2")));
     }
 

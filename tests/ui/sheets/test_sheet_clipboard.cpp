@@ -87,8 +87,10 @@ private slots:
     }
 
     // A paste below the last row grows the sheet by the rows it needs, set up as "添加一排"
-    // sets them up; nothing goes beyond the last column or into the headings.
+    // sets them up; nothing goes beyond the last column, which the box says, or into the
+    // headings.
     void pasteBelowTheLastRowGrowsTheSheet() {
+        ScriptedModal modal;
         const auto window = makeMainWindow();
         CalcSheet &s = window->sheet(0);
         SheetView &v = *window->sheetView(0);
@@ -98,6 +100,7 @@ private slots:
         window->sheetBehaviour().paste(0);
         QCOMPARE(s.rows(), 153);
         QCOMPARE(s.cols(), 17);
+        QCOMPARE(modal.messageTexts(), QStringList{QStringLiteral("粘贴的数据超出了表格的最后一列，最后1列未粘贴。")});
         QCOMPARE(QStringList({s.text(150, 15), s.text(150, 16), s.text(151, 15), s.text(152, 16)}),
                  QStringList({"a", "b", "d", "h"}));
         QCOMPARE(s.text(149, 15), before.cells[149 * 17 + 15].text);

@@ -391,6 +391,84 @@ private slots:
         QVERIFY(!undoOffered(*window));
     }
 
+    // The percentage sheets keep their node numbers through a clear-all; a click that
+    // leaves row 1 carries its end node down into row 2's empty start node. That is the
+    // sheet's doing, not the user's: undo still brings back the fixtures, and row 2's
+    // start node as it was.
+    void clickAfterClearLeavesTheUndo_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("百分比法→给水计算") << "child13"
+                                           << "gygszjsc1_1" << 2;
+        QTest::newRow("百分比法→排水计算") << "child22"
+                                           << "gygszjsc1_8" << 4;
+    }
+    void clickAfterClearLeavesTheUndo() {
+        QFETCH(QString, module);
+        QFETCH(QString, button);
+        QFETCH(int, sheet);
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        window->selectModule(module);
+        CalcSheet &s = window->sheet(sheet);
+        SheetView &view = *window->sheetView(sheet);
+        // One segment 1→2 with two fixtures: the second on a row of its own, without nodes.
+        s.setText(1, 1, QStringLiteral("1"));
+        s.setText(1, 2, QStringLiteral("2"));
+        s.setText(1, 3, QStringLiteral("洗脸盆"));
+        s.setText(2, 3, QStringLiteral("淋浴器"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, button)->click();
+        QCOMPARE(s.text(1, 3), QString());
+        QVERIFY(undoOffered(*window));
+
+        clickCell(view, 1, 2);
+        clickCell(view, 2, 2);
+        clickCell(view, 3, 2);
+        QCOMPARE(s.text(2, 1), QStringLiteral("2"));  // carried down by the sheet
+        QVERIFY(undoOffered(*window));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(1, 3), QStringLiteral("洗脸盆"));
+        QCOMPARE(s.text(2, 3), QStringLiteral("淋浴器"));
+        QCOMPARE(s.text(2, 1), QString());
+    }
+
+    // Text typed into a cell since the clear, still in its editor, is an edit: "撤消" is
+    // not offered while the editor holds it; given up (Esc) it changed nothing, and undo
+    // is offered again; written into the cell (Enter), it ends the undo.
+    void typedTextInAnEditorWithholdsTheUndo() {
+        ScriptedModal modal;
+        const auto window = shownMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &view = *window->sheetView(0);
+        s.setText(1, 1, QStringLiteral("1"));
+        s.setText(1, 3, QStringLiteral("8"));
+        modal.answers << MessageAnswer::Ok;
+        control<QPushButton>(*window, QStringLiteral("Command1_1"))->click();
+        QVERIFY(undoOffered(*window));
+
+        clickCell(view, 1, 3);
+        QVERIFY(undoOffered(*window));  // an editor not typed into holds nothing new
+        QTest::keyClicks(&view, QStringLiteral("5"));
+        QVERIFY(view.isEditing());
+        QVERIFY(!undoOffered(*window));
+        QTest::keyClick(view.indexWidget(view.currentIndex()), Qt::Key_Escape);
+        QVERIFY(!view.isEditing());
+        QCOMPARE(s.text(1, 3), QString());
+        QVERIFY(undoOffered(*window));
+
+        QTest::keyClicks(&view, QStringLiteral("5"));
+        QVERIFY(view.isEditing());
+        QVERIFY(!undoOffered(*window));
+        QTest::keyClick(view.indexWidget(view.currentIndex()), Qt::Key_Return);
+        QTRY_VERIFY(!view.isEditing());  // the grid closes its editor once back in the event loop
+        QCOMPARE(s.text(1, 3), QStringLiteral("5"));
+        QVERIFY(!undoOffered(*window));
+        window->dispatch(QStringLiteral("miEUndo"));
+        QCOMPARE(s.text(1, 1), QString());
+    }
+
     // A pipe-state box still ticked over its cell when the sheet is cleared: the tick is
     // part of what the clear-all keeps, the box goes with the rows, and the next click
     // writes nothing into the cleared sheet.

@@ -320,11 +320,13 @@ private slots:
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Quorvel"));
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("版本 1.0.0"));
         const QStringList lines = AboutBox::description().split(u'\n');
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 2);
         QVERIFY(lines[1].endsWith(QStringLiteral("版本号:V1.0")));
-        QCOMPARE(lines[2], QString());
-        QCOMPARE(lines[3], QStringLiteral("主页:"));
-        QVERIFY(about.findChild<QLineEdit *>(QStringLiteral("Text1_0"))->isReadOnly());
+        // The home page on one line, with its address.
+        const auto *home = about.findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        QVERIFY(home->isReadOnly());
+        QVERIFY(home->text().startsWith(QStringLiteral("主页:http")));
+        QVERIFY(!about.findChild<QLabel *>(QStringLiteral("lblDescription"))->text().contains(QStringLiteral("主页")));
     }
 
     void systemInformationUnavailable() {

@@ -1,6 +1,6 @@
 // The settings files on a nearly full disk: a write that the disk takes only in part
 // leaves the old file byte for byte, with nothing beside it, and the status bar says
-// that the settings could not be stored and why, once until a write succeeds again. The
+// that the settings could not be stored and why, for every write that fails. The
 // command that wrote goes on (the document opens, the dialog unloads, the window closes).
 
 #include "platform/settings_store.h"
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -20,7 +21,6 @@ using namespace quorvel::test;
 namespace {
 
 const QString kRecentSection = QStringLiteral("Recent Files");
-const QString kWelcome = QStringLiteral("欢迎访问") + kSupportHost;
 const QString kIncomplete = QStringLiteral("写入的设置不完整，可能是磁盘空间不足");
 
 // A saved document in `dir`, by name.
@@ -121,25 +121,50 @@ private slots:
         QCOMPARE(filesIn(folder), names);
     }
 
-    // Said once while the writes fail, so that each later failure does not cover what
-    // the status bar says meanwhile; said again after a write succeeded and the next one
-    // failed.
-    void saidOncePerFailure() {
+    // Every failing write is said, once each, however the window got there: a document
+    // opened between two failures (its recent list failing too, or written), a note of
+    // another command over it, a command withdrawing its own note. A write that succeeds
+    // says nothing.
+    void everyFailureIsSaid_data() {
+        QTest::addColumn<bool>("openFails");
+        QTest::newRow("the open's own write fails") << true;
+        QTest::newRow("the open's own write succeeds") << false;
+    }
+    void everyFailureIsSaid() {
+        QFETCH(bool, openFails);
         ScriptedModal modal;
+        QTemporaryDir docs;
         const auto window = makeMainWindow();
+        const QString other = savedDocument(*window, docs, QStringLiteral("另一个.tvr"));
+        QVERIFY(!other.isEmpty());
         const QString note = QStringLiteral("无法保存设置文件“zotvr.ini”：文件太大");
-        window->statusNote(QString());
-        const auto failing = [&] { QVERIFY(asOnAFullDisk(1, [&] { unloadToolDialog(*window); })); };
+        const QString elsewhere = QStringLiteral("其他命令的提示");
+        const auto failing = [&](const std::function<void()> &write) { QVERIFY(asOnAFullDisk(1, write)); };
+        const auto tool = [&] { unloadToolDialog(*window); };
 
-        failing();
+        window->statusNote(elsewhere);
+        failing(tool);
         QCOMPARE(window->statusNoteText(), note);
+        // Another command withdrawing its own note leaves this one standing.
         window->statusNote(QString());
-        failing();
-        QCOMPARE(window->statusNoteText(), kWelcome);
+        QCOMPARE(window->statusNoteText(), note);
 
-        unloadToolDialog(*window);
-        QCOMPARE(window->statusNoteText(), kWelcome);
-        failing();
+        window->statusNote(elsewhere);
+        modal.fileNames << other;
+        if (openFails)
+            failing([&] { window->openDocument(); });
+        else
+            window->openDocument();
+        QCOMPARE(window->currentPath(), other);
+        QCOMPARE(window->statusNoteText() == note, openFails);
+        window->statusNote(elsewhere);
+        failing(tool);
+        QCOMPARE(window->statusNoteText(), note);
+
+        window->statusNote(elsewhere);
+        tool();
+        QCOMPARE(window->statusNoteText(), elsewhere);
+        failing(tool);
         QCOMPARE(window->statusNoteText(), note);
     }
 };
