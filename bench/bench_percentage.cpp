@@ -24,7 +24,8 @@ int main(int argc, char *argv[]) {
     constexpr double kFrameMs = 16.0;
     bool ok = true;
 
-    const std::array<const char *, 6> percents{"33", "50", "60~100", "80", "30", "10"};
+    // As typed: "60" where the catalogue gives 60~100 (a range is named, not computed).
+    const std::array<const char *, 6> percents{"33", "50", "60", "80", "30", "10"};
     const std::array<const char *, 6> rated{"0.20", "0.10", "0.15", "0.15", "0.05", "0.10"};
 
     // Water: about 55 L/s at the end of the sheet (DN200 on steel).

@@ -32,9 +32,9 @@ inline void addInputColumns() {
 
 // The texts every input place is tried with, as addFaultRows tries them; a table that
 // checks its places its own way (the outdoor runs') takes them from here.
-inline const QStringList kFaultTexts{"", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308", "1e-300"};
+inline const QStringList kFaultTexts{"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
 
-// "", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308" and "1e-300" in the place.
+// "", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308" and "1e-300" in the place.
 inline void addFaultRows(const InputPlace &p) {
     const QString prefix = QString::fromUtf8(p.prefix);
     const QString range = prefix + QString::fromUtf8(p.range);
@@ -56,11 +56,23 @@ inline void addFaultRows(const InputPlace &p) {
     const QString runsOn = QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
     row("1,5", prefix + runsOn);
     row("12。5", prefix + runsOn);
+    row("0x10", prefix + QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）"));
     row("1e308",
         p.largest ? prefix + QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(p.largest) : range);
     row("1e-300", prefix + (p.zeroTaken ? QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）")
                                         : QStringLiteral("的数值太小，无法计算（应不小于%1）"))
                                .arg(p.smallest));
+}
+
+// A range of two numbers where one is taken ("60~80", "60～80", "60-80", as a catalogue
+// gives a percentage): named with its text, since the designer chooses the value.
+inline void addRangeRows(const char *key, const char *prefix) {
+    for (const char *text : {"60~80", "60～80", "60-80", " 60 ~ 80 "})
+        QTest::addRow("%s range %s", key, text)
+            << QString::fromUtf8(key) << QString::fromUtf8(text)
+            << QString::fromUtf8(prefix) +
+                   QStringLiteral("“%1”是一个范围，请输入所取的数值").arg(QString::fromUtf8(text).trimmed())
+            << QString();
 }
 
 // The sound forms of `plain` in the place: each computes as `plain` does.

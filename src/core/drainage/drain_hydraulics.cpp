@@ -71,10 +71,11 @@ BandArea drainBandArea() {
     return {kDrainHydraulicsSizeRows, DrainHydraulicsCol::Count - 1, DrainHydraulicsCol::Velocity};
 }
 
-void clearDrainHydraulicsResults(CalcSheet &grid) {
+void emptyDrainHydraulics(CalcSheet &grid, bool bandOff) {
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r)
         for (int c = DrainHydraulicsCol::Velocity; c < DrainHydraulicsCol::Count; ++c) grid.setText(r, c, QString());
+    paintVelocityBand(grid, drainBandArea(), bandOff, std::nullopt);
 }
 
 std::optional<DrainHydraulicsInput> readDrainHydraulics(const DrainHydraulicsRun &run, InputCheck &check) {
@@ -98,8 +99,7 @@ std::optional<VelocityBand> readBand(const DrainHydraulicsRun &run, InputCheck &
 }
 
 std::optional<CalcMessage> refuse(CalcSheet &grid, const DrainHydraulicsRun &run, const InputCheck &check) {
-    clearDrainHydraulicsResults(grid);
-    paintVelocityBand(grid, drainBandArea(), run.bandOff, std::nullopt);
+    emptyDrainHydraulics(grid, run.bandOff);
     return check.message();
 }
 

@@ -49,8 +49,9 @@ void recomputeDrainHydraulics(CalcSheet &grid, const DrainHydraulicsInput &in);
 // Where the grid's velocities and results stand.
 BandArea drainBandArea();
 
-// Empties columns 1 to 5 of size rows 1 to 16.
-void clearDrainHydraulicsResults(CalcSheet &grid);
+// Empties columns 1 to 5 of size rows 1 to 16, none of them in the band: what a refused
+// run leaves, and what a changed flow, length, slope or roughness leaves until the next run.
+void emptyDrainHydraulics(CalcSheet &grid, bool bandOff);
 
 // The boxes of the dialog by their number ("Tx_0" to "Tx_5").
 struct DrainHydraulicsBox {

@@ -4,6 +4,7 @@
 #include "core/sheets/number_text.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -15,6 +16,7 @@ constexpr BuildingShare kShares[] = {
     {"办公楼、教学楼、工业企业生活间", 0.4, false},
     {"公共食堂、影剧院、体育场、其它公共场所(按座位记)", 0.1, false},
 };
+static_assert(std::ranges::all_of(kShares, [](const BuildingShare &b) { return b.share >= kLeastShare; }));
 
 constexpr double kFreshSludgeWater = 0.95;    // b
 constexpr double kDigestedSludgeWater = 0.9;  // c

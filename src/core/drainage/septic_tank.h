@@ -29,10 +29,15 @@ inline constexpr const char *kDefaultBuildingType = "住宅、集体宿舍、招
 
 // The boxes a volume is formed from and what each can mean: persons and a quota above 0
 // (a tank serves people whose sewage flows). Up to the largest every volume is a figure
-// without an exponent; from the smallest persons on a volume shows.
+// without an exponent. The design total counts persons (or seats), one at least; the
+// persons using the fixtures are its share, from a tenth (the seats of a public place),
+// so that the least total of every building type gives persons the volume takes.
+inline constexpr double kLeastDesignTotal = 1;
+inline constexpr double kLeastShare = 0.1;
+inline constexpr double kLeastUsers = kLeastDesignTotal * kLeastShare;
 inline constexpr InputSpec kSepticQuotaInput{"污水定额", aboveZero(1e5, 0.001)};
-inline constexpr InputSpec kSepticTotalInput{"设计总人数", aboveZero(1e9, 0.01)};
-inline constexpr InputSpec kSepticUsersInput{"实际使用人数", aboveZero(1e9, 0.01)};
+inline constexpr InputSpec kSepticTotalInput{"设计总人数", aboveZero(1e9, kLeastDesignTotal)};
+inline constexpr InputSpec kSepticUsersInput{"实际使用人数", aboveZero(1e9, kLeastUsers)};
 
 // "实际使用人数" from "设计总人数": N·α as plain number text ("105", ".7"), N the number
 // the total holds by the input rule for every type ("150人" is 150 persons); an empty

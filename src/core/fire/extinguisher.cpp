@@ -122,12 +122,17 @@ void fillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, Ha
             grid.setBackground(r, ExtinguisherCol::Charge, r, ExtinguisherCol::Required, InBandColor);
 }
 
-CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input) {
+void emptyExtinguisherResults(CalcSheet &grid) {
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= kExtinguisherRows; ++r) {
         grid.setText(r, ExtinguisherCol::Count, QString());
         grid.setText(r, ExtinguisherCol::Required, QString());
     }
+}
+
+CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input) {
+    CalcSheet::Batch batch(grid);
+    emptyExtinguisherResults(grid);
     InputCheck check;
     const std::optional<double> area = readArea(input.area, check);
     if (!area) return {*check.message()};

@@ -72,5 +72,7 @@ void fillExtinguisherTable(CalcSheet &grid, Agent agent, FireClass fireClass, Ha
 // Columns 3 and 4 of rows 1 to 13. An area the box cannot hold empties them and returns
 // the message for it.
 CalcMessages computeExtinguisherTable(CalcSheet &grid, const ExtinguisherInput &input);
+// Empties columns 3 and 4: what a changed area leaves until the table is computed again.
+void emptyExtinguisherResults(CalcSheet &grid);
 
 }  // namespace quorvel

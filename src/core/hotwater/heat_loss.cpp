@@ -97,7 +97,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
         if (r == last) break;
-        if (s.isEmpty(lengthRow, cols.length)) return endedWithoutSize(s, cols, lengthRow);
+        if (s.isBlank(lengthRow, cols.length)) return endedWithoutSize(s, cols, lengthRow);
         copyResult(s, r + 1, cols.startTemp, r, cols.endTemp);
     }
     return std::nullopt;
@@ -201,8 +201,6 @@ void writeCircumference(CalcSheet &s, int r, const HotSheetColumns &cols, const 
 
 RowResult writeSurface(CalcSheet &s, int r, const HotSheetColumns &cols, bool heatLossMode, double length) {
     if (!heatLossMode) return std::nullopt;
-    if (s.isEmpty(r, cols.length))
-        return RowFailure{CalcMessage::of(HotWaterMessage::LengthMissing), nothingToEmpty(cols)};
     // The circumference as the sheet shows it, so that the surface agrees with the cells.
     const double f = s.number(r, cols.circumference) * length;
     if (!writeResult(s, r, cols.surface, f, kUnrounded))

@@ -86,7 +86,7 @@ void writeTemperatureDefaults(CalcSheet &sheet, int row, const HotSheetColumns &
 void writeCircumference(CalcSheet &sheet, int row, const HotSheetColumns &cols, const HeatLossValues &values,
                         const HotPipeSize &size);
 // Row pass, heat-loss mode only: the insulated surface of the segment, the circumference
-// as the sheet shows it times the row's length. Without a length the row pass ends here.
+// as the sheet shows it times the row's length (which that mode's input check requires).
 RowResult writeSurface(CalcSheet &sheet, int row, const HotSheetColumns &cols, bool heatLossMode, double length);
 
 // The passes after the row pass, in both modes: temperatures and heat losses (heat-loss

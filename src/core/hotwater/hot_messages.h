@@ -17,15 +17,10 @@ inline constexpr MessageSpec NgBelowOne{"当量总数不应小于1！"};
 inline constexpr MessageSpec NgNotPositive{"第%1行累计当量总数应大于0，请检查输入的当量数值！"};
 
 // Heat loss and circulation flow, both sheets.
-inline constexpr MessageSpec LengthMissing{"请输入管段长度！"};
 // A row without a size ends the temperatures: the rows below it that have one get none.
 inline constexpr MessageSpec TemperaturesEndAtRow{"第%1行没有管径，从此行起以下各行的水温、热损失和循环流量均未计算！"};
 inline constexpr MessageSpec EqualTemperatures{"最高水温与最低水温相同，无法计算循环流量！"};
 // A result beyond what a number can hold (an absurd length or count): "%2" names it.
 inline constexpr MessageSpec NotFinite{"第%1行的%2超出了可计算的范围，请检查输入的数据！"};
-
-// The insulation boxes of the probability panel.
-inline constexpr MessageSpec InsulationAboveOne{"保温系数不可能大于1！"};
-inline constexpr MessageSpec InsulationTooThick{"保温层厚度太厚，以米为单位！"};
 
 }  // namespace quorvel::HotWaterMessage

@@ -47,8 +47,10 @@ SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const H
     SupplyRowInputs row;
     row.units = readUnits(check, s, r, cols.path(), specs.units);
     if (cols.households >= 0) row.households = check.cell(s, r, cols.households, specs.households, 0).value_or(0);
-    // An empty length reads 0; the heat-loss mode names it at the row, as the run reaches it.
-    row.length = check.cell(s, r, cols.length, in.heat.heatLossMode ? specs.heat.length : specs.length, 0).value_or(0);
+    // The hydraulic mode takes an empty length for a segment without loss; the heat-loss
+    // mode needs the pipe of every segment, and names a cell of blanks as an empty one.
+    row.length = in.heat.heatLossMode ? check.cell(s, r, cols.length, specs.heat.length).value_or(0)
+                                      : check.cell(s, r, cols.length, specs.length, 0).value_or(0);
     if (in.heat.heatLossMode) checkHeatLossRow(check, s, r, cols, in.heatValues.minTemp);
     return row;
 }
@@ -64,7 +66,11 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     const std::vector<int> computed = computedColumns(cols.table);
     CalcMessages messages;
     check.addMessageTo(messages);
-    if (check.boxFailed()) {
+    // The heat-loss mode shares the rise of the whole line among its segments: a line with
+    // a refused input, or one whose row pass ends at a row, has no whole to share, and
+    // computes nothing rather than the rows above as if the line ended there.
+    const bool wholeLineOnly = in.heat.heatLossMode;
+    if (check.boxFailed() || (wholeLineOnly && check.failed())) {
         CalcSheet::Batch batch(sheet);
         emptyComputedFrom(sheet, computed, 1, 0);
         return messages;
@@ -79,13 +85,16 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     pass.pathEndCol = cols.end;
 
     CalcSheet::Batch batch(sheet);
+    bool ended = false;
     runRows(
         sheet, pass,
         [&](int r) -> RowResult {
-            if (check.rowFailed(r)) return inputRefusal(nothingToEmpty(cols), true);
-            return row(r);
+            RowResult result = check.rowFailed(r) ? inputRefusal(nothingToEmpty(cols), true) : row(r);
+            ended = ended || (result && result->endsRun);
+            return result;
         },
         messages);
+    if (wholeLineOnly && ended) emptyComputedFrom(sheet, computed, 1, 0);
     for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.heatValues, in.material, rows))
         messages.push_back(std::move(m));
     return messages;

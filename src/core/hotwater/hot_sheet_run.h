@@ -45,6 +45,8 @@ SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &sheet, const HotSh
 // columns emptied, `row` down the segments (a row without an end node skipped, a block of
 // rows that is not one path named and not computed, the pass ending at a row whose input
 // was named), then the heat-loss passes with the rows as read (`rows`); the messages of all.
+// In the heat-loss mode a refused input anywhere, or a row pass that ends at a row,
+// computes nothing: every computed column is left empty.
 CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const HotPipeInputs &in,
                          const InputCheck &check, const SupplyRows &rows, const std::function<RowResult(int row)> &row);
 

@@ -39,8 +39,9 @@ struct PercentRowColumns {
 // The row's own inputs, read through `check`; empty when one cannot be taken, which
 // `check` names. A row without a count (a pipe that carries the rows above) has none of
 // its own, and its percentage and flow are not read; with one, an empty percentage or
-// flow reads 0. The catalogues' "-" (no percentage for the building type) is named as
-// such: the user gives the percentage.
+// flow reads 0. The catalogues' "-" (no percentage for the building type) and their
+// ranges ("60~100": the code leaves the value to the designer) are named as such: the
+// user gives the percentage.
 std::optional<PercentRowInputs> readPercentRow(InputCheck &check, const CalcSheet &sheet, int row,
                                                const PercentRowColumns &columns);
 

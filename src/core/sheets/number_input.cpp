@@ -49,6 +49,65 @@ bool runsOn(QStringView rest) {
     return i < rest.size() && isDigit(halfWidth(rest[i]));
 }
 
+bool isLatinLetter(QChar c) {
+    c = halfWidth(c);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The units of length whose square or cube stands after a number: "10m2", "3m3/h".
+bool isLengthUnit(QStringView letters) {
+    QString typed(letters.size(), Qt::Uninitialized);
+    std::transform(letters.begin(), letters.end(), typed.begin(), [](QChar c) { return halfWidth(c); });
+    for (const char16_t *unit : {u"m", u"cm", u"mm", u"dm", u"km"})
+        if (typed.compare(QStringView(unit), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Whether the text after a number writes it in a notation the rule does not read:
+// letters that go on into more digits ("0x10", "2h30"), or an exponent mark
+// without the digits the number scan would have taken ("2e", "1.5e-"). A unit of length
+// with its power ("m2", "cm3") is a unit; letters that end the number's text or go on
+// with anything but a digit are a unit or a word ("3m", "5ea", "0.35MPa").
+bool otherNotation(QStringView rest) {
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < rest.size() && isBlank(rest[i])) ++i;
+    };
+    skipBlanks();
+    const qsizetype first = i;
+    while (i < rest.size() && isLatinLetter(rest[i])) ++i;
+    const QStringView letters = rest.sliced(first, i - first);
+    if (letters.isEmpty()) return false;
+    if (letters.size() == 1 && (halfWidth(letters[0]) == u'e' || halfWidth(letters[0]) == u'E')) {
+        qsizetype j = i;
+        while (j < rest.size() && isBlank(rest[j])) ++j;
+        if (j < rest.size() && (halfWidth(rest[j]) == u'+' || halfWidth(rest[j]) == u'-')) ++j;
+        while (j < rest.size() && isBlank(rest[j])) ++j;
+        if (j == rest.size() || !isLatinLetter(rest[j])) return true;
+    }
+    skipBlanks();
+    if (i == rest.size() || !isDigit(halfWidth(rest[i]))) return false;
+    qsizetype digitsEnd = i;
+    while (digitsEnd < rest.size() && isDigit(halfWidth(rest[digitsEnd]))) ++digitsEnd;
+    const QChar power = halfWidth(rest[i]);
+    const bool squareOrCube = digitsEnd == i + 1 && (power == u'2' || power == u'3') && !runsOn(rest.sliced(digitsEnd));
+    return !(squareOrCube && isLengthUnit(letters));
+}
+
+// The characters that stand between the two numbers of a range.
+bool isRangeMark(QChar c) {
+    switch (halfWidth(c).unicode()) {
+    case u'~':
+    case u'-':
+    case u'\u301C':  // wave dash
+    case u'\u2013':  // en dash
+    case u'\u2014':  // em dash
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool allBlank(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
 }
@@ -115,7 +174,7 @@ bool beyondIsTiny(QStringView text) {
 InputValue inRange(double v, const NumberRange &range) {
     if (below(range, v) || aboveUpper(range, v)) return {v, InputFault::NotInRange};
     if (std::fabs(v) > range.largest) return {v, InputFault::TooLarge};
-    if (v != 0 && std::fabs(v) < range.smallest) return {v, InputFault::TooSmall};
+    if (v != 0 && std::fabs(v) < range.least()) return {v, InputFault::TooSmall};
     return {v, std::nullopt};
 }
 
@@ -152,8 +211,21 @@ ShapedNumber shapeOfNumber(QStringView text) {
     const LeadingScan scan = scanLeadingNumber(text);
     if (!scan.found) return {allBlank(text) ? NumberShape::Empty : NumberShape::NoNumber, 0};
     if (runsOn(text.sliced(scan.end))) return {NumberShape::RunsOn, 0};
+    if (otherNotation(text.sliced(scan.end))) return {NumberShape::Notation, 0};
     if (!scan.value) return {NumberShape::Beyond, 0};
     return {NumberShape::Number, *scan.value};
+}
+
+bool isNumberRange(QStringView text) {
+    const LeadingScan scan = scanLeadingNumber(text);
+    if (!scan.found) return false;
+    const QStringView rest = text.sliced(scan.end);
+    qsizetype i = 0;
+    while (i < rest.size() && isBlank(rest[i])) ++i;
+    if (i == rest.size() || !isRangeMark(rest[i])) return false;
+    ++i;
+    while (i < rest.size() && isBlank(rest[i])) ++i;
+    return i < rest.size() && (isDigit(halfWidth(rest[i])) || halfWidth(rest[i]) == u'.');
 }
 
 InputValue readInput(QStringView text, const NumberRange &range, std::optional<double> whenEmpty) {
@@ -166,6 +238,8 @@ InputValue readInput(QStringView text, const NumberRange &range, std::optional<d
         return {0, InputFault::NotInRange};
     case NumberShape::RunsOn:
         return {0, InputFault::RunsOn};
+    case NumberShape::Notation:
+        return {0, InputFault::Notation};
     case NumberShape::Beyond:
         return {0, beyondIsTiny(text) ? InputFault::TooSmall : InputFault::TooLarge};
     case NumberShape::Number:
@@ -186,13 +260,16 @@ QString inputFaultText(InputFault fault, const NumberRange &range) {
     }
     case InputFault::RunsOn:
         return QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
+    case InputFault::Notation:
+        return QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
     case InputFault::TooLarge:
         return QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(zf(range.largest));
     case InputFault::TooSmall:
         // 0 is offered only where the range holds it.
-        return (below(range, 0) || aboveUpper(range, 0) ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
-                                                        : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
-            .arg(zf(range.smallest));
+        return (below(range, 0) || aboveUpper(range, 0)
+                    ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
+                    : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
+            .arg(zf(range.least()));
     }
     return {};
 }

@@ -5,11 +5,13 @@
 //
 // A text holds a number when, blanks and full-width forms aside, it starts with one and
 // goes on only with a unit or a word: "0.35(MPa)", "3m", "2户", "１２．５", " 12.5 " and
-// "60~100" hold 0.35, 3, 2, 12.5, 12.5 and 60. A text without a leading number ("二百",
-// "abc", "-") holds none, and neither does one whose number runs on into more digits
-// after a separator ("1,5", "1_000", "12。5", "1.2.3"), which a person reads as another
-// number than its leading one. Each input then has the range of values it can mean, and
-// the magnitudes its calculation can carry to a cell a person can read: a value outside
+// "60~100" hold 0.35, 3, 2, 12.5, 12.5 and 60; so do a unit with its power ("10m2", "3m3/h",
+// "10㎡"). A text without a leading number ("二百", "abc", "-") holds none, and neither
+// does one whose number runs on into more digits after a separator ("1,5", "1_000",
+// "12。5", "1.2.3"), or one written in a notation the rule does not read ("0x10", an
+// exponent without its digits "2e", "1.5e-"): a person reads those as another number
+// than their leading one. Each input then has the range of values it can mean, and the
+// magnitudes its calculation can carry to a cell a person can read: a value outside
 // either is named, never computed with. A typed text is never changed by reading it.
 
 #include "core/sheets/calc_message.h"
@@ -30,6 +32,7 @@ enum class NumberShape : std::uint8_t {
     Empty,     // nothing but blanks
     NoNumber,  // no leading number
     RunsOn,    // a number that runs on into digits after a separator ("1,5")
+    Notation,  // a number in a notation the rule does not read ("0x10", "2e", "1.5e-")
     Beyond,    // a number beyond every double either way ("1E999", "1E-999")
 };
 struct ShapedNumber {
@@ -37,6 +40,16 @@ struct ShapedNumber {
     double value = 0;  // the number, for Number only
 };
 ShapedNumber shapeOfNumber(QStringView text);
+
+// Whether a text gives a range of two numbers rather than one ("60~80", "60～80", "60-80"),
+// as the percentage catalogues do where a code leaves the choice to the designer.
+bool isNumberRange(QStringView text);
+
+// The least magnitude an input that must be above 0 takes where its range names none: a
+// sheet shows its figures to three decimals at most, and nearer 0 a value computes what 0
+// would ("1e-300" cover lays a pipe at the ground). An input whose sound values go lower
+// (a slope of 0.0005) names its own least value.
+inline constexpr double kLeastAboveZero = 0.001;
 
 // The values an input can mean, and the magnitudes its calculation carries.
 struct NumberRange {
@@ -49,13 +62,19 @@ struct NumberRange {
     // a cell shows ("1e308", a pipe of 10^11 m). Always finite.
     double largest = 1e9;
     // The smallest magnitude other than 0 computed with: below it a result would read 0
-    // ("1e-300"). 0: none.
+    // ("1e-300"). 0: none, save that a range of values above 0 takes kLeastAboveZero.
     double smallest = 0;
+
+    // The smallest magnitude as the reader takes it.
+    constexpr double least() const {
+        if (smallest > 0) return smallest;
+        return lowerKind == Bound::Above && lower == 0 ? kLeastAboveZero : 0;
+    }
 };
 
 // Ranges as the design codes speak of them; `largest` and `smallest` as above.
-constexpr NumberRange anyNumber(double largest = 1e9) {
-    return {NumberRange::Bound::None, 0, NumberRange::Bound::None, 0, largest, 0};
+constexpr NumberRange anyNumber(double largest = 1e9, double smallest = 0) {
+    return {NumberRange::Bound::None, 0, NumberRange::Bound::None, 0, largest, smallest};
 }
 constexpr NumberRange aboveZero(double largest = 1e9, double smallest = 0) {
     return {NumberRange::Bound::Above, 0, NumberRange::Bound::None, 0, largest, smallest};
@@ -85,8 +104,9 @@ enum class InputFault : std::uint8_t {
     Empty,       // the input is needed and holds nothing
     NotInRange,  // no number, or one outside the range it can mean
     RunsOn,      // digits go on after a separator
+    Notation,    // a notation the rule does not read ("0x10", "2e")
     TooLarge,    // beyond `largest`, or beyond every double
-    TooSmall,    // nearer 0 than `smallest`
+    TooSmall,    // nearer 0 than its least magnitude (NumberRange::least)
 };
 
 // The number an input holds, or why it holds none. An empty text is `whenEmpty` where

@@ -81,11 +81,12 @@ void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in) {
     }
 }
 
-void clearHydraulicsResults(CalcSheet &grid) {
+void emptyWaterHydraulics(CalcSheet &grid, bool bandOff) {
     CalcSheet::Batch batch(grid);
     for (int r = 1; r <= kHydraulicsSizeRows; ++r)
         for (int c : {kHydraulicsVelocity, kHydraulicsUnitLoss, kHydraulicsHeadLoss, kHydraulicsHammer})
             grid.setText(r, c, QString());
+    paintVelocityBand(grid, waterBandArea(), bandOff, std::nullopt);
 }
 
 std::optional<HydraulicsInput> readWaterHydraulics(const WaterHydraulicsRun &run, InputCheck &check) {
@@ -114,8 +115,7 @@ std::optional<CalcMessage> runWaterHydraulics(CalcSheet &grid, const WaterHydrau
         readVelocityBand(check, run.bandOff, run.boxes[Box::BandMin], run.boxes[Box::BandMax]);
     CalcSheet::Batch batch(grid);
     if (check.failed()) {
-        clearHydraulicsResults(grid);
-        paintVelocityBand(grid, waterBandArea(), run.bandOff, std::nullopt);
+        emptyWaterHydraulics(grid, run.bandOff);
         return check.message();
     }
     recomputeHydraulics(grid, *in);

@@ -49,8 +49,9 @@ HydraulicsCells computeHydraulicsRow(const HydraulicsInput &in, QStringView calc
 // Columns 1, 2, 3 and 7 of size rows 1 to 24, shown or hidden.
 void recomputeHydraulics(CalcSheet &grid, const HydraulicsInput &in);
 
-// Empties the result columns of size rows 1 to 24.
-void clearHydraulicsResults(CalcSheet &grid);
+// Empties the result columns of size rows 1 to 24, none of them in the band: what a
+// refused run leaves, and what a changed flow or length leaves until the next run.
+void emptyWaterHydraulics(CalcSheet &grid, bool bandOff);
 
 // The boxes of the dialog by their number ("Tx_0" to "Tx_3").
 struct WaterHydraulicsBox {

@@ -3,7 +3,10 @@
 #include "ui/base/modal.h"
 #include "ui/base/program_info.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace quorvel {
 
@@ -36,6 +39,17 @@ ToolDialog::ToolDialog(QWidget *owner, const QString &form, const QString &capti
 }
 
 void ToolDialog::storeSettings(ToolSettings &) {}
+
+void ToolDialog::emptyResultOnChange(const QList<QWidget *> &inputs, const std::function<void()> &empty) {
+    for (QWidget *input : inputs) {
+        if (auto *box = qobject_cast<QLineEdit *>(input))
+            connect(box, &QLineEdit::textChanged, this, empty);
+        else if (auto *list = qobject_cast<QComboBox *>(input))
+            connect(list, &QComboBox::currentTextChanged, this, empty);
+        else if (auto *choice = qobject_cast<QAbstractButton *>(input))
+            connect(choice, &QAbstractButton::toggled, this, empty);
+    }
+}
 
 void ToolDialog::unload() {
     if (m_unloaded) return;

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QCloseEvent;
 
@@ -50,6 +51,11 @@ protected:
 
     // What the dialog keeps for its next load; a dialog that keeps nothing puts nothing.
     virtual void storeSettings(ToolSettings &settings);
+
+    // Runs `empty` as soon as one of `inputs` changes, by the user or by code (a box's
+    // text, a list's item, an option or a tick), so that a result never stands beside
+    // inputs it was not computed from.
+    void emptyResultOnChange(const QList<QWidget *> &inputs, const std::function<void()> &empty);
 
     // Shows the dialog modally. True when one of its own buttons hid it; false when its
     // close box unloaded it or it is still shown, which leaves no result to read.

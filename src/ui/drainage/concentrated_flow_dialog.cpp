@@ -40,6 +40,12 @@ constexpr int kFaceBoxes[] = {FlowBox::QuotaB1,      FlowBox::QuotaB2,       Flo
                               FlowBox::HourlyK2,     FlowBox::ShowerQuotaD1, FlowBox::ShowerQuotaD2,
                               FlowBox::DomesticFlow, FlowBox::IndustrialFlow};
 
+// The two flows the dialog computes into boxes of its own.
+constexpr int kResultBoxes[] = {FlowBox::DomesticFlow, FlowBox::IndustrialFlow};
+bool isResultBox(int box) {
+    return std::find(std::begin(kResultBoxes), std::end(kResultBoxes), box) != std::end(kResultBoxes);
+}
+
 QString boxKey(int box) { return QStringLiteral("tx%1").arg(box); }
 
 void tint(QLineEdit *box, QPalette::ColorRole role) {
@@ -64,8 +70,7 @@ void ConcentratedFlowDialog::buildControls() {
         box->setFixedWidth(twipsToPixelsX(box, kBoxWidthTwips));
         m_ybrs[static_cast<std::size_t>(i)] = box;
     }
-    for (int i : {FlowBox::DomesticFlow, FlowBox::IndustrialFlow})
-        m_ybrs[static_cast<std::size_t>(i)]->setReadOnly(true);
+    for (int i : kResultBoxes) m_ybrs[static_cast<std::size_t>(i)]->setReadOnly(true);
     for (int i : kFaceBoxes) tint(m_ybrs[static_cast<std::size_t>(i)], QPalette::Button);
     tint(m_ybrs[FlowBox::ShowerHours], QPalette::Window);
 
@@ -128,14 +133,26 @@ void ConcentratedFlowDialog::buildControls() {
 
     // The divisors are checked whenever any box changes, from now on.
     for (QLineEdit *box : m_ybrs) connect(box, &QLineEdit::textChanged, this, [this] { checkHours(); });
+    // The flows stand only beside the inputs they were computed from; the industry counts
+    // through the Kz it writes.
+    QList<QWidget *> inputs;
+    for (int i = 0; i < FlowBox::Count; ++i)
+        if (!isResultBox(i)) inputs << m_ybrs[static_cast<std::size_t>(i)];
+    emptyResultOnChange(inputs, [this] {
+        for (int i : kResultBoxes) m_ybrs[static_cast<std::size_t>(i)]->clear();
+        m_jzll->clear();
+    });
 }
 
 void ConcentratedFlowDialog::load() {
-    for (int i = 0; i < FlowBox::Count; ++i) {
-        QLineEdit *box = m_ybrs[static_cast<std::size_t>(i)];
-        box->setText(ToolSettings::value(kSection, boxKey(i), box->text()));
-    }
-    m_jzll->setText(ToolSettings::value(kSection, kResultKey, m_jzll->text()));
+    // The inputs before the flows stored with them, which were computed from them.
+    const auto loadBox = [](QLineEdit *box, const QString &key) {
+        box->setText(ToolSettings::value(kSection, key, box->text()));
+    };
+    for (int i = 0; i < FlowBox::Count; ++i)
+        if (!isResultBox(i)) loadBox(m_ybrs[static_cast<std::size_t>(i)], boxKey(i));
+    for (int i : kResultBoxes) loadBox(m_ybrs[static_cast<std::size_t>(i)], boxKey(i));
+    loadBox(m_jzll, kResultKey);
     // The industry writes its Kz, whatever was stored for the box. A stored name that the
     // list lacks reads as the default.
     const QString industry = ToolSettings::value(kSection, kIndustryKey, QString::fromUtf8(kDefaultIndustry));

@@ -58,6 +58,11 @@ QLineEdit *box(int index, QWidget *parent) {
 DrainHydraulicsDialog::DrainHydraulicsDialog(QWidget *owner)
     : ToolGridDialog(owner, QStringLiteral("pssljs"), QStringLiteral("排水水力计算")) {
     buildControls();
+    // The table is computed when the grid is clicked (a run is long for typing): until
+    // then a changed flow, length, slope or roughness leaves it empty, never showing the
+    // figures of the inputs before. The band boxes only paint it.
+    emptyResultOnChange({m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length], m_tx[kSlope], m_tx[kRoughness]},
+                        [this] { emptyDrainHydraulics(grid(), m_band.off()); });
     load();
 }
 

@@ -4,7 +4,8 @@
 // one Manning roughness, every standard size of one drain-pipe material with the
 // part-full velocity and filling at which it carries the flow, the fall over the length
 // and the full-bore velocity and flow; rows whose velocity lies in the band are
-// highlighted. Boxes that the table cannot take leave it empty and are named in one box.
+// highlighted. Boxes that the table cannot take leave it empty and are named in one box;
+// a changed input leaves it empty until the next run.
 // It returns nothing. It is built at its first use (its owner can build it
 // hidden ahead of that); "退出" hides it with everything kept, and its close box unloads
 // it, storing the inputs while "保存当前数据退出" is ticked (the tick always); the next

@@ -54,6 +54,11 @@ QRadioButton *option(QWidget *parent, const char *name, const char *caption, boo
 SepticTankDialog::SepticTankDialog(QWidget *owner)
     : ToolDialog(owner, QStringLiteral("hfcjs"), QStringLiteral("化粪池计算选型")) {
     buildControls();
+    // A tank stands only beside the inputs it was chosen for: any of them changed, it goes.
+    emptyResultOnChange(
+        {m_combo1, m_text1, m_text2, m_text3, m_option1, m_option2, m_option12, m_option3, m_option4, m_option5,
+         m_option7, m_option10, m_option6, m_option11, m_option8, m_option9, m_check1, m_check2, m_check3},
+        [this] { emptyResult(); });
 
     setListText(m_combo1, QString::fromUtf8(kDefaultBuildingType));
     m_text2->selectAll();
@@ -250,15 +255,18 @@ void SepticTankDialog::calculate() {
 }
 
 void SepticTankDialog::refuse(const CalcMessage &message, QLineEdit *box) {
-    // No tank stands beside inputs that gave none: the volume and the result go, and the
-    // formula shows again.
+    // No tank stands beside inputs that gave none.
+    emptyResult();
+    modal().message(this, message.text, message.title);
+    box->setFocus();
+}
+
+void SepticTankDialog::emptyResult() {
     m_label6->hide();
     m_label7->clear();
     m_label7->hide();
     m_text4->clear();
     showFormula();
-    modal().message(this, message.text, message.title);
-    box->setFocus();
 }
 
 void SepticTankDialog::showFormula() {

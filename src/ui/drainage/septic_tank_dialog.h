@@ -40,6 +40,8 @@ private:
     void calculate();
     // A message naming `box`, which takes the focus; the earlier result goes.
     void refuse(const CalcMessage &message, QLineEdit *box);
+    // No volume and no tank, the formula shown again.
+    void emptyResult();
     void showFormula();
 
     QComboBox *m_combo1 = nullptr;

@@ -97,6 +97,9 @@ QGroupBox *optionFrame(QWidget *parent, int frame, const char *caption, const Op
 ExtinguisherDialog::ExtinguisherDialog(QWidget *owner)
     : ToolGridDialog(owner, QStringLiteral("mhqjs"), QStringLiteral("灭火器配置计算")) {
     buildControls();
+    // The options compute the table at once; while an area is typed the counts of the one
+    // before are gone, and leaving the box computes the new ones.
+    emptyResultOnChange({m_tx}, [this] { emptyExtinguisherResults(grid()); });
     load();
 }
 

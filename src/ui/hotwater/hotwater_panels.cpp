@@ -2,14 +2,11 @@
 
 #include "core/hotwater/hot_equivalent_method.h"
 #include "core/hotwater/hot_equivalent_sheet.h"
-#include "core/hotwater/hot_messages.h"
 #include "core/hotwater/hot_probability_method.h"
 #include "core/hotwater/hot_probability_sheet.h"
 #include "core/hydraulics/building_alpha_table.h"
 #include "core/modules/module_keys.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/number_input.h"
-#include "ui/base/box_check.h"
 #include "ui/base/calc_messages_ui.h"
 #include "ui/base/clear_all.h"
 #include "ui/base/list_control.h"
@@ -88,12 +85,6 @@ void runHotEquivalent(HotWaterContext &context) {
     params.heat = heatLossParams({c.rsaz[rsaz::MaxTemp], c.rsaz[rsaz::MinTemp], c.rsaz[rsaz::AmbientTemp],
                                   c.rsaz[rsaz::Insulation], c.rsaz[rsaz::Thickness], c.rsrsjs2});
     runCalculation(context, [&] { return runHotEquivalentMethod(params, context.sheet(kHotEquivalentSheet)); });
-}
-
-// A box's check: the message (not while a document is put back), then the start text.
-void resetBox(HotWaterContext &context, QLineEdit *box, const MessageSpec &message, const QString &startText) {
-    if (!context.restoring()) showCalcMessages(context.window(), {CalcMessage::of(message)});
-    box->setText(startText);
 }
 
 // The label of the heat-loss box textrs(i) is Labelrs(i + 3).
@@ -216,11 +207,6 @@ void buildHotWaterPanels(HotWaterContext &context) {
     equivalent.finish();
 
     for (QComboBox *list : c.Combors2) onListClick(list, [&context] { combors2Click(context); });
-    for (std::size_t i = 0; i < textrs::Count; ++i)
-        QObject::connect(c.textrs[i], &QLineEdit::textChanged, p, [&context, i] { textrsChange(context, i); });
-    // Opening a document checks the insulation boxes on what it loaded.
-    for (std::size_t i : {textrs::Insulation, textrs::Thickness})
-        setBoxCheck(c.textrs[i], [&context, i] { textrsChange(context, i); });
     QObject::connect(c.gwrsjs, &QRadioButton::toggled, p, [&context](bool on) {
         if (on) setProbabilityHeatLossMode(context, true);
     });
@@ -247,19 +233,6 @@ void combors2Click(HotWaterContext &context) {
     // The same building types and α as the water equivalent method.
     if (const auto alpha = buildingAlpha(c.Combors2[Combors2::BuildingType]->currentText()))
         c.rsaz[rsaz::Alpha]->setText(*alpha);
-}
-
-void textrsChange(HotWaterContext &context, std::size_t index) {
-    auto &c = context.controls();
-    // Read by the input rule: a text that holds no number ("abc", "1,5") is left for the
-    // calculation to name with the panel's other inputs.
-    const ShapedNumber n = shapeOfNumber(c.textrs[index]->text());
-    if (n.shape != NumberShape::Number) return;
-    // The start texts pass their own checks, so a reset brings no second message.
-    if (index == textrs::Insulation && n.value > 1)
-        resetBox(context, c.textrs[textrs::Insulation], HotWaterMessage::InsulationAboveOne, QStringLiteral("0.7"));
-    else if (index == textrs::Thickness && n.value >= 1)
-        resetBox(context, c.textrs[textrs::Thickness], HotWaterMessage::InsulationTooThick, QStringLiteral("0.025"));
 }
 
 void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss) {

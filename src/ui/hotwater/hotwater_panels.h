@@ -5,7 +5,6 @@
 #include "core/hydraulics/hot_supply_pipe_table.h"
 
 #include <QString>
-#include <cstddef>
 
 #include "ui/hotwater/hotwater_controls.h"
 
@@ -16,8 +15,6 @@ inline const QString kHotWaterVelocityText = QString::fromUtf8(kHotVelocityItem)
 void buildHotWaterPanels(HotWaterContext &context);
 
 void combors2Click(HotWaterContext &context);
-// The insulation checks of textrs(7) and textrs(8); the other boxes have none.
-void textrsChange(HotWaterContext &context, std::size_t index);
 // The mode options: heat loss (true) or hydraulics (false) for each panel's sheet.
 void setProbabilityHeatLossMode(HotWaterContext &context, bool heatLoss);
 void setEquivalentHeatLossMode(HotWaterContext &context, bool heatLoss);

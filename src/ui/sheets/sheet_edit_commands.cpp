@@ -3,7 +3,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
-#include "core/sheets/number_text.h"
+#include "core/sheets/number_input.h"
 #include "core/sheets/row_commands.h"
 #include "core/sheets/undo_snapshot.h"
 #include "ui/base/main_context.h"
@@ -184,12 +184,22 @@ void SheetBehaviour::setSheetRows(std::optional<int> sheet, int mode) {
              : modal().input(m_context.window(), QStringLiteral("    请输入表格要显示的行数！"),
                              QStringLiteral("提示-输入表格要显示的行数"), QStringLiteral("150"));
     SheetView *v = viewOf(sheet);
-    if (!v) return;
-    const double n = leadingNumber(answer.value_or(QString()));
+    if (!v || !answer) return;
+    // A count of rows by the input rule: 0, a negative count and an empty answer as the
+    // commands take them; a text that holds no number, or a count of less than one row
+    // ("1e-300" would hide every row), is named and changes nothing.
+    static constexpr InputSpec kFillCount{"要自动填充的行数", anyNumber(1e9, 1)};
+    static constexpr InputSpec kShownCount{"表格要显示的行数", anyNumber(1e9, 1)};
+    InputCheck check;
+    const std::optional<double> n = check.box(*answer, fill ? kFillCount : kShownCount, 0.0);
+    if (const std::optional<CalcMessage> named = check.message()) {
+        modal().message(m_context.window(), named->text, named->title);
+        return;
+    }
     if (fill)
-        fillNodeNumbers(v->sheet(), n);
+        fillNodeNumbers(v->sheet(), *n);
     else
-        showRows(v->sheet(), n);
+        showRows(v->sheet(), *n);
 }
 
 void SheetBehaviour::appendRow(std::optional<int> sheet) {

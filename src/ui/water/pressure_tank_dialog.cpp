@@ -76,6 +76,12 @@ PressureTankDialog::PressureTankDialog(QWidget *owner)
     auto *outer = new QHBoxLayout(this);
     outer->addWidget(frame);
 
+    // The volumes stand only beside the inputs they were computed from.
+    emptyResultOnChange({m_cb[0], m_cb[1], m_cb[2], m_cb[3], m_tx[0]}, [this] {
+        m_tx[1]->clear();
+        m_tx[2]->clear();
+    });
+
     setListText(m_cb[1], QString::fromUtf8(kDefaultTankType));
     setListText(m_cb[0], QString::fromUtf8(kDefaultSafetyFactor));
     setListText(m_cb[2], QString::fromUtf8(kDefaultPressureRatio));

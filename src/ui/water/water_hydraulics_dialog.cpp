@@ -48,6 +48,10 @@ QLineEdit *box(const QString &name, QWidget *parent) {
 WaterHydraulicsDialog::WaterHydraulicsDialog(QWidget *owner)
     : ToolGridDialog(owner, QStringLiteral("gssljs"), QStringLiteral("给水水力计算")) {
     buildControls();
+    // While a flow or length is typed the table of the one before is gone; leaving the
+    // box computes the new one.
+    emptyResultOnChange({m_tx[hydraulicsBox::Flow], m_tx[hydraulicsBox::Length]},
+                        [this] { emptyWaterHydraulics(grid(), m_band.off()); });
     load();
 }
 

@@ -428,6 +428,49 @@ private slots:
         QCOMPARE(out.text, expected.text);
     }
 
+    // The least design total, one person or seat, gives every building type persons the
+    // volume takes (a tenth of one at the seats' share); a total below it is named with
+    // its least, in its own line, and takes the focus.
+    void leastDesignTotal_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("users");
+        QTest::newRow("dwellings") << "住宅、集体宿舍、招待所、旅馆"
+                                   << ".7";
+        QTest::newRow("offices") << "办公楼、教学楼、工业企业生活间"
+                                 << ".4";
+        QTest::newRow("seats") << "公共食堂、影剧院、体育场、其它公共场所(按座位记)"
+                               << ".1";
+        QTest::newRow("hospitals") << "医院、疗养院、幼儿园"
+                                   << "1";
+    }
+
+    void leastDesignTotal() {
+        QFETCH(QString, type);
+        QFETCH(QString, users);
+        SepticTankInput in = defaults();
+        in.designTotal = QStringLiteral("1");
+        const BuildingShare &building = *buildingShareOf(type);
+        in.users = septicTankUsers(building, in.designTotal);
+        QCOMPARE(in.users, users);
+        const SepticTankOutcome out = computeSepticTank(in);
+        QCOMPARE(out.kind, SepticTankOutcome::Kind::Result);
+        QVERIFY(out.text.contains(QStringLiteral("化粪池的型号为:")));
+
+        for (const char *total : {"0.01", "0.5"}) {
+            in.designTotal = QString::fromLatin1(total);
+            in.users = septicTankUsers(building, in.designTotal);
+            const SepticTankOutcome refused = computeSepticTank(in);
+            QCOMPARE(refused.kind, SepticTankOutcome::Kind::Message);
+            QVERIFY2(refused.message->text.contains(QStringLiteral("设计总人数的数值太小，无法计算（应不小于1）")),
+                     qPrintable(refused.message->text));
+            QCOMPARE(refused.focus, SepticTankField::DesignTotal);
+        }
+        in.designTotal = QStringLiteral("150");
+        in.users = QStringLiteral("0.05");
+        QCOMPARE(computeSepticTank(in).message->text,
+                 QStringLiteral("实际使用人数的数值太小，无法计算（应不小于0.1）"));
+    }
+
     // A total the calculation could not take gives no persons to show; a negative one
     // shows its negative share, which "计算--->" names.
     void personsOfATotalNotTaken_data() {

@@ -229,6 +229,8 @@ private slots:
         QTest::newRow("unit only") << "m2" << own;
         QTest::newRow("1,5") << "1,5" << runsOn;
         QTest::newRow("12。5") << "12。5" << runsOn;
+        QTest::newRow("0x10") << "0x10"
+                              << "建筑面积应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）";
         QTest::newRow("1e308") << "1e308" << large;
         QTest::newRow("beyond a double") << "1e400" << large;
         QTest::newRow("1e-300") << "1e-300" << small;

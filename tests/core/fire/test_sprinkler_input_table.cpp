@@ -78,7 +78,7 @@ private slots:
         QTest::addColumn<bool>("waterSpray");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");  // the words the box names it with
-        const char *texts[] = {"", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308", "1e-300"};
+        const char *texts[] = {"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
         for (int p = 0; p < static_cast<int>(std::size(kPlaces)); ++p) {
             const InputPlace &place = kPlaces[p];
             const QString name = QString::fromUtf8(place.name);

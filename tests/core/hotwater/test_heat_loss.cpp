@@ -1,6 +1,6 @@
 // The heat-loss mode of both hot-water sheets: the worked rows of DN20 and DN25 with the
 // circulation flow in L/s, a two-segment loop computed by hand from the code's formulas,
-// the insulation coefficient's two ends, a missing length, the hydraulic mode after a
+// the insulation coefficient's two ends, refused rows, the hydraulic mode after a
 // heat-loss run, the clean-up of unused rows and the messages of the passes.
 
 #include "core/hotwater/heat_loss.h"
@@ -215,20 +215,49 @@ private slots:
         QCOMPARE(sheet->text(1, P::HeatLoss), qs);
     }
 
-    // Five segments with row 3's length missing: rows 1 and 2 get their surface, row 3
-    // its size and circumference only. The probability sheet carries the temperatures
-    // on through row 3 (no surface: no rise; no length: no loss); the equivalent sheet
-    // stops after row 2, whose next row has no length.
-    void missingLength_data() {
+    // The temperatures share the rise of the whole line among its segments. A row of the
+    // line that cannot be taken (a length empty or of blanks, a count, a coefficient or
+    // surroundings the input rule refuses, households missing) leaves the line without a
+    // whole: the press names the row and computes nothing, so what the line showed before
+    // goes too, and no row above shows the temperatures of a line that ended there.
+    void refusedRowComputesNothing_data() {
         QTest::addColumn<int>("sheetIndex");
-        QTest::addColumn<int>("lastWithLoss");
-        QTest::newRow("probability sheet") << 5 << 3;
-        QTest::newRow("equivalent sheet") << 6 << 2;
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+        for (int sheet : {5, 6}) {
+            const HotSheetColumns &cols = sheet == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
+            const char *name = sheet == 5 ? "probability" : "equivalent";
+            const QString units = QString::fromUtf8(sheet == 5 ? "总当量数(Ng)" : "此段管道当量数(Ng)");
+            QTest::addRow("%s: empty length", name) << sheet << cols.length << ""
+                                                    << "第3行未输入管段长度(m)";
+            QTest::addRow("%s: length of blanks", name) << sheet << cols.length << "  "
+                                                        << "第3行未输入管段长度(m)";
+            QTest::addRow("%s: length abc", name) << sheet << cols.length << "abc"
+                                                  << "第3行管段长度(m)应为";
+            QTest::addRow("%s: length 0x10", name) << sheet << cols.length << "0x10"
+                                                   << "第3行管段长度(m)应为一个数字";
+            QTest::addRow("%s: length 1e-300", name) << sheet << cols.length << "1e-300"
+                                                     << "第3行管段长度(m)应为不小于0.001的数字";
+            QTest::addRow("%s: units abc", name) << sheet << cols.units << "abc"
+                                                 << "第3行" + units;
+            QTest::addRow("%s: η 2", name) << sheet << cols.insulation << "2"
+                                           << "第3行保温系数η应为";
+            QTest::addRow("%s: tj abc", name) << sheet << cols.ambientTemp << "abc"
+                                              << "第3行环境温度tj(℃)应为";
+        }
+        QTest::addRow("probability: households abc") << 5 << int{P::Households} << "abc"
+                                                     << "第3行此段管道用水户数";
+        // A row of the line without households: the sheet's own message, the same end.
+        QTest::addRow("probability: households missing") << 5 << int{P::Households} << ""
+                                                         << "请输入第1行的用水户数！";
     }
 
-    void missingLength() {
+    void refusedRowComputesNothing() {
         QFETCH(int, sheetIndex);
-        QFETCH(int, lastWithLoss);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, box);
         auto sheet = setUpSheet(sheetIndex);
         const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
         for (int r = 1; r <= 5; ++r) {
@@ -236,27 +265,47 @@ private slots:
             sheet->setText(r, cols.end, QString::number(r + 1));
             sheet->setText(r, cols.units, QStringLiteral("10"));
             if (sheetIndex == 5) sheet->setText(r, P::Households, QStringLiteral("10"));
-            if (r != 3) sheet->setText(r, cols.length, QStringLiteral("10"));
+            sheet->setText(r, cols.length, QStringLiteral("10"));
         }
         HotProbabilityParams probability;
         probability.heat = heatLoss();
-        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
-                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
+        const auto run = [&] {
+            return sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
+                                   : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
+        };
+        QCOMPARE(run(), CalcMessages{});
+        QVERIFY(!sheet->isEmpty(5, cols.circulationFlow));
+
+        // Households missing is met on the first row of a path: the line's own head.
+        const int row = col == P::Households && text.isEmpty() ? 1 : 3;
+        sheet->setText(row, col, text);
+        const CalcMessages messages = run();
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].id, &HotWaterMessage::LengthMissing);
-        QVERIFY(!sheet->isEmpty(2, cols.surface));
-        QVERIFY(!sheet->isEmpty(3, cols.size) && !sheet->isEmpty(3, cols.circumference));
-        QVERIFY(sheet->isEmpty(3, cols.surface) && sheet->isEmpty(3, cols.unitLoss));
-        for (int r = 1; r <= 5; ++r) {
-            QCOMPARE(sheet->isEmpty(r, cols.heatLoss), r > lastWithLoss);
-            QCOMPARE(sheet->isEmpty(r, cols.circulationFlow), r > lastWithLoss);
-        }
-        if (sheetIndex == 5) {
-            QCOMPARE(sheet->text(3, P::EndTemp), sheet->text(3, P::StartTemp));
-            QCOMPARE(sheet->text(3, P::HeatLoss), QStringLiteral("0"));
-            QCOMPARE(sheet->text(3, P::CirculationFlow), sheet->text(2, P::CirculationFlow));
-            QCOMPARE(sheet->text(2, P::EndTemp), QStringLiteral("60"));
-        }
+        QVERIFY2(messages[0].text.contains(box), qPrintable(messages[0].text));
+        QCOMPARE(messages[0].title, QStringLiteral("提示"));
+        for (int r = 1; r <= 6; ++r)
+            for (int c : computedColumns(cols.table))
+                QVERIFY2(sheet->isEmpty(r, c),
+                         qPrintable(QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(sheet->text(r, c))));
+        // What was typed stays as typed.
+        QCOMPARE(sheet->text(row, col), text);
+    }
+
+    // The hydraulic mode takes an empty length, or one of blanks, for a segment without
+    // loss: it computes the line.
+    void hydraulicModeTakesAnEmptyLength_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  ";
+    }
+
+    void hydraulicModeTakesAnEmptyLength() {
+        QFETCH(QString, text);
+        auto sheet = setUpSheet(6);
+        typeEquivalent(*sheet, {"1,2,0.5,10", "2,3,0.5,10"});
+        sheet->setText(2, E::Length, text);
+        QCOMPARE(runHotEquivalentMethod(equivalent({}), *sheet).messages, CalcMessages{});
+        QCOMPARE(rowTexts(*sheet, 2, E::SegmentLoss, E::SegmentLoss), QStringList{"0"});
     }
 
     // A row without an end node between segments is skipped by the row pass and has no

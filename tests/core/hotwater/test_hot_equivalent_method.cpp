@@ -209,9 +209,6 @@ private slots:
         QTest::newRow("beyond De315, plastic")
             << params("2.5", kPlastic) << QStringList{"1,2,30000,3"} << "数据输入超出了用水范围，请检查输入的当量数值！"
             << "警告" << 1 << QStringList{"30000", "86.603", "", ""};
-        QTest::newRow("heat-loss mode, no length")
-            << params("2.5", kSteel, true) << QStringList{ok, "2,3,4,3", "3,4,4,"} << "请输入管段长度！"
-            << "提示" << 3 << QStringList{"12", "1.732", "DN50", "0.92"};
     }
 
     void messages() {
@@ -239,13 +236,23 @@ private slots:
     }
 
     // A row beyond the ladder has no size, so it takes no circumference of another size.
+    // In the heat-loss mode the line then has no whole to share its rise: nothing is
+    // computed.
+    void rangeErrorRowHasNoGeometry_data() {
+        QTest::addColumn<bool>("heatLoss");
+        QTest::newRow("hydraulic mode") << false;
+        QTest::newRow("heat-loss mode") << true;
+    }
+
     void rangeErrorRowHasNoGeometry() {
+        QFETCH(bool, heatLoss);
         auto sheet = setUpSheet(6);
         typeSegments(*sheet, {"1,2,4,3", "2,3,40000,3"});
-        const CalcMessages messages = runHotEquivalentMethod(params("2.5", kSteel, true), *sheet).messages;
+        const CalcMessages messages = runHotEquivalentMethod(params("2.5", kSteel, heatLoss), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].id, &SizingMessage::OutOfRange);
-        QVERIFY(!sheet->isEmpty(1, Col::Circumference));
+        QCOMPARE(sheet->isEmpty(1, Col::Circumference), heatLoss);
+        QCOMPARE(sheet->isEmpty(1, Col::Size), heatLoss);
         QCOMPARE(sheet->text(2, Col::Circumference), QString());
         QCOMPARE(sheet->text(2, Col::Surface), QString());
     }

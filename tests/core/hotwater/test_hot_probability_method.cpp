@@ -163,12 +163,9 @@ private slots:
                                      << "提示" << 1 << none;
         QTest::newRow("negative quota") << negativeQuota << QStringList{ok} << "用水定额应为不小于1的数字"
                                         << "提示" << 1 << none;
-        QTest::newRow("no persons per household") << noPersons << QStringList{ok}
-                                                  << "默认每户用水人数应为不小于0.01的数字"
-                                                  << "提示" << 1 << none;
-        QTest::newRow("heat-loss mode, no length")
-            << heatLossMode() << QStringList{ok, "2,3,10,10,4", "3,4,10,10,"} << "请输入管段长度！"
-            << "提示" << 3 << QStringList{"105", "30", "6.481", "0.051", "23.081", "1.385", "DN50", "0.73"};
+        QTest::newRow("no persons per household")
+            << noPersons << QStringList{ok} << "默认每户用水人数应为不小于0.01的数字"
+            << "提示" << 1 << none;
     }
 
     void messages() {
@@ -221,8 +218,9 @@ private slots:
         QCOMPARE(sheet->text(2, Col::Units), QStringLiteral("20"));
     }
 
-    // Nothing an earlier run wrote stays to be read: stopping at row 2 leaves no results of
-    // the earlier run in rows 2 and 3, and the temperatures rise over row 1 alone.
+    // Nothing an earlier run wrote stays to be read: a refused row 2 in the heat-loss mode
+    // leaves no result of the earlier run anywhere, and computes none (the temperatures of
+    // row 1 alone would be those of a line ending there).
     void noStaleResults() {
         auto sheet = setUpSheet(5);
         typeSegments(*sheet, {"1,2,10,10,10", "2,3,20,20,10", "3,4,10,10,10"});
@@ -233,13 +231,8 @@ private slots:
         const CalcMessages messages = runHotProbabilityMethod(heatLossMode(), *sheet).messages;
         QCOMPARE(messages.size(), std::size_t{1});
         QCOMPARE(messages[0].text, QStringLiteral("第2行此段管道用水户数应为不小于0的数字"));
-        QCOMPARE(sheet->text(1, Col::EndTemp), QStringLiteral("60"));
-        for (int r = 2; r <= 3; ++r)
-            for (int c : computedColumns(kHotProbabilityColumns)) {
-                // Row 2 starts where row 1 ended.
-                const bool start = r == 2 && c == Col::StartTemp;
-                QCOMPARE(sheet->text(r, c), start ? QStringLiteral("60") : QString());
-            }
+        for (int r = 1; r <= 4; ++r)
+            for (int c : computedColumns(kHotProbabilityColumns)) QCOMPARE(sheet->text(r, c), QString());
     }
 };
 

@@ -89,7 +89,7 @@ const FormulaBox kFormulaBoxes[] = {
     {"参数C", &StormParams::c, &StormFormulaTexts::c, "0.69", "0.69", {"0", "1e-300"}},
     {"重现期P", &StormParams::p, &StormFormulaTexts::p, "1", "5", {}},
     {"参数b", &StormParams::b, &StormFormulaTexts::b, "1.4", "1.4", {"0", "1e-300"}},
-    {"参数n", &StormParams::n, &StormFormulaTexts::n, "0.64", "0.64", {"1e-300"}},
+    {"参数n", &StormParams::n, &StormFormulaTexts::n, "0.64", "0.64", {}},
     {"集流时间t1", &StormParams::t1, &StormFormulaTexts::t, "10", "5", {}},
 };
 
@@ -100,9 +100,9 @@ std::vector<Place> stormPanelPlaces() {
         places.push_back({f.name, [field = f.storm](Panel &p, const QString &t) { p.storm.*field = t; }, 0, 0,
                           f.stormBase, f.takes});
     const std::vector<Place> others{
-        {"折减系数", [](Panel &p, const QString &t) { p.storm.m = t; }, 0, 0, "2", {"1e-300"}},
+        {"折减系数", [](Panel &p, const QString &t) { p.storm.m = t; }, 0, 0, "2", {}},
         {"粗糙系数", [](Panel &p, const QString &t) { p.storm.roughness = t; }, 0, 0, "0.013", {}},
-        {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {"1e-300"}},
+        {"管道起点覆土(m)", [](Panel &p, const QString &t) { p.storm.cover = t; }, 0, 0, "1.00", {}},
         {"默认径流系数ψ", [](Panel &p, const QString &t) { p.storm.runoff = t; }, 0, 0, "0.85", {}},
         {"始端地面标高(m)",
          [](Panel &p, const QString &t) { p.storm.headGround = t; },
@@ -157,7 +157,7 @@ std::vector<Place> sewagePlaces() {
          0,
          "50",
          {"-5", "0", "1e-300"}},
-        {"起点管顶覆土", [](Panel &p, const QString &t) { p.sewage.headCover = t; }, 0, 0, "1.0", {"1e-300"}},
+        {"起点管顶覆土", [](Panel &p, const QString &t) { p.sewage.headCover = t; }, 0, 0, "1.0", {}},
         {"管长(m)", {}, 2, Col::Length, "50", {}},
         {"本段人口数", {}, 2, Col::Population, "2000", {"", "0"}},
         {"本段集中流量(L/s)", {}, 2, Col::Concentrated, "5", {"", "0"}},

@@ -120,8 +120,6 @@ private slots:
                                      << QList<QStringList>{{"0.18", "0.18"}, {"0.03", "0.21"}};
         QTest::newRow("single-precision sum") << QList<QStringList>{{"10", "1", "1"}, {"20", "1", "1"}}
                                               << QList<QStringList>{{"0.1", "0.1"}, {"0.2", "0.3"}};
-        QTest::newRow("range read by its leading number")
-            << QList<QStringList>{{"60~100", "2", "0.33"}} << QList<QStringList>{{"0.396", "0.396"}};
     }
 
     void designFlow() {
@@ -747,6 +745,7 @@ private slots:
             QTest::addRow("state %s", text) << "state" << QString::fromUtf8(text) << state << "";
         QTest::addRow("state blanks around") << "state"
                                              << " 横管 " << QString() << "横管";
+        addRangeRows("percent", "第2行同时排水百分数");
         addSoundRows("percent", "50", {"５０", " 50 ", "50%"});
         addSoundRows("count", "2", {"２", " 2 ", "2个"});
         addSoundRows("discharge", "0.33", {"０．３３", " 0.33 ", "0.33L/s"});

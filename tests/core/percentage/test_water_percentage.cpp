@@ -99,7 +99,8 @@ private slots:
     // note 2): their b·n·q0 summed apart, at least 1.2 L/s once one is counted, added to
     // the other fixtures' sum with its floor at their largest rated flow. Fixtures as
     // picked from the industrial catalogue with "公共浴室" (percentages 2, 100, 60~100,
-    // 50 and 10), as "name:count", on steel pipe.
+    // 50 and 10), as "name:count", on steel pipe; where the catalogue gives a range the
+    // designer types the value taken, "name:count:percentage".
     //   valves 3:   2 %·3·1.20 = 0.072, their column at 1.2               -> 1.2
     //   showers 10: 100 %·10·0.15 = 1.5 (floor 0.15): 1.5 + 1.2            -> 2.7
     //   basins 8:   60 %·8·0.15 = 0.72: 2.22 + 1.2                         -> 3.42
@@ -113,7 +114,7 @@ private slots:
         QTest::addColumn<QStringList>("flows");
         QTest::addColumn<QStringList>("sizes");
         QTest::newRow("valves, showers, basins")
-            << QStringList{"大便器自闭式冲洗阀:3", "无间隔淋浴器:10", "洗脸盆、盥洗槽水嘴:8"}
+            << QStringList{"大便器自闭式冲洗阀:3", "无间隔淋浴器:10", "洗脸盆、盥洗槽水嘴:8:60"}
             << QStringList{"1.2", "2.7", "3.42"} << QStringList{"DN40", "DN50", "DN65"};
         QTest::newRow("valves listed last") << QStringList{"无间隔淋浴器:10", "大便器自闭式冲洗阀:3"}
                                             << QStringList{"1.5", "2.7"} << QStringList{"DN40", "DN50"};
@@ -140,6 +141,8 @@ private slots:
                 pickFixture(*s, {name, QString::fromUtf8(row->cells[static_cast<std::size_t>(items.percent)]),
                                  QString::fromUtf8(row->cells[static_cast<std::size_t>(items.flow)])});
             s->setText(picked.row, Col::Count, pick.section(u':', 1, 1));
+            if (const QString taken = pick.section(u':', 2, 2); !taken.isEmpty())
+                s->setText(picked.row, Col::Percent, taken);
         }
         QVERIFY(run(*s).empty());
         for (int r = 1; r <= static_cast<int>(picks.size()); ++r) {
@@ -174,8 +177,8 @@ private slots:
             << "0.25"
             << "1" << QStringList{"0", "0.2", "DN20", "0.62", "0.532", "0.532", "5.851"};
         // 0.1 + 0.18 L/s: the sum above the first row's floor.
-        QTest::newRow("range 60~100 reads 60")
-            << "60~100"
+        QTest::newRow("60 % of a 60~100 range")
+            << "60"
             << "2"
             << "0.15"
             << "1" << QStringList{"0.18", "0.28", "DN20", "0.87", "0.991", "0.991", "6.31"};
@@ -375,6 +378,7 @@ private slots:
             {"length", "第2行管段长度(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
         };
         for (const InputPlace &p : places) addFaultRows(p);
+        addRangeRows("percent", "第2行百分比");
         addSoundRows("percent", "30", {"３０", " 30 ", "30%"});
         addSoundRows("count", "2", {"２", " 2 ", "2个"});
         addSoundRows("flow", "0.1", {"０．１", " 0.1 ", "0.1L/s"});

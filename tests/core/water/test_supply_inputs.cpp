@@ -40,7 +40,7 @@ struct Place {
     // message for it.
     QString name;
     QString missing;
-    // The texts of the nine that are values the input can mean (they compute), and those
+    // The texts of kTexts that are values the input can mean (they compute), and those
     // that a rule of the sheet other than the input's range meets (left out here).
     QStringList computes;
     QStringList skipped;
@@ -49,7 +49,7 @@ struct Place {
     QString unit;
 };
 
-const QStringList kTexts{"", "abc", "二百", "-5", "0", "1,5", "12。5", "1e308", "1e-300"};
+const QStringList kTexts{"", "abc", "二百", "-5", "0", "1,5", "12。5", "0x10", "1e308", "1e-300"};
 
 int sheetIndex(Sheet s) {
     switch (s) {
@@ -137,7 +137,7 @@ QMap<QString, Place> places() {
     const QStringList none;
     const QStringList emptyAndZero{"", "0"};
 
-    // The probability panels, cold and hot alike; nothing of the nine is a value there.
+    // The probability panels, cold and hot alike; nothing of kTexts is a value there.
     const auto probabilityPanel = [&](Sheet sheet, const char *prefix) {
         const bool hot = sheet == Sheet::HotProbability;
         const auto field = [hot](QString ProbabilityParams::*cold, QString HotProbabilityParams::*warm) {
@@ -237,8 +237,7 @@ QMap<QString, Place> places() {
                                    "此段管道当量数(Ng)", {}, emptyAndZero, none, "12.5", "个"};
 
     // Lengths: an empty or 0 length is a segment without loss in the hydraulic mode; the
-    // heat-loss mode needs a pipe (its empty length keeps the message it has, named after
-    // the row's size, see test_heat_loss).
+    // heat-loss mode needs a pipe, and names an empty length with the rest.
     m["冷水概率法 第1行管段长度"] = {Sheet::ColdProbability, false, {}, 1, ProbabilityCol::Length, "管段长度(m)",
                                      {}, emptyAndZero, none, "12.5", "m"};
     m["冷水当量法 第1行管段长度"] = {Sheet::ColdEquivalent, false, {}, 1, EquivalentCol::Length, "管段长度 (m)",
@@ -247,10 +246,10 @@ QMap<QString, Place> places() {
                                      {}, emptyAndZero, none, "12.5", "m"};
     m["热水当量法 第1行管段长度"] = {Sheet::HotEquivalent, false, {}, 1, HotEquivalentCol::Length, "管段长度(m)",
                                      {}, emptyAndZero, none, "12.5", "m"};
-    m["热水概率法 热损 第1行管段长度"] = {Sheet::HotProbability, true, {}, 1, HotProbabilityCol::Length,
-                                          "管段长度(m)", {}, none, {""}, "12.5", "m"};
-    m["热水当量法 热损 第1行管段长度"] = {Sheet::HotEquivalent, true, {}, 1, HotEquivalentCol::Length,
-                                          "管段长度(m)", {}, none, {""}, "12.5", "m"};
+    m["热水概率法 热损 第1行管段长度"] = {
+        Sheet::HotProbability, true, {}, 1, HotProbabilityCol::Length, "管段长度(m)", {}, none, none, "12.5", "m"};
+    m["热水当量法 热损 第1行管段长度"] = {
+        Sheet::HotEquivalent, true, {}, 1, HotEquivalentCol::Length, "管段长度(m)", {}, none, none, "12.5", "m"};
 
     // The heat-loss cells a user may type: empty takes the panel's value; a bare pipe, and
     // surroundings at -5 or 0 ℃, are values.

@@ -69,6 +69,34 @@ private slots:
         QVERIFY(control<QPushButton>(t.d.get(), "Command1_0")->isDefault());
     }
 
+    // The flows stand only beside the inputs they were computed from: a box changed, or an
+    // industry whose Kz differs, and they go until "计算".
+    void aChangedInputTakesTheFlowsAway_data() {
+        QTest::addColumn<int>("box");  // -1: the industry
+        QTest::newRow("A1") << int{FlowBox::WorkersA1};
+        QTest::newRow("Ts") << int{FlowBox::ShowerHours};
+        QTest::newRow("Kz") << int{FlowBox::VariationKz};
+        QTest::newRow("m") << int{FlowBox::UnitWastewater};
+        QTest::newRow("industry") << -1;
+    }
+
+    void aChangedInputTakesTheFlowsAway() {
+        QFETCH(int, box);
+        ScriptedModal modal;
+        Dialog t;
+        t.press(0);
+        QCOMPARE(t.result()->text(), QStringLiteral("12.01(L/s)"));
+        if (box < 0)
+            QVERIFY(setListText(t.industry(), QStringLiteral("化学工业")));
+        else
+            t.ybrs(box)->setText(QStringLiteral("2"));
+        for (int i : {FlowBox::DomesticFlow, FlowBox::IndustrialFlow}) QCOMPARE(t.ybrs(i)->text(), QString());
+        QCOMPARE(t.result()->text(), QString());
+        t.press(0);
+        QVERIFY(t.result()->text().endsWith(QStringLiteral("(L/s)")));
+        QVERIFY(modal.shown.isEmpty());
+    }
+
     void calculate() {
         ScriptedModal modal;
         Dialog t;
@@ -241,14 +269,15 @@ private slots:
         QCOMPARE(t.ybrs(FlowBox::ProductionHours)->text(), QStringLiteral("24h"));
     }
 
-    // "结果返回" returns the flow of the inputs as they stand; "取消" returns nothing.
+    // "结果返回" returns the flow of the inputs as they stand; "取消" returns nothing. The
+    // flow of the inputs before an edit is gone with the edit.
     void leaving_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<ConcentratedFlowReturn>("result");
         QTest::addColumn<QString>("box");
         QTest::newRow("结果返回") << "Command1_1" << ConcentratedFlowReturn::Result << "8.1(L/s)";
-        QTest::newRow("取消") << "Command1_2" << ConcentratedFlowReturn::Cancel << "12.01(L/s)";
-        QTest::newRow("close box") << "close" << ConcentratedFlowReturn::None << "12.01(L/s)";
+        QTest::newRow("取消") << "Command1_2" << ConcentratedFlowReturn::Cancel << "";
+        QTest::newRow("close box") << "close" << ConcentratedFlowReturn::None << "";
     }
 
     void leaving() {
@@ -272,21 +301,29 @@ private slots:
     }
 
     // The close box stores every box, the result and the industry; a new load shows them,
-    // with Kz from the industry whatever was stored for its box.
+    // with Kz from the industry whatever was stored for its box. Flows computed with
+    // another Kz than the industry's do not come back beside it.
+    void settingsRoundTrip_data() {
+        QTest::addColumn<QString>("kz");  // empty: the industry's
+        QTest::newRow("the industry's Kz") << "";
+        QTest::newRow("a Kz typed") << "3";
+    }
+
     void settingsRoundTrip() {
+        QFETCH(QString, kz);
         ScriptedModal modal;
         {
             Dialog t;
             t.ybrs(FlowBox::WorkersA1)->setText(QStringLiteral("150"));
             t.ybrs(FlowBox::ShiftHours)->setText(QStringLiteral("12h"));
             QVERIFY(setListText(t.industry(), QStringLiteral("化学工业")));
-            t.ybrs(FlowBox::VariationKz)->setText(QStringLiteral("3"));
+            if (!kz.isEmpty()) t.ybrs(FlowBox::VariationKz)->setText(kz);
             t.press(0);
             t.d->close();
         }
         QCOMPARE(stored(QStringLiteral("tx0")), QStringLiteral("150"));
         QCOMPARE(stored(QStringLiteral("tx10")), QStringLiteral("12h"));
-        QCOMPARE(stored(QStringLiteral("tx14")), QStringLiteral("3"));
+        QCOMPARE(stored(QStringLiteral("tx14")), kz.isEmpty() ? QStringLiteral("1.4") : kz);
         QCOMPARE(stored(QStringLiteral("tx2")), QStringLiteral("25L/(cap.班)"));
         QCOMPARE(stored(QStringLiteral("tx12")), QStringLiteral("3.44"));
         QCOMPARE(stored(QStringLiteral("co")), QStringLiteral("化学工业"));
@@ -296,9 +333,9 @@ private slots:
         QCOMPARE(t.ybrs(FlowBox::WorkersA1)->text(), QStringLiteral("150"));
         QCOMPARE(t.ybrs(FlowBox::ShiftHours)->text(), QStringLiteral("12h"));
         QCOMPARE(t.ybrs(FlowBox::VariationKz)->text(), QStringLiteral("1.4"));
-        QCOMPARE(t.ybrs(FlowBox::DomesticFlow)->text(), QStringLiteral("3.44"));
         QCOMPARE(t.industry()->currentText(), QStringLiteral("化学工业"));
-        QCOMPARE(t.result()->text(), result);
+        QCOMPARE(t.ybrs(FlowBox::DomesticFlow)->text(), kz.isEmpty() ? QStringLiteral("3.44") : QString());
+        QCOMPARE(t.result()->text(), kz.isEmpty() ? result : QString());
         QVERIFY(modal.shown.isEmpty());
     }
 

@@ -187,17 +187,44 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // Typing never starts a run: leaving a box repaints the band by the velocities that
-    // stand; the click on the grid computes the new table.
+    // Each input the table is computed from empties it as soon as it changes, the slope
+    // and the roughness as the flow and the length.
+    void aChangedInputEmptiesTheTable_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("flow") << 0 << "12";
+        QTest::newRow("length") << 1 << "20";
+        QTest::newRow("slope") << 4 << "0.01";
+        QTest::newRow("roughness") << 5 << "0.014";
+    }
+
+    void aChangedInputEmptiesTheTable() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        ScriptedModal modal;
+        Dialog t;
+        QCOMPARE(t.results(1).first(), QStringLiteral("0.711"));
+        t.tx(box)->setText(text);
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(t.results(r), QStringList(5, QString()));
+        t.clickGrid();
+        QVERIFY(!t.results(1).first().isEmpty());
+        QVERIFY(modal.shown.isEmpty());
+    }
+
+    // Typing never starts a run: leaving a band box repaints the band by the velocities
+    // that stand; a new flow, length, slope or roughness leaves the table empty, never the
+    // figures of the inputs before; the click on the grid computes the new table.
     void boxesAndTheGrid() {
         ScriptedModal modal;
         Dialog t;
-        t.type(0, QStringLiteral("20"));
         QCOMPARE(t.results(1).first(), QStringLiteral("0.711"));
         t.type(3, QStringLiteral("0.7"));
         QCOMPARE(t.bandRows(), QList<int>{});
         t.type(2, QStringLiteral("0.61"));
         QCOMPARE(t.bandRows(), (QList<int>{2, 3, 4, 5, 6, 7}));  // D300 0.691 to D800 0.61, the minimum
+        t.type(0, QStringLiteral("20"));
+        for (int r = 1; r <= kDrainHydraulicsSizeRows; ++r) QCOMPARE(t.results(r), QStringList(5, QString()));
+        QCOMPARE(t.bandRows(), QList<int>{});
         t.clickGrid();
         QCOMPARE(t.results(1), (QStringList{"0.831", "0.716", "0.05", "0.738", "23.185"}));
         QVERIFY(!QApplication::overrideCursor());

@@ -77,6 +77,43 @@ private slots:
         QVERIFY(control<QPushButton>(t.d.get(), "Command1")->isDefault());
     }
 
+    // A tank stands only beside the inputs it was chosen for: any of them changed, the
+    // volume and the tank go and the formula shows again, until "计算--->".
+    void aChangedInputTakesTheTankAway_data() {
+        QTest::addColumn<QString>("input");
+        for (const char *input : {"quota", "total", "persons", "building type", "24 hours", "90 days", "concrete",
+                                  "soil only", "earth cover", "vehicles", "groundwater"})
+            QTest::newRow(input) << QString::fromUtf8(input);
+    }
+
+    void aChangedInputTakesTheTankAway() {
+        QFETCH(QString, input);
+        ScriptedModal modal;
+        Dialog t;
+        t.press("Command1");
+        QVERIFY(!t.formulaShown());
+        QCOMPARE(t.label(7)->text(), QStringLiteral("16.85"));
+        if (input == u"quota") t.text(1)->setText(QStringLiteral("180"));
+        if (input == u"total") t.text(2)->setText(QStringLiteral("140"));
+        if (input == u"persons") t.text(3)->setText(QStringLiteral("100"));
+        if (input == u"building type") setListText(t.type(), QStringLiteral("办公楼、教学楼、工业企业生活间"));
+        if (input == u"24 hours") t.option(2)->click();
+        if (input == u"90 days") t.option(3)->click();
+        if (input == u"concrete") t.option(6)->click();
+        if (input == u"soil only") t.option(9)->click();
+        if (input == u"earth cover") t.check(1)->click();
+        if (input == u"vehicles") t.check(2)->click();
+        if (input == u"groundwater") t.check(3)->click();
+        QVERIFY(t.formulaShown());
+        QVERIFY(!t.label(6)->isVisible());
+        QCOMPARE(t.label(7)->text(), QString());
+        QCOMPARE(t.result()->toPlainText(), QString());
+        t.press("Command1");
+        QVERIFY(!t.formulaShown());
+        QVERIFY(!t.label(7)->text().isEmpty());
+        QVERIFY(modal.shown.isEmpty());
+    }
+
     void calculateAndBack() {
         ScriptedModal modal;
         Dialog t;

@@ -168,15 +168,18 @@ private slots:
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("60.667"));
     }
 
-    // Typing alone computes nothing; leaving the box does. Areas above 32767 m² and
+    // Typing alone computes nothing, and leaves no counts of the area before; leaving the
+    // box computes the new ones. Areas above 32767 m² and
     // fractions are areas; a negative, wordy, boundless or run-on area is told once and
     // leaves no counts.
     void areaBox() {
         ScriptedModal modal;
         Dialog t;
         t.tx()->setFocus();
-        t.tx()->setText(QStringLiteral("40000"));
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("46.667"));
+        t.tx()->setText(QStringLiteral("40000"));
+        QCOMPARE(t.column(Col::Required).first(), QString());
+        QCOMPARE(t.column(Col::Count).first(), QString());
         t.fa()->setFocus();
         QCOMPARE(t.column(Col::Required).first(), QStringLiteral("1866.667"));  // 0.7·40000/15
 

@@ -1,6 +1,6 @@
 // The hot-water panels through their controls: "计算" of both modules fills their sheets
 // and shows the calculation's messages, the mode options show and hide the heat-loss
-// columns and boxes, and the insulation boxes check what they are given.
+// columns and boxes, and the insulation boxes keep what they are given for "计算" to name.
 
 #include "core/hotwater/hot_equivalent_sheet.h"
 #include "core/hotwater/hot_probability_sheet.h"
@@ -233,52 +233,66 @@ private slots:
         QVERIFY(!b->isModified());
     }
 
-    // textrs(7) above 1 and textrs(8) of 1 m or more are refused with a message and their
-    // start texts; the start texts pass, so no second message follows. Other boxes have no
-    // check.
-    void insulationChecks_data() {
+    // The insulation boxes of both panels keep what is typed, a coefficient above 1 and a
+    // thickness of 1 m or more too; "计算" in the heat-loss mode names them with the
+    // panel's other inputs and computes nothing.
+    void insulationBoxesKeepWhatIsTyped_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");  // empty: none
-        QTest::addColumn<QString>("after");
-        QTest::newRow("coefficient 1") << "textrs_7"
-                                       << "1"
-                                       << ""
-                                       << "1";
-        QTest::newRow("coefficient 1.01") << "textrs_7"
-                                          << "1.01"
-                                          << "保温系数不可能大于1！"
-                                          << "0.7";
-        QTest::newRow("thickness 0.99") << "textrs_8"
-                                        << "0.99"
-                                        << ""
-                                        << "0.99";
-        QTest::newRow("thickness 1") << "textrs_8"
-                                     << "1"
-                                     << "保温层厚度太厚，以米为单位！"
-                                     << "0.025";
-        QTest::newRow("quota 5: no check") << "textrs_0"
-                                           << "5"
-                                           << ""
-                                           << "5";
-        QTest::newRow("ambient 2: no check") << "textrs_6"
-                                             << "2"
-                                             << ""
-                                             << "2";
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("probability coefficient 1.01") << "gwrsjs"
+                                                      << "Commandrs_0"
+                                                      << "textrs_7"
+                                                      << "1.01"
+                                                      << "保温系数应为不小于0且不大于1的数字" << 5;
+        QTest::newRow("probability thickness 1") << "gwrsjs"
+                                                 << "Commandrs_0"
+                                                 << "textrs_8"
+                                                 << "1"
+                                                 << "保温层厚度应为不小于0且小于1的数字" << 5;
+        QTest::newRow("probability thickness 25 mm typed as 25") << "gwrsjs"
+                                                                 << "Commandrs_0"
+                                                                 << "textrs_8"
+                                                                 << "25"
+                                                                 << "保温层厚度应为不小于0且小于1的数字" << 5;
+        QTest::newRow("equivalent coefficient 1.01") << "rsrsjs2"
+                                                     << "Command4"
+                                                     << "rsaz_4"
+                                                     << "1.01"
+                                                     << "保温系数应为不小于0且不大于1的数字" << 6;
+        QTest::newRow("equivalent thickness 1") << "rsrsjs2"
+                                                << "Command4"
+                                                << "rsaz_5"
+                                                << "1"
+                                                << "保温厚度应为不小于0且小于1的数字" << 6;
     }
 
-    void insulationChecks() {
+    void insulationBoxesKeepWhatIsTyped() {
+        QFETCH(QString, option);
+        QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(QString, after);
+        QFETCH(QString, line);
+        QFETCH(int, sheet);
         ScriptedModal modal;
         const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(sheet);
+        typeRow(s, 1, sheet == 5 ? QStringList{"1", "2", "10", "10"} : QStringList{"1", "2", "4"});
+        s.setText(1, sheet == 5 ? int{HotProbabilityCol::Length} : int{HotEquivalentCol::Length}, QStringLiteral("10"));
+        control<QRadioButton>(*window, option)->setChecked(true);
         auto *edit = control<QLineEdit>(*window, box);
         edit->setText(text);
-        QCOMPARE(modal.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
-        if (!message.isEmpty()) QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
-        QCOMPARE(edit->text(), after);
+        QVERIFY(modal.shown.isEmpty());
+        QCOMPARE(edit->text(), text);
+        control<QPushButton>(*window, button)->click();
+        QCOMPARE(modal.messageTexts(), QStringList{line});
+        QCOMPARE(modal.shown.first().title, QStringLiteral("提示"));
+        QCOMPARE(edit->text(), text);
+        const int flow = sheet == 5 ? int{HotProbabilityCol::Flow} : int{HotEquivalentCol::Flow};
+        QCOMPARE(s.text(1, flow), QString());
     }
 };
 

@@ -395,6 +395,14 @@ private slots:
         for (const char *f : {"洗脸盆、盥洗槽水嘴", "洗手盆", "洗涤盆(池)"})
             pickByButton(*window, p, QString::fromUtf8(f));
         CalcSheet &s = window->sheet(p.sheet);
+        // The basins' "60~100": the designer types the percentage taken (column 4 on both
+        // sheets).
+        QCOMPARE(s.text(1, 4), QStringLiteral("60~100"));
+        press(*window, p.calculate);
+        QVERIFY(modal.messageTexts().value(0).contains(QStringLiteral("第1行")));
+        QVERIFY(modal.messageTexts().value(0).contains(QStringLiteral("“60~100”是一个范围，请输入所取的数值")));
+        modal.shown.clear();
+        s.setText(1, 4, QStringLiteral("60"));
         press(*window, p.calculate);
         QVERIFY(modal.shown.isEmpty());
         QCOMPARE((QStringList{s.text(1, flowCol), s.text(2, flowCol), s.text(3, flowCol)}), before);

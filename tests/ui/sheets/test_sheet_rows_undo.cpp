@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace quorvel;
@@ -77,6 +78,67 @@ private slots:
         QVERIFY(!v.isRowHidden(149));
         window->dispatch(QStringLiteral("miSz"));  // cancelled
         QVERIFY(!v.isRowHidden(149));
+    }
+
+    // The two counts follow the input rule: a text that holds no number, or a count of less
+    // than one row, is named and changes nothing ("1e-300" hid every row, "1,5" showed one);
+    // the sound forms count as their numbers; 0, a negative count and an empty answer act
+    // as the commands have them.
+    void rowCountsFollowTheInputRule_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("named");  // empty: nothing named
+        QTest::addColumn<int>("rows");       // rows shown, or rows numbered
+        const QString shown = QStringLiteral("表格要显示的行数");
+        const QString filled = QStringLiteral("要自动填充的行数");
+        const QString runsOn = QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
+        const QString notation =
+            QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
+        const QString tooSmall = QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于1）");
+        for (const auto &[tool, name, untouched] : {std::tuple{"miSz", shown, 150}, std::tuple{"miZdtc", filled, 0}}) {
+            const auto row = [&](const char *answer, const QString &named, int rows) {
+                QTest::addRow("%s %s", tool, answer) << QString::fromLatin1(tool) << QString::fromUtf8(answer)
+                                                     << (named.isEmpty() ? named : name + named) << rows;
+            };
+            row("1e-300", tooSmall, untouched);
+            row("0.4", tooSmall, untouched);
+            row("1,5", runsOn, untouched);
+            row("0x10", notation, untouched);
+            row("abc", QStringLiteral("应为数字"), untouched);
+            row("二百", QStringLiteral("应为数字"), untouched);
+            row("1e308", QStringLiteral("的数值太大，无法计算（绝对值应不大于1000000000）"), untouched);
+            row("", QString(), untouched);
+            row("0", QString(), untouched);
+            row("50", QString(), 50);
+            row("５０", QString(), 50);
+            row(" 50 ", QString(), 50);
+            row("50行", QString(), 50);
+            row("+50", QString(), 50);
+        }
+        QTest::newRow("miSz -30") << "miSz"
+                                  << "-30" << QString() << 30;
+        QTest::newRow("miZdtc -5") << "miZdtc"
+                                   << "-5" << QString() << 0;
+        QTest::newRow("miZdtc 2.5") << "miZdtc"
+                                    << "2.5" << QString() << 3;
+    }
+
+    void rowCountsFollowTheInputRule() {
+        QFETCH(QString, tool);
+        QFETCH(QString, answer);
+        QFETCH(QString, named);
+        QFETCH(int, rows);
+        ScriptedModal modal;
+        const auto window = makeMainWindow();
+        CalcSheet &s = window->sheet(0);
+        SheetView &v = *window->sheetView(0);
+        modal.inputs << answer;
+        window->dispatch(tool);
+        QCOMPARE(modal.messageTexts(), named.isEmpty() ? QStringList{} : QStringList{named});
+        if (!named.isEmpty()) QCOMPARE(modal.shown.last().title, QStringLiteral("提示"));
+        int counted = 0;
+        for (int r = 1; r <= 150; ++r) counted += tool == u"miSz" ? !v.isRowHidden(r - 1) : !s.isEmpty(r, 1);
+        QCOMPARE(counted, rows);
     }
 
     void appendInsertDelete() {

@@ -142,11 +142,11 @@ private slots:
         QTest::addColumn<QStringList>("stored");    // "control=text" written into the parameter sheet
         QTest::addColumn<QStringList>("messages");  // shown after the opening, in order
         QTest::addColumn<QStringList>("after");     // "control=text" afterwards
+        // The insulation boxes keep a value they cannot take, for "计算" to name.
         QTest::newRow("insulation coefficient over 1")
-            << QStringList{"textrs_7=1.5"} << QStringList{"保温系数不可能大于1！"} << QStringList{"textrs_7=0.7"};
+            << QStringList{"textrs_7=1.5"} << QStringList{} << QStringList{"textrs_7=1.5"};
         QTest::newRow("insulation thickness in millimetres")
-            << QStringList{"textrs_8=25"} << QStringList{"保温层厚度太厚，以米为单位！"}
-            << QStringList{"textrs_8=0.025"};
+            << QStringList{"textrs_8=25"} << QStringList{} << QStringList{"textrs_8=25"};
         QTest::newRow("average flow 0") << QStringList{"ys_11=0"} << QStringList{"平均日流量不可为0！"}
                                         << QStringList{"ys_11=200(L/s)", "ys_12=1.51"};
         QTest::newRow("values the checks take") << QStringList{"textrs_7=0.5", "ys_11=30", "ys_12=1.9"} << QStringList{}

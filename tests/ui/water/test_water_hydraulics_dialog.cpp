@@ -99,6 +99,34 @@ private slots:
         QCOMPARE(t.fa()->cellAlignment(), Qt::Alignment(Qt::AlignCenter));
     }
 
+    // While a flow or a length is typed the table of the one before is gone, and no row is
+    // in the band; leaving the box computes the table of the new one. The band boxes only
+    // paint it.
+    void aChangedInputEmptiesTheTable_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("empties");
+        QTest::newRow("flow") << 0 << true;
+        QTest::newRow("length") << 1 << true;
+        QTest::newRow("band's least") << 2 << false;
+        QTest::newRow("band's greatest") << 3 << false;
+    }
+
+    void aChangedInputEmptiesTheTable() {
+        QFETCH(int, box);
+        QFETCH(bool, empties);
+        ScriptedModal modal;
+        Dialog t;
+        QCOMPARE(t.cell(7, kHydraulicsVelocity), QStringLiteral("4.709"));
+        t.tx(box)->setFocus();
+        t.tx(box)->setText(QStringLiteral("5"));
+        QCOMPARE(t.cell(7, kHydraulicsVelocity).isEmpty(), empties);
+        QCOMPARE(t.cell(10, kHydraulicsUnitLoss).isEmpty(), empties);
+        if (empties) QCOMPARE(t.bandRows(), QList<int>{});
+        t.fa()->setFocus();
+        QVERIFY(!t.cell(7, kHydraulicsVelocity).isEmpty());
+        QVERIFY(modal.shown.isEmpty());
+    }
+
     void classBands_data() {
         QTest::addColumn<QString>("cls");
         QTest::addColumn<QString>("min");

@@ -339,6 +339,35 @@ private slots:
         QCOMPARE(seen, (QStringList{"隔膜式气压水罐", ""}));
     }
 
+    // The volumes stand only beside the inputs they were computed from: any of them
+    // changed, they go until "计  算".
+    void pressureTankVolumesGoWithAChangedInput_data() {
+        QTest::addColumn<QString>("input");
+        for (const char *input : {"Tx_0", "Cb_0", "Cb_1", "Cb_2", "Cb_3"}) QTest::newRow(input) << input;
+    }
+
+    void pressureTankVolumesGoWithAChangedInput() {
+        QFETCH(QString, input);
+        ScriptedModal modal;
+        QWidget owner;
+        WaterToolDialogs tools(&owner);
+        QStringList seen;
+        modal.onDialog = [&](QDialog &d) {
+            press(d, "Com_0");
+            seen << control<QLineEdit>(&d, "Tx_2")->text();
+            if (auto *list = d.findChild<QComboBox *>(input))
+                setListText(list, list->itemText((list->currentIndex() + 1) % list->count()));
+            else
+                control<QLineEdit>(&d, "Tx_0")->setText(QStringLiteral("100"));
+            seen << control<QLineEdit>(&d, "Tx_1")->text() << control<QLineEdit>(&d, "Tx_2")->text();
+            press(d, "Com_0");
+            seen << QString::number(!control<QLineEdit>(&d, "Tx_2")->text().isEmpty());
+            press(d, "Com_1");
+        };
+        tools.show("qygjs");
+        QCOMPARE(seen, (QStringList{"20.475(m3)", "", "", "1"}));
+    }
+
     // A flow that does not read above 0 gives no tank: a box names it, the volumes go; a
     // flow in full-width digits is a flow.
     void pressureTankFlows() {
