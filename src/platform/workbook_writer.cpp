@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -76,6 +77,36 @@ public:
 private:
     lxw_workbook *m_book;
     std::vector<std::pair<XlsxStyle, lxw_format *>> m_known;
+};
+
+// The library prints its numbers (cell values, column widths) with the C library's
+// printf, which follows the program's numeric locale: under a comma-decimal one a 0.7
+// would be written "0,7" into the workbook's XML, which no spreadsheet reads as 0.7. The
+// library's calls run with this thread's numeric locale set to C.
+class CNumericLocale {
+public:
+    CNumericLocale() {
+        // The program's locale for everything but the numbers, as the library's messages are.
+        const locale_t program = duplocale(LC_GLOBAL_LOCALE);
+        if (!program) return;
+        m_c = newlocale(LC_NUMERIC_MASK, "C", program);
+        if (!m_c) {
+            freelocale(program);
+            return;
+        }
+        m_previous = uselocale(m_c);
+    }
+    ~CNumericLocale() {
+        if (!m_c) return;
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+private:
+    locale_t m_c = nullptr;
+    locale_t m_previous = nullptr;
 };
 
 QString libraryFailure(lxw_error error) { return QString::fromUtf8(xlsxwriter().lxw_strerror(error)); }
@@ -146,6 +177,7 @@ QString WorkbookWriter::save(const QString &path, ReadOnlyFile readOnly) const {
     const QByteArray file = QFile::encodeName(madePath);
 
     // The library's own temporary files go into the same private folder.
+    const CNumericLocale cNumbers;
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char *>(workDir.constData());
     lxw_workbook *book = lib.workbook_new_opt(file.constData(), &options);
