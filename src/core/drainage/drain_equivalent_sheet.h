@@ -55,7 +55,7 @@ static_assert(inColumnOrder(kDrainEquivalentColumns));
 namespace DrainEquivalentInput {
 // α: GB 50015 gives 1.5 to 2.5, the box takes three typed characters; it is held in
 // single precision, which the smallest keeps above 0.
-inline constexpr InputSpec Alpha{"α值", aboveZero(1000, 1e-6)};
+inline constexpr InputSpec Alpha{"α值", aboveZero(1000)};
 // A fixture's discharge, L/s (GB 50015: 0.05 for a drinking fountain up to 3.0 for a
 // trough closet). A larger value stands in for a flow: it is taken up to what no drain
 // of the sheet carries.

@@ -74,13 +74,14 @@ bool computedEmptyFrom(const CalcSheet &s, int row) {
     return true;
 }
 
-// With alpha 0.000001 the design flow is the row's largest discharge (the units add
-// less than 0.00001 L/s) as long as the units' sum stays above it: a flow chosen to the
-// hundredth.
+// With alpha 0.001, the least the input takes, the design flow shows the row's largest
+// discharge to the hundredth while the units' sum stays small (0.12·0.001·√Ng adds less
+// than 0.005 L/s up to 1,700 units) and the flow of every fixture at once above it: a
+// flow chosen to the hundredth.
 DrainEquivalentParams flowFromDischarge(const QString &material, const QString &vent, const QString &height = {},
                                         bool enlarged = true) {
     DrainEquivalentParams p;
-    p.alpha = QStringLiteral("0.000001");
+    p.alpha = QStringLiteral("0.001");
     p.material = material;
     p.ventType = vent;
     if (!height.isEmpty()) p.stackHeight = height;
@@ -379,11 +380,11 @@ private slots:
         auto s = setUpSheet(3);
         const QByteArray d = discharge.toUtf8();
         // Row 5 is a path of its own, below a blank row: it does not carry rows 2 and 3.
-        typeSegments(*s, {{"1", "2", "1000", "0.3", "", "0.01", "4"},
-                          {"2", "3", "1000", d.constData(), "", "0.01", "4"},
-                          {"3", "4", "1000", d.constData()},
+        typeSegments(*s, {{"1", "2", "40", "0.3", "", "0.01", "4"},
+                          {"2", "3", "40", d.constData(), "", "0.01", "4"},
+                          {"3", "4", "40", d.constData()},
                           {},
-                          {"5", "6", "1000", "0.3"}});
+                          {"5", "6", "40", "0.3"}});
         fillOldResults(*s);
         const RunResult result = runDrainEquivalentMethod(flowFromDischarge(material, vent, height, enlarged), *s);
         if (goesOn) {
@@ -397,7 +398,7 @@ private slots:
             QVERIFY(result.failures.empty());
         }
         QVERIFY(!s->isEmpty(1, Col::Size));
-        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"2000", flowLeft, ""}));
+        QCOMPARE(rowTexts(*s, 2, Col::Ng, Col::Size), (QStringList{"80", flowLeft, ""}));
         // The typed slope and length stay; no result of the earlier run does.
         QCOMPARE(rowTexts(*s, 2, Col::Slope, Col::TotalFall), (QStringList{"0.01", "", "", "4", "", ""}));
         QCOMPARE(s->text(3, Col::Size), QString());
@@ -451,7 +452,7 @@ private slots:
     void beyondTheLadder() {
         auto s = setUpSheet(3);
         typeSegments(*s, {{"1", "2", "1000", "151.32", "横管", "", "10"},
-                          {"2", "3", "1000", "1", "横管", "", "10"},
+                          {"2", "3", "1", "1", "横管", "", "10"},
                           {},
                           {"4", "5", "1000", "1", "横管", "", "10"}});
         fillOldResults(*s);
@@ -833,7 +834,7 @@ private slots:
     void inputsNamed_data() {
         addInputColumns();
         const InputPlace places[] = {
-            {"alpha", "α值", "应为大于0的数字", "1000", "0.000001", false, nullptr},
+            {"alpha", "α值", "应为大于0的数字", "1000", "0.001", false, nullptr},
             {"discharge", "最大一个卫生器具的排水流量", "应为大于0的数字", "10000", "0.001", false, nullptr},
             {"units", "第2行本段当量数", "应为不小于0的数字", "1000000", "0.01", true, "0"},
             {"own", "第2行最大器具排水流量L/s", "应为大于0的数字", "10000", "0.001", false, "2"},
