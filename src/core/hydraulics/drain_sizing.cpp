@@ -48,9 +48,11 @@ std::optional<DrainRowInputs> readDrainRowInputs(InputCheck &check, const CalcSh
         return std::nullopt;
     }
     DrainRowInputs in;
-    if (!*horizontal) return in;
-    in.horizontal = true;
-    const std::optional<double> slope = check.cell(sheet, r, c.slope, specs.slope, kDefaultDrainSlopeValue);
+    in.horizontal = *horizontal;
+    const std::optional<double> slope =
+        in.horizontal ? check.cell(sheet, r, c.slope, specs.slope, kDefaultDrainSlopeValue) : 0.0;
+    // A stack's length gives no fall, but it tells a row that carries the rows above from
+    // an empty one: it is read on every row.
     const std::optional<double> length = check.cell(sheet, r, c.length, specs.length, 0.0);
     if (!slope || !length) return std::nullopt;
     in.slope = *slope;

@@ -69,7 +69,7 @@ inline constexpr double kWaterClosetLeastDischarge = 1.2;
 struct DrainRowInputs {
     bool horizontal = false;  // the pipe state "横管"; a stack otherwise
     // A horizontal drain's slope as its cell holds it (the default slope where the cell is
-    // empty) and its length (0 where empty); a stack reads neither.
+    // empty; a stack has none) and the row's length (0 where empty).
     double slope = 0;
     double length = 0;
 };

@@ -840,6 +840,8 @@ private slots:
             {"own", "第2行最大器具排水流量L/s", "应为大于0的数字", "10000", "0.001", false, "2"},
             {"slope", "第2行坡度I", "应为大于0且不大于1的数字", nullptr, "0.0001", false, "0.026"},
             {"length", "第2行管长(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
+            // A stack's length gives no fall, yet tells a carrier from an empty row: read too.
+            {"stack length", "第2行管长(m)", "应为不小于0的数字", "10000", "0.001", true, "0"},
         };
         for (const InputPlace &p : places) addFaultRows(p);
         // The pipe state: "横管" or nothing.
@@ -874,6 +876,10 @@ private slots:
                                               {"slope", Col::Slope},
                                               {"length", Col::Length}};
             if (cols.count(place)) s->setText(2, cols.at(place), t);
+            if (place == u"stack length") {
+                s->setText(2, Col::PipeState, QString());
+                s->setText(2, Col::Length, t);
+            }
             return s;
         };
         const auto paramsWith = [&](const QString &t) {
