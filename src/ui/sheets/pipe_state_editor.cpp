@@ -48,7 +48,9 @@ void PipeStateEditor::place(const QString &moduleKey) {
     m_sheet = spec->sheet;
     m_row = row;
     m_col = spec->column;
-    m_tick = !view->sheet().text(row, spec->column).isEmpty();
+    // The tick says what a press reads: the mark, blanks around it aside; another text is
+    // no mark (the press names it), so the box shows it unticked.
+    m_tick = view->sheet().text(row, spec->column).trimmed() == m_caption;
     lay(*view, view->cellRect(row, spec->column));
     b->setChecked(m_tick);
     b->raise();

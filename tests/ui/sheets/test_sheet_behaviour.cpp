@@ -375,10 +375,17 @@ private slots:
                                                         << "" << true << none;
         QTest::newRow("water spray, unticked, focus back") << "child42" << 13 << 5 << "Checkzp"
                                                            << "focus" << none << false << "";
-        // A box placed and left untouched keeps whatever flag text the cell held.
-        QTest::newRow("untouched set flag") << "child21" << 3 << 5 << "Check4"
-                                            << "leave"
-                                            << "x" << true << "x";
+        // A box placed and left untouched keeps whatever flag text the cell held; it is
+        // ticked only over the mark a press reads, blanks around it aside.
+        QTest::newRow("untouched other text") << "child21" << 3 << 5 << "Check4"
+                                              << "leave"
+                                              << "x" << false << "x";
+        QTest::newRow("untouched mark in blanks") << "child41" << 7 << 5 << "Checkzp"
+                                                  << "leave"
+                                                  << " 无出流 " << true << " 无出流 ";
+        QTest::newRow("other text ticked") << "child42" << 13 << 5 << "Checkzp"
+                                           << "calculate"
+                                           << "有" << true << none;
         QTest::newRow("untouched empty flag") << "child41" << 7 << 5 << "Checkzp"
                                               << "calculate"
                                               << "" << false << "";
@@ -401,7 +408,9 @@ private slots:
         auto *b = control<QCheckBox>(*window, box);
         clickCell(v, 3, col);
         QVERIFY(b->isVisible());
-        QCOMPARE(b->isChecked(), !before.isEmpty());  // the box shows the cell's flag
+        // The box shows the cell's flag as a press reads it.
+        const QString mark = box == QLatin1String("Checkzp") ? QStringLiteral("无出流") : QStringLiteral("横管");
+        QCOMPARE(b->isChecked(), before.trimmed() == mark);
         b->setChecked(tick);
         QCOMPARE(s.text(3, col), before);  // nothing written while the box is up
 
