@@ -58,7 +58,6 @@ public:
               const SewagePanel &panel, InputCheck &check, std::vector<SewageRowInputs> rows)
         : s(sheet),
           m_ask(ask),
-          m_roughness(roughness),
           m_n(roughness * 0.001),
           m_pipeDesign(roughness, sewageMaxVelocity(params.material)),
           m_design(design),
@@ -489,7 +488,6 @@ private:
 
     CalcSheet &s;
     const SewageQuestion &m_ask;
-    int m_roughness;
     double m_n;
     // "坡度计算": the ladder on the run's material.
     SewageDesign m_pipeDesign;
