@@ -11,6 +11,7 @@
 #include "core/sheets/result_cell.h"
 #include "core/sheets/row_failures.h"
 #include "core/sheets/row_runner.h"
+#include "core/sheets/sheet_columns.h"
 
 #include <QStringList>
 #include <map>
@@ -71,15 +72,13 @@ void nameProblem(CalcMessages &boxes, const NetworkProblem &problem, const Messa
     boxes.push_back(CalcMessage{text, QString::fromUtf8(spec.title), &spec});
 }
 
-// Whether a head stands at the start node: an empty outflow cell (or blanks alone) is a
-// head, the check box's mark (blanks around it aside) none; any other text ("有", "0",
-// "否") is neither.
+// Whether a head stands at the start node: an empty outflow cell is a head, the check
+// box's mark none; any other text ("有", "0", "否") is neither.
 std::optional<bool> headAtStart(QStringView outflow) {
     static const QString noOutflow = QString::fromUtf8(kNoOutflowMark);
-    const QStringView text = outflow.trimmed();
-    if (text.isEmpty()) return true;
-    if (text == noOutflow) return false;
-    return std::nullopt;
+    const std::optional<bool> marked = checkMarkCell(outflow, noOutflow);
+    if (!marked) return std::nullopt;
+    return !*marked;
 }
 
 // A segment's cells as the sheet shows them; a cell the press could not compute stays

@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
+#include "core/sheets/sheet_columns.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,12 +34,7 @@ RowFailure goOn(const MessageSpec &spec, int r, int firstUnwritten) {
 
 double slopeInWholePerMille(double slope) { return roundHalfEven(slope * 1000, 0) / 1000; }
 
-std::optional<bool> drainRowIsHorizontal(QStringView pipeState) {
-    const QStringView state = pipeState.trimmed();
-    if (state.isEmpty()) return false;
-    if (state == u"横管") return true;
-    return std::nullopt;
-}
+std::optional<bool> drainRowIsHorizontal(QStringView pipeState) { return checkMarkCell(pipeState, u"横管"); }
 
 std::optional<DrainRowInputs> readDrainRowInputs(InputCheck &check, const CalcSheet &sheet, int r,
                                                  const DrainSizingColumns &c, const DrainRowSpecs &specs) {

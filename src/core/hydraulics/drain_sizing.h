@@ -22,7 +22,7 @@ class CalcSheet;
 
 // The columns of a drain sheet that the sizing reads and writes.
 struct DrainSizingColumns {
-    int pipeState;  // any text marks a horizontal drain, empty a stack
+    int pipeState;  // "横管" marks a horizontal drain, an empty cell a stack
     int flow;       // the design flow qp as the row shows it; the size is chosen for it
     // The number an iron stack with a dedicated vent compares with 4.5 to take a DN100
     // below 5 L/s: the total units Ng on the equivalent sheet, the row's own flow on the

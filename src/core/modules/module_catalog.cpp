@@ -1,5 +1,8 @@
 #include "core/modules/module_catalog.h"
 
+#include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_columns.h"
+
 #include <QLatin1String>
 #include <array>
 #include <vector>
@@ -64,6 +67,14 @@ const PipeStateSpec *pipeStateByModule(QStringView moduleKey) {
     for (const PipeStateSpec &p : pipeStates())
         if (p.sheet == m->sheet.index) return &p;
     return nullptr;
+}
+
+bool holdsComputedFigure(const CalcSheet &sheet) {
+    const std::vector<int> computed = computedColumns(sheetColumns(sheet.index()));
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        for (int c : computed)
+            if (!sheet.isBlank(r, c)) return true;
+    return false;
 }
 
 }  // namespace quorvel

@@ -13,6 +13,8 @@
 
 namespace quorvel {
 
+class CalcSheet;
+
 // How many sheets the rows give: each module's sheet, and the second sheet where it has one.
 template <std::size_t N>
 constexpr int sheetCountOf(const ModuleSpec (&rows)[N]) {
@@ -60,6 +62,10 @@ std::optional<int> currentSheet(QStringView moduleKey);
 const SheetSpec &sheetSpec(int sheet);
 // Its columns in order; empty for the parameter sheet.
 std::span<const ColumnSpec> sheetColumns(int sheet);
+
+// Whether the module sheet holds a figure of its calculation: text in a computed column of
+// a data row. Without one an output has nothing that any panel value was computed with.
+bool holdsComputedFigure(const CalcSheet &sheet);
 
 // A pipe-state column with the sheet it is on.
 struct PipeStateSpec {

@@ -28,7 +28,8 @@
 namespace quorvel {
 
 // A column of a module's sheet whose cells say what kind of segment a row is: a flag
-// (any text counts as set) edited through an in-place check box. Modules sharing a panel
+// (the caption as its mark, empty when unset; see checkMarkCell) edited through an
+// in-place check box. Modules sharing a panel
 // share its box.
 struct PipeStateColumn {
     int column = -1;                // -1: the module has none

@@ -4,6 +4,8 @@
 // filled down, rows shown, a row appended, inserted or deleted with the row numbers
 // renewed, and the end node of a row carried into the next row's start node.
 
+#include "core/sheets/number_input.h"
+
 #include <QString>
 
 namespace quorvel {
@@ -12,6 +14,12 @@ class CalcSheet;
 
 // Column 0 of every row from `first` to the last row gets its row number.
 void renumberRows(CalcSheet &sheet, int first);
+
+// The two answers as the input rule reads them: 0, a negative count and an empty answer as
+// the commands take them; a text that holds no number, or a count of less than one row
+// ("1e-300" would hide every row), is named and changes nothing.
+inline constexpr InputSpec kFillRowCount{"要自动填充的行数", anyNumber(1e9, 1)};
+inline constexpr InputSpec kShownRowCount{"表格要显示的行数", anyNumber(1e9, 1)};
 
 // The answer n of "节点自动填充": rows 1..m get start node r and end node r + 1, where
 // m is n - 1 rounded half to even plus 1 (so 2.5 fills three rows). An answer of at

@@ -25,4 +25,11 @@ ColumnRange clearRange(std::span<const ColumnSpec> table) {
     return range;
 }
 
+std::optional<bool> checkMarkCell(QStringView text, QStringView mark) {
+    const QStringView cell = text.trimmed();
+    if (cell.isEmpty()) return false;
+    if (cell == mark) return true;
+    return std::nullopt;
+}
+
 }  // namespace quorvel

@@ -5,7 +5,10 @@
 // calculation writes, which the clear-all keeps for undo and which it leaves alone.
 // Everything else (the computed list, the clear range, the snapshot) is derived here.
 
+#include <QStringView>
+
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,6 +67,11 @@ constexpr bool inColumnOrder(const ColumnSpec (&table)[N]) {
         if (table[i].id != static_cast<int>(i)) return false;
     return true;
 }
+
+// A cell of a column edited by an in-place check box, as a run reads it: true for the
+// box's mark, false for an empty cell (or blanks alone), none for any other text, which
+// the run names. Blanks around the mark aside, as a typed or pasted mark may carry them.
+std::optional<bool> checkMarkCell(QStringView text, QStringView mark);
 
 // The row of column `col`; nullptr outside the table.
 const ColumnSpec *columnSpec(std::span<const ColumnSpec> table, int col);

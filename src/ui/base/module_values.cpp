@@ -48,14 +48,6 @@ ControlValues readModuleValues(const QWidget &window, QStringView moduleKey) {
     return values;
 }
 
-bool holdsComputedFigure(const CalcSheet &sheet) {
-    const std::vector<int> computed = computedColumns(sheetColumns(sheet.index()));
-    for (int r = 1; r <= sheet.lastRow(); ++r)
-        for (int c : computed)
-            if (!sheet.isBlank(r, c)) return true;
-    return false;
-}
-
 PressRecorder::PressRecorder(MainContext &context) {
     const QString key = context.shownModuleKey();
     const ModuleSpec *spec = moduleByKey(key);

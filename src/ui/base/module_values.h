@@ -31,10 +31,6 @@ QWidget *modulePanel(const QWidget &window, QStringView moduleKey);
 // order of putting back; a control its panel lacks (not built yet) is left out.
 ControlValues readModuleValues(const QWidget &window, QStringView moduleKey);
 
-// Whether the sheet holds a figure of its module's calculation: text in a computed column
-// of a data row. Without one an output has nothing that any panel value was computed with.
-bool holdsComputedFigure(const CalcSheet &sheet);
-
 // A press of the module on screen (runCalculation), from before its run to after it: the
 // values its panel shows as the run starts, which the run reads, become its sheet's record
 // (CalcSheet::pressed) once the run has written into the sheet or has raised nothing. A

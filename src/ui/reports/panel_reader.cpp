@@ -84,7 +84,7 @@ StatedPanel statedSummary(MainContext &shell, QStringView moduleKey, QStringView
     // An output states only values that some figure on it was computed with.
     if (nothingComputed(shell, moduleKey)) {
         ModuleSummaryLines none;
-        none.sheet = buildModuleSummary(moduleKey, {}).sheet;
+        none.sheet = currentSheet(moduleKey).value_or(0);
         return {none, QString()};
     }
     const ControlValues &pressed = pressedValues(shell, moduleKey);

@@ -25,7 +25,8 @@ ModuleSummaryLines readModuleSummary(const QWidget &window, QStringView moduleKe
 // its last press read (CalcSheet::pressed), and its results were computed with them: the
 // lines state those, never the boxes as they are now, and where the panel differs from
 // them the note says which boxes changed since (changedPanelNote, for `output`). A sheet
-// never pressed, or cleared since, states the panel as it stands, without a note.
+// that holds no computed figure (never pressed, cleared, or emptied by a refused press)
+// states no panel values and no note.
 struct StatedPanel {
     ModuleSummaryLines summary;
     QString note;  // empty: the panel shows what the lines state

@@ -2,6 +2,7 @@
 
 #include "core/modules/module_catalog.h"
 #include "core/sheets/calc_sheet.h"
+#include "core/sheets/sheet_columns.h"
 #include "ui/base/main_context.h"
 #include "ui/base/twips.h"
 #include "ui/sheets/sheet_model.h"
@@ -48,9 +49,9 @@ void PipeStateEditor::place(const QString &moduleKey) {
     m_sheet = spec->sheet;
     m_row = row;
     m_col = spec->column;
-    // The tick says what a press reads: the mark, blanks around it aside; another text is
-    // no mark (the press names it), so the box shows it unticked.
-    m_tick = view->sheet().text(row, spec->column).trimmed() == m_caption;
+    // The tick says what a press reads: another text than the mark is no mark (the press
+    // names it), so the box shows it unticked.
+    m_tick = checkMarkCell(view->sheet().text(row, spec->column), m_caption).value_or(false);
     lay(*view, view->cellRect(row, spec->column));
     b->setChecked(m_tick);
     b->raise();

@@ -185,13 +185,8 @@ void SheetBehaviour::setSheetRows(std::optional<int> sheet, int mode) {
                              QStringLiteral("提示-输入表格要显示的行数"), QStringLiteral("150"));
     SheetView *v = viewOf(sheet);
     if (!v || !answer) return;
-    // A count of rows by the input rule: 0, a negative count and an empty answer as the
-    // commands take them; a text that holds no number, or a count of less than one row
-    // ("1e-300" would hide every row), is named and changes nothing.
-    static constexpr InputSpec kFillCount{"要自动填充的行数", anyNumber(1e9, 1)};
-    static constexpr InputSpec kShownCount{"表格要显示的行数", anyNumber(1e9, 1)};
     InputCheck check;
-    const std::optional<double> n = check.box(*answer, fill ? kFillCount : kShownCount, 0.0);
+    const std::optional<double> n = check.box(*answer, fill ? kFillRowCount : kShownRowCount, 0.0);
     if (const std::optional<CalcMessage> named = check.message()) {
         modal().message(m_context.window(), named->text, named->title);
         return;

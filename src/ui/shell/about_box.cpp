@@ -80,9 +80,9 @@ QString AboutBox::description() {
            QString::number(kVersionRevision);
 }
 
-// The description's four lines and the addresses need more room with this desktop's
-// Chinese font than the design gave them: everything below the description moves down
-// by this much, and the address boxes take the description's width.
+// The description and the addresses need more room with this desktop's Chinese font
+// than the design gave them: everything below the description moves down by this much,
+// and the address boxes take the description's width.
 constexpr int kExtra = 600;
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {

@@ -230,7 +230,8 @@ private:
     int m_savePromptCancelled = 0;
     int m_splitterTwips = 2175;
     bool m_restoring = false;
-    // The note of the last settings write that failed, while the status bar shows it.
+    // The note of the last settings write that failed: a command withdrawing its own note
+    // leaves it standing while the status bar shows it.
     QString m_settingsNote;
     QWidget *m_cover = nullptr;     // what covers the working area (the print preview)
     bool m_toolBarWasShown = true;  // the toolbar's state before it was covered
