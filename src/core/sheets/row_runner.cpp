@@ -105,7 +105,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     return messages;
 }
 
-void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+bool runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     const PassPlan plan = planPass(sheet, pass);
@@ -118,6 +118,7 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
 
     if (std::optional<CalcMessage> box = pathBreaksMessage(plan.offPath, SheetMessage::NotOnePath))
         messages.push_back(std::move(*box));
+    bool stopped = false;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         const Step step = stepAt(r);
         if (step == Step::Stop) break;
@@ -139,11 +140,13 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
         }
         if (failure->endsRun) {
             emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
+            stopped = true;
             break;
         }
         emptyRow(sheet, pass.computed, r, failure->firstUnwritten);
     }
     if (pass.unusedRowKeyCol >= 0) clearUnusedRows(sheet, pass.computed, pass.endNodeCol, pass.unusedRowKeyCol);
+    return stopped;
 }
 
 }  // namespace quorvel
