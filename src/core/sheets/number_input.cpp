@@ -16,6 +16,12 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == kIdeographicSpace; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The first place at or after `from` that holds no blank; the text's end when none does.
+qsizetype afterBlanks(QStringView text, qsizetype from) {
+    while (from < text.size() && isBlank(text[from])) ++from;
+    return from;
+}
+
 // Characters that a person puts between the digits of one number: thousands
 // separators, a decimal comma, an input method's full stop or enumeration comma.
 bool isSeparator(QChar c) {
@@ -38,14 +44,9 @@ bool isSeparator(QChar c) {
 
 // Whether the text after a number goes on with a separator and another digit.
 bool runsOn(QStringView rest) {
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < rest.size() && isBlank(rest[i])) ++i;
-    };
-    skipBlanks();
+    qsizetype i = afterBlanks(rest, 0);
     if (i == rest.size() || !isSeparator(halfWidth(rest[i]))) return false;
-    ++i;
-    skipBlanks();
+    i = afterBlanks(rest, i + 1);
     return i < rest.size() && isDigit(halfWidth(rest[i]));
 }
 
@@ -69,23 +70,18 @@ bool isLengthUnit(QStringView letters) {
 // with its power ("m2", "cm3") is a unit; letters that end the number's text or go on
 // with anything but a digit are a unit or a word ("3m", "5ea", "0.35MPa").
 bool otherNotation(QStringView rest) {
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < rest.size() && isBlank(rest[i])) ++i;
-    };
-    skipBlanks();
-    const qsizetype first = i;
+    const qsizetype first = afterBlanks(rest, 0);
+    qsizetype i = first;
     while (i < rest.size() && isLatinLetter(rest[i])) ++i;
     const QStringView letters = rest.sliced(first, i - first);
     if (letters.isEmpty()) return false;
     if (letters.size() == 1 && (halfWidth(letters[0]) == u'e' || halfWidth(letters[0]) == u'E')) {
-        qsizetype j = i;
-        while (j < rest.size() && isBlank(rest[j])) ++j;
+        qsizetype j = afterBlanks(rest, i);
         if (j < rest.size() && (halfWidth(rest[j]) == u'+' || halfWidth(rest[j]) == u'-')) ++j;
-        while (j < rest.size() && isBlank(rest[j])) ++j;
+        j = afterBlanks(rest, j);
         if (j == rest.size() || !isLatinLetter(rest[j])) return true;
     }
-    skipBlanks();
+    i = afterBlanks(rest, i);
     if (i == rest.size() || !isDigit(halfWidth(rest[i]))) return false;
     qsizetype digitsEnd = i;
     while (digitsEnd < rest.size() && isDigit(halfWidth(rest[digitsEnd]))) ++digitsEnd;
@@ -160,8 +156,7 @@ bool beyondIsTiny(QStringView text) {
     for (qsizetype i = 0; i < number.size(); ++i) {
         const QChar c = halfWidth(number[i]);
         if (c == u'e' || c == u'E') {
-            qsizetype j = i + 1;
-            while (j < number.size() && isBlank(number[j])) ++j;
+            const qsizetype j = afterBlanks(number, i + 1);
             return (j < number.size() && halfWidth(number[j]) == u'-') || leadingZerosOnly;
         }
         if (c == u'.') beforePoint = false;
@@ -220,11 +215,9 @@ bool isNumberRange(QStringView text) {
     const LeadingScan scan = scanLeadingNumber(text);
     if (!scan.found) return false;
     const QStringView rest = text.sliced(scan.end);
-    qsizetype i = 0;
-    while (i < rest.size() && isBlank(rest[i])) ++i;
+    qsizetype i = afterBlanks(rest, 0);
     if (i == rest.size() || !isRangeMark(rest[i])) return false;
-    ++i;
-    while (i < rest.size() && isBlank(rest[i])) ++i;
+    i = afterBlanks(rest, i + 1);
     return i < rest.size() && (isDigit(halfWidth(rest[i])) || halfWidth(rest[i]) == u'.');
 }
 
