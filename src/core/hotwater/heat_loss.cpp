@@ -13,16 +13,6 @@ namespace quorvel {
 
 namespace {
 
-// The probability sheet writes the block's results as plain text (".0065"), the
-// equivalent sheet with their leading zero ("0.0065").
-NumberForm blockForm(const HotSheetColumns &cols) {
-    return cols.leadingZero ? NumberForm::LeadingZero : NumberForm::Plain;
-}
-
-bool writeBlock(CalcSheet &s, int r, int col, const HotSheetColumns &cols, double value, int decimals = kUnrounded) {
-    return writeResult(s, r, col, value, decimals, blockForm(cols));
-}
-
 constexpr double kNotTaken = std::numeric_limits<double>::quiet_NaN();
 
 // A box or cell through the input rule; an empty one reads 0. NaN where it holds no
@@ -67,8 +57,7 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
 
     const double k = static_cast<double>(temperatureSlope(v.maxTemp, v.minTemp, surfaceSum));
     // The panel's ambient temperature, written as the block writes its numbers.
-    const QString ambientText =
-        blockForm(cols) == NumberForm::LeadingZero ? zf(v.ambientTemp) : numberText(v.ambientTemp);
+    const QString ambientText = zf(v.ambientTemp);
     const HeatLossSpecs &specs = cols.inputs.heat;
 
     // Down to the last row: a segment in row 150 has its heat loss like any other.
@@ -79,21 +68,21 @@ std::optional<CalcMessage> temperaturesAndLosses(CalcSheet &s, const HotSheetCol
         if (!size) return endedWithoutSize(s, cols, r);
 
         const double tc = s.number(r, cols.startTemp);
-        if (!writeBlock(s, r, cols.endTemp, cols, tc + k * s.number(r, cols.surface), 2))
+        if (!writeResult(s, r, cols.endTemp, tc + k * s.number(r, cols.surface), 2))
             return hotNotFinite(cols, r, cols.endTemp);
 
         const double tm = tc / 2 + s.number(r, cols.endTemp) / 2;
-        writeBlock(s, r, cols.meanTemp, cols, tm);
+        writeResult(s, r, cols.meanTemp, tm, kUnrounded);
         // A typed ambient temperature stays; an empty cell, or one an earlier run filled,
         // takes the panel's.
         s.fillRunDefault(r, cols.ambientTemp, ambientText);
         const double deltaT = s.number(r, cols.meanTemp) - inputCell(s, r, cols.ambientTemp, specs.rowAmbient);
-        writeBlock(s, r, cols.tempDiff, cols, deltaT);
+        writeResult(s, r, cols.tempDiff, deltaT, kUnrounded);
 
         const double qs =
             segmentHeatLoss(static_cast<double>(size->od), v.thickness, rows[static_cast<std::size_t>(r)].length,
                             inputCell(s, r, cols.insulation, specs.rowInsulation), deltaT);
-        if (!writeBlock(s, r, cols.heatLoss, cols, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
+        if (!writeResult(s, r, cols.heatLoss, qs, 3)) return hotNotFinite(cols, r, cols.heatLoss);
 
         const int lengthRow = cols.temperaturesNeedOwnLength ? r : r + 1;
         if (r == last) break;
@@ -110,8 +99,7 @@ std::optional<CalcMessage> circulation(CalcSheet &s, const HotSheetColumns &cols
         sum = static_cast<float>(static_cast<double>(sum) + s.number(r, cols.heatLoss));
         const std::optional<float> qx = circulationFlow(sum, v.maxTemp, v.minTemp);
         if (!qx) return CalcMessage::of(HotWaterMessage::EqualTemperatures);
-        if (!writeResult(s, r, cols.circulationFlow, *qx, 4, blockForm(cols)))
-            return hotNotFinite(cols, r, cols.circulationFlow);
+        if (!writeResult(s, r, cols.circulationFlow, *qx, 4)) return hotNotFinite(cols, r, cols.circulationFlow);
     }
     return std::nullopt;
 }

@@ -31,14 +31,9 @@ struct Inputs {
 RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInputs &row) {
     const auto fail = [](CalcMessage message) { return RowFailure{std::move(message), nothingToEmpty(kCols)}; };
 
-    // A row that continues its path as a pipe may add nothing of its own: it carries the
-    // sums of the row above (the pass names a path's first row without units, and goes by
-    // an empty row). One without a length needs both.
-    if (row.units == 0 || row.households == 0) {
-        const bool carries = carriesRowAbove(s, r, kCols.path(), row);
-        if (row.units == 0 && !carries) return fail(CalcMessage::of(SheetMessage::UnitsMissing, r));
-        if (row.households == 0 && !carries) return fail(CalcMessage::of(HotWaterMessage::HouseholdsMissing, r));
-    }
+    if (RowResult missing =
+            missingLoad(s, r, kCols.path(), row, HotWaterMessage::HouseholdsMissing, nothingToEmpty(kCols)))
+        return missing;
     if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return fail(hotNotFinite(kCols, r, *col));
     const double ng = s.number(r, Col::Ng);
@@ -61,9 +56,8 @@ RunResult runHotProbabilityMethod(const HotProbabilityParams &params, CalcSheet 
     // Every input of the run is read before anything is computed; what it cannot take is
     // named in one box. A panel box computes nothing; the row pass ends at a row's input.
     InputCheck check;
-    const std::optional<ProbabilityInputs> rates =
-        readProbabilityPanel(check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
-                             params.personsPerHousehold);
+    const std::optional<ProbabilityInputs> rates = readProbabilityPanel(
+        check, kHotProbabilityInputs.panel, params.quota, params.peakFactor, params.hours, params.personsPerHousehold);
     const Inputs in{rates.value_or(ProbabilityInputs{}),
                     hotPipeInputs(check, params.material, params.heat, kCols, true)};
     const SupplyRows rows = checkHotInputs(check, sheet, kCols, in.pipe);

@@ -39,10 +39,8 @@ struct HotSheetColumns {
     int circulationFlow;
     int circumference;
     int surface;
-    // How the sheet writes the block: the circumference to 2 decimals or as it stands, and
-    // the temperatures, losses and flows with their leading zero or as plain text.
+    // How the sheet writes the circumference: to 2 decimals or as it stands.
     int circumferenceDecimals;  // kUnrounded: as it stands
-    bool leadingZero;
     // The temperatures go on down the rows while the segment just computed has a length
     // (probability sheet), or while the next one has (equivalent sheet).
     bool temperaturesNeedOwnLength;
@@ -79,7 +77,6 @@ inline constexpr HotSheetColumns kHotProbabilityLayout{
     .circumference = HotProbabilityCol::Circumference,
     .surface = HotProbabilityCol::Surface,
     .circumferenceDecimals = kUnrounded,
-    .leadingZero = true,
     .temperaturesNeedOwnLength = true,
     .cleanUpLast = HotProbabilityCol::Surface,
     .inputs = kHotProbabilityInputs.rows,
@@ -110,7 +107,6 @@ inline constexpr HotSheetColumns kHotEquivalentLayout{
     .circumference = HotEquivalentCol::Circumference,
     .surface = HotEquivalentCol::Surface,
     .circumferenceDecimals = 2,
-    .leadingZero = true,
     .temperaturesNeedOwnLength = false,
     .cleanUpLast = HotEquivalentCol::TotalLoss,
     .inputs = kHotEquivalentInputs.rows,

@@ -55,8 +55,7 @@ SupplyRowInputs readHotRow(InputCheck &check, const CalcSheet &s, int r, const H
     return row;
 }
 
-SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols,
-                          const HotPipeInputs &in) {
+SupplyRows checkHotInputs(InputCheck &check, const CalcSheet &s, const HotSheetColumns &cols, const HotPipeInputs &in) {
     return checkRows(check, s, cols.end, [&](InputCheck &c, int r) { return readHotRow(c, s, r, cols, in); });
 }
 
@@ -85,16 +84,10 @@ CalcMessages runHotSheet(CalcSheet &sheet, const HotSheetColumns &cols, const Ho
     pass.pathEndCol = cols.end;
 
     CalcSheet::Batch batch(sheet);
-    bool ended = false;
-    runRows(
-        sheet, pass,
-        [&](int r) -> RowResult {
-            RowResult result = check.rowFailed(r) ? inputRefusal(nothingToEmpty(cols), true) : row(r);
-            ended = ended || (result && result->endsRun);
-            return result;
-        },
+    const bool stopped = runRows(
+        sheet, pass, [&](int r) { return check.rowFailed(r) ? inputRefusal(nothingToEmpty(cols), true) : row(r); },
         messages);
-    if (wholeLineOnly && ended) emptyComputedFrom(sheet, computed, 1, 0);
+    if (wholeLineOnly && stopped) emptyComputedFrom(sheet, computed, 1, 0);
     for (CalcMessage &m : runHeatLossPasses(sheet, cols, in.heat, in.heatValues, in.material, rows))
         messages.push_back(std::move(m));
     return messages;

@@ -6,6 +6,7 @@
 #include "core/sheets/calc_sheet.h"
 #include "core/sheets/number_text.h"
 #include "core/sheets/result_cell.h"
+#include "core/sheets/sheet_messages.h"
 
 namespace quorvel {
 
@@ -18,6 +19,13 @@ std::optional<ProbabilityInputs> readProbabilityPanel(InputCheck &check, const P
     const std::optional<double> m = check.box(personsPerHousehold, specs.personsPerHousehold);
     if (!q0 || !kh || !t || !m) return std::nullopt;
     return ProbabilityInputs{*q0, *kh, *t, *m};
+}
+
+RowResult missingLoad(const CalcSheet &sheet, int row, const PathColumns &path, const SupplyRowInputs &in,
+                      const MessageSpec &householdsMissing, int firstUnwritten) {
+    if ((in.units != 0 && in.households != 0) || carriesRowAbove(sheet, row, path, in)) return std::nullopt;
+    const MessageSpec &missing = in.units == 0 ? SheetMessage::UnitsMissing : householdsMissing;
+    return RowFailure{CalcMessage::of(missing, row), firstUnwritten};
 }
 
 std::optional<int> writeProbabilitySums(CalcSheet &s, int r, const ProbabilityColumns &cols, double personsPerHousehold,

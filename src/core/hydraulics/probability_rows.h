@@ -44,6 +44,14 @@ std::optional<ProbabilityInputs> readProbabilityPanel(InputCheck &check, const P
                                                       QStringView quota, QStringView peakFactor, QStringView hours,
                                                       QStringView personsPerHousehold);
 
+// A row that continues its path as a pipe may add nothing of its own: it carries the sums
+// of the row above (the pass names a path's first row without units, and goes by an empty
+// row). One without a length needs both. The failure of a row without units
+// (SheetMessage::UnitsMissing) or households (the sheet's `householdsMissing`), named by
+// the row, with the first column not written; none when the row may be summed.
+RowResult missingLoad(const CalcSheet &sheet, int row, const PathColumns &path, const SupplyRowInputs &in,
+                      const MessageSpec &householdsMissing, int firstUnwritten);
+
 // The running persons (the row's households times the persons per household, added to
 // the row above's) and then fixture units (see writeRunningSumOf), from the row's values;
 // the row above counts with whatever it holds. The column whose sum no number holds, its

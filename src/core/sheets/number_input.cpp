@@ -16,36 +16,37 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == kIdeographicSpace; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The first place at or after `from` that holds no blank; the text's end when none does.
+qsizetype afterBlanks(QStringView text, qsizetype from) {
+    while (from < text.size() && isBlank(text[from])) ++from;
+    return from;
+}
+
 // Characters that a person puts between the digits of one number: thousands
 // separators, a decimal comma, an input method's full stop or enumeration comma.
 bool isSeparator(QChar c) {
     switch (c.unicode()) {
-    case u',':
-    case u'_':
-    case u'.':
-    case u'\'':
-    case u'\u00B7':  // middle dot
-    case u'\u2019':  // right single quotation mark
-    case u'\u3001':  // ideographic comma
-    case u'\u3002':  // ideographic full stop
-    case u'\uFF61':  // halfwidth ideographic full stop
-    case u'\uFF64':  // halfwidth ideographic comma
-        return true;
-    default:
-        return false;
+        case u',':
+        case u'_':
+        case u'.':
+        case u'\'':
+        case u'\u00B7':  // middle dot
+        case u'\u2019':  // right single quotation mark
+        case u'\u3001':  // ideographic comma
+        case u'\u3002':  // ideographic full stop
+        case u'\uFF61':  // halfwidth ideographic full stop
+        case u'\uFF64':  // halfwidth ideographic comma
+            return true;
+        default:
+            return false;
     }
 }
 
 // Whether the text after a number goes on with a separator and another digit.
 bool runsOn(QStringView rest) {
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < rest.size() && isBlank(rest[i])) ++i;
-    };
-    skipBlanks();
+    qsizetype i = afterBlanks(rest, 0);
     if (i == rest.size() || !isSeparator(halfWidth(rest[i]))) return false;
-    ++i;
-    skipBlanks();
+    i = afterBlanks(rest, i + 1);
     return i < rest.size() && isDigit(halfWidth(rest[i]));
 }
 
@@ -69,23 +70,18 @@ bool isLengthUnit(QStringView letters) {
 // with its power ("m2", "cm3") is a unit; letters that end the number's text or go on
 // with anything but a digit are a unit or a word ("3m", "5ea", "0.35MPa").
 bool otherNotation(QStringView rest) {
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < rest.size() && isBlank(rest[i])) ++i;
-    };
-    skipBlanks();
-    const qsizetype first = i;
+    const qsizetype first = afterBlanks(rest, 0);
+    qsizetype i = first;
     while (i < rest.size() && isLatinLetter(rest[i])) ++i;
     const QStringView letters = rest.sliced(first, i - first);
     if (letters.isEmpty()) return false;
     if (letters.size() == 1 && (halfWidth(letters[0]) == u'e' || halfWidth(letters[0]) == u'E')) {
-        qsizetype j = i;
-        while (j < rest.size() && isBlank(rest[j])) ++j;
+        qsizetype j = afterBlanks(rest, i);
         if (j < rest.size() && (halfWidth(rest[j]) == u'+' || halfWidth(rest[j]) == u'-')) ++j;
-        while (j < rest.size() && isBlank(rest[j])) ++j;
+        j = afterBlanks(rest, j);
         if (j == rest.size() || !isLatinLetter(rest[j])) return true;
     }
-    skipBlanks();
+    i = afterBlanks(rest, i);
     if (i == rest.size() || !isDigit(halfWidth(rest[i]))) return false;
     qsizetype digitsEnd = i;
     while (digitsEnd < rest.size() && isDigit(halfWidth(rest[digitsEnd]))) ++digitsEnd;
@@ -97,14 +93,14 @@ bool otherNotation(QStringView rest) {
 // The characters that stand between the two numbers of a range.
 bool isRangeMark(QChar c) {
     switch (halfWidth(c).unicode()) {
-    case u'~':
-    case u'-':
-    case u'\u301C':  // wave dash
-    case u'\u2013':  // en dash
-    case u'\u2014':  // em dash
-        return true;
-    default:
-        return false;
+        case u'~':
+        case u'-':
+        case u'\u301C':  // wave dash
+        case u'\u2013':  // en dash
+        case u'\u2014':  // em dash
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -114,39 +110,39 @@ bool allBlank(QStringView text) {
 
 bool below(const NumberRange &r, double v) {
     switch (r.lowerKind) {
-    case NumberRange::Bound::Above:
-        return !(v > r.lower);
-    case NumberRange::Bound::AtLeast:
-        return !(v >= r.lower);
-    default:
-        return false;
+        case NumberRange::Bound::Above:
+            return !(v > r.lower);
+        case NumberRange::Bound::AtLeast:
+            return !(v >= r.lower);
+        default:
+            return false;
     }
 }
 
 bool aboveUpper(const NumberRange &r, double v) {
     switch (r.upperKind) {
-    case NumberRange::Bound::Below:
-        return !(v < r.upper);
-    case NumberRange::Bound::AtMost:
-        return !(v <= r.upper);
-    default:
-        return false;
+        case NumberRange::Bound::Below:
+            return !(v < r.upper);
+        case NumberRange::Bound::AtMost:
+            return !(v <= r.upper);
+        default:
+            return false;
     }
 }
 
 QString boundText(NumberRange::Bound kind, double value) {
     const QString n = zf(value);
     switch (kind) {
-    case NumberRange::Bound::Above:
-        return QStringLiteral("大于") + n;
-    case NumberRange::Bound::AtLeast:
-        return QStringLiteral("不小于") + n;
-    case NumberRange::Bound::Below:
-        return QStringLiteral("小于") + n;
-    case NumberRange::Bound::AtMost:
-        return QStringLiteral("不大于") + n;
-    case NumberRange::Bound::None:
-        break;
+        case NumberRange::Bound::Above:
+            return QStringLiteral("大于") + n;
+        case NumberRange::Bound::AtLeast:
+            return QStringLiteral("不小于") + n;
+        case NumberRange::Bound::Below:
+            return QStringLiteral("小于") + n;
+        case NumberRange::Bound::AtMost:
+            return QStringLiteral("不大于") + n;
+        case NumberRange::Bound::None:
+            break;
     }
     return {};
 }
@@ -160,8 +156,7 @@ bool beyondIsTiny(QStringView text) {
     for (qsizetype i = 0; i < number.size(); ++i) {
         const QChar c = halfWidth(number[i]);
         if (c == u'e' || c == u'E') {
-            qsizetype j = i + 1;
-            while (j < number.size() && isBlank(number[j])) ++j;
+            const qsizetype j = afterBlanks(number, i + 1);
             return (j < number.size() && halfWidth(number[j]) == u'-') || leadingZerosOnly;
         }
         if (c == u'.') beforePoint = false;
@@ -220,56 +215,54 @@ bool isNumberRange(QStringView text) {
     const LeadingScan scan = scanLeadingNumber(text);
     if (!scan.found) return false;
     const QStringView rest = text.sliced(scan.end);
-    qsizetype i = 0;
-    while (i < rest.size() && isBlank(rest[i])) ++i;
+    qsizetype i = afterBlanks(rest, 0);
     if (i == rest.size() || !isRangeMark(rest[i])) return false;
-    ++i;
-    while (i < rest.size() && isBlank(rest[i])) ++i;
+    i = afterBlanks(rest, i + 1);
     return i < rest.size() && (isDigit(halfWidth(rest[i])) || halfWidth(rest[i]) == u'.');
 }
 
 InputValue readInput(QStringView text, const NumberRange &range, std::optional<double> whenEmpty) {
     const ShapedNumber n = shapeOfNumber(text);
     switch (n.shape) {
-    case NumberShape::Empty:
-        if (whenEmpty) return {*whenEmpty, std::nullopt};
-        return {0, InputFault::Empty};
-    case NumberShape::NoNumber:
-        return {0, InputFault::NotInRange};
-    case NumberShape::RunsOn:
-        return {0, InputFault::RunsOn};
-    case NumberShape::Notation:
-        return {0, InputFault::Notation};
-    case NumberShape::Beyond:
-        return {0, beyondIsTiny(text) ? InputFault::TooSmall : InputFault::TooLarge};
-    case NumberShape::Number:
-        break;
+        case NumberShape::Empty:
+            if (whenEmpty) return {*whenEmpty, std::nullopt};
+            return {0, InputFault::Empty};
+        case NumberShape::NoNumber:
+            return {0, InputFault::NotInRange};
+        case NumberShape::RunsOn:
+            return {0, InputFault::RunsOn};
+        case NumberShape::Notation:
+            return {0, InputFault::Notation};
+        case NumberShape::Beyond:
+            return {0, beyondIsTiny(text) ? InputFault::TooSmall : InputFault::TooLarge};
+        case NumberShape::Number:
+            break;
     }
     return inRange(n.value, range);
 }
 
 QString inputFaultText(InputFault fault, const NumberRange &range) {
     switch (fault) {
-    case InputFault::Empty:
-    case InputFault::NotInRange: {
-        QStringList bounds;
-        if (range.lowerKind != NumberRange::Bound::None) bounds << boundText(range.lowerKind, range.lower);
-        if (range.upperKind != NumberRange::Bound::None) bounds << boundText(range.upperKind, range.upper);
-        if (bounds.isEmpty()) return QStringLiteral("应为数字");
-        return QStringLiteral("应为%1的数字").arg(bounds.join(u'且'));
-    }
-    case InputFault::RunsOn:
-        return QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
-    case InputFault::Notation:
-        return QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
-    case InputFault::TooLarge:
-        return QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(zf(range.largest));
-    case InputFault::TooSmall:
-        // 0 is offered only where the range holds it.
-        return (below(range, 0) || aboveUpper(range, 0)
-                    ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
-                    : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
-            .arg(zf(range.least()));
+        case InputFault::Empty:
+        case InputFault::NotInRange: {
+            QStringList bounds;
+            if (range.lowerKind != NumberRange::Bound::None) bounds << boundText(range.lowerKind, range.lower);
+            if (range.upperKind != NumberRange::Bound::None) bounds << boundText(range.upperKind, range.upper);
+            if (bounds.isEmpty()) return QStringLiteral("应为数字");
+            return QStringLiteral("应为%1的数字").arg(bounds.join(u'且'));
+        }
+        case InputFault::RunsOn:
+            return QStringLiteral("应为一个数字，数字中间不能有“,”“_”“。”等分隔符（小数点用“.”）");
+        case InputFault::Notation:
+            return QStringLiteral("应为一个数字，“0x10”“2e”这样的写法读不出数值（科学记数法应写全，如1.5e-3）");
+        case InputFault::TooLarge:
+            return QStringLiteral("的数值太大，无法计算（绝对值应不大于%1）").arg(zf(range.largest));
+        case InputFault::TooSmall:
+            // 0 is offered only where the range holds it.
+            return (below(range, 0) || aboveUpper(range, 0)
+                        ? QStringLiteral("的数值太小，无法计算（应不小于%1）")
+                        : QStringLiteral("的数值太小，无法计算（应为0或绝对值不小于%1）"))
+                .arg(zf(range.least()));
     }
     return {};
 }
@@ -321,12 +314,13 @@ void InputCheck::failRow(int row, const QString &afterRow) { addRow(row, afterRo
 
 void InputCheck::failCell(int row, const InputSpec &spec, InputFault fault) {
     const QString name = QString::fromUtf8(spec.name);
-    addRow(row, fault == InputFault::Empty ? QStringLiteral("未输入") + name : name + inputFaultText(fault, spec.range));
+    addRow(row,
+           fault == InputFault::Empty ? QStringLiteral("未输入") + name : name + inputFaultText(fault, spec.range));
 }
 
 void InputCheck::addRow(int row, const QString &afterRow) {
-    auto it = std::find_if(m_rowLines.begin(), m_rowLines.end(),
-                           [&](const RowLine &l) { return l.afterRow == afterRow; });
+    auto it =
+        std::find_if(m_rowLines.begin(), m_rowLines.end(), [&](const RowLine &l) { return l.afterRow == afterRow; });
     if (it == m_rowLines.end()) {
         m_rowLines.push_back({afterRow, {}});
         it = std::prev(m_rowLines.end());
@@ -337,9 +331,8 @@ void InputCheck::addRow(int row, const QString &afterRow) {
 }
 
 bool InputCheck::rowFailed(int row) const {
-    return std::any_of(m_rowLines.begin(), m_rowLines.end(), [row](const RowLine &l) {
-        return std::binary_search(l.rows.begin(), l.rows.end(), row);
-    });
+    return std::any_of(m_rowLines.begin(), m_rowLines.end(),
+                       [row](const RowLine &l) { return std::binary_search(l.rows.begin(), l.rows.end(), row); });
 }
 
 std::vector<int> InputCheck::failedRows() const {
@@ -354,8 +347,7 @@ std::optional<CalcMessage> InputCheck::message() const {
     if (!failed()) return std::nullopt;
     QStringList lines;
     for (const QString &l : m_boxLines) lines << l;
-    for (const RowLine &l : m_rowLines)
-        lines << QStringLiteral("第%1行%2").arg(rowListText(l.rows), l.afterRow);
+    for (const RowLine &l : m_rowLines) lines << QStringLiteral("第%1行%2").arg(rowListText(l.rows), l.afterRow);
     // One line is the box; several stand under the words that say what they are.
     if (lines.size() == 1) return CalcMessage{lines.front(), QStringLiteral("提示"), &InputMessage::InputsNotTaken};
     return CalcMessage::of(InputMessage::InputsNotTaken, lines.join(u'\n'));

@@ -11,12 +11,9 @@
 
 namespace quorvel {
 
-bool UnreadNodeRows::add(int row, const QString &start, const QString &end) {
-    const bool turned = holdsDirectionControl(start) || holdsDirectionControl(end);
-    const bool separated = holdsTextSeparator(start) || holdsTextSeparator(end);
-    if (turned) direction.push_back(row);
-    if (separated) separator.push_back(row);
-    return turned || separated;
+void UnreadNodeRows::add(int row, const QString &start, const QString &end) {
+    if (holdsDirectionControl(start) || holdsDirectionControl(end)) direction.push_back(row);
+    if (holdsTextSeparator(start) || holdsTextSeparator(end)) separator.push_back(row);
 }
 
 int UnreadNodeRows::front() const {

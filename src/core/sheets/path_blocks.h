@@ -27,8 +27,8 @@ struct UnreadNodeRows {
     std::vector<int> direction;  // holding a direction control or mark
     std::vector<int> separator;  // holding a line or paragraph separator
 
-    // Takes the row when one of its node numbers is drawn otherwise; returns whether it did.
-    bool add(int row, const QString &start, const QString &end);
+    // Takes the row when one of its node numbers is drawn otherwise.
+    void add(int row, const QString &start, const QString &end);
     bool empty() const { return direction.empty() && separator.empty(); }
     // The first row taken. Only when not empty.
     int front() const;

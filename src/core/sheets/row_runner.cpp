@@ -30,8 +30,9 @@ bool endsPass(const CalcSheet &sheet, const RowPass &pass, int row) {
 // the row to the method.
 enum class Step { Stop, Skip, OffPath, Unloaded, Run };
 
-// The steps of a run, worked out once, each cell read once however often the run asks,
-// with the blocks that are not one path.
+// The steps of a pass and the blocks that are not one path, worked out from the sheet
+// before the pass computes anything: what a row writes changes no step. runRows and
+// passRows each work out their own.
 struct PassPlan {
     std::vector<Step> steps;  // by row number
     PathBreaks offPath;
@@ -41,8 +42,6 @@ PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
     PassPlan plan;
     std::vector<Step> &steps = plan.steps;
     steps.assign(static_cast<std::size_t>(sheet.lastRow()) + 1, Step::Stop);
-    // Only a row without a load can be an empty row or a path's first with nothing to carry.
-    std::vector<bool> unloaded(steps.size(), false);
     int end = sheet.lastRow() + 1;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         const auto k = static_cast<std::size_t>(r);
@@ -51,8 +50,7 @@ PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
             end = r;
             break;
         }
-        unloaded[k] = pass.path.load >= 0 && !holdsLoad(sheet, r, pass.path);
-        steps[k] = noEndNode || (unloaded[k] && isEmptyRow(sheet, r, pass.path)) ? Step::Skip : Step::Run;
+        steps[k] = noEndNode || isEmptyRow(sheet, r, pass.path) ? Step::Skip : Step::Run;
     }
     const auto at = [&steps](int r) -> Step & { return steps[static_cast<std::size_t>(r)]; };
     if (pass.pathEndCol >= 0)
@@ -62,7 +60,8 @@ PassPlan planPass(const CalcSheet &sheet, const RowPass &pass) {
         if (at(r) != Step::Run) continue;
         if (plan.offPath.contains(r))
             at(r) = Step::OffPath;
-        else if (pass.unloaded && unloaded[static_cast<std::size_t>(r)] && startsPath(sheet, r, pass.path))
+        else if (pass.unloaded && pass.path.load >= 0 && !holdsLoad(sheet, r, pass.path) &&
+                 startsPath(sheet, r, pass.path))
             at(r) = Step::Unloaded;
     }
     return plan;
@@ -105,7 +104,7 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
     return messages;
 }
 
-void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+bool runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures) {
     CalcSheet::Batch batch(sheet);
     const PassPlan plan = planPass(sheet, pass);
@@ -118,6 +117,7 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
 
     if (std::optional<CalcMessage> box = pathBreaksMessage(plan.offPath, SheetMessage::NotOnePath))
         messages.push_back(std::move(*box));
+    bool stopped = false;
     for (int r = 1; r <= sheet.lastRow(); ++r) {
         const Step step = stepAt(r);
         if (step == Step::Stop) break;
@@ -139,11 +139,13 @@ void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResul
         }
         if (failure->endsRun) {
             emptyComputedFrom(sheet, pass.computed, r, failure->firstUnwritten);
+            stopped = true;
             break;
         }
         emptyRow(sheet, pass.computed, r, failure->firstUnwritten);
     }
     if (pass.unusedRowKeyCol >= 0) clearUnusedRows(sheet, pass.computed, pass.endNodeCol, pass.unusedRowKeyCol);
+    return stopped;
 }
 
 }  // namespace quorvel

@@ -97,7 +97,9 @@ CalcMessages runRows(CalcSheet &sheet, const RowPass &pass, const std::function<
                      RowFailures *failures = nullptr);
 // The same, appending the messages to `messages`, which a method's rows may add to as they
 // go (a row computed all the same may still raise one): all stand in the order they arose.
-void runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
+// Returns whether the run stopped at a row: a failure that ends it, the method's or the
+// pass's own (a path's first row without a load).
+bool runRows(CalcSheet &sheet, const RowPass &pass, const std::function<RowResult(int row)> &row,
              CalcMessages &messages, RowFailures *failures = nullptr);
 
 // The rows `runRows` hands to its method, in order: the rows it neither skips nor passes

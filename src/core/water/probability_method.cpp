@@ -47,14 +47,8 @@ RowResult computeRow(CalcSheet &s, int r, const Inputs &in, const SupplyRowInput
         return RowFailure{CalcMessage::of(spec, r), firstUnwritten};
     };
 
-    // A row that continues its path as a pipe may add nothing of its own: it carries the
-    // sums of the row above (the pass names a path's first row without units, and goes by
-    // an empty row). One without a length needs both.
-    if (row.units == 0 || row.households == 0) {
-        const bool carries = carriesRowAbove(s, r, kPath, row);
-        if (row.units == 0 && !carries) return fail(SheetMessage::UnitsMissing, Col::Persons);
-        if (row.households == 0 && !carries) return fail(WaterMessage::HouseholdsMissing, Col::Persons);
-    }
+    if (RowResult missing = missingLoad(s, r, kPath, row, WaterMessage::HouseholdsMissing, Col::Persons))
+        return missing;
     if (const std::optional<int> col = writeProbabilitySums(s, r, kSumColumns, in.rates.personsPerHousehold, row))
         return notComputable(r, *col, *col == Col::Persons ? "累计人数" : "累计当量总数");
     const double ng = s.number(r, Col::Ng);
@@ -85,9 +79,8 @@ RunResult runProbabilityMethod(const ProbabilityParams &params, CalcSheet &sheet
     // Every input of the run is read before anything is computed; what it cannot take is
     // named in one box. A panel box computes nothing; the run stops at a row's input.
     InputCheck check;
-    const std::optional<ProbabilityInputs> rates =
-        readProbabilityPanel(check, kProbabilityInputs.panel, params.quota, params.peakFactor, params.hours,
-                             params.personsPerHousehold);
+    const std::optional<ProbabilityInputs> rates = readProbabilityPanel(
+        check, kProbabilityInputs.panel, params.quota, params.peakFactor, params.hours, params.personsPerHousehold);
     const SupplyRowReader read = [&sheet](InputCheck &c, int r) { return readRow(c, sheet, r); };
     const SupplyRows rows = checkRows(check, sheet, Col::End, read);
     RunResult result;

@@ -291,6 +291,46 @@ private slots:
         QCOMPARE(sheet->text(row, col), text);
     }
 
+    // A path below a blank row that starts without units ends the row pass there, by the
+    // pass's own message: the line has no whole to share either, and computes nothing,
+    // as when a units cell holds a text.
+    void pathWithoutUnitsComputesNothing_data() {
+        QTest::addColumn<int>("sheetIndex");
+        QTest::addColumn<QString>("households");
+        QTest::newRow("probability, households typed") << 5 << "10";
+        QTest::newRow("probability, no households") << 5 << "";
+        QTest::newRow("equivalent") << 6 << "";
+    }
+
+    void pathWithoutUnitsComputesNothing() {
+        QFETCH(int, sheetIndex);
+        QFETCH(QString, households);
+        auto sheet = setUpSheet(sheetIndex);
+        const HotSheetColumns &cols = sheetIndex == 5 ? kHotProbabilityLayout : kHotEquivalentLayout;
+        // start node, end node, units, length; row 3 blank.
+        const QStringList typed{"1,2,10,10", "2,3,10,10", "", "4,5,,10"};
+        for (qsizetype k = 0; k < typed.size(); ++k) {
+            if (typed[k].isEmpty()) continue;
+            const QStringList cells = typed[k].split(u',');
+            const int r = static_cast<int>(k) + 1;
+            sheet->setText(r, 1, cells[0]);
+            sheet->setText(r, cols.end, cells[1]);
+            sheet->setText(r, cols.units, cells[2]);
+            sheet->setText(r, cols.length, cells[3]);
+            if (sheetIndex == 5) sheet->setText(r, P::Households, r == 4 ? households : QStringLiteral("10"));
+        }
+        HotProbabilityParams probability;
+        probability.heat = heatLoss();
+        const CalcMessages messages = sheetIndex == 5 ? runHotProbabilityMethod(probability, *sheet).messages
+                                                      : runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, QStringLiteral("请输入第4行的当量数！"));
+        for (int r = 1; r <= 5; ++r)
+            for (int c : computedColumns(cols.table))
+                QVERIFY2(sheet->isEmpty(r, c),
+                         qPrintable(QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(sheet->text(r, c))));
+    }
+
     // The hydraulic mode takes an empty length, or one of blanks, for a segment without
     // loss: it computes the line.
     void hydraulicModeTakesAnEmptyLength_data() {
@@ -544,8 +584,7 @@ private slots:
         typeEquivalent(*sheet, {"1,2,0.5,1e308", "2,3,0.5,1e308"});
         const CalcMessages messages = runHotEquivalentMethod(equivalent(heatLoss()), *sheet).messages;
         QVERIFY(!messages.empty());
-        QCOMPARE(messages[0].text,
-                 QStringLiteral("第1、2行管段长度(m)的数值太大，无法计算（绝对值应不大于100000）"));
+        QCOMPARE(messages[0].text, QStringLiteral("第1、2行管段长度(m)的数值太大，无法计算（绝对值应不大于100000）"));
         QVERIFY(sheet->isEmpty(1, E::Surface));
         QVERIFY(!holdsNonNumber(*sheet));
     }

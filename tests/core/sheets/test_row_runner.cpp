@@ -140,13 +140,15 @@ private slots:
         RowPass pass;
         pass.computed = kComputed;
         RowFailures failures;
-        const CalcMessages boxes = runRows(
+        CalcMessages boxes;
+        // The run stopped at row 6.
+        QVERIFY(runRows(
             sheet, pass,
             [](int r) -> RowResult {
                 if (r == 6) return RowFailure{CalcMessage::of(kStop), 4, true, true};
                 return RowFailure{CalcMessage::of(kRows, r), 5, false, true};
             },
-            &failures);
+            boxes, &failures));
         QCOMPARE(boxes, (CalcMessages{{QStringLiteral("停止！")}}));
         QCOMPARE(failures.messages(), (CalcMessages{{QStringLiteral("第1、2、4行超出范围！")}}));
         // Each gathered row lost what it had not written.
@@ -271,11 +273,17 @@ private slots:
         pass.unloaded = &SheetMessage::UnitsMissing;
         pass.clearComputedFirst = true;
         QList<int> seen;
-        const CalcMessages messages = runRows(sheet, pass, [&](int r) -> RowResult {
-            seen << r;
-            for (int c : kComputed) sheet.setText(r, c, QStringLiteral("new"));
-            return std::nullopt;
-        });
+        CalcMessages messages;
+        // Only the pass's own stop, at a path's first row without a load, stops the run here.
+        const bool stopped = runRows(
+            sheet, pass,
+            [&](int r) -> RowResult {
+                seen << r;
+                for (int c : kComputed) sheet.setText(r, c, QStringLiteral("new"));
+                return std::nullopt;
+            },
+            messages);
+        QCOMPARE(stopped, !message.isEmpty());
         QCOMPARE(seen, visited);
         QCOMPARE(messages, message.isEmpty() ? CalcMessages{} : CalcMessages{{message}});
         for (int r = 1; r <= 6; ++r)
