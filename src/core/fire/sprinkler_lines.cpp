@@ -79,8 +79,7 @@ struct Line {
     // A head of the line works below 末端压力: the line is raised before anything compares
     // it or leans on its pressure.
     bool belowEndPressure = false;
-    // The least raise at which every head works at 末端压力 or more, and its walk.
-    std::int64_t headRaise = 0;
+    // The walk at the least raise at which every head works at 末端压力 or more.
     std::optional<Probe> headProbe;
     // A side line: the pressure its cells are balanced up to, and the targets met before
     // with their least raise, latest last.
@@ -393,7 +392,6 @@ void LineWalk::settle(int index) {
         line.belowEndPressure = false;
         leastRaise(line, probeOf(line), std::nullopt);
     }
-    line.headRaise = line.raise;
     line.headProbe = probeOf(line);
 }
 
