@@ -287,7 +287,6 @@ Probe LineWalk::walk(Line &line, std::int64_t raise, const Sizes *forced, Walk m
     for (std::size_t k = 0; k < line.rows.size(); ++k) stepRow(line, k, forced, mode, &estimated);
     // Sizes given that the flows take anyway make the walk the line's own, and so does a
     // try where no side line joins.
-    line.forced = false;
     line.exact = !estimated;
     Probe p = probeOf(line);
     line.forced = !p.natural;
