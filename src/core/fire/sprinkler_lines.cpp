@@ -28,6 +28,9 @@ constexpr double kNothing = std::numeric_limits<double>::infinity();
 // Far more than any network needs; they keep a search that cannot end from running on.
 constexpr int kRegimes = 64;
 constexpr int kForcedWalks = 100;
+// A side line keeps the latest targets it met, so that one met again is walked at its
+// raise without a search; few, so that looking through them costs little.
+constexpr std::size_t kBalancesKept = 16;
 
 // The steps of the start that make up `pressure` MPa, at least one.
 std::int64_t stepsFor(double pressure) {
@@ -410,7 +413,7 @@ void LineWalk::balance(int index, double target) {
         // Balanced up to a lower target last: no start below that one's reaches this one.
         const Probe from = before && *before <= target && !line.forced && line.exact ? probeOf(line) : *line.headProbe;
         leastRaise(line, from, target);
-        if (line.balances.size() == 16) line.balances.erase(line.balances.begin());
+        if (line.balances.size() == kBalancesKept) line.balances.erase(line.balances.begin());
         line.balances.emplace_back(target, line.raise);
     }
     line.balanced.reset();
