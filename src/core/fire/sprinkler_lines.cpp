@@ -124,7 +124,7 @@ private:
     Probe probeOf(const Line &line) const;
     Probe walk(Line &line, std::int64_t raise, const Sizes *forced, Walk mode);
     Probe finish(Line &line, std::int64_t raise);
-    void leastRaise(Line &line, Probe from, std::optional<double> target);
+    Probe leastRaise(Line &line, Probe from, std::optional<double> target);
     std::int64_t leastWithSizes(Line &line, const Probe &from, std::optional<double> target, Walk tries);
     void settle(int index);
     void balance(int index, double target);
@@ -309,7 +309,8 @@ Probe LineWalk::finish(Line &line, std::int64_t raise) {
 // least raise at which the line would do with the sizes it has at `from`; where the sizes
 // it then really gets are the same, that raise is the least; where they are larger, no
 // raise below it does (larger pipes only lose less), and the search goes on from there.
-void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
+// Returns the walk the cells are left with.
+Probe LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
     const Probe lowest = from;
     // Where the estimates mislead twice (a pipe of a side line grows a size between its
     // last balance and the pressure tried), the search tries on with the side lines
@@ -334,14 +335,15 @@ void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) 
                     if (++misled > 1) tries = Walk::Balanced;
                     continue;
                 }
+                return finish(line, balanced.raise);
             }
-            from = finish(line, balanced.raise);
-            break;
+            // Nothing walked the line since: its cells are the balanced walk's.
+            return balanced;
         }
         const std::int64_t raise = leastWithSizes(line, from, target, tries);
         from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr, tries);
     }
-    finish(line, from.raise);
+    return finish(line, from.raise);
 }
 
 // The least raise above from.raise at which the line, on the sizes of `from`, has enough:
@@ -392,9 +394,10 @@ void LineWalk::settle(int index) {
     // Every raise below the present one falls short: a line only grows.
     if (line.belowEndPressure) {
         line.belowEndPressure = false;
-        leastRaise(line, probeOf(line), std::nullopt);
+        line.headProbe = leastRaise(line, probeOf(line), std::nullopt);
+    } else {
+        line.headProbe = probeOf(line);
     }
-    line.headProbe = probeOf(line);
 }
 
 // A side line walked again from the least start, no lower than its heads need, at which
