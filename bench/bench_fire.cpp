@@ -59,7 +59,7 @@ void typeSegment(CalcSheet &sheet, int row, int k, bool climbing) {
     sheet.setText(row, Col::End, end);
     sheet.setText(row, Col::Length, QString::number(2.8 + 0.35 * (k % 7)));
     sheet.setText(row, Col::Coefficient, k % 3 == 0 ? QStringLiteral("115") : QStringLiteral("80"));
-    if (step >= 8 || k > kFullSheet) sheet.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
+    if (step >= 8 || k > kFullSheet) sheet.setText(row, Col::NoOutflow, QString::fromUtf8(kNoOutflowMark));
     sheet.setText(row, Col::Height, k % 5 == 0 && k <= kFullSheet ? QStringLiteral("-1.2") : QStringLiteral("0.3"));
     if (climbing && step < 8) sheet.setText(row, Col::Height, QStringLiteral("-4"));
 }
@@ -111,7 +111,7 @@ SheetData typedRoof() {
         typed.setText(row, Col::Start, main);
         typed.setText(row, Col::End, QStringLiteral("C%1").arg(l + 1));
         typed.setText(row, Col::Length, QStringLiteral("3.2"));
-        typed.setText(row, Col::NoOutflow, QStringLiteral("无出流"));
+        typed.setText(row, Col::NoOutflow, QString::fromUtf8(kNoOutflowMark));
         ++row;
     }
     return typed.data();

@@ -28,6 +28,9 @@ constexpr double kNothing = std::numeric_limits<double>::infinity();
 // Far more than any network needs; they keep a search that cannot end from running on.
 constexpr int kRegimes = 64;
 constexpr int kForcedWalks = 100;
+// A side line keeps the latest targets it met, so that one met again is walked at its
+// raise without a search; few, so that looking through them costs little.
+constexpr std::size_t kBalancesKept = 16;
 
 // The steps of the start that make up `pressure` MPa, at least one.
 std::int64_t stepsFor(double pressure) {
@@ -79,8 +82,7 @@ struct Line {
     // A head of the line works below 末端压力: the line is raised before anything compares
     // it or leans on its pressure.
     bool belowEndPressure = false;
-    // The least raise at which every head works at 末端压力 or more, and its walk.
-    std::int64_t headRaise = 0;
+    // The walk at the least raise at which every head works at 末端压力 or more.
     std::optional<Probe> headProbe;
     // A side line: the pressure its cells are balanced up to, and the targets met before
     // with their least raise, latest last.
@@ -122,7 +124,7 @@ private:
     Probe probeOf(const Line &line) const;
     Probe walk(Line &line, std::int64_t raise, const Sizes *forced, Walk mode);
     Probe finish(Line &line, std::int64_t raise);
-    void leastRaise(Line &line, Probe from, std::optional<double> target);
+    Probe leastRaise(Line &line, Probe from, std::optional<double> target);
     std::int64_t leastWithSizes(Line &line, const Probe &from, std::optional<double> target, Walk tries);
     void settle(int index);
     void balance(int index, double target);
@@ -288,7 +290,6 @@ Probe LineWalk::walk(Line &line, std::int64_t raise, const Sizes *forced, Walk m
     for (std::size_t k = 0; k < line.rows.size(); ++k) stepRow(line, k, forced, mode, &estimated);
     // Sizes given that the flows take anyway make the walk the line's own, and so does a
     // try where no side line joins.
-    line.forced = false;
     line.exact = !estimated;
     Probe p = probeOf(line);
     line.forced = !p.natural;
@@ -308,7 +309,8 @@ Probe LineWalk::finish(Line &line, std::int64_t raise) {
 // least raise at which the line would do with the sizes it has at `from`; where the sizes
 // it then really gets are the same, that raise is the least; where they are larger, no
 // raise below it does (larger pipes only lose less), and the search goes on from there.
-void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
+// Returns the walk the cells are left with.
+Probe LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) {
     const Probe lowest = from;
     // Where the estimates mislead twice (a pipe of a side line grows a size between its
     // last balance and the pressure tried), the search tries on with the side lines
@@ -333,14 +335,15 @@ void LineWalk::leastRaise(Line &line, Probe from, std::optional<double> target) 
                     if (++misled > 1) tries = Walk::Balanced;
                     continue;
                 }
+                return finish(line, balanced.raise);
             }
-            from = finish(line, balanced.raise);
-            break;
+            // Nothing walked the line since: its cells are the balanced walk's.
+            return balanced;
         }
         const std::int64_t raise = leastWithSizes(line, from, target, tries);
         from = line.raise == raise && !line.forced ? probeOf(line) : walk(line, raise, nullptr, tries);
     }
-    finish(line, from.raise);
+    return finish(line, from.raise);
 }
 
 // The least raise above from.raise at which the line, on the sizes of `from`, has enough:
@@ -391,10 +394,10 @@ void LineWalk::settle(int index) {
     // Every raise below the present one falls short: a line only grows.
     if (line.belowEndPressure) {
         line.belowEndPressure = false;
-        leastRaise(line, probeOf(line), std::nullopt);
+        line.headProbe = leastRaise(line, probeOf(line), std::nullopt);
+    } else {
+        line.headProbe = probeOf(line);
     }
-    line.headRaise = line.raise;
-    line.headProbe = probeOf(line);
 }
 
 // A side line walked again from the least start, no lower than its heads need, at which
@@ -413,7 +416,7 @@ void LineWalk::balance(int index, double target) {
         // Balanced up to a lower target last: no start below that one's reaches this one.
         const Probe from = before && *before <= target && !line.forced && line.exact ? probeOf(line) : *line.headProbe;
         leastRaise(line, from, target);
-        if (line.balances.size() == 16) line.balances.erase(line.balances.begin());
+        if (line.balances.size() == kBalancesKept) line.balances.erase(line.balances.begin());
         line.balances.emplace_back(target, line.raise);
     }
     line.balanced.reset();
