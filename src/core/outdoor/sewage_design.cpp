@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -103,15 +102,6 @@ std::optional<double> angleOfSection(double d, double area) {
         theta = next;
     }
     return theta;
-}
-
-// The number a cell keeps for a value written as it stands: its text's 15 significant
-// digits read back. A level or a fall is a few decimals and binary noise, within a few
-// units of its last binary place of the decimal: that decimal, without writing the text.
-double cellReads(double value) {
-    const double decimal = roundHalfEven(value, 6);
-    if (std::abs(value - decimal) <= 8 * std::numeric_limits<double>::epsilon() * std::abs(value)) return decimal;
-    return numberCell(value).readsAs;
 }
 
 // The least velocity that the sheet, to three decimals, shows as kSewageMinVelocity.
@@ -290,7 +280,7 @@ private:
     // The lower invert as the sheet writes it: from the upper invert and the fall as
     // their cells hold them (15 significant digits), to the millimetre.
     double lowerAsShown(double upper, int k) const {
-        return roundHalfEven(cellReads(upper) - cellReads(slopeOf(k) * m.length), 3);
+        return roundHalfEven(numberCellReads(upper) - numberCellReads(slopeOf(k) * m.length), 3);
     }
 
     // The cover over the crown at the lower end as the sheet writes the levels: the

@@ -1,7 +1,9 @@
 // The automatic storm-sewer design on sheet 9: the first slope is the panel's, every
 // later one follows the ground within the limits that the pipe above, the flow and the
-// pipe laid set, and each diameter is the smallest of the ladder, no more than two sizes
-// below the pipe above, that carries the flow at its slope; every pipe runs full between
+// pipe laid set, steepened where the pipe does not carry the flow on it. Of the ladder
+// diameters, no more than two sizes below the pipe above, that carry the flow so, the one
+// whose lower invert lies highest is laid (storm_design_rules.h, pipe_candidates.h), so
+// that the line below starts as shallow as it can; every pipe runs full between
 // GB 50014's least velocity and its material's greatest. Every pipe keeps the minimum
 // cover at both ends: where the ground falls faster than the steepest slope allowed, the
 // pipe leaves its upper manhole lower. A segment without a catchment area of its own

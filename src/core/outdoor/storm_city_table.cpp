@@ -28,6 +28,9 @@ const StormProvince *findProvince(QStringView province) {
     return nullptr;
 }
 
+// The place a report states for a formula that is the user's own.
+QString stormCustomFormulaText() { return QStringLiteral("自定义参数"); }
+
 bool isListedCity(QStringView city) {
     for (const StormProvince &item : storm_data::kProvinceItems)
         for (const char *listed : item.cities)
@@ -98,8 +101,6 @@ QString stormFormulaPlace(QStringView province, QStringView city, const StormPar
         return city.toString();
     return stormCustomFormulaText();
 }
-
-QString stormCustomFormulaText() { return QStringLiteral("自定义参数"); }
 
 QString stormParametersMissingNote() {
     return QStringLiteral("未收录该城市的暴雨强度公式参数，请输入当地公式的参数A、b、C、n");

@@ -78,10 +78,9 @@ StormCityChoice stormCityChoice(QStringView city);
 
 // What a report states as the place of the storm formula: the city while the boxes A, b,
 // C and n hold its published parameters (as numbers, so "0.8" is the table's "0.80"),
-// else stormCustomFormulaText(): a city's name never stands over a formula typed for
-// another place, nor over one whose parameters the table does not have.
+// else "自定义参数": a city's name never stands over a formula typed for another place,
+// nor over one whose parameters the table does not have.
 QString stormFormulaPlace(QStringView province, QStringView city, const StormParameters &boxes);
-QString stormCustomFormulaText();
 
 // The status-bar note for a place without parameters.
 QString stormParametersMissingNote();

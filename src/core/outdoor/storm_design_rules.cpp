@@ -5,8 +5,6 @@
 #include "core/sheets/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace quorvel {
@@ -14,16 +12,6 @@ namespace quorvel {
 namespace {
 
 double slopeOf(int k) { return k / 10000.0; }
-
-// The value written with 15 significant digits and read back, as the comparison sees it.
-double fifteenDigits(double x) {
-    std::array<char, 64> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific, 14);
-    (void)ec;
-    double out = x;
-    std::from_chars(buf.data(), end, out);
-    return out;
-}
 
 }  // namespace
 
@@ -53,7 +41,7 @@ std::optional<double> ladderCapacity(int diameterMm, double slope, double roughn
     c /= roughness;
     c /= 4000;
     if (!std::isfinite(c)) return std::nullopt;
-    return fifteenDigits(c);
+    return numberCellReads(c);
 }
 
 std::optional<SlopeLimits> velocitySlopeLimits(int diameterMm, double roughness, double maxVelocity) {

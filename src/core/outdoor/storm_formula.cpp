@@ -1,7 +1,5 @@
 #include "core/outdoor/storm_formula.h"
 
-#include "core/outdoor/storm_inputs.h"
-#include "core/sheets/number_input.h"
 #include "core/sheets/number_text.h"
 
 #include <cmath>
@@ -23,13 +21,6 @@ std::optional<QString> stormIntensityText(const StormFormulaInputs &in) {
     if (!q) return std::nullopt;
     // zf keeps the leading zero of a fraction, so a tiny intensity reads "0.139", not ".139".
     return zf(roundHalfEven(*q, 3)) + QStringLiteral("(L/s/ha)");
-}
-
-QString roofDesignIntensityText(const StormFormulaTexts &texts) {
-    // The box names nothing: "计算" does that. It only shows no figure then.
-    InputCheck unused;
-    const std::optional<StormFormulaInputs> in = readStormFormula(texts, unused);
-    return in ? stormIntensityText(*in).value_or(QString()) : QString();
 }
 
 }  // namespace quorvel

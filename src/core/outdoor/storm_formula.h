@@ -1,7 +1,8 @@
 #pragma once
 
 // The storm-intensity formula q = A(1 + C·lgP)/(t + b)^n, in L/s/ha with t and b in
-// minutes, and the text of the roof module's design intensity.
+// minutes, and the text of its value. What its boxes may hold, and the roof's design
+// intensity written only from boxes that pass, are storm_inputs.h's.
 
 #include <QString>
 #include <QStringView>
@@ -36,11 +37,5 @@ struct StormFormulaTexts {
 // q rounded to three decimals (half to even) followed by its unit: "626.24(L/s/ha)".
 // None where the formula has no value.
 std::optional<QString> stormIntensityText(const StormFormulaInputs &in);
-
-// What the design-intensity box ys(28) and its tooltip show: the intensity text, written
-// only from boxes that pass the storm formula's input rule (readStormFormula,
-// storm_inputs.h), and empty while one does not: no figure beside a box the roof's
-// "计算" would name.
-QString roofDesignIntensityText(const StormFormulaTexts &texts);
 
 }  // namespace quorvel

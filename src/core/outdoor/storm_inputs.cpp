@@ -53,6 +53,13 @@ std::optional<StormFormulaInputs> readStormFormula(const StormFormulaTexts &text
     return in;
 }
 
+QString roofDesignIntensityText(const StormFormulaTexts &texts) {
+    // The box names nothing: "计算" does that. It only shows no figure then.
+    InputCheck unused;
+    const std::optional<StormFormulaInputs> in = readStormFormula(texts, unused);
+    return in ? stormIntensityText(*in).value_or(QString()) : QString();
+}
+
 StormReading readStormInputs(const StormParams &params, const CalcSheet &sheet, int passRows, bool automatic,
                              InputCheck &check) {
     StormReading reading;

@@ -5,7 +5,8 @@
 // or heading shows. A value outside its range, or one so large or so small that a
 // computed cell would no longer show a number (an intensity of 10^306, a flow that
 // reads 0 from an area of 10^-300 ha), is named before the run, and nothing is computed
-// from it.
+// from it. The roof's design intensity is shown from the same formula boxes, only while
+// they pass.
 
 #include "core/outdoor/storm_formula.h"
 #include "core/outdoor/storm_sewer.h"
@@ -97,6 +98,11 @@ struct StormReading {
 // 1 + C·lgP is not above 0. What cannot be taken goes to `check`; the numbers only where
 // every box passes and the formula gives a value.
 std::optional<StormFormulaInputs> readStormFormula(const StormFormulaTexts &texts, InputCheck &check);
+
+// What the roof's design-intensity box ys(28) and its tooltip show: the intensity text,
+// written only from boxes that pass readStormFormula, and empty while one does not: no
+// figure beside a box the roof's "计算" would name.
+QString roofDesignIntensityText(const StormFormulaTexts &texts);
 
 // Reads the panel and the rows 1 to passRows through `check`, which gathers what it
 // cannot take. The manual sheet's diameters and slopes are inputs; the automatic design's

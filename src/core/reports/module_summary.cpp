@@ -9,24 +9,13 @@ namespace quorvel {
 
 namespace {
 
-// A piece that states more than its control's text, from the other texts of the panel:
-// the storm formula's city is named only while A, b, C and n are its published
+// The city list's piece states more than its control's text, from the other texts of the
+// panel: the storm formula's city is named only while A, b, C and n are its published
 // parameters, else the line says the parameters are the user's own.
-struct StatedPiece {
-    const char *control;
-    QString (*text)(const PanelTexts &panel);
-};
 QString stormCityStated(const PanelTexts &panel) {
     const auto text = [&panel](const char *name) { return panel.texts.value(QLatin1String(name)); };
     return stormFormulaPlace(text("Comboys1_0"), text("Comboys2_0"),
                              {text("ys_0"), text("ys_3"), text("ys_1"), text("ys_9")});
-}
-constexpr StatedPiece kStatedPieces[] = {{"Comboys2_0", stormCityStated}};
-
-QString pieceText(const QString &name, const PanelTexts &panel) {
-    for (const StatedPiece &piece : kStatedPieces)
-        if (name == QLatin1String(piece.control)) return piece.text(panel);
-    return panel.texts.value(name);
 }
 
 // The lines of a module; nullptr for a key without lines.
@@ -75,7 +64,7 @@ ModuleSummaryLines buildModuleSummary(QStringView moduleKey, const PanelTexts &p
                      if (unticked && !panel.ticked.contains(name))
                          line += *unticked;
                      else
-                         line += pieceText(name, panel);
+                         line += name == u"Comboys2_0" ? stormCityStated(panel) : panel.texts.value(name);
                  });
     }
     return out;

@@ -397,6 +397,31 @@ CellNumber numberCell(float value) { return formatNumber(static_cast<double>(val
 CellNumber zfCell(double value) { return formatNumber(value, 15, true); }
 CellNumber zfCell(float value) { return formatNumber(static_cast<double>(value), 7, true); }
 
+double numberCellReads(double value) {
+    if (!std::isfinite(value) || value == 0) return 0;
+    // Most values are a level or a fall: a decimal of a few places and binary noise. Where
+    // the value and its rounding to six places, the double nearest to a decimal D, differ
+    // by no more than ε of the value (one or two units of its last binary place), the
+    // 15-digit text is D: below 1E9, D is one of the fifteen-digit decimals at the value's
+    // magnitude, and the value lies within 1.5ε of D itself, nearer than half its
+    // fifteenth digit (at least 5E-16 of the value). That text reads as the double nearest
+    // to D, the rounding itself. No digits are sought.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e9) {
+        const double decimal = roundHalfEven(value, 6);
+        if (std::fabs(value - decimal) <= std::numeric_limits<double>::epsilon() * magnitude) return decimal;
+    }
+    // The long way: the digits a 15-digit text holds, read back; a rounding beyond the
+    // largest double reads 0, as its text does.
+    std::array<char, 64> buf;
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+    (void)ec;
+    double read = 0;
+    const auto [ptr, readError] = std::from_chars(buf.data(), end, read);
+    (void)ptr;
+    return readError == std::errc() && std::isfinite(read) ? read : 0;
+}
+
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0) return value;
     // The quick way: scale, and round to the nearer whole number when the scaled value is

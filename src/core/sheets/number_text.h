@@ -65,6 +65,10 @@ CellNumber numberCell(double value);  // the text of numberText
 CellNumber numberCell(float value);
 CellNumber zfCell(double value);  // the text of zf
 CellNumber zfCell(float value);
+// The number a cell keeps for a value written as it stands, numberCell(value).readsAs,
+// without writing the text: its 15 significant digits read back. A calculation that
+// must meet the number a cell will hold, not the value it computed, compares this.
+double numberCellReads(double value);
 
 // Rounds to `decimals` places; a value that is exactly half-way in its shortest
 // decimal form goes to the even digit (2.5 -> 2, 0.125 -> 0.12, 2.675 -> 2.68).

@@ -13,7 +13,7 @@
 #include "core/outdoor/sewage_quota_table.h"
 #include "core/outdoor/sewage_sheet.h"
 #include "core/outdoor/storm_city_table.h"
-#include "core/outdoor/storm_formula.h"
+#include "core/outdoor/storm_inputs.h"
 #include "core/sheets/calc_sheet.h"
 #include "ui/base/box_check.h"
 #include "ui/base/clear_all.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,39 @@ private slots:
                                          .arg(cell.readsAs, 0, 'g', 17)
                                          .arg(read, 0, 'g', 17)));
             }
+    }
+
+    // The number a cell keeps, found without its text, is the one numberCell keeps: for
+    // every value, and for levels and falls of one to six decimals carrying up to twenty
+    // units of binary noise either way, on both sides of where the quick way stops.
+    void cellReadsWithoutTheText() {
+        std::vector<double> values = sampleValues();
+        for (int decimals = 1; decimals <= 6; ++decimals)
+            for (int k = 1; k < 400; ++k) {
+                const double decimal = (k * 7919 % 100003 + 0.5 * k) / std::pow(10.0, decimals);
+                for (const double scale : {1.0, 37.0, 1e4, 5e8}) {
+                    double up = decimal * scale;
+                    double down = up;
+                    for (int noise = 0; noise <= 20; ++noise) {
+                        values.push_back(up);
+                        values.push_back(-down);
+                        up = std::nextafter(up, 1e300);
+                        down = std::nextafter(down, 0.0);
+                    }
+                }
+            }
+        for (const double edge : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min()})
+            values.push_back(edge);
+        for (const double value : values) {
+            const double kept = numberCell(value).readsAs;
+            const double reads = numberCellReads(value);
+            if (std::memcmp(&kept, &reads, sizeof reads) != 0)
+                QFAIL(qPrintable(QStringLiteral("%1: kept %2, found %3")
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(kept, 0, 'g', 17)
+                                     .arg(reads, 0, 'g', 17)));
+        }
     }
 
     void longTexts_data() {
